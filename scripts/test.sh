@@ -1,0 +1,21 @@
+#!/bin/bash
+# Sets up what is missing, builds with warnings as errors and runs every test,
+# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the tests once more.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/packages.sh"
+jobs="$(nproc)"
+
+run_suite() {
+    local dir="$1"; shift
+    cmake -S "$root" -B "$dir" -DMOSARIX_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300)
+}
+
+echo "== build and tests =="
+run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitizer build and tests =="
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMOSARIX_SANITIZE=ON -DMOSARIX_BENCHMARKS=OFF

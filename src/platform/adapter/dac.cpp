@@ -1,0 +1,16 @@
+#include "platform/adapter/state.h"
+
+namespace adapter {
+
+void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    DacEntry& e = detail::state().dac[index & 0xFF];
+    e = DacEntry{static_cast<std::uint8_t>(red & 0x3F), static_cast<std::uint8_t>(green & 0x3F),
+                 static_cast<std::uint8_t>(blue & 0x3F)};
+    detail::touchwhole();
+}
+
+DacEntry dac(int index) { return detail::state().dac[index & 0xFF]; }
+
+const DacEntry* dactable() { return detail::state().dac.data(); }
+
+} // namespace adapter

@@ -1,0 +1,37 @@
+// The bridge to the outside world. A host shows the adapter's shown page and
+// feeds the mouse driver and the keyboard with the user's input.
+//
+// The program's input code calls pump() once per poll: the host delivers the
+// input that has arrived (headless: the next script step), presents a frame
+// when the display changed, and blocks briefly when nothing is happening so
+// that a polling loop costs no CPU while idle.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+class Host {
+public:
+    virtual ~Host() = default;
+    // Whether a display can be had; when not, reason says why.
+    virtual bool displayavailable(std::string& reason) = 0;
+    // Whether a mouse is attached.
+    virtual bool mousepresent() = 0;
+    // One poll's worth of input delivery and presentation.
+    virtual void pump() = 0;
+    // A delay of the given milliseconds (headless: virtual time).
+    virtual void delay(int milliseconds) = 0;
+    // The display was switched to graphics or back to text mode.
+    virtual void modechanged(bool graphics) = 0;
+};
+
+// The host in use; a do-nothing host (no display, no input) until one is set.
+Host& current();
+void install(Host* host);
+
+// The user asked to close the window; the program treats it as Quit. Cleared when read.
+bool takecloserequest();
+void requestclose();
+
+} // namespace host

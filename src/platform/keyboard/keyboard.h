@@ -1,0 +1,52 @@
+// The keyboard: the key buffer the program reads, and the intercept that sees
+// every scan code (make codes, and break codes = make + 80h) before it is
+// stored, and may swallow it.
+#pragma once
+
+#include <cstdint>
+
+namespace keyboard {
+
+// Returns true to let the scan code through to the key buffer, false to swallow it.
+using Intercept = bool (*)(std::uint8_t scancode);
+
+// Key waiting (nonzero when a key is in the buffer).
+bool keywaiting();
+// Reads one character: an extended key reads as 0, and the next read gives its scan code.
+std::uint8_t readchar();
+// Installs an intercept and returns the one that was there (nullptr: none, all codes pass).
+Intercept setintercept(Intercept handler);
+
+// Host side: a key went down (or repeats) or came up. character is the
+// PC character code (0 for an extended key), scancode the make code.
+// The intercept sees the make code on a press and make + 80h on a release;
+// a press that passes is stored as (character, scancode).
+void hostkeydown(std::uint8_t character, std::uint8_t scancode);
+void hostkeyup(std::uint8_t scancode);
+
+// Scan codes the program and the hosts name.
+inline constexpr std::uint8_t SCAN_ESC = 0x01;
+inline constexpr std::uint8_t SCAN_BACKSPACE = 0x0E;
+inline constexpr std::uint8_t SCAN_TAB = 0x0F;
+inline constexpr std::uint8_t SCAN_ENTER = 0x1C;
+inline constexpr std::uint8_t SCAN_CTRL = 0x1D;
+inline constexpr std::uint8_t SCAN_LSHIFT = 0x2A;
+inline constexpr std::uint8_t SCAN_RSHIFT = 0x36;
+inline constexpr std::uint8_t SCAN_ALT = 0x38;
+inline constexpr std::uint8_t SCAN_SPACE = 0x39;
+inline constexpr std::uint8_t SCAN_F1 = 0x3B; // F1-F10: 3Bh-44h
+inline constexpr std::uint8_t SCAN_F11 = 0x85;
+inline constexpr std::uint8_t SCAN_F12 = 0x86;
+inline constexpr std::uint8_t SCAN_HOME = 0x47;
+inline constexpr std::uint8_t SCAN_UP = 0x48;
+inline constexpr std::uint8_t SCAN_PGUP = 0x49;
+inline constexpr std::uint8_t SCAN_LEFT = 0x4B;
+inline constexpr std::uint8_t SCAN_RIGHT = 0x4D;
+inline constexpr std::uint8_t SCAN_END = 0x4F;
+inline constexpr std::uint8_t SCAN_DOWN = 0x50;
+inline constexpr std::uint8_t SCAN_PGDN = 0x51;
+inline constexpr std::uint8_t SCAN_INS = 0x52;
+inline constexpr std::uint8_t SCAN_DEL = 0x53;
+inline constexpr std::uint8_t BREAK_BIT = 0x80;
+
+} // namespace keyboard

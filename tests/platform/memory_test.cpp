@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "platform/adapter/adapter.h"
+
+using namespace adapter;
+
+namespace {
+
+void unchain() {
+    outport(SEQUENCER_INDEX, SEQ_MEMORY_MODE);
+    outport(SEQUENCER_DATA, 0x06);
+}
+
+void mapmask(std::uint8_t mask) {
+    outport(SEQUENCER_INDEX, SEQ_MAP_MASK);
+    outport(SEQUENCER_DATA, mask);
+}
+
+void writemode(std::uint8_t mode) {
+    outport(GRAPHICS_INDEX, GC_MODE);
+    outport(GRAPHICS_DATA, static_cast<std::uint8_t>(0x40 | mode));
+}
+
+} // namespace
+
+TEST(Memory, WriteModeZeroReachesOnlyTheMaskedPlanes) {
+    unchain();
+    mapmask(0x05);
+    writememory(0xA000, 100, 0x2A);
+    EXPECT_EQ(planebyte(0, 100), 0x2A);
+    EXPECT_EQ(planebyte(1, 100), 0);
+    EXPECT_EQ(planebyte(2, 100), 0x2A);
+    EXPECT_EQ(planebyte(3, 100), 0);
+}
+
+TEST(Memory, ReadReturnsTheSelectedPlaneAndWriteModeOneStoresTheLatches) {
+    unchain();
+    for (int k = 0; k < 4; ++k) plane(k)[0x8000 + 7] = static_cast<std::uint8_t>(10 + k);
+    outport(GRAPHICS_INDEX, GC_READ_MAP_SELECT);
+    outport(GRAPHICS_DATA, 2);
+    EXPECT_EQ(readmemory(0xA800, 7), 12);
+    writemode(1);
+    mapmask(0x0F);
+    writememory(0xA000, 3, 0xEE);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(planebyte(k, 3), 10 + k);
+}
+
+TEST(Memory, PagesAreSegmentsFourHundredHexApart) {
+    unchain();
+    mapmask(0x08);
+    writememory(0xAC00, 80 + 2, 9);
+    EXPECT_EQ(pixel(3, 11, 1), 9);
+}
+
+TEST(Memory, WritesToTheShownRowsAreReportedAsDamage) {
+    unchain();
+    takedamage();
+    mapmask(0x01);
+    writememory(0xA000, 80 * 7 + 1, 1);
+    writememory(0xA400, 80 * 9, 1); // page 1 is not shown
+    const Damage d = takedamage();
+    EXPECT_EQ(d.firstrow, 7);
+    EXPECT_EQ(d.lastrow, 7);
+}
