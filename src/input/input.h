@@ -1,0 +1,55 @@
+// Input: the pointer and two buttons from the mouse or the keyboard, and the
+// poll that turns them and the key buffer into event flags once per pass of
+// the main loop.
+#pragma once
+
+#include <cstdint>
+
+// Event flag bits of eventflags.
+inline constexpr int EV_MOVE = 1;      // pointerx or pointery changed since the previous poll
+inline constexpr int EV_LPRESS = 2;    // left button went down
+inline constexpr int EV_LRELEASE = 4;  // left button came up
+inline constexpr int EV_RPRESS = 8;    // right button went down
+inline constexpr int EV_RRELEASE = 16; // right button came up
+inline constexpr int EV_KEY = 32;      // a key was read into eventkey
+
+// Values of inputmode.
+inline constexpr int INPUT_NEVER_STARTED = -2;
+inline constexpr int INPUT_STOPPED = -1;
+inline constexpr int INPUT_MOUSE = 0;
+inline constexpr int INPUT_KEYBOARD = 1;
+
+inline int inputmode = INPUT_NEVER_STARTED;
+
+// Poll results: written by pollinput only (and by placepointer, clearkey).
+inline int pointerx = 0;
+inline int pointery = 0;
+inline int buttons = 0;           // bit 0 left, bit 1 right
+inline int eventflags = 0;
+inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
+
+// Called by pollinput with the new eventflags; may change eventflags and
+// eventkey and may poll itself. Installed by setidlehook.
+inline void (*idlehook)(int flags) = nullptr;
+
+// Mode 0 mouse, 1 keyboard. 1 when input runs in that mode (or already ran),
+// 0 when the mode is not available.
+int startinput(int mode);
+void stopinput();
+
+// One poll; returns eventflags.
+int pollinput();
+// Poll until a press or a key (returns at once if the last poll had one).
+void waitpress();
+// Poll until a button press, throwing keys away.
+void waitbutton();
+// Poll while a button is down, throwing keys away.
+void waitrelease();
+// Forget the key of the last poll.
+void clearkey();
+
+// The asynchronous sources: the mouse driver's event routine and the
+// keyboard intercept of keyboard mode.
+void mouseevent(std::uint16_t events, std::uint16_t driverbuttons, std::int16_t driverx,
+                std::int16_t drivery);
+bool keyboardhook(std::uint8_t scancode);
