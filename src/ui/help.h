@@ -1,0 +1,16 @@
+// F1 help: the idle hook that opens the help box, and the help texts.
+#pragma once
+
+struct object;
+
+// 1 while the help box is open, so that F1 inside it opens no other.
+inline int helpguard = 0;
+
+// The idle hook: clears a standing message on a press or key, opens help on F1.
+void helphook(int flags);
+// Opens the help box for the present helpmode and waits until it is closed.
+void showhelp();
+// The help text of an object: never none.
+const char* helptext(const object* ob);
+// The help text of the confirm (2) and getstring (3) modes; none for others.
+const char* dialoghelp(int mode);

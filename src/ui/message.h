@@ -1,0 +1,25 @@
+// The one-line message area at the bottom of every screen.
+#pragma once
+
+struct object;
+
+// The message area object (shown, never active).
+inline object* messagearea = nullptr;
+// The text last shown (borrowed, not copied); the standing prompt when none.
+inline const char* messagetext = nullptr;
+// 1 while the area shows a message other than the standing prompt.
+inline int messageshowing = 0;
+// While set, showmessage leaves the area unchanged.
+inline int messagehold = 0;
+
+// Longest text shown; longer texts are cut.
+inline constexpr int MESSAGE_MAXCHARS = 38;
+
+// Creates, registers and shows the message area; clears the message state.
+void initmessagearea();
+// A transient message, ignored while the hold is set. Null or empty: the prompt.
+void showmessage(const char* text);
+// The same, never held back.
+void reportmessage(const char* text);
+void holdmessage();
+void releasemessage();
