@@ -1,0 +1,37 @@
+// Event dispatch and the main loop: poll, offer the event to the current
+// object and then to the table in order, and hand what is left to the
+// screen's default handler.
+#pragma once
+
+using defaulthandlerfn = void (*)(int eventflags);
+using idlehookfn = void (*)(int eventflags);
+
+// Which help text F1 shows.
+inline constexpr int HELP_NONE = 0;      // outside the main loop
+inline constexpr int HELP_OBJECT = 1;    // main loop: the current object
+inline constexpr int HELP_CONFIRM = 2;
+inline constexpr int HELP_GETSTRING = 3;
+inline constexpr int HELP_DRAG = 4;      // rubber-band drag
+inline constexpr int HELP_MENU = 5;      // a menu's handler runs
+inline constexpr int HELP_POPUPMENU = 6; // a pop-up menu is open
+
+inline int helpmode = HELP_NONE;
+inline int quitflag = 0;
+
+void defaulthandler(int eventflags);
+// The handler installed between screens: swallows keys.
+void clearkeyhandler(int eventflags);
+inline defaulthandlerfn currentdefaulthandler = defaulthandler;
+
+// Offers the event to slot i: 0 not under the pointer, 1 under it but not
+// consumed, 2 consumed.
+int offerevent(int slot, int eventflags, int px, int py);
+// 1 when a handler consumed the event.
+int dispatchevent(int eventflags, int px, int py);
+// Polls and dispatches until quitmainloop.
+void mainloop();
+void quitmainloop();
+// Installs the default handler; nullptr installs defaulthandler.
+void setdefaulthandler(defaulthandlerfn fn);
+// Installs the hook that pollinput calls after every poll; nullptr removes it.
+void setidlehook(idlehookfn fn);

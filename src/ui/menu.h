@@ -1,0 +1,46 @@
+// Menus: an object whose cells are labelled items with hot keys; an item is
+// chosen by pointer or key, either in place or in a modal pop-up.
+#pragma once
+
+#include "ui/object.h"
+
+struct menu;
+
+// Returns -1 when nothing was chosen (a pop-up menu then stays open).
+using onselectfn = int (*)(menu* m, int item);
+
+struct menu {
+    ::object* object;          // the menu's object; nullptr marks a free record
+    const char* const* labels; // one per item; item i is at column i % cols, row i / cols
+    const char* hotkeys;       // one hot-key character per item, in item order
+    int fg;
+    int bg;
+    int hot;
+    onselectfn onselect;
+};
+
+inline constexpr int MAXMENUS = 10;
+inline menu menutable[MAXMENUS] = {};
+
+
+// Registers a new menu (not shown); nullptr when no record, object or slot is free.
+menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
+              int fg, int bg, int hot, int grid, onselectfn onselect);
+// The menu record whose object is ob, or nullptr.
+menu* findmenu(const object* ob);
+// drawcell of every menu object.
+void menudrawcell(object* ob, int col, int row);
+// handler of every menu object that stays on the screen.
+int menuhandler(object* ob, int eventflags, int px, int py);
+// Highlights the item, runs onselect and redraws the item; the callback's value or -1.
+int menuselect(menu* m, int bykey, int col, int row);
+// 1 with the item's column and row when key is one of the menu's hot keys, else 0.
+int menuhotkey(const menu* m, int key, int& col, int& row);
+// Opens the menu over the screen until an item closes it; the callback's value or -1.
+int popupmenu(menu* m);
+
+// Toggle items: the first character of the label is '*' while on, ' ' while off.
+inline constexpr char TOGGLE_ON = '*';
+inline constexpr char TOGGLE_OFF = ' ';
+void settogglelabel(char* label, int on);
+int togglelabelon(const char* label);
