@@ -4,34 +4,34 @@
 struct object;
 
 // The objects that have help, one slot each. A screen stores each of its
-// objects here once it has created it: helpobjects[HELP_EDITTILE] = edittile.
+// objects here once it has created it: helpobjects[HT_EDITTILE] = edittile.
 enum helptopic {
-    HELP_EDITTILE,
-    HELP_ZOOMEDCLUSTER,
-    HELP_DRAWMODE,
-    HELP_FILEMENU,
-    HELP_TOOLSMENU,
-    HELP_OPTIONSMENU,
-    HELP_MAINMENU,
-    HELP_CLUSTER,   // one object, two texts: the hue editor screen has its own
-    HELP_HUESAMPLE,
-    HELP_HUECOMPOSITION,
-    HELP_HUEMAP,
-    HELP_HUEMENU,
-    HELP_MESSAGEAREA,
-    HELP_COLOURMAP,
-    HELP_COLOURSELECTION,
-    HELP_TILESELECTION,
-    HELP_MAPMENU,
-    HELP_MAP,
-    HELP_OVERVIEW,
-    HELP_CLUSTERSIZER,
-    HELP_PCXIMAGE,
-    HELP_PCXTILES,
-    HELP_TOPICS
+    HT_EDITTILE,
+    HT_ZOOMEDCLUSTER,
+    HT_DRAWMODE,
+    HT_FILEMENU,
+    HT_TOOLSMENU,
+    HT_OPTIONSMENU,
+    HT_MAINMENU,
+    HT_CLUSTER,   // one object, two texts: the hue editor screen has its own
+    HT_HUESAMPLE,
+    HT_HUECOMPOSITION,
+    HT_HUEMAP,
+    HT_HUEMENU,
+    HT_MESSAGEAREA,
+    HT_COLOURMAP,
+    HT_COLOURSELECTION,
+    HT_TILESELECTION,
+    HT_MAPMENU,
+    HT_MAP,
+    HT_OVERVIEW,
+    HT_CLUSTERSIZER,
+    HT_PCXIMAGE,
+    HT_PCXTILES,
+    HT_TOPICS
 };
 
-inline const object* helpobjects[HELP_TOPICS] = {};
+inline const object* helpobjects[HT_TOPICS] = {};
 
 // 1 while the help box is open, so that F1 inside it opens no other.
 inline int helpguard = 0;
