@@ -1,0 +1,14 @@
+#include "shell/entry.h"
+
+#include "shell/commandline.h"
+#include "shell/handlers.h"
+#include "shell/run.h"
+
+int mosarixmain(int argc, char* argv[], EntryOptions options)
+{
+    if (options.catchbreak)
+        installbreakhandler();
+    installcriticalhandler();
+    parsecommandline(argc, argv, &usekeyboard);
+    return runprogram();
+}

@@ -1,0 +1,8 @@
+#include "shell/run.h"
+
+#include "shell/testpicture.h"
+
+int runprogram()
+{
+    return showtestpicture();
+}

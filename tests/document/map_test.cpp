@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "document/document.h"
+#include "shell/geometry.h"
+
+namespace {
+
+// Cell values that tell every old cell apart: 1 + (c + r * 31) % 255.
+int pattern(int c, int r)
+{
+    return 1 + (c + r * 31) % 255;
+}
+
+void fillpattern()
+{
+    for (int r = 0; r < maprows; ++r)
+        for (int c = 0; c < mapcols; ++c)
+            mapblock[r * mapcols + c] = static_cast<std::uint8_t>(pattern(c, r));
+}
+
+// Every cell inside both the old and new size keeps its value, every other cell is 0.
+void expectkept(int oldcols, int oldrows)
+{
+    for (int r = 0; r < maprows; ++r) {
+        for (int c = 0; c < mapcols; ++c) {
+            const int expected = c < oldcols && r < oldrows ? pattern(c, r) : 0;
+            ASSERT_EQ(mapblock[r * mapcols + c], expected) << "cell " << c << ", " << r;
+        }
+    }
+}
+
+TEST(MapStart, ViewSizedZeroMapAndOneCellBufferHoldingTileOne)
+{
+    for (int size : {16, 8}) {
+        SCOPED_TRACE(size);
+        settilegeometry(size);
+        ASSERT_EQ(allocmap(), 1);
+        EXPECT_EQ(mapcols, 320 / size);
+        EXPECT_EQ(maprows, 178 / size);
+        EXPECT_EQ(mapx, 0);
+        EXPECT_EQ(mapy, 0);
+        EXPECT_GE(mapblocksize, mapcols * maprows);
+        for (int i = 0; i < mapcols * maprows; ++i)
+            ASSERT_EQ(mapblock[i], 0);
+        EXPECT_EQ(bufcols, 1);
+        EXPECT_EQ(bufrows, 1);
+        EXPECT_EQ(mapbuffer[0], 1);
+    }
+}
+
+struct ResizeStep {
+    int cols, rows;
+};
+
+// A sequence of resizes from the 20 x 11 start map; after each, every cell
+// that both sizes share keeps its value and the rest are zero.
+TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest)
+{
+    const std::vector<std::vector<ResizeStep>> sequences = {
+        {{25, 11}, {20, 11}},             // wider, then back
+        {{20, 15}, {20, 11}},             // taller, then back
+        {{17, 11}, {23, 14}},             // narrower, then wider and taller
+        {{30, 9}, {12, 20}},              // wider and shorter, then narrower and taller
+        {{64, 48}, {20, 11}, {21, 12}},   // big, small, then a little bigger
+    };
+    for (const auto& sequence : sequences) {
+        settilegeometry(16);
+        ASSERT_EQ(allocmap(), 1);
+        for (const ResizeStep& step : sequence) {
+            SCOPED_TRACE(testing::Message() << mapcols << "x" << maprows << " -> " << step.cols
+                                            << "x" << step.rows);
+            fillpattern();
+            const int oldcols = mapcols;
+            const int oldrows = maprows;
+            modified = 0;
+            ASSERT_EQ(resizemap(step.cols, step.rows), 1);
+            EXPECT_EQ(mapcols, step.cols);
+            EXPECT_EQ(maprows, step.rows);
+            EXPECT_EQ(modified, 1);
+            EXPECT_GE(mapblocksize, mapcols * maprows);
+            expectkept(oldcols, oldrows);
+        }
+    }
+}
+
+TEST(ResizeMap, BlockNeverShrinks)
+{
+    settilegeometry(16);
+    ASSERT_EQ(allocmap(), 1);
+    ASSERT_EQ(resizemap(25, 11), 1);
+    EXPECT_EQ(mapblocksize, 25 * 11);
+    const std::uint8_t* block = mapblock;
+    ASSERT_EQ(resizemap(20, 11), 1);
+    EXPECT_EQ(mapblocksize, 25 * 11);
+    ASSERT_EQ(resizemap(22, 12), 1); // 264 cells: still fits the 275 bytes
+    EXPECT_EQ(mapblocksize, 25 * 11);
+    EXPECT_EQ(mapblock, block);
+}
+
+struct ClampCase {
+    int cols, rows;           // size before
+    int x, y;                 // view origin before
+    int newcols, newrows;     // size after
+    int expectx, expecty;
+};
+
+TEST(ResizeMap, ViewOriginStaysInsideTheMap)
+{
+    const std::vector<ClampCase> cases = {
+        {40, 30, 20, 19, 30, 25, 10, 14}, // showed the right and bottom edges
+        {40, 30, 5, 6, 30, 25, 5, 6},     // still inside: unchanged
+        {40, 30, 20, 19, 20, 11, 0, 0},   // down to the view size
+        {40, 30, 20, 19, 10, 5, 0, 0},    // smaller than the view: never below 0
+        {40, 30, 20, 19, 60, 40, 20, 19}, // growing keeps it
+    };
+    for (const ClampCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.newcols << "x" << c.newrows);
+        settilegeometry(16);
+        ASSERT_EQ(allocmap(), 1);
+        ASSERT_EQ(resizemap(c.cols, c.rows), 1);
+        mapx = c.x;
+        mapy = c.y;
+        ASSERT_EQ(resizemap(c.newcols, c.newrows), 1);
+        EXPECT_EQ(mapx, c.expectx);
+        EXPECT_EQ(mapy, c.expecty);
+    }
+}
+
+TEST(MapBlock, SetSizeKeepsLeadingBytesAndZeroesNewOnes)
+{
+    settilegeometry(16);
+    ASSERT_EQ(allocmap(), 1);
+    fillpattern();
+    ASSERT_EQ(setmapblocksize(300), 1);
+    EXPECT_EQ(mapblocksize, 300);
+    for (int i = 0; i < 220; ++i)
+        ASSERT_EQ(mapblock[i], pattern(i % 20, i / 20));
+    for (int i = 220; i < 300; ++i)
+        ASSERT_EQ(mapblock[i], 0);
+    ASSERT_EQ(setmapblocksize(100), 1);
+    EXPECT_EQ(mapblocksize, 100);
+    EXPECT_EQ(mapblock[99], pattern(19, 4));
+}
+
+} // namespace

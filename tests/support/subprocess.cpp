@@ -1,0 +1,93 @@
+#include "support/subprocess.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+std::string tempdir()
+{
+    const char* dir = std::getenv("TMPDIR");
+    return dir != nullptr && *dir != '\0' ? dir : "/tmp";
+}
+
+std::string readwhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int maketemp(std::string& path, const std::string& suffix)
+{
+    path = tempdir() + "/mosarix-test-XXXXXX" + suffix;
+    return mkstemps(path.data(), static_cast<int>(suffix.size()));
+}
+
+} // namespace
+
+std::string writetempfile(const std::string& text, const std::string& suffix)
+{
+    std::string path;
+    const int fd = maketemp(path, suffix);
+    if (fd < 0)
+        return "";
+    const ssize_t written = write(fd, text.data(), text.size());
+    close(fd);
+    return written == static_cast<ssize_t>(text.size()) ? path : "";
+}
+
+ProcessResult runprocess(const std::vector<std::string>& command,
+                         const std::vector<std::string>& unset, const std::string& workdir)
+{
+    ProcessResult result;
+    std::string outpath, errpath;
+    const int outfd = maketemp(outpath, ".out");
+    const int errfd = maketemp(errpath, ".err");
+    if (outfd < 0 || errfd < 0 || command.empty())
+        return result;
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nullfd = open("/dev/null", O_RDONLY);
+        dup2(nullfd, 0);
+        dup2(outfd, 1);
+        dup2(errfd, 2);
+        for (const std::string& name : unset)
+            unsetenv(name.c_str());
+        if (!workdir.empty() && chdir(workdir.c_str()) != 0)
+            _exit(127);
+        std::vector<char*> argv;
+        for (const std::string& arg : command)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(outfd);
+    close(errfd);
+
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child) {
+        if (WIFEXITED(status))
+            result.status = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            result.signal = WTERMSIG(status);
+    }
+    result.out = readwhole(outpath);
+    result.err = readwhole(errpath);
+    std::remove(outpath.c_str());
+    std::remove(errpath.c_str());
+    return result;
+}
+
+} // namespace testsupport

@@ -1,0 +1,26 @@
+// Running a built program as a user would, and collecting what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+struct ProcessResult {
+    int status = -1; // exit status, or -1 when it did not exit normally
+    int signal = 0;  // the signal that ended it, if one did
+    std::string out; // everything written to stdout
+    std::string err; // everything written to stderr
+};
+
+// Runs command[0] with the arguments that follow, stdin from /dev/null.
+// Variables named in unset are removed from its environment; workdir, when
+// not empty, is its current directory.
+ProcessResult runprocess(const std::vector<std::string>& command,
+                         const std::vector<std::string>& unset = {},
+                         const std::string& workdir = "");
+
+// A new file in the temporary directory holding text; returns its path.
+std::string writetempfile(const std::string& text, const std::string& suffix = ".txt");
+
+} // namespace testsupport
