@@ -19,8 +19,8 @@ inline constexpr std::uint16_t EVENT_RIGHT_RELEASED = 0x10;
 using EventRoutine = void (*)(std::uint16_t events, std::uint16_t buttons, std::int16_t x,
                               std::int16_t y);
 
-// Function 0: returns -1 (FFFFh) when a mouse is present, else 0. Removes the
-// event routine and centres the driver's position.
+// Function 0: returns -1 (FFFFh) when the host has a mouse, else 0. Removes
+// the event routine, releases the buttons and centres the driver's position.
 int reset();
 // Function 4.
 void setposition(std::int16_t x, std::int16_t y);
@@ -32,6 +32,5 @@ void seteventroutine(std::uint16_t mask, EventRoutine routine);
 // calls the event routine when the mask asks for one of the events.
 void hostmotion(int pixelx, int pixely);
 void hostbuttons(std::uint16_t buttons); // bit 0 left, bit 1 right
-void sethostpresent(bool present);       // whether reset reports a mouse
 
 } // namespace mousedriver

@@ -1,0 +1,81 @@
+// Video services: display combination, mode set and the DAC block calls.
+#include <string>
+
+#include "platform/adapter/bios.h"
+#include "platform/adapter/registers.h"
+#include "platform/adapter/state.h"
+#include "platform/host/host.h"
+
+namespace bios {
+
+namespace {
+
+constexpr std::uint8_t VGA_ANSWER = 0x1A;
+
+struct ModeRegisters {
+    std::uint8_t memorymode;
+    std::uint8_t graphicsmode;
+    std::uint8_t underlinelocation;
+    std::uint8_t modecontrol;
+};
+
+// Mode 13h: chain-4 on, 256-colour shift, doubleword addressing.
+constexpr ModeRegisters MODE_13H{0x0E, 0x40, 0x40, 0xA3};
+// Mode 3: odd/even addressing of the text planes.
+constexpr ModeRegisters MODE_3{0x02, 0x10, 0x1F, 0xA3};
+
+void programregisters(const ModeRegisters& m) {
+    using namespace adapter;
+    using namespace adapter::detail;
+    writesequencer(SEQ_MAP_MASK, 0x0F);
+    writesequencer(SEQ_MEMORY_MODE, m.memorymode);
+    writegraphics(GC_DATA_ROTATE, 0x00);
+    writegraphics(GC_READ_MAP_SELECT, 0x00);
+    writegraphics(GC_MODE, m.graphicsmode);
+    writecrtc(CRTC_START_ADDRESS_HIGH, 0x00);
+    writecrtc(CRTC_START_ADDRESS_LOW, 0x00);
+    writecrtc(CRTC_UNDERLINE_LOCATION, m.underlinelocation);
+    writecrtc(CRTC_MODE_CONTROL, m.modecontrol);
+}
+
+} // namespace
+
+std::uint8_t displaycombination() {
+    std::string reason;
+    return host::current().displayavailable(reason) ? VGA_ANSWER : 0x00;
+}
+
+void setmode(std::uint8_t mode) {
+    adapter::detail::State& s = adapter::detail::state();
+    const bool graphics = mode == 0x13;
+    if (!graphics && mode != 0x03) return;
+    programregisters(graphics ? MODE_13H : MODE_3);
+    for (auto& p : s.planes) p.fill(0);
+    s.graphicsmode = graphics;
+    if (graphics) setdacblock(0, 256, defaultpalette());
+    adapter::detail::touchwhole();
+    host::current().modechanged(graphics);
+}
+
+void setdacregister(std::uint8_t index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    adapter::setdac(index, red, green, blue);
+}
+
+void setdacblock(int first, int count, const std::uint8_t* table) {
+    for (int i = 0; i < count && first + i < 256; ++i) {
+        if (first + i < 0) continue;
+        adapter::setdac(first + i, table[3 * i], table[3 * i + 1], table[3 * i + 2]);
+    }
+}
+
+void readdacblock(int first, int count, std::uint8_t* table) {
+    for (int i = 0; i < count && first + i < 256; ++i) {
+        if (first + i < 0) continue;
+        const adapter::DacEntry e = adapter::dac(first + i);
+        table[3 * i] = e.red;
+        table[3 * i + 1] = e.green;
+        table[3 * i + 2] = e.blue;
+    }
+}
+
+} // namespace bios
