@@ -1,0 +1,39 @@
+// The unchained 320 x 200 x 256 mode with its four pages: which page the
+// primitives write to, which page the adapter shows, and how lines combine.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr std::uint16_t PAGE0_SEGMENT = 0xA000;
+inline constexpr std::uint16_t PAGE_SEGMENT_STEP = 0x400; // 16,384 byte addresses
+inline constexpr int PAGE_BYTES = 0x4000;
+inline constexpr int ROW_BYTES = 80; // byte addresses per screen row
+inline constexpr int SCREEN_WIDTH = 320;
+inline constexpr int SCREEN_HEIGHT = 200;
+
+inline constexpr int PLOT_COPY = 0;
+inline constexpr int PLOT_XOR = 3;
+
+inline int videoactive = 0;                  // 1 while the graphics mode is set
+inline int drawpage = 0;                     // page the primitives write to
+inline std::uint16_t drawtarget = 0xA000;    // segment every primitive actually uses
+inline int showpage = 0;                     // page the adapter displays
+inline std::uint16_t showtarget = 0xA000;    // segment of the shown page
+inline int plotmode = 0;                     // PLOT_COPY or PLOT_XOR, for lines and outlines
+
+// Segment of page p (0-3).
+constexpr std::uint16_t pagesegment(int page) {
+    return static_cast<std::uint16_t>(PAGE0_SEGMENT + page * PAGE_SEGMENT_STEP);
+}
+
+// 1 on success, 0 (nothing changed) when no VGA answers.
+int initvideo();
+// Back to the 80 x 25 text mode.
+void restorevideo();
+// The five register writes that turn mode 13h into four planes per byte
+// address; the keyboard-driven pointer repeats them before it draws.
+void unchainmode();
+void setdrawpage(int page);
+// With wait non-zero, switches at the start of the next vertical retrace.
+void setshowpage(int page, int wait);
+void setplotmode(int mode);
