@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "document/document.h"
+#include "hueeditor/colourtransfer.h"
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+
+namespace {
+
+using Table = std::uint8_t[256][3];
+
+// Two colour tables that differ in every byte, all values 0..63.
+void filltable(Table& table, int seed)
+{
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 3; ++k)
+            table[i][k] = static_cast<std::uint8_t>((i * 3 + k + seed) % 64);
+}
+
+void expectdacholds(const Table& table)
+{
+    for (int i = 0; i < 256; ++i) {
+        const adapter::DacEntry entry = adapter::dac(i);
+        ASSERT_EQ(entry.red, table[i][0]) << "entry " << i;
+        ASSERT_EQ(entry.green, table[i][1]) << "entry " << i;
+        ASSERT_EQ(entry.blue, table[i][2]) << "entry " << i;
+    }
+}
+
+void expectequal(const Table& a, const Table& b)
+{
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(a[i][k], b[i][k]) << "entry " << i << " component " << k;
+}
+
+TEST(ColourTransfer, StartUpReadsTheModePaletteAndBacksItUp)
+{
+    bios::setmode(0x13);
+    readpalette();
+    savehues();
+    const std::uint8_t* palette = bios::defaultpalette();
+    for (int i = 0; i < 768; ++i) {
+        ASSERT_EQ(colourmap[i / 3][i % 3], palette[i]) << "byte " << i;
+        ASSERT_EQ(huebackup[i / 3][i % 3], palette[i]) << "byte " << i;
+    }
+}
+
+TEST(ColourTransfer, SetPaletteSendsTheWholeMap)
+{
+    bios::setmode(0x13);
+    filltable(colourmap, 5);
+    setpalette();
+    expectdacholds(colourmap);
+}
+
+TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits)
+{
+    bios::setmode(0x13);
+    readpalette();
+    const adapter::DacEntry neighbour = adapter::dac(41);
+    colourmap[42][0] = 64 + 5;
+    colourmap[42][1] = 200;
+    colourmap[42][2] = 63;
+    sethue(42);
+    const adapter::DacEntry entry = adapter::dac(42);
+    EXPECT_EQ(entry.red, 5);
+    EXPECT_EQ(entry.green, 200 & 63);
+    EXPECT_EQ(entry.blue, 63);
+    EXPECT_EQ(adapter::dac(41).red, neighbour.red);
+}
+
+TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen)
+{
+    bios::setmode(0x13);
+    Table before;
+    Table table;
+    filltable(colourmap, 0);
+    filltable(before, 0);
+    filltable(table, 17);
+    loadhues(&table[0][0]);
+    for (int i = 0; i < 256; ++i)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(colourmap[i][k], i < 16 ? before[i][k] : table[i][k]) << "entry " << i;
+    expectdacholds(colourmap);
+}
+
+TEST(ColourTransfer, SwapHuesTwiceRestoresBoth)
+{
+    bios::setmode(0x13);
+    Table map;
+    Table backup;
+    filltable(map, 1);
+    filltable(backup, 30);
+    filltable(colourmap, 1);
+    filltable(huebackup, 30);
+
+    swaphues();
+    expectequal(colourmap, backup);
+    expectequal(huebackup, map);
+    expectdacholds(backup);
+
+    swaphues();
+    expectequal(colourmap, map);
+    expectequal(huebackup, backup);
+    expectdacholds(map);
+}
+
+} // namespace
