@@ -15,3 +15,5 @@ inline constexpr const char* BANNERTEXT =
 
 inline constexpr const char* UNKNOWNOPTIONTEXT = "Unknown option \"%c\"\n";
 inline constexpr const char* NOVGATEXT = "MOSARIX requires a VGA card with 256K RAM.\n\n";
+inline constexpr const char* OUTOFMEMORYTEXT = "Out of memory :-(\n";
+inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\n";
