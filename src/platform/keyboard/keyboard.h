@@ -10,17 +10,21 @@ namespace keyboard {
 // Returns true to let the scan code through to the key buffer, false to swallow it.
 using Intercept = bool (*)(std::uint8_t scancode);
 
-// Key waiting (nonzero when a key is in the buffer).
+// Key waiting (nonzero when a key is in the buffer). The buffer holds 16
+// keys; keys that arrive while it is full are dropped.
 bool keywaiting();
-// Reads one character: an extended key reads as 0, and the next read gives its scan code.
+// Reads one character: an extended key (character 0 or E0h) reads as 0, and
+// the next read gives its scan code. An empty buffer reads as 0.
 std::uint8_t readchar();
 // Installs an intercept and returns the one that was there (nullptr: none, all codes pass).
 Intercept setintercept(Intercept handler);
 
 // Host side: a key went down (or repeats) or came up. character is the
-// PC character code (0 for an extended key), scancode the make code.
-// The intercept sees the make code on a press and make + 80h on a release;
-// a press that passes is stored as (character, scancode).
+// PC character code (0 for an extended key), scancode the key's code as
+// stored (F11 and F12: 85h, 86h). The intercept sees the make code on a
+// press and make + 80h on a release (F11, F12: 57h, 58h); a press that
+// passes is stored as (character, scancode), except the shift keys (Ctrl,
+// both Shifts, Alt), which store nothing.
 void hostkeydown(std::uint8_t character, std::uint8_t scancode);
 void hostkeyup(std::uint8_t scancode);
 

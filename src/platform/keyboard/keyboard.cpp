@@ -1,0 +1,79 @@
+// The key buffer of (character, scan code) pairs and the intercept in front of it.
+#include "platform/keyboard/keyboard.h"
+
+#include <array>
+
+namespace keyboard {
+
+namespace {
+
+constexpr std::size_t CAPACITY = 16;
+
+struct Key {
+    std::uint8_t character;
+    std::uint8_t scancode;
+};
+
+struct Buffer {
+    std::array<Key, CAPACITY> keys{};
+    std::size_t head = 0;
+    std::size_t count = 0;
+    int pendingscan = -1; // scan code still to be read after the 0 of an extended key
+};
+
+Buffer buffer;
+Intercept intercept = nullptr;
+
+// Shift keys change the shift state; they store no key.
+bool isshiftkey(std::uint8_t scancode) {
+    return scancode == SCAN_CTRL || scancode == SCAN_LSHIFT || scancode == SCAN_RSHIFT ||
+           scancode == SCAN_ALT;
+}
+
+// The code the keyboard itself sends: F11 and F12 are stored as 85h and 86h
+// but arrive as 57h and 58h.
+std::uint8_t makecode(std::uint8_t scancode) {
+    if (scancode == SCAN_F11) return 0x57;
+    if (scancode == SCAN_F12) return 0x58;
+    return scancode;
+}
+
+} // namespace
+
+bool keywaiting() { return buffer.pendingscan >= 0 || buffer.count > 0; }
+
+std::uint8_t readchar() {
+    if (buffer.pendingscan >= 0) {
+        const auto scan = static_cast<std::uint8_t>(buffer.pendingscan);
+        buffer.pendingscan = -1;
+        return scan;
+    }
+    if (buffer.count == 0) return 0;
+    const Key k = buffer.keys[buffer.head];
+    buffer.head = (buffer.head + 1) % CAPACITY;
+    --buffer.count;
+    if (k.character == 0 || k.character == 0xE0) {
+        buffer.pendingscan = k.scancode;
+        return 0;
+    }
+    return k.character;
+}
+
+Intercept setintercept(Intercept handler) {
+    const Intercept previous = intercept;
+    intercept = handler;
+    return previous;
+}
+
+void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
+    if (intercept && !intercept(makecode(scancode))) return;
+    if (isshiftkey(scancode) || buffer.count == CAPACITY) return;
+    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = Key{character, scancode};
+    ++buffer.count;
+}
+
+void hostkeyup(std::uint8_t scancode) {
+    if (intercept) intercept(makecode(scancode) | BREAK_BIT);
+}
+
+} // namespace keyboard

@@ -1,0 +1,73 @@
+// The mouse driver: its position in driver units, the buttons, and the event
+// routine it calls when the mask asks for what happened.
+#include "platform/mouse/mousedriver.h"
+
+#include <algorithm>
+
+#include "platform/host/host.h"
+
+namespace mousedriver {
+
+namespace {
+
+constexpr int MAX_X = 639;
+constexpr int MAX_Y = 199;
+
+struct Driver {
+    int x = 320;
+    int y = 100;
+    std::uint16_t buttons = 0;
+    std::uint16_t mask = 0;
+    EventRoutine routine = nullptr;
+};
+
+Driver driver;
+
+void notify(std::uint16_t events) {
+    if (driver.routine && (events & driver.mask)) {
+        driver.routine(events, driver.buttons, static_cast<std::int16_t>(driver.x),
+                       static_cast<std::int16_t>(driver.y));
+    }
+}
+
+} // namespace
+
+int reset() {
+    if (!host::current().mousepresent()) return 0;
+    driver = Driver{};
+    return -1;
+}
+
+void setposition(std::int16_t x, std::int16_t y) {
+    driver.x = std::clamp<int>(x, 0, MAX_X);
+    driver.y = std::clamp<int>(y, 0, MAX_Y);
+}
+
+void seteventroutine(std::uint16_t mask, EventRoutine routine) {
+    driver.mask = routine ? mask : 0;
+    driver.routine = routine;
+}
+
+void hostmotion(int pixelx, int pixely) {
+    const int x = 2 * std::clamp(pixelx, 0, MAX_X / 2);
+    const int y = std::clamp(pixely, 0, MAX_Y);
+    if (x / 2 == driver.x / 2 && y == driver.y) return;
+    driver.x = x;
+    driver.y = y;
+    notify(EVENT_MOVED);
+}
+
+void hostbuttons(std::uint16_t buttons) {
+    const std::uint16_t now = buttons & 3;
+    const std::uint16_t went_down = now & ~driver.buttons;
+    const std::uint16_t went_up = driver.buttons & ~now;
+    std::uint16_t events = 0;
+    if (went_down & 1) events |= EVENT_LEFT_PRESSED;
+    if (went_up & 1) events |= EVENT_LEFT_RELEASED;
+    if (went_down & 2) events |= EVENT_RIGHT_PRESSED;
+    if (went_up & 2) events |= EVENT_RIGHT_RELEASED;
+    driver.buttons = now;
+    if (events) notify(events);
+}
+
+} // namespace mousedriver

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keyboard/keyboard.h"
+
+using namespace keyboard;
+
+namespace {
+
+std::vector<int> seen;
+bool swallowarrows(std::uint8_t code) {
+    seen.push_back(code);
+    return code != SCAN_UP && code != SCAN_DOWN;
+}
+
+std::string drain() {
+    std::string out;
+    while (keywaiting()) out += static_cast<char>(readchar());
+    return out;
+}
+
+} // namespace
+
+TEST(Keyboard, AnExtendedKeyReadsAsZeroThenItsScanCode) {
+    hostkeydown('a', 0x1E);
+    hostkeydown(0, SCAN_F1);
+    hostkeydown(0xE0, SCAN_DEL);
+    hostkeydown(27, SCAN_ESC);
+    EXPECT_EQ(drain(), std::string("a\0\x3B\0\x53\x1B", 6));
+    EXPECT_EQ(readchar(), 0) << "empty buffer";
+}
+
+TEST(Keyboard, TheBufferHoldsSixteenKeysAndDropsTheRest) {
+    for (int i = 0; i < 20; ++i) hostkeydown(static_cast<std::uint8_t>('A' + i), 0x10);
+    EXPECT_EQ(drain(), "ABCDEFGHIJKLMNOP");
+    hostkeydown('z', 0x2C);
+    EXPECT_EQ(drain(), "z") << "room again once read";
+}
+
+TEST(Keyboard, TheInterceptSeesMakeAndBreakCodesAndMaySwallow) {
+    setintercept(swallowarrows);
+    hostkeydown(0, SCAN_UP);
+    hostkeyup(SCAN_UP);
+    hostkeydown(0, SCAN_LEFT);
+    hostkeydown(0, SCAN_ALT);
+    hostkeyup(SCAN_ALT);
+    hostkeydown(0, SCAN_F12);
+    EXPECT_EQ(seen, (std::vector<int>{0x48, 0xC8, 0x4B, 0x38, 0xB8, 0x58}));
+    EXPECT_EQ(drain(), std::string("\0\x4B\0\x86", 4)) << "arrow up swallowed, Alt stores nothing";
+}
+
+TEST(Keyboard, SetInterceptReturnsThePreviousHandler) {
+    EXPECT_EQ(setintercept(swallowarrows), nullptr);
+    EXPECT_EQ(setintercept(nullptr), &swallowarrows);
+    hostkeydown(0, SCAN_UP);
+    EXPECT_TRUE(keywaiting());
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/mouse/mousedriver.h"
+
+using namespace mousedriver;
+
+namespace {
+
+struct Call {
+    int events, buttons, x, y;
+    bool operator==(const Call&) const = default;
+};
+std::vector<Call> calls;
+void record(std::uint16_t events, std::uint16_t buttons, std::int16_t x, std::int16_t y) {
+    calls.push_back({events, buttons, x, y});
+}
+
+class MouseHost final : public host::Host {
+public:
+    bool mouse = true;
+    bool displayavailable(std::string&) override { return true; }
+    bool mousepresent() override { return mouse; }
+    void pump() override {}
+    void delay(int) override {}
+    void modechanged(bool) override {}
+};
+
+} // namespace
+
+TEST(MouseDriver, ResetReportsWhetherTheHostHasAMouse) {
+    EXPECT_EQ(reset(), 0) << "no host";
+    MouseHost h;
+    host::install(&h);
+    EXPECT_EQ(reset(), -1);
+    h.mouse = false;
+    EXPECT_EQ(reset(), 0);
+    host::install(nullptr);
+}
+
+TEST(MouseDriver, TheRoutineGetsTheEventsButtonsAndDoubledColumn) {
+    MouseHost h;
+    host::install(&h);
+    reset();
+    seteventroutine(0x1F, record);
+    hostmotion(10, 20);
+    hostbuttons(1);
+    hostbuttons(3);
+    hostmotion(400, -5);
+    hostbuttons(0);
+    hostmotion(319, 0); // no change: no call
+    EXPECT_EQ(calls, (std::vector<Call>{{EVENT_MOVED, 0, 20, 20},
+                                        {EVENT_LEFT_PRESSED, 1, 20, 20},
+                                        {EVENT_RIGHT_PRESSED, 3, 20, 20},
+                                        {EVENT_MOVED, 3, 638, 0},
+                                        {EVENT_LEFT_RELEASED | EVENT_RIGHT_RELEASED, 0, 638, 0}}));
+    host::install(nullptr);
+}
+
+TEST(MouseDriver, TheMaskFiltersAndResetRemovesTheRoutine) {
+    MouseHost h;
+    host::install(&h);
+    reset();
+    seteventroutine(EVENT_LEFT_PRESSED, record);
+    hostmotion(5, 5);
+    hostbuttons(2);
+    hostbuttons(3);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].events, EVENT_LEFT_PRESSED);
+    reset();
+    hostbuttons(0);
+    hostbuttons(1);
+    EXPECT_EQ(calls.size(), 1u);
+    host::install(nullptr);
+}
+
+TEST(MouseDriver, SetPositionMovesWithoutAnEventAndLaterMotionIsMeasuredFromThere) {
+    MouseHost h;
+    host::install(&h);
+    reset();
+    seteventroutine(0x1F, record);
+    setposition(2 * 50, 60);
+    EXPECT_TRUE(calls.empty());
+    hostmotion(50, 60);
+    EXPECT_TRUE(calls.empty()) << "already there";
+    hostmotion(51, 60);
+    EXPECT_EQ(calls, (std::vector<Call>{{EVENT_MOVED, 0, 102, 60}}));
+    host::install(nullptr);
+}
