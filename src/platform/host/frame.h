@@ -1,0 +1,30 @@
+// The picture the adapter shows: the shown page (from the CRT Controller's
+// start address) through the DAC, as 32-bit pixels, optionally enlarged by
+// a whole number. In text mode the picture is black.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace host {
+
+inline constexpr int SCREEN_WIDTH = 320;
+inline constexpr int SCREEN_HEIGHT = 200;
+
+using Lookup = std::array<std::uint32_t, 256>;
+
+// A 6-bit DAC component as 8 bits: 0 stays 0, 63 becomes 255.
+constexpr std::uint8_t eightbit(std::uint8_t v) {
+    return static_cast<std::uint8_t>((v << 2) | (v >> 4));
+}
+
+// The DAC as 0x00RRGGBB values.
+Lookup daclookup();
+
+// Writes screen rows firstrow..lastrow, each scale x scale output pixels per
+// screen pixel, into out (row r of the screen starts at out + r * scale * pitch;
+// pitch counts pixels). colours maps a pixel value to an output pixel.
+void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow = 0,
+                  int lastrow = SCREEN_HEIGHT - 1);
+
+} // namespace host

@@ -1,0 +1,61 @@
+#include "platform/host/headlesshost.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/host/snapshot.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/mouse/mousedriver.h"
+
+namespace headless {
+
+HeadlessHost::HeadlessHost(Script s, Options o) : script(std::move(s)), options(o) {}
+
+bool HeadlessHost::displayavailable(std::string& reason) {
+    if (!options.display) reason = "the script run has no display";
+    return options.display;
+}
+
+bool HeadlessHost::mousepresent() { return options.mouse; }
+
+void HeadlessHost::pump() {
+    ++pumps;
+    if (next >= script.size()) throw host::ScriptEnded{};
+    Step& step = script[next];
+    deliver(step);
+    if (step.kind != Step::Kind::Wait || step.count == 0) ++next;
+}
+
+void HeadlessHost::deliver(Step& step) {
+    switch (step.kind) {
+    case Step::Kind::Move: mousedriver::hostmotion(step.x, step.y); break;
+    case Step::Kind::Press:
+        buttons |= step.button;
+        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        break;
+    case Step::Kind::Release:
+        buttons &= ~step.button;
+        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        break;
+    case Step::Kind::KeyTap:
+        keyboard::hostkeydown(step.character, step.scancode);
+        keyboard::hostkeyup(step.scancode);
+        break;
+    case Step::Kind::KeyDown: keyboard::hostkeydown(step.character, step.scancode); break;
+    case Step::Kind::KeyUp: keyboard::hostkeyup(step.scancode); break;
+    case Step::Kind::Wait: --step.count; break;
+    case Step::Kind::Shot: {
+        std::string error;
+        if (!host::writesnapshot(step.file, error)) std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
+        break;
+    }
+    }
+}
+
+void HeadlessHost::delay(int ms) {
+    if (ms > 0) milliseconds += ms;
+}
+
+void HeadlessHost::modechanged(bool g) { graphicsshown = g; }
+
+} // namespace headless

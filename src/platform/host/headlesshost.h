@@ -1,0 +1,60 @@
+// The host without a window: input comes from a script (see script.h), one
+// step per poll; time is virtual; the shown page can be saved as a PNG.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/host/script.h"
+
+namespace host {
+
+// Thrown by pump() once the script has no steps left, so that a scripted run
+// ends even inside a modal loop. The script binary catches it.
+struct ScriptEnded : std::exception {
+    const char* what() const noexcept override { return SCRIPT_ENDED_MESSAGE; }
+    static constexpr const char* SCRIPT_ENDED_MESSAGE = "mosarix-script: the script ended before the program did";
+};
+
+// The script binary's exit status when the script ends first.
+inline constexpr int SCRIPT_ENDED_STATUS = 3;
+
+} // namespace host
+
+namespace headless {
+
+struct Options {
+    bool mouse = true;   // whether the mouse driver reports a mouse
+    bool display = true; // whether the display combination call finds an adapter
+};
+
+class HeadlessHost final : public host::Host {
+public:
+    explicit HeadlessHost(Script script, Options options = {});
+
+    bool displayavailable(std::string& reason) override;
+    bool mousepresent() override;
+    void pump() override;
+    void delay(int milliseconds) override;
+    void modechanged(bool graphics) override;
+
+    long long clock() const { return milliseconds; } // virtual time in ms
+    long long polls() const { return pumps; }
+    bool finished() const { return next >= script.size(); } // no steps left
+    bool graphics() const { return graphicsshown; }
+
+private:
+    void deliver(Step& step);
+
+    Script script;
+    Options options;
+    std::size_t next = 0;
+    int buttons = 0;
+    long long milliseconds = 0;
+    long long pumps = 0;
+    bool graphicsshown = false;
+};
+
+} // namespace headless

@@ -1,0 +1,42 @@
+// Scripts of user input for the headless host: plain text, one step a line,
+// blank lines and lines starting with # ignored.
+//
+//   move X Y                      pointer to (X, Y)
+//   press left|right              button down
+//   release left|right            button up
+//   click left|right X Y          move, press, release
+//   drag left|right X1 Y1 X2 Y2   move, press, moves in small steps, release
+//   key K                         one key: a printable character or a name
+//   down K / up K                 a held key goes down / comes up
+//   type TEXT                     the characters of TEXT, one at a time
+//   wait N                        N polls without input
+//   shot FILE.png                 the shown page as a PNG
+//
+// Each step below is delivered by one poll of its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Step {
+    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot };
+    Kind kind = Kind::Wait;
+    int x = 0, y = 0;             // Move
+    int button = 0;               // Press, Release: bit 0 left, bit 1 right
+    std::uint8_t character = 0;   // KeyTap, KeyDown, KeyUp
+    std::uint8_t scancode = 0;
+    int count = 1;                // Wait: polls
+    std::string file;             // Shot
+    int line = 0;                 // where it came from
+};
+
+using Script = std::vector<Step>;
+
+// Parses script text. On an error, error names the line and the problem.
+bool parsescript(const std::string& text, Script& script, std::string& error);
+bool loadscript(const std::string& path, Script& script, std::string& error);
+
+} // namespace headless

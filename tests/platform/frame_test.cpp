@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "platform/host/frame.h"
+#include "platform/host/snapshot.h"
+#include "support/headless.h"
+
+namespace {
+
+void unchain() {
+    adapter::outport(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE);
+    adapter::outport(adapter::SEQUENCER_DATA, 0x06);
+}
+
+// Pixel (x, y) of page p through the planar layout.
+void put(int page, int x, int y, std::uint8_t c) {
+    adapter::plane(x & 3)[page * 0x4000 + y * 80 + x / 4] = c;
+}
+
+std::vector<std::uint32_t> frame(int scale) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(320 * scale) * 200 * scale, 0xDEADBEEF);
+    host::convertframe(out.data(), 320 * scale, scale, host::daclookup());
+    return out;
+}
+
+} // namespace
+
+TEST(Frame, SixBitComponentsStretchToEightBits) {
+    EXPECT_EQ(host::eightbit(0), 0);
+    EXPECT_EQ(host::eightbit(63), 255);
+    EXPECT_EQ(host::eightbit(42), 170);
+    EXPECT_EQ(host::eightbit(21), 85);
+    EXPECT_EQ(host::eightbit(1), 4);
+}
+
+TEST(Frame, ThePlanarPageShowsThroughTheDac) {
+    bios::setmode(0x13);
+    unchain();
+    put(0, 0, 0, 4);     // red
+    put(0, 1, 0, 9);     // light blue
+    put(0, 319, 199, 15);
+    const std::vector<std::uint32_t> f = frame(1);
+    EXPECT_EQ(f[0], 0xAA0000u);
+    EXPECT_EQ(f[1], 0x5555FFu);
+    EXPECT_EQ(f[2], 0x000000u);
+    EXPECT_EQ(f[199 * 320 + 319], 0xFFFFFFu);
+}
+
+TEST(Frame, EnlargingRepeatsEachPixelInASquare) {
+    bios::setmode(0x13);
+    unchain();
+    put(0, 5, 7, 14);
+    const std::vector<std::uint32_t> f = frame(3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(f[(21 + y) * 960 + 15 + x], 0xFFFF55u);
+    }
+    EXPECT_EQ(f[21 * 960 + 14], 0u);
+    EXPECT_EQ(f[24 * 960 + 15], 0u);
+    EXPECT_EQ(f[599 * 960 + 959], 0u) << "every output pixel written";
+}
+
+TEST(Frame, TheStartAddressChoosesThePage) {
+    bios::setmode(0x13);
+    unchain();
+    put(1, 10, 10, 2);
+    adapter::outport(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_HIGH);
+    adapter::outport(adapter::CRTC_DATA, 0x40);
+    EXPECT_EQ(frame(1)[10 * 320 + 10], 0x00AA00u);
+    EXPECT_EQ(testsupport::shownpixel(10, 10), 2);
+    EXPECT_EQ(testsupport::shownrgb(10, 10), 0x00AA00u);
+}
+
+TEST(Frame, TextModeIsBlack) {
+    bios::setmode(0x13);
+    unchain();
+    put(0, 0, 0, 15);
+    bios::setmode(0x03);
+    adapter::plane(0)[0] = 15;
+    for (std::uint32_t p : frame(2)) ASSERT_EQ(p, 0u);
+}
+
+TEST(Snapshot, ThePngHoldsTheShownPicture) {
+    bios::setmode(0x13);
+    unchain();
+    put(0, 3, 4, 12);
+    bios::setdacregister(200, 1, 2, 3);
+    put(0, 300, 190, 200);
+    const std::string path = ::testing::TempDir() + "snapshot_test.png";
+    std::string error;
+    ASSERT_TRUE(host::writesnapshot(path, error)) << error;
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(image.height, 200u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 3;
+        return std::vector<int>{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    EXPECT_EQ(at(3, 4), (std::vector<int>{255, 85, 85}));
+    EXPECT_EQ(at(300, 190), (std::vector<int>{4, 8, 12}));
+    EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0}));
+    std::remove(path.c_str());
+}
+
+TEST(Snapshot, AnUnwritablePathIsReported) {
+    std::string error;
+    EXPECT_FALSE(host::writesnapshot("/nonexistent/dir/x.png", error));
+    EXPECT_NE(error.find("/nonexistent/dir/x.png"), std::string::npos);
+}
+
+TEST(Snapshot, AShotStepWritesTheFileWhenItsPollComes) {
+    const std::string path = ::testing::TempDir() + "shotstep_test.png";
+    std::remove(path.c_str());
+    testsupport::HeadlessRun run("wait 1\nshot " + path + "\n");
+    host::current().pump();
+    EXPECT_EQ(std::fopen(path.c_str(), "rb"), nullptr);
+    host::current().pump();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    std::remove(path.c_str());
+}

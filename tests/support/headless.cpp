@@ -1,0 +1,60 @@
+#include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/adapter/adapter.h"
+#include "platform/host/frame.h"
+
+namespace testsupport {
+
+namespace {
+
+headless::Script parsed(const std::string& text) {
+    headless::Script script;
+    std::string error;
+    if (!headless::parsescript(text, script, error)) ADD_FAILURE() << "script: " << error;
+    return script;
+}
+
+} // namespace
+
+HeadlessRun::HeadlessRun(const std::string& script, headless::Options options)
+    : installed(new headless::HeadlessHost(parsed(script), options)) {
+    host::install(installed);
+}
+
+HeadlessRun::~HeadlessRun() {
+    host::install(nullptr);
+    delete installed;
+}
+
+bool untilscriptends(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const host::ScriptEnded&) {
+        return true;
+    }
+    return false;
+}
+
+void playscript(long long limit) {
+    untilscriptends([limit] {
+        for (long long i = 0; i < limit; ++i) host::current().pump();
+    });
+}
+
+std::uint8_t shownpixel(int x, int y) {
+    const std::uint32_t address = adapter::startaddress() + static_cast<std::uint32_t>(y) * 80 +
+                                  static_cast<std::uint32_t>(x) / 4;
+    return adapter::planebyte(x & 3, address);
+}
+
+std::uint32_t shownrgb(int x, int y) {
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT);
+    host::convertframe(frame.data(), host::SCREEN_WIDTH, 1, host::daclookup(), y, y);
+    return frame[static_cast<std::size_t>(y) * host::SCREEN_WIDTH + static_cast<std::size_t>(x)];
+}
+
+} // namespace testsupport
