@@ -22,9 +22,13 @@ struct Cursor {
     }
 };
 
-Cursor at(int x, int y) { return Cursor{vga::pixeladdress(x, y), x & 3}; }
+Cursor at(int x, int y) {
+    return Cursor{vga::pixeladdress(x, y), x & 3};
+}
 
-void selectregister(std::uint16_t indexport, std::uint8_t index) { adapter::outport(indexport, index); }
+void selectregister(std::uint16_t indexport, std::uint8_t index) {
+    adapter::outport(indexport, index);
+}
 
 void writeplane(std::uint16_t dataport, int plane) {
     adapter::outport(dataport, static_cast<std::uint8_t>(plane));
@@ -105,7 +109,8 @@ void putlinear(const std::uint8_t* buffer, int count, int rows, int address) {
     }
 }
 
-void latchcopy(int source, std::uint16_t sourcesegment, int bytesperrow, int rows, int destination) {
+void latchcopy(int source, std::uint16_t sourcesegment, int bytesperrow, int rows,
+               int destination) {
     vga::setgraphicsmode(0x41); // write mode 1: writes store the latches
     vga::setmapmask(0x0F);
     for (int r = 0; r < rows; ++r) {

@@ -9,8 +9,7 @@ namespace {
 
 // Steps the major coordinate from a1 to a2 (a1 < a2), the minor one by
 // minorstep whenever the decision is not negative: ties move it too.
-template <typename Plot>
-void walk(int a1, int b1, int a2, int b2, Plot plot) {
+template <typename Plot> void walk(int a1, int b1, int a2, int b2, Plot plot) {
     const int da = a2 - a1;
     const int db = std::abs(b2 - b1);
     const int minorstep = b2 > b1 ? 1 : -1;

@@ -19,7 +19,8 @@ void fillspan(int x1, int x2, int y1, int y2, int colour) {
         vga::setmapmask(mask);
         for (int y = y1; y <= y2; ++y) {
             const int row = y * ROW_BYTES;
-            for (int b = byte; b < byte + width; ++b) vga::writebyte(row + b, value);
+            for (int b = byte; b < byte + width; ++b)
+                vga::writebyte(row + b, value);
         }
     };
     if (first == last) {
@@ -55,7 +56,8 @@ void drawhline(int y, int x1, int x2, int colour) {
         fillspan(x1, x2, y, y, colour);
         return;
     }
-    for (int x = x1; x <= x2; ++x) vga::plotpixelmode(x, y, colour);
+    for (int x = x1; x <= x2; ++x)
+        vga::plotpixelmode(x, y, colour);
 }
 
 void drawvline(int x, int y1, int y2, int colour) {

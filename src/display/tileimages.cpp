@@ -20,7 +20,8 @@ void buildtileimages() {
     hidepointer();
     const int remembered = drawpage;
     setdrawpage(TILEIMAGE_PAGE);
-    for (int t = 0; t < 256; ++t) writetileimage(t);
+    for (int t = 0; t < 256; ++t)
+        writetileimage(t);
     setdrawpage(remembered);
     showpointer();
 }
@@ -35,7 +36,8 @@ void updatetileimage(int t) {
 }
 
 void copytile(int s, int d) {
-    if (s != d) std::memcpy(tileset[d], tileset[s], static_cast<std::size_t>(tilewidth * tileheight));
+    if (s != d)
+        std::memcpy(tileset[d], tileset[s], static_cast<std::size_t>(tilewidth * tileheight));
     updatetileimage(d);
 }
 

@@ -28,7 +28,9 @@ inline void setgraphicsmode(std::uint8_t mode) {
                       static_cast<std::uint16_t>(mode << 8 | adapter::GC_MODE));
 }
 
-inline std::uint8_t planebit(int x) { return static_cast<std::uint8_t>(1 << (x & 3)); }
+inline std::uint8_t planebit(int x) {
+    return static_cast<std::uint8_t>(1 << (x & 3));
+}
 
 inline bool onscreen(int x, int y) {
     return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT;

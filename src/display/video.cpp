@@ -36,11 +36,11 @@ void clearvideomemory() {
 } // namespace
 
 void unchainmode() {
-    sequencer(adapter::SEQ_MEMORY_MODE, 0x06);     // chain-4 off, odd/even off, extended memory
-    crtc(adapter::CRTC_MODE_CONTROL, 0xE3);        // byte addressing
-    crtc(adapter::CRTC_UNDERLINE_LOCATION, 0x00);  // doubleword addressing off
-    graphics(adapter::GC_MODE, 0x40);              // 256-colour shift, write mode 0, read mode 0
-    graphics(adapter::GC_DATA_ROTATE, 0x00);       // no rotation, no logical operation
+    sequencer(adapter::SEQ_MEMORY_MODE, 0x06);    // chain-4 off, odd/even off, extended memory
+    crtc(adapter::CRTC_MODE_CONTROL, 0xE3);       // byte addressing
+    crtc(adapter::CRTC_UNDERLINE_LOCATION, 0x00); // doubleword addressing off
+    graphics(adapter::GC_MODE, 0x40);             // 256-colour shift, write mode 0, read mode 0
+    graphics(adapter::GC_DATA_ROTATE, 0x00);      // no rotation, no logical operation
 }
 
 int initvideo() {
@@ -77,4 +77,6 @@ void setshowpage(int page, int wait) {
     crtc(adapter::CRTC_START_ADDRESS_HIGH, static_cast<std::uint8_t>(page * 0x40));
 }
 
-void setplotmode(int mode) { plotmode = mode; }
+void setplotmode(int mode) {
+    plotmode = mode;
+}

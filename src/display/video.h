@@ -14,12 +14,12 @@ inline constexpr int SCREEN_HEIGHT = 200;
 inline constexpr int PLOT_COPY = 0;
 inline constexpr int PLOT_XOR = 3;
 
-inline int videoactive = 0;                  // 1 while the graphics mode is set
-inline int drawpage = 0;                     // page the primitives write to
-inline std::uint16_t drawtarget = 0xA000;    // segment every primitive actually uses
-inline int showpage = 0;                     // page the adapter displays
-inline std::uint16_t showtarget = 0xA000;    // segment of the shown page
-inline int plotmode = 0;                     // PLOT_COPY or PLOT_XOR, for lines and outlines
+inline int videoactive = 0;               // 1 while the graphics mode is set
+inline int drawpage = 0;                  // page the primitives write to
+inline std::uint16_t drawtarget = 0xA000; // segment every primitive actually uses
+inline int showpage = 0;                  // page the adapter displays
+inline std::uint16_t showtarget = 0xA000; // segment of the shown page
+inline int plotmode = 0;                  // PLOT_COPY or PLOT_XOR, for lines and outlines
 
 // Segment of page p (0-3).
 constexpr std::uint16_t pagesegment(int page) {

@@ -28,6 +28,7 @@ TEST_F(VideoTest, LatchCopyWritesToTheDrawTarget) {
     paintpattern(2);
     setdrawpage(1);
     latchcopy(0, 0xA800, 1, 1, 0);
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(adapter::pixel(1, x, 0), adapter::pixel(2, x, 0));
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(adapter::pixel(1, x, 0), adapter::pixel(2, x, 0));
     EXPECT_EQ(adapter::pixel(0, 0, 0), 0);
 }

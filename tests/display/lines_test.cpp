@@ -77,11 +77,14 @@ TEST_F(VideoTest, XorLinesDrawnTwiceRestoreTheScreen) {
     paintpattern(0);
     const auto before = screen();
     setplotmode(PLOT_XOR);
-    const int lines[][4] = {{0, 0, 319, 199}, {319, 0, 0, 199}, {10, 150, 300, 20}, {50, 0, 60, 199}};
-    for (const auto& l : lines) drawline(l[0], l[1], l[2], l[3], 0xA5);
+    const int lines[][4] = {
+        {0, 0, 319, 199}, {319, 0, 0, 199}, {10, 150, 300, 20}, {50, 0, 60, 199}};
+    for (const auto& l : lines)
+        drawline(l[0], l[1], l[2], l[3], 0xA5);
     EXPECT_NE(screen(), before);
     EXPECT_EQ(adapter::pixel(0, 0, 0), before[0] ^ 0xA5);
-    for (const auto& l : lines) drawline(l[2], l[3], l[0], l[1], 0xA5);
+    for (const auto& l : lines)
+        drawline(l[2], l[3], l[0], l[1], 0xA5);
     EXPECT_EQ(screen(), before);
 }
 
@@ -104,7 +107,9 @@ TEST_F(VideoTest, XorFramesKeepTheirCornersAndVanishWhenDrawnTwice) {
 TEST_F(VideoTest, CopyFramesOutlineTheRectangle) {
     drawframe(5, 3, 2, 7, 4);
     std::set<Point> expected;
-    for (int x = 2; x <= 5; ++x) expected.insert({x, 3}), expected.insert({x, 7});
-    for (int y = 3; y <= 7; ++y) expected.insert({2, y}), expected.insert({5, y});
+    for (int x = 2; x <= 5; ++x)
+        expected.insert({x, 3}), expected.insert({x, 7});
+    for (int y = 3; y <= 7; ++y)
+        expected.insert({2, y}), expected.insert({5, y});
     EXPECT_EQ(drawnpoints(), expected);
 }

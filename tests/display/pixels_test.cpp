@@ -14,7 +14,8 @@ TEST_F(VideoTest, PixelsLandInThePlaneAndByteOfTheirColumn) {
     }
     int drawn = 0;
     for (int k = 0; k < 4; ++k)
-        for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a) drawn += adapter::planebyte(k, a) != 0;
+        for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a)
+            drawn += adapter::planebyte(k, a) != 0;
     EXPECT_EQ(drawn, 7);
 }
 
@@ -22,14 +23,15 @@ TEST_F(VideoTest, PlotPixelRefusesTheLastColumnAndEverythingOffTheScreen) {
     struct Case {
         int x, y, result;
     };
-    const Case cases[] = {{0, 199, 1},  {318, 0, 1},  {319, 0, 0}, {319, 100, 0},
-                          {320, 5, 0},  {-1, 5, 0},   {5, -1, 0},  {5, 200, 0}};
+    const Case cases[] = {{0, 199, 1}, {318, 0, 1}, {319, 0, 0}, {319, 100, 0},
+                          {320, 5, 0}, {-1, 5, 0},  {5, -1, 0},  {5, 200, 0}};
     for (const Case& c : cases) {
         paintpage(0, 0);
         EXPECT_EQ(plotpixel(c.x, c.y, 6), c.result) << c.x << "," << c.y;
         int changed = 0;
         for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x) changed += adapter::pixel(0, x, y) == 6;
+            for (int x = 0; x < 320; ++x)
+                changed += adapter::pixel(0, x, y) == 6;
         EXPECT_EQ(changed, c.result) << c.x << "," << c.y;
         if (c.result) {
             EXPECT_EQ(adapter::pixel(0, c.x, c.y), 6);

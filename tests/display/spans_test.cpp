@@ -32,9 +32,11 @@ const SpanCase spancases[] = {
     {4, 7, {{1, 0x0F}}},
     {6, 6, {{1, 0x04}}},
     {3, 4, {{0, 0x08}, {1, 0x01}}},
-    {0, 319, [] {
+    {0, 319,
+     [] {
          std::map<int, int> m;
-         for (int b = 0; b < 80; ++b) m[b] = 0x0F;
+         for (int b = 0; b < 80; ++b)
+             m[b] = 0x0F;
          return m;
      }()},
     {1, 14, {{0, 0x0E}, {1, 0x0F}, {2, 0x0F}, {3, 0x07}}},
@@ -76,7 +78,8 @@ TEST_F(VideoTest, FillRectCopiesEvenInXorMode) {
     setplotmode(PLOT_XOR);
     fillrect(0, 0, 319, 199, INK);
     fillrect(5, 5, 9, 9, INK);
-    for (int x : {0, 5, 9, 100, 319}) EXPECT_EQ(adapter::pixel(0, x, 7), INK);
+    for (int x : {0, 5, 9, 100, 319})
+        EXPECT_EQ(adapter::pixel(0, x, 7), INK);
 }
 
 TEST_F(VideoTest, XorSpansFlipOnlyTheirPixelsAndUndoThemselves) {

@@ -32,13 +32,15 @@ TEST_F(VideoTest, InitVideoSetsTheUnchainedModeOnPageZero) {
 }
 
 TEST_F(VideoTest, InitVideoAgainClearsAllFourPages) {
-    for (int k = 0; k < 4; ++k) std::fill(plane(k), plane(k) + PLANE_SIZE, 0x5A);
+    for (int k = 0; k < 4; ++k)
+        std::fill(plane(k), plane(k) + PLANE_SIZE, 0x5A);
     setdrawpage(3);
     setshowpage(1, 1);
     setplotmode(PLOT_XOR);
     ASSERT_EQ(initvideo(), 1);
     for (int k = 0; k < 4; ++k)
-        for (std::uint32_t a = 0; a < PLANE_SIZE; ++a) ASSERT_EQ(planebyte(k, a), 0) << k << " " << a;
+        for (std::uint32_t a = 0; a < PLANE_SIZE; ++a)
+            ASSERT_EQ(planebyte(k, a), 0) << k << " " << a;
     EXPECT_EQ(drawtarget, 0xA000);
     EXPECT_EQ(startaddress(), 0);
     EXPECT_EQ(plotmode, 0);

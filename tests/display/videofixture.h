@@ -12,7 +12,7 @@
 #include "platform/host/host.h"
 
 class DisplayHost final : public host::Host {
-public:
+  public:
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return false; }
     void pump() override {}
@@ -21,7 +21,7 @@ public:
 };
 
 class VideoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::install(&display_);
         ASSERT_EQ(initvideo(), 1);
@@ -40,7 +40,8 @@ protected:
     static std::vector<std::uint8_t> screen(int page = 0) {
         std::vector<std::uint8_t> s(320 * 200);
         for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x) s[y * 320 + x] = adapter::pixel(page, x, y);
+            for (int x = 0; x < 320; ++x)
+                s[y * 320 + x] = adapter::pixel(page, x, y);
         return s;
     }
 
@@ -52,6 +53,6 @@ protected:
                     static_cast<std::uint8_t>(x * 7 + y * 13 + page * 50 + 1);
     }
 
-private:
+  private:
     DisplayHost display_;
 };
