@@ -22,8 +22,8 @@ inline constexpr int INPUT_KEYBOARD = 1;
 inline int inputmode = INPUT_NEVER_STARTED;
 
 // Poll results: written by pollinput only (and by placepointer, clearkey).
-inline int pointerx = 0;
-inline int pointery = 0;
+inline int pointerx = 160;
+inline int pointery = 100;
 inline int buttons = 0;           // bit 0 left, bit 1 right
 inline int eventflags = 0;
 inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none

@@ -1,0 +1,87 @@
+#include "input/input.h"
+#include "input/livestate.h"
+#include "platform/host/host.h"
+#include "platform/keyboard/keyboard.h"
+
+namespace {
+
+constexpr int LEFT_BUTTON = 1;
+constexpr int RIGHT_BUTTON = 2;
+
+// The flags for one button: pressed when it is down now, released when up.
+int buttonchange(int now, int before, int bit, int pressflag, int releaseflag)
+{
+    if ((now & bit) == (before & bit))
+        return 0;
+    return (now & bit) ? pressflag : releaseflag;
+}
+
+void readkey()
+{
+    if (!keyboard::keywaiting())
+        return;
+    eventflags |= EV_KEY;
+    const std::uint8_t character = keyboard::readchar();
+    eventkey = character != 0 ? static_cast<std::int16_t>(character)
+                              : static_cast<std::int16_t>(-keyboard::readchar());
+}
+
+} // namespace
+
+int pollinput()
+{
+    using namespace input;
+    host::current().pump();
+
+    pointerx = livex;
+    pointery = livey;
+    buttons = livebuttons;
+    eventflags = 0;
+    eventkey = 0;
+    readkey();
+
+    if (pointerx != previousx || pointery != previousy)
+        eventflags |= EV_MOVE;
+    previousx = pointerx;
+    previousy = pointery;
+
+    if (buttons != previousbuttons) {
+        eventflags |= buttonchange(buttons, previousbuttons, LEFT_BUTTON, EV_LPRESS, EV_LRELEASE);
+        eventflags |= buttonchange(buttons, previousbuttons, RIGHT_BUTTON, EV_RPRESS, EV_RRELEASE);
+        previousbuttons = buttons;
+    }
+
+    if (idlehook)
+        idlehook(eventflags);
+    return eventflags;
+}
+
+void waitpress()
+{
+    constexpr int wanted = EV_LPRESS | EV_RPRESS | EV_KEY;
+    while (!(eventflags & wanted))
+        pollinput();
+}
+
+void waitbutton()
+{
+    constexpr int wanted = EV_LPRESS | EV_RPRESS;
+    while (!(eventflags & wanted)) {
+        pollinput();
+        clearkey();
+    }
+}
+
+void waitrelease()
+{
+    while (buttons != 0) {
+        pollinput();
+        clearkey();
+    }
+}
+
+void clearkey()
+{
+    eventflags &= ~EV_KEY;
+    eventkey = 0;
+}
