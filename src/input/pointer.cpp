@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "display/blit.h"
@@ -9,13 +10,9 @@
 #include "input/input.h"
 #include "input/livestate.h"
 #include "input/pointerstate.h"
-#include "platform/adapter/adapter.h"
 #include "platform/mouse/mousedriver.h"
 
 namespace {
-
-constexpr int SCREEN_WIDTH = 320;
-constexpr int SCREEN_HEIGHT = 200;
 
 // Up-pointing arrow, white with a dark grey outline; its tip is the hot spot.
 constexpr std::uint8_t ARROW_PIXELS[8 * 8] = {
@@ -30,22 +27,6 @@ constexpr std::uint8_t ARROW_PIXELS[8 * 8] = {
 };
 constexpr pointershape ARROW = {8, 8, 3, 0, ARROW_PIXELS};
 
-// The registers of the unchained mode, set again before the keyboard hook
-// draws, since it may run while other code has them changed.
-void reapplyunchainedmode()
-{
-    adapter::outport(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE);
-    adapter::outport(adapter::SEQUENCER_DATA, 0x06);
-    adapter::outport(adapter::CRTC_INDEX, adapter::CRTC_MODE_CONTROL);
-    adapter::outport(adapter::CRTC_DATA, 0xE3);
-    adapter::outport(adapter::CRTC_INDEX, adapter::CRTC_UNDERLINE_LOCATION);
-    adapter::outport(adapter::CRTC_DATA, 0x00);
-    adapter::outport(adapter::GRAPHICS_INDEX, adapter::GC_MODE);
-    adapter::outport(adapter::GRAPHICS_DATA, 0x40);
-    adapter::outport(adapter::GRAPHICS_INDEX, adapter::GC_DATA_ROTATE);
-    adapter::outport(adapter::GRAPHICS_DATA, 0x00);
-}
-
 // Puts the saved block back on the current draw target.
 void restoresaveunder()
 {
@@ -58,7 +39,7 @@ void restoresaveunder()
 // Points the draw target at the shown page while the pointer code draws.
 class ShownTargetScope {
 public:
-    ShownTargetScope() : saved_(drawtarget) { drawtarget = showntarget; }
+    ShownTargetScope() : saved_(drawtarget) { drawtarget = showtarget; }
     ~ShownTargetScope() { drawtarget = saved_; }
     ShownTargetScope(const ShownTargetScope&) = delete;
     ShownTargetScope& operator=(const ShownTargetScope&) = delete;
@@ -84,7 +65,7 @@ void drawpointer(int x, int y)
     using namespace input;
     ShownTargetScope target;
     if (inputmode == INPUT_KEYBOARD)
-        reapplyunchainedmode();
+        unchainmode(); // the hook may have interrupted code that changed them
     if (onscreen)
         restoresaveunder();
 
@@ -127,9 +108,10 @@ int setpointershape(const pointershape* requested)
     hidepointer();
     const pointershape& source = requested ? *requested : ARROW;
     const bool valid = source.width > 0 && source.height > 0;
-    const int size = valid ? source.width * source.height : 0;
+    const bool fits = !valid || source.width <= std::numeric_limits<int>::max() / source.height;
+    const int size = valid && fits ? source.width * source.height : 0;
 
-    if (!reserve(saveunder, saveundercapacity, size) || !reserve(shapepixels, shapecapacity, size)) {
+    if (!fits || !reserve(saveunder, saveundercapacity, size) || !reserve(shapepixels, shapecapacity, size)) {
         shape = pointershape{};
         saveunder.reset();
         saveundercapacity = 0;

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "input/input.h"
+#include "input/pointer.h"
+#include "input/screen.h"
+#include "input/stephost.h"
+#include "platform/adapter/adapter.h"
+
+namespace {
+
+struct Pointer : ::testing::Test {
+    StepHost host;
+    void SetUp() override
+    {
+        ASSERT_EQ(startinput(INPUT_MOUSE), 1);
+        pollinput();
+    }
+    // Whether the arrow is drawn with its tip at (x, y) on a screen of colour 0.
+    static bool arrowat(int x, int y)
+    {
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col)
+                if (adapter::pixel(0, x - ARROW_HOTX + col, y + row) != ARROW_ROWS[row][col])
+                    return false;
+        return true;
+    }
+    static bool blank()
+    {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (adapter::pixel(0, x, y) != 0)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(Pointer, HiddenAfterStartUntilShown)
+{
+    EXPECT_EQ(hidecount, 1);
+    EXPECT_TRUE(blank());
+    showpointer();
+    EXPECT_EQ(hidecount, 0);
+    EXPECT_TRUE(arrowat(160, 100));
+}
+
+TEST_F(Pointer, HideCountNests)
+{
+    showpointer();
+    hidepointer();
+    hidepointer();
+    EXPECT_TRUE(blank());
+    showpointer();
+    EXPECT_EQ(hidecount, 1);
+    EXPECT_TRUE(blank());
+    showpointer();
+    EXPECT_EQ(hidecount, 0);
+    EXPECT_TRUE(arrowat(160, 100));
+}
+
+TEST_F(Pointer, ShowWithoutHideDoesNothing)
+{
+    showpointer();
+    const std::vector<std::uint8_t> before = videomemory();
+    showpointer();
+    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(videomemory(), before);
+    hidepointer();
+    EXPECT_TRUE(blank());
+}
+
+TEST_F(Pointer, FollowsTheMouseOnlyWhileShown)
+{
+    host.step([] { move(50, 60); });
+    pollinput();
+    EXPECT_TRUE(blank());
+    showpointer();
+    EXPECT_TRUE(arrowat(50, 60));
+    host.step([] { move(200, 150); });
+    pollinput();
+    EXPECT_TRUE(arrowat(200, 150));
+    EXPECT_EQ(adapter::pixel(0, 50, 60), 0);
+    hidepointer();
+    host.step([] { move(10, 10); });
+    pollinput();
+    EXPECT_TRUE(blank());
+}
+
+// Positions along every edge and in every corner, and just inside them.
+const int EDGE_POSITIONS[][2] = {
+    {0, 0},     {1, 0},     {2, 1},     {160, 0},   {316, 0},   {317, 2},   {319, 0},
+    {319, 100}, {318, 150}, {319, 199}, {316, 197}, {160, 199}, {3, 198},   {0, 199},
+    {0, 100},   {1, 50},    {312, 192}, {160, 100}, {315, 196}, {4, 195},   {319, 1},
+};
+
+void hidesoverpattern(const char* shapename)
+{
+    fillpattern();
+    const std::vector<std::uint8_t> before = videomemory();
+    for (const auto& p : EDGE_POSITIONS) {
+        setpointerpos(p[0], p[1]);
+        showpointer();
+        EXPECT_NE(videomemory(), before) << shapename << " not drawn at " << p[0] << "," << p[1];
+        hidepointer();
+        EXPECT_EQ(videomemory(), before) << shapename << " at " << p[0] << "," << p[1];
+    }
+}
+
+TEST_F(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge)
+{
+    hidesoverpattern("arrow");
+}
+
+TEST_F(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
+{
+    std::vector<std::uint8_t> pixels(21 * 13, 7);
+    pixels[0] = 0;
+    const pointershape big = {13, 21, 10, 6, pixels.data()};
+    ASSERT_EQ(setpointershape(&big), 1);
+    hidesoverpattern("21 x 13 shape");
+}
+
+TEST_F(Pointer, MovingAcrossTheEdgesRestoresEverything)
+{
+    fillpattern();
+    const std::vector<std::uint8_t> before = videomemory();
+    showpointer();
+    for (const auto& p : EDGE_POSITIONS) {
+        host.step([&] { move(p[0], p[1]); });
+        pollinput();
+        EXPECT_EQ(adapter::pixel(0, p[0], p[1]), 15) << p[0] << "," << p[1];
+    }
+    hidepointer();
+    EXPECT_EQ(videomemory(), before);
+}
+
+TEST_F(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
+{
+    std::uint8_t pixels[2 * 3] = {1, 0, 2, 3, 4, 5};
+    const pointershape small = {2, 3, 1, 1, pixels};
+    ASSERT_EQ(setpointershape(&small), 1);
+    pixels[0] = 9; // the installed shape is a copy
+    setpointerpos(100, 100);
+    showpointer();
+    EXPECT_EQ(adapter::pixel(0, 99, 99), 1);
+    EXPECT_EQ(adapter::pixel(0, 100, 99), 0);
+    EXPECT_EQ(adapter::pixel(0, 101, 99), 2);
+    EXPECT_EQ(adapter::pixel(0, 99, 100), 3);
+    EXPECT_EQ(adapter::pixel(0, 100, 100), 4);
+    EXPECT_EQ(adapter::pixel(0, 101, 100), 5);
+    hidepointer();
+    ASSERT_EQ(setpointershape(nullptr), 1);
+    showpointer();
+    EXPECT_TRUE(arrowat(100, 100));
+}
+
+TEST_F(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing)
+{
+    const pointershape huge = {1 << 20, 1 << 20, 0, 0, nullptr};
+    EXPECT_EQ(setpointershape(&huge), 0);
+    EXPECT_EQ(hidecount, 1);
+    showpointer();
+    EXPECT_TRUE(blank());
+    hidepointer();
+    EXPECT_EQ(setpointershape(nullptr), 1);
+    showpointer();
+    EXPECT_TRUE(arrowat(160, 100));
+}
+
+} // namespace
