@@ -70,17 +70,16 @@ TEST_F(KeyboardInput, ArrowsStopAtTheScreenEdges)
 
 TEST_F(KeyboardInput, AltHeldWithArrowsDragsLikeTheLeftButton)
 {
-    const int keyless = ~EV_KEY;
     host.step([] { holdkey(keyboard::SCAN_ALT); });
-    EXPECT_EQ(pollinput() & keyless, EV_LPRESS);
+    EXPECT_EQ(pollinput(), EV_LPRESS);
     EXPECT_EQ(buttons, 1);
     host.step([] { typekey(0, keyboard::SCAN_RIGHT); });
-    EXPECT_EQ(pollinput() & keyless, EV_MOVE);
+    EXPECT_EQ(pollinput(), EV_MOVE);
     host.step([] { typekey(0, keyboard::SCAN_DOWN); });
-    EXPECT_EQ(pollinput() & keyless, EV_MOVE);
+    EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(buttons, 1);
     host.step([] { letgo(keyboard::SCAN_ALT); });
-    EXPECT_EQ(pollinput() & keyless, EV_LRELEASE);
+    EXPECT_EQ(pollinput(), EV_LRELEASE);
     EXPECT_EQ(buttons, 0);
     EXPECT_EQ(pointerx, 164);
     EXPECT_EQ(pointery, 104);
@@ -88,12 +87,11 @@ TEST_F(KeyboardInput, AltHeldWithArrowsDragsLikeTheLeftButton)
 
 TEST_F(KeyboardInput, RightShiftIsTheRightButton)
 {
-    const int keyless = ~EV_KEY;
     host.step([] { holdkey(keyboard::SCAN_RSHIFT); });
-    EXPECT_EQ(pollinput() & keyless, EV_RPRESS);
+    EXPECT_EQ(pollinput(), EV_RPRESS);
     EXPECT_EQ(buttons, 2);
     host.step([] { letgo(keyboard::SCAN_RSHIFT); });
-    EXPECT_EQ(pollinput() & keyless, EV_RRELEASE);
+    EXPECT_EQ(pollinput(), EV_RRELEASE);
     EXPECT_EQ(buttons, 0);
 }
 
@@ -120,8 +118,9 @@ TEST_F(KeyboardInput, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged)
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
             const int colour = ARROW_ROWS[row][col];
-            if (colour != 0)
+            if (colour != 0) {
                 EXPECT_EQ(adapter::pixel(0, 160 - ARROW_HOTX + col, 104 + row), colour) << col << "," << row;
+            }
         }
 }
 

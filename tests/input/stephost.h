@@ -13,11 +13,7 @@
 
 class StepHost : public host::Host {
 public:
-    explicit StepHost(bool mouse = true) : mouse_(mouse)
-    {
-        mousedriver::sethostpresent(mouse);
-        host::install(this);
-    }
+    explicit StepHost(bool mouse = true) : mouse_(mouse) { host::install(this); }
     ~StepHost() override { host::install(nullptr); }
     StepHost(const StepHost&) = delete;
     StepHost& operator=(const StepHost&) = delete;

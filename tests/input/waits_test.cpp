@@ -28,6 +28,7 @@ TEST_F(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys)
 {
     host.step([] { setbuttons(3); });
     pollinput();
+    host.pumps = 0;
     host.step([] { typekey('k', 0x25); });
     host.step([] { setbuttons(1); });
     host.step([] { setbuttons(0); });
