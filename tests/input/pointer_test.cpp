@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/screen.h"
@@ -85,6 +86,26 @@ TEST_F(Pointer, FollowsTheMouseOnlyWhileShown)
     host.step([] { move(10, 10); });
     pollinput();
     EXPECT_TRUE(blank());
+}
+
+TEST_F(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
+{
+    setshowpage(1, 1);
+    setdrawpage(2);
+    showpointer();
+    EXPECT_EQ(adapter::pixel(1, 160, 100), 15);
+    EXPECT_EQ(adapter::pixel(0, 160, 100), 0);
+    EXPECT_EQ(adapter::pixel(2, 160, 100), 0);
+    EXPECT_EQ(drawtarget, pagesegment(2));
+    host.step([] { move(100, 50); });
+    pollinput();
+    EXPECT_EQ(adapter::pixel(1, 100, 50), 15);
+    EXPECT_EQ(adapter::pixel(1, 160, 100), 0);
+    EXPECT_EQ(drawtarget, pagesegment(2));
+    hidepointer();
+    EXPECT_EQ(adapter::pixel(1, 100, 50), 0);
+    EXPECT_EQ(adapter::pixel(2, 100, 50), 0);
+    EXPECT_EQ(drawtarget, pagesegment(2));
 }
 
 // Positions along every edge and in every corner, and just inside them.
