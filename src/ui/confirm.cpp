@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "display/primitives.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "ui/draw.h"
+#include "ui/mainloop.h"
+#include "ui/modal.h"
+#include "ui/popup.h"
+
+namespace {
+
+// Colours of the question box.
+constexpr int boxcolour = 15;
+constexpr int questioncolour = 0;
+constexpr int questionhot = 11;
+constexpr int firstcolour = 2;
+constexpr int secondcolour = 12;
+constexpr int answercolour = 0;
+constexpr int answerhot = 15;
+
+struct confirmlayout {
+    int x, y, w, h;      // the whole box
+    int half;            // width of one button column
+    int buttontop;       // top of the button row
+    int buttonheight;
+    int qx, ax, ay, bx, by; // text positions: question (at y), first and second option
+};
+
+confirmlayout layoutconfirm(const char* question, const char* first, const char* second)
+{
+    int qw, qh, aw, ah, bw, bh;
+    measuretext(question, qw, qh);
+    measuretext(first, aw, ah);
+    measuretext(second, bw, bh);
+    confirmlayout l{};
+    l.buttonheight = std::max(ah, bh);
+    l.h = qh + l.buttonheight + 4;
+    int buttons2 = 2 * std::max(aw, bw);
+    l.w = buttons2 < qw ? qw : buttons2;
+    l.half = l.w / 2;
+    l.x = 160 - l.w / 2;
+    l.y = 100 - l.h / 2;
+    l.buttontop = l.y + qh;
+    l.qx = l.x + (l.w - qw) / 2;
+    l.ax = l.x + (l.half - aw) / 2;
+    l.ay = l.buttontop + (l.buttonheight - ah) / 2;
+    l.bx = l.x + l.half + (l.half - bw) / 2;
+    l.by = l.buttontop + (l.buttonheight - bh) / 2;
+    return l;
+}
+
+bool onfirst(const confirmlayout& l, int px, int py)
+{
+    return px >= l.x + 2 && px <= l.x + l.half - 2 && py >= l.buttontop
+        && py <= l.buttontop + l.buttonheight;
+}
+
+void fillfirst(const confirmlayout& l, int colour)
+{
+    fillrect(l.x + 2, l.buttontop, l.x + l.half - 3, l.buttontop + l.buttonheight, colour);
+}
+
+void fillsecond(const confirmlayout& l, int colour)
+{
+    fillrect(l.x + l.half + 2, l.buttontop, l.x + 2 * l.half - 3, l.buttontop + l.buttonheight,
+             colour);
+}
+
+} // namespace
+
+int confirm(const char* question, const char* first, const char* second, int hotkey)
+{
+    helpmodescope mode(HELP_CONFIRM);
+    const confirmlayout l = layoutconfirm(question, first, second);
+    if (l.w > 320 || l.h > 200)
+        return 0;
+    scopedpopup box;
+    if (!openpopup(&box.p, l.x, l.y, l.w, l.h))
+        return 0;
+
+    waitrelease();
+    hidepointer();
+    fillrect(l.x, l.y, l.x + l.w - 1, l.y + l.h - 1, boxcolour);
+    fillfirst(l, firstcolour);
+    fillsecond(l, secondcolour);
+    textbox(question, questioncolour, boxcolour, questionhot, l.qx, l.y);
+    textbox(first, answercolour, firstcolour, answerhot, l.ax, l.ay);
+    textbox(second, answercolour, secondcolour, answerhot, l.bx, l.by);
+    showpointer();
+
+    if (hotkey)
+        waitpress();
+    else
+        waitbutton();
+    hidepointer();
+
+    int answer = 0;
+    if (hotkey && (eventflags & EV_KEY)) {
+        answer = eventkey == hotkey;
+        clearkey();
+    } else {
+        if (onfirst(l, pointerx, pointery)) {
+            fillfirst(l, boxcolour);
+            textbox(first, firstcolour, boxcolour, answercolour, l.ax, l.ay);
+        } else {
+            fillsecond(l, boxcolour);
+            textbox(second, secondcolour, boxcolour, answercolour, l.bx, l.by);
+        }
+        showpointer();
+        waitrelease();
+        hidepointer();
+    }
+
+    closepopup(&box.p);
+    freepopup(&box.p);
+    showpointer();
+    return answer || onfirst(l, pointerx, pointery) ? 1 : 0;
+}

@@ -1,0 +1,104 @@
+#include "ui/help.h"
+
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "ui/helptexts.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/modal.h"
+#include "ui/object.h"
+#include "ui/popup.h"
+#include "ui/texts.h"
+
+namespace {
+
+constexpr int keyf1 = -59;
+constexpr int helpfg = 14;
+constexpr int helpbg = 1;
+constexpr int helphot = 2;
+constexpr int huescreen = 3;
+
+bool onscreen(helpscreen screen)
+{
+    switch (screen) {
+    case HS_NOTHUEEDITOR:
+        return curscreen != huescreen;
+    case HS_HUEEDITOR:
+        return curscreen == huescreen;
+    case HS_ANY:
+        break;
+    }
+    return true;
+}
+
+// Waits for a press or a key that closes the box, and for the release after it.
+void waitclose()
+{
+    while (buttons)
+        pollinput();
+    do
+        pollinput();
+    while (!(eventflags & (EV_LPRESS | EV_RPRESS)) && eventkey == 0);
+    clearkey();
+    while (buttons)
+        pollinput();
+}
+
+} // namespace
+
+const char* helptext(const object* ob)
+{
+    if (!ob || ob->id == 0)
+        return helpnoobject;
+    for (const helpentry& entry : helptable)
+        if (helpobjects[entry.topic] == ob && onscreen(entry.screen))
+            return entry.text;
+    return helpunknown;
+}
+
+const char* dialoghelp(int mode)
+{
+    if (mode == HELP_CONFIRM)
+        return helpconfirm;
+    if (mode == HELP_GETSTRING)
+        return helpgetstring;
+    return nullptr;
+}
+
+void showhelp()
+{
+    const char* text = helpmode == HELP_OBJECT || helpmode == HELP_POPUPMENU
+        ? helptext(currentobject)
+        : dialoghelp(helpmode);
+    if (!text)
+        return;
+    const char* kepttext = messagetext;
+    const int keptshowing = messageshowing;
+
+    hidepointer();
+    scopedpopup box;
+    popupbox(&box.p, -1, -1, helpfg, helpbg, helphot, text);
+    showmessage(helpclosehint);
+    waitclose();
+    closepopup(&box.p);
+    freepopup(&box.p);
+    showmessage(keptshowing ? kepttext : nullptr);
+    showpointer();
+}
+
+void helphook(int flags)
+{
+    if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && messageshowing)
+        showmessage(nullptr);
+    if (helpguard || buttons != 0 || eventkey != keyf1)
+        return;
+    helpguard = 1;
+    eventflags &= ~EV_KEY;
+    eventkey = 0;
+    const int kept = eventflags;
+    showhelp();
+    eventflags = kept;
+    eventkey = 0;
+    helpguard = 0;
+}
