@@ -84,6 +84,11 @@ TEST(MouseDriver, SetPositionMovesWithoutAnEventAndLaterMotionIsMeasuredFromTher
     seteventroutine(0x1F, record);
     setposition(2 * 50, 60);
     EXPECT_TRUE(calls.empty());
+    int px = 0, py = 0;
+    EXPECT_TRUE(takepositionset(px, py));
+    EXPECT_EQ(px, 50);
+    EXPECT_EQ(py, 60);
+    EXPECT_FALSE(takepositionset(px, py)) << "taken once";
     hostmotion(50, 60);
     EXPECT_TRUE(calls.empty()) << "already there";
     hostmotion(51, 60);

@@ -19,6 +19,7 @@ struct Driver {
     std::uint16_t buttons = 0;
     std::uint16_t mask = 0;
     EventRoutine routine = nullptr;
+    bool positionset = false;
 };
 
 Driver driver;
@@ -41,6 +42,7 @@ int reset() {
 void setposition(std::int16_t x, std::int16_t y) {
     driver.x = std::clamp<int>(x, 0, MAX_X);
     driver.y = std::clamp<int>(y, 0, MAX_Y);
+    driver.positionset = true;
 }
 
 void seteventroutine(std::uint16_t mask, EventRoutine routine) {
@@ -68,6 +70,14 @@ void hostbuttons(std::uint16_t buttons) {
     if (went_up & 2) events |= EVENT_RIGHT_RELEASED;
     driver.buttons = now;
     if (events) notify(events);
+}
+
+bool takepositionset(int& pixelx, int& pixely) {
+    if (!driver.positionset) return false;
+    driver.positionset = false;
+    pixelx = driver.x / 2;
+    pixely = driver.y;
+    return true;
 }
 
 } // namespace mousedriver

@@ -32,5 +32,8 @@ void seteventroutine(std::uint16_t mask, EventRoutine routine);
 // calls the event routine when the mask asks for one of the events.
 void hostmotion(int pixelx, int pixely);
 void hostbuttons(std::uint16_t buttons); // bit 0 left, bit 1 right
+// Whether the program set the position (function 4) since the last call, and
+// where to, in pixels; a window host moves the real pointer there.
+bool takepositionset(int& pixelx, int& pixely);
 
 } // namespace mousedriver

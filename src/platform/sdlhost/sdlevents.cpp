@@ -1,0 +1,96 @@
+// Window events into the mouse driver, the keyboard and close requests.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/host/host.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/mouse/mousedriver.h"
+#include "platform/sdlhost/sdlhost.h"
+#include "platform/sdlhost/sdlkeys.h"
+
+namespace sdlhost {
+
+// Returns true for a button or key change, which ends the poll.
+bool SdlHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: host::requestclose(); return false;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: host::requestclose(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+            surfacevalid = false;
+            dirtywhole = true;
+            break;
+        case SDL_WINDOWEVENT_LEAVE: holdatedge(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: releaseall(); break;
+        default: break;
+        }
+        return false;
+    case SDL_MOUSEMOTION: pointerto(event.motion.x, event.motion.y); return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        if (bit == 0) return false;
+        pointerto(event.button.x, event.button.y);
+        buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit;
+        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        return true;
+    }
+    case SDL_KEYDOWN: keydown(event); return true;
+    case SDL_KEYUP: keyup(event); return true;
+    default: return false;
+    }
+}
+
+void SdlHost::keydown(const SDL_Event& event) {
+    PcKey key{};
+    if (!pckey(event.key.keysym, key)) return;
+    if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
+        heldkeys.push_back(key.scancode);
+    keyboard::hostkeydown(key.character, key.scancode);
+}
+
+void SdlHost::keyup(const SDL_Event& event) {
+    PcKey key{};
+    if (!pckey(event.key.keysym, key)) return;
+    heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
+    keyboard::hostkeyup(key.scancode);
+}
+
+// Window coordinates to screen pixels, held inside the screen.
+void SdlHost::pointerto(int windowx, int windowy) {
+    const int x = (windowx - originx) / scale - (windowx < originx ? 1 : 0);
+    const int y = (windowy - originy) / scale - (windowy < originy ? 1 : 0);
+    mousedriver::hostmotion(std::clamp(x, 0, host::SCREEN_WIDTH - 1), std::clamp(y, 0, host::SCREEN_HEIGHT - 1));
+}
+
+// The real pointer left the window: put ours at the edge it crossed.
+void SdlHost::holdatedge() {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window, &wx, &wy);
+    pointerto(gx - wx, gy - wy);
+}
+
+// Nothing stays held once the window no longer sees the keys and buttons.
+void SdlHost::releaseall() {
+    if (buttons != 0) {
+        buttons = 0;
+        mousedriver::hostbuttons(0);
+    }
+    for (const std::uint8_t scan : heldkeys) keyboard::hostkeyup(scan);
+    heldkeys.clear();
+}
+
+// The program moved the pointer: move the real one there too.
+void SdlHost::followdriver() {
+    int px = 0, py = 0;
+    if (!mousedriver::takepositionset(px, py) || !shown) return;
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
+    SDL_WarpMouseInWindow(window, originx + px * scale + scale / 2, originy + py * scale + scale / 2);
+}
+
+} // namespace sdlhost

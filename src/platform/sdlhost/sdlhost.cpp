@@ -1,0 +1,133 @@
+// The window's life, the poll and the idle wait.
+#include "platform/sdlhost/sdlhost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/adapter/adapter.h"
+
+namespace sdlhost {
+
+namespace {
+
+constexpr const char* TITLE = "MOSARIX";
+constexpr int START_SCALE = 3;
+
+// How long a poll may wait for input, by how long nothing has happened. Even
+// the longest wait keeps idle passes (edge scrolling) going often enough.
+constexpr std::uint64_t BUSY_MS = 100;
+constexpr std::uint64_t QUIET_MS = 1000;
+constexpr int BUSY_WAIT_MS = 1;
+constexpr int QUIET_WAIT_MS = 10;
+constexpr int IDLE_WAIT_MS = 25;
+constexpr int DELAY_SLICE_MS = 4;
+
+} // namespace
+
+SdlHost::~SdlHost() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (started) SDL_Quit();
+}
+
+bool SdlHost::displayavailable(std::string& reason) {
+    if (!started) {
+        started = true;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      host::SCREEN_WIDTH * START_SCALE, host::SCREEN_HEIGHT * START_SCALE,
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+            if (!window) failure = SDL_GetError();
+        }
+        available = window != nullptr;
+        if (available) {
+            SDL_SetWindowMinimumSize(window, host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
+            SDL_ShowCursor(SDL_DISABLE);
+            SDL_StopTextInput();
+            SDL_DisplayMode mode;
+            if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+                refreshms = std::max(1, 1000 / mode.refresh_rate);
+        }
+    }
+    if (!available) reason = failure;
+    return available;
+}
+
+bool SdlHost::mousepresent() {
+    std::string reason;
+    return displayavailable(reason);
+}
+
+void SdlHost::modechanged(bool graphics) {
+    if (!window) return;
+    if (graphics && !shown) {
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+        shown = true;
+        surfacevalid = false;
+        dirtywhole = true;
+        presentifdue();
+    } else if (!graphics && shown) {
+        SDL_HideWindow(window);
+        shown = false;
+        releaseall();
+    }
+}
+
+void SdlHost::pump() {
+    if (!window) return;
+    followdriver();
+    // One button or key change per poll, so that each is seen by a poll of
+    // its own; motion and window events are taken as they come.
+    SDL_Event event;
+    bool delivered = false;
+    while (!delivered && SDL_PollEvent(&event)) {
+        delivered = handle(event);
+        lastactivity = SDL_GetTicks64();
+    }
+    collectdamage();
+    presentifdue();
+    if (!delivered) idlewait();
+}
+
+// Blocks until an event arrives (without taking it) or the wait for this
+// stage of idleness is over, but never past the time a pending frame is due.
+void SdlHost::idlewait() {
+    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t quiet = now - lastactivity;
+    int wait = quiet < BUSY_MS ? BUSY_WAIT_MS : quiet < QUIET_MS ? QUIET_WAIT_MS : IDLE_WAIT_MS;
+    if (dirtywhole || dirtyfirst <= dirtylast) {
+        const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
+        wait = due > now ? std::min<int>(wait, static_cast<int>(due - now)) : 0;
+    }
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+}
+
+// During a delay the pointer still follows the mouse and frames are still
+// shown; button and key changes wait in the queue for the next poll.
+void SdlHost::delay(int milliseconds) {
+    if (!window) {
+        if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+        return;
+    }
+    const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+    for (;;) {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0) handle(event);
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0) handle(event);
+        collectdamage();
+        presentifdue();
+        const std::uint64_t now = SDL_GetTicks64();
+        if (now >= end) break;
+        SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(end - now, DELAY_SLICE_MS)));
+    }
+}
+
+} // namespace sdlhost

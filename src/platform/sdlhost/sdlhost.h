@@ -1,0 +1,81 @@
+// The host with a real window (SDL2): shows the adapter's picture enlarged by
+// a whole number and centred, and turns the window's mouse and key events
+// into the mouse driver's and the keyboard's input.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host/frame.h"
+#include "platform/host/host.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace sdlhost {
+
+class SdlHost final : public host::Host {
+public:
+    SdlHost() = default;
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Starts SDL's video and makes the (hidden) window on the first call.
+    bool displayavailable(std::string& reason) override;
+    bool mousepresent() override;
+    void pump() override;
+    void delay(int milliseconds) override;
+    // Graphics: the window is shown; text: it is hidden.
+    void modechanged(bool graphics) override;
+
+private:
+    // Events (sdlevents.cpp).
+    bool handle(const SDL_Event& event);
+    void keydown(const SDL_Event& event);
+    void keyup(const SDL_Event& event);
+    void pointerto(int windowx, int windowy);
+    void holdatedge();
+    void releaseall();
+    void followdriver();
+    void idlewait();
+
+    // Presenting (sdlpresent.cpp).
+    void collectdamage();
+    void presentifdue();
+    void present();
+    bool preparesurface();
+    void layout(int windowwidth, int windowheight);
+    void presentwithrenderer();
+
+    bool started = false;
+    bool available = false;
+    std::string failure;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr; // the window surface, fetched again after a resize
+    bool surfacevalid = false;
+    SDL_Renderer* renderer = nullptr; // only when there is no window surface
+    SDL_Texture* texture = nullptr;
+    std::vector<std::uint32_t> staging;
+
+    bool shown = false;
+    int scale = 3;
+    int originx = 0, originy = 0;
+
+    // Damage waiting to be presented.
+    int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
+    bool dirtywhole = true;
+    std::uint64_t lastchange = 0;
+    std::uint64_t lastpresent = 0; // ms
+    std::uint64_t lastactivity = 0; // ms: last input or change of the picture
+    int refreshms = 16;
+
+    int buttons = 0;
+    std::vector<std::uint8_t> heldkeys; // scan codes of keys down now
+};
+
+} // namespace sdlhost

@@ -1,0 +1,113 @@
+// Presenting: only when the picture changed, at most once a refresh, only
+// the rows that changed, through the window surface (our own enlargement)
+// or, where there is none, a renderer.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/adapter/adapter.h"
+#include "platform/host/frame.h"
+#include "platform/sdlhost/sdlhost.h"
+
+namespace sdlhost {
+
+namespace {
+
+host::Lookup surfacelookup(const SDL_PixelFormat* format) {
+    const host::Lookup rgb = host::daclookup();
+    host::Lookup mapped{};
+    for (std::size_t i = 0; i < rgb.size(); ++i) {
+        mapped[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb[i] >> 16), static_cast<Uint8>(rgb[i] >> 8),
+                               static_cast<Uint8>(rgb[i]));
+    }
+    return mapped;
+}
+
+} // namespace
+
+void SdlHost::collectdamage() {
+    const std::uint64_t count = adapter::changecount();
+    const adapter::Damage d = adapter::takedamage();
+    if (count == lastchange && !d.wholeframe && d.firstrow > d.lastrow) return;
+    lastchange = count;
+    dirtywhole = dirtywhole || d.wholeframe;
+    dirtyfirst = std::min(dirtyfirst, d.firstrow);
+    dirtylast = std::max(dirtylast, d.lastrow);
+    lastactivity = SDL_GetTicks64();
+}
+
+void SdlHost::presentifdue() {
+    if (!shown || (!dirtywhole && dirtyfirst > dirtylast)) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
+    lastpresent = now;
+    present();
+    dirtywhole = false;
+    dirtyfirst = host::SCREEN_HEIGHT;
+    dirtylast = -1;
+}
+
+void SdlHost::layout(int windowwidth, int windowheight) {
+    scale = std::max(1, std::min(windowwidth / host::SCREEN_WIDTH, windowheight / host::SCREEN_HEIGHT));
+    originx = (windowwidth - host::SCREEN_WIDTH * scale) / 2;
+    originy = (windowheight - host::SCREEN_HEIGHT * scale) / 2;
+}
+
+// A fresh window surface after a resize, its borders black.
+bool SdlHost::preparesurface() {
+    if (surfacevalid) return true;
+    if (renderer) return false;
+    surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    layout(surface->w, surface->h);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    surfacevalid = true;
+    dirtywhole = true;
+    return true;
+}
+
+void SdlHost::present() {
+    if (!preparesurface()) {
+        presentwithrenderer();
+        return;
+    }
+    const int first = dirtywhole ? 0 : dirtyfirst;
+    const int last = dirtywhole ? host::SCREEN_HEIGHT - 1 : dirtylast;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    host::convertframe(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch, scale,
+                       surfacelookup(surface->format), first, last);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (dirtywhole) {
+        SDL_UpdateWindowSurface(window);
+    } else {
+        const SDL_Rect changed{originx, originy + first * scale, host::SCREEN_WIDTH * scale,
+                               (last - first + 1) * scale};
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    }
+}
+
+void SdlHost::presentwithrenderer() {
+    if (!renderer) {
+        surface = nullptr;
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) return;
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
+        staging.assign(static_cast<std::size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
+    }
+    if (!texture) return;
+    host::convertframe(staging.data(), host::SCREEN_WIDTH, 1, host::daclookup());
+    SDL_UpdateTexture(texture, nullptr, staging.data(), host::SCREEN_WIDTH * 4);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    layout(w, h);
+    const SDL_Rect target{originx, originy, host::SCREEN_WIDTH * scale, host::SCREEN_HEIGHT * scale};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &target);
+    SDL_RenderPresent(renderer);
+}
+
+} // namespace sdlhost
