@@ -3,8 +3,8 @@
 // screen's default handler.
 #pragma once
 
-using defaulthandlerfn = void (*)(int eventflags);
-using idlehookfn = void (*)(int eventflags);
+using defaulthandlerfn = void (*)(int flags);
+using idlehookfn = void (*)(int flags);
 
 // Which help text F1 shows.
 inline constexpr int HELP_NONE = 0;      // outside the main loop
@@ -18,16 +18,16 @@ inline constexpr int HELP_POPUPMENU = 6; // a pop-up menu is open
 inline int helpmode = HELP_NONE;
 inline int quitflag = 0;
 
-void defaulthandler(int eventflags);
+void defaulthandler(int flags);
 // The handler installed between screens: swallows keys.
-void clearkeyhandler(int eventflags);
+void clearkeyhandler(int flags);
 inline defaulthandlerfn currentdefaulthandler = defaulthandler;
 
 // Offers the event to slot i: 0 not under the pointer, 1 under it but not
 // consumed, 2 consumed.
-int offerevent(int slot, int eventflags, int px, int py);
+int offerevent(int slot, int flags, int px, int py);
 // 1 when a handler consumed the event.
-int dispatchevent(int eventflags, int px, int py);
+int dispatchevent(int flags, int px, int py);
 // Polls and dispatches until quitmainloop.
 void mainloop();
 void quitmainloop();

@@ -31,7 +31,7 @@ menu* findmenu(const object* ob);
 // drawcell of every menu object.
 void menudrawcell(object* ob, int col, int row);
 // handler of every menu object that stays on the screen.
-int menuhandler(object* ob, int eventflags, int px, int py);
+int menuhandler(object* ob, int flags, int px, int py);
 // Highlights the item, runs onselect and redraws the item; the callback's value or -1.
 int menuselect(menu* m, int bykey, int col, int row);
 // 1 with the item's column and row when key is one of the menu's hot keys, else 0.

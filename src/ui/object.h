@@ -9,7 +9,7 @@ struct object;
 
 using drawallfn = void (*)(object* ob);
 using drawcellfn = void (*)(object* ob, int col, int row);
-using handlerfn = int (*)(object* ob, int eventflags, int px, int py);
+using handlerfn = int (*)(object* ob, int flags, int px, int py);
 using enterfn = void (*)(object* ob);
 using leavefn = void (*)(object* ob);
 

@@ -1,0 +1,85 @@
+#include "ui/mainloop.h"
+
+#include "input/input.h"
+#include "ui/object.h"
+
+namespace {
+
+// Results of offerevent.
+constexpr int NOT_HERE = 0;
+constexpr int OVER = 1;
+constexpr int CONSUMED = 2;
+
+} // namespace
+
+int offerevent(int slot, int flags, int px, int py)
+{
+    if (slot < 0 || slot >= MAXOBJECTS)
+        return NOT_HERE;
+    object* ob = objecttable[slot];
+    if (ob == nullptr || ob->id == 0 || !(ob->flags & OB_SHOWN) || !objectcontains(ob, px, py))
+        return NOT_HERE;
+    setcurrent(slot);
+    if ((ob->flags & OB_ACTIVE) && (flags & ob->eventmask) != 0 && ob->handler != nullptr &&
+        ob->handler(ob, flags, px, py) != 0)
+        return CONSUMED;
+    return OVER;
+}
+
+int dispatchevent(int flags, int px, int py)
+{
+    if (currentindex != -1) {
+        int result = offerevent(currentindex, flags, px, py);
+        if (result != NOT_HERE)
+            return result == CONSUMED;
+    }
+    for (int i = 0; i < MAXOBJECTS; ++i) {
+        int result = offerevent(i, flags, px, py);
+        if (result != NOT_HERE)
+            return result == CONSUMED;
+    }
+    setcurrent(-1);
+    return 0;
+}
+
+void mainloop()
+{
+    if (!objectsinitialised)
+        return;
+    int savedhelpmode = helpmode;
+    quitflag = 0;
+    while (!quitflag) {
+        helpmode = HELP_OBJECT;
+        int flags = pollinput();
+        if (flags == 0) {
+            currentdefaulthandler(0);
+            continue;
+        }
+        int consumed = dispatchevent(flags, pointerx, pointery);
+        if (!consumed || (eventflags & EV_KEY))
+            currentdefaulthandler(eventflags);
+    }
+    helpmode = savedhelpmode;
+}
+
+void quitmainloop() { quitflag = 1; }
+
+void defaulthandler(int)
+{
+    if (eventkey == 27)
+        quitmainloop();
+    clearkey();
+}
+
+void clearkeyhandler(int flags)
+{
+    if (flags != 0)
+        clearkey();
+}
+
+void setdefaulthandler(defaulthandlerfn fn)
+{
+    currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
+}
+
+void setidlehook(idlehookfn fn) { idlehook = fn; }
