@@ -12,17 +12,14 @@ namespace {
 constexpr int GLYPHSIZE = 8;
 constexpr int TEXTMARGIN = 2; // blank pixels around the lines of a text box
 
-bool drawable(const object* ob)
-{
+bool drawable(const object* ob) {
     return ob != nullptr && ob->id != 0 && (ob->flags & OB_SHOWN);
 }
 
 } // namespace
 
-void drawobject(object* ob)
-{
-    if (!drawable(ob))
-        return;
+void drawobject(object* ob) {
+    if (!drawable(ob)) return;
     hidepointer();
     if (ob->grid >= 0) {
         for (int i = 0; i <= ob->cols; ++i)
@@ -41,19 +38,15 @@ void drawobject(object* ob)
     showpointer();
 }
 
-void drawborder(object* ob)
-{
-    if (!drawable(ob) || ob->border < 0)
-        return;
+void drawborder(object* ob) {
+    if (!drawable(ob) || ob->border < 0) return;
     hidepointer();
     drawframe(ob->x - 1, ob->y - 1, ob->x + ob->width, ob->y + ob->height, ob->border);
     showpointer();
 }
 
-void eraseobject(object* ob)
-{
-    if (!drawable(ob))
-        return;
+void eraseobject(object* ob) {
+    if (!drawable(ob)) return;
     hidepointer();
     if (ob->border < 0)
         fillrect(ob->x, ob->y, ob->x + ob->width - 1, ob->y + ob->height - 1, 0);
@@ -62,31 +55,24 @@ void eraseobject(object* ob)
     showpointer();
 }
 
-void redrawcell(object* ob, int col, int row)
-{
-    if (!drawable(ob) || ob->drawcell == nullptr)
-        return;
-    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows)
-        return;
+void redrawcell(object* ob, int col, int row) {
+    if (!drawable(ob) || ob->drawcell == nullptr) return;
+    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows) return;
     hidepointer();
     ob->drawcell(ob, col, row);
     showpointer();
 }
 
-void framecell(object* ob, int col, int row, int colour)
-{
-    if (!drawable(ob))
-        return;
+void framecell(object* ob, int col, int row, int colour) {
+    if (!drawable(ob)) return;
     hidepointer();
     drawframe(ob->x + col * ob->cellwidth, ob->y + row * ob->cellheight,
               ob->x + (col + 1) * ob->cellwidth, ob->y + (row + 1) * ob->cellheight, colour);
     showpointer();
 }
 
-void moveobject(object* ob, int x, int y)
-{
-    if (ob == nullptr || ob->id == 0)
-        return;
+void moveobject(object* ob, int x, int y) {
+    if (ob == nullptr || ob->id == 0) return;
     eraseobject(ob);
     ob->x = x;
     ob->y = y;
@@ -94,10 +80,8 @@ void moveobject(object* ob, int x, int y)
     drawobject(ob);
 }
 
-void celltext(object* ob, int col, int row, int fg, int bg, int hot, const char* text)
-{
-    if (!drawable(ob) || text == nullptr)
-        return;
+void celltext(object* ob, int col, int row, int fg, int bg, int hot, const char* text) {
+    if (!drawable(ob) || text == nullptr) return;
     int n = static_cast<int>(std::strlen(text));
     int px = 0;
     int py = 0;
@@ -113,12 +97,10 @@ void celltext(object* ob, int col, int row, int fg, int bg, int hot, const char*
     showpointer();
 }
 
-void measuretext(const char* text, int& width, int& height)
-{
+void measuretext(const char* text, int& width, int& height) {
     width = 0;
     height = 0;
-    if (text == nullptr || *text == '\0')
-        return;
+    if (text == nullptr || *text == '\0') return;
     int lines = 1;
     int longest = 0;
     int length = 0;
@@ -129,20 +111,17 @@ void measuretext(const char* text, int& width, int& height)
             continue;
         }
         ++length;
-        if (length > longest)
-            longest = length;
+        if (length > longest) longest = length;
     }
     width = GLYPHSIZE * longest + 2 * TEXTMARGIN;
     height = GLYPHSIZE * lines + 2 * TEXTMARGIN;
 }
 
-void textbox(const char* text, int fg, int bg, int hot, int x, int y)
-{
+void textbox(const char* text, int fg, int bg, int hot, int x, int y) {
     int w = 0;
     int h = 0;
     measuretext(text, w, h);
-    if (w == 0)
-        return;
+    if (w == 0) return;
     hidepointer();
     fillrect(x, y, x + w - 1, y + h - 1, bg);
     int k = 0;
@@ -152,8 +131,7 @@ void textbox(const char* text, int fg, int bg, int hot, int x, int y)
             drawtext(line.c_str(), fg, bg, hot, x + TEXTMARGIN, y + TEXTMARGIN + GLYPHSIZE * k);
             line.clear();
             ++k;
-            if (*p == '\0')
-                break;
+            if (*p == '\0') break;
             continue;
         }
         line += *p;

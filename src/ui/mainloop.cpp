@@ -12,10 +12,8 @@ constexpr int CONSUMED = 2;
 
 } // namespace
 
-int offerevent(int slot, int flags, int px, int py)
-{
-    if (slot < 0 || slot >= MAXOBJECTS)
-        return NOT_HERE;
+int offerevent(int slot, int flags, int px, int py) {
+    if (slot < 0 || slot >= MAXOBJECTS) return NOT_HERE;
     object* ob = objecttable[slot];
     if (ob == nullptr || ob->id == 0 || !(ob->flags & OB_SHOWN) || !objectcontains(ob, px, py))
         return NOT_HERE;
@@ -26,26 +24,21 @@ int offerevent(int slot, int flags, int px, int py)
     return OVER;
 }
 
-int dispatchevent(int flags, int px, int py)
-{
+int dispatchevent(int flags, int px, int py) {
     if (currentindex != -1) {
         int result = offerevent(currentindex, flags, px, py);
-        if (result != NOT_HERE)
-            return result == CONSUMED;
+        if (result != NOT_HERE) return result == CONSUMED;
     }
     for (int i = 0; i < MAXOBJECTS; ++i) {
         int result = offerevent(i, flags, px, py);
-        if (result != NOT_HERE)
-            return result == CONSUMED;
+        if (result != NOT_HERE) return result == CONSUMED;
     }
     setcurrent(-1);
     return 0;
 }
 
-void mainloop()
-{
-    if (!objectsinitialised)
-        return;
+void mainloop() {
+    if (!objectsinitialised) return;
     int savedhelpmode = helpmode;
     quitflag = 0;
     while (!quitflag) {
@@ -56,30 +49,28 @@ void mainloop()
             continue;
         }
         int consumed = dispatchevent(flags, pointerx, pointery);
-        if (!consumed || (eventflags & EV_KEY))
-            currentdefaulthandler(eventflags);
+        if (!consumed || (eventflags & EV_KEY)) currentdefaulthandler(eventflags);
     }
     helpmode = savedhelpmode;
 }
 
-void quitmainloop() { quitflag = 1; }
+void quitmainloop() {
+    quitflag = 1;
+}
 
-void defaulthandler(int)
-{
-    if (eventkey == 27)
-        quitmainloop();
+void defaulthandler(int) {
+    if (eventkey == 27) quitmainloop();
     clearkey();
 }
 
-void clearkeyhandler(int flags)
-{
-    if (flags != 0)
-        clearkey();
+void clearkeyhandler(int flags) {
+    if (flags != 0) clearkey();
 }
 
-void setdefaulthandler(defaulthandlerfn fn)
-{
+void setdefaulthandler(defaulthandlerfn fn) {
     currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
 }
 
-void setidlehook(idlehookfn fn) { idlehook = fn; }
+void setidlehook(idlehookfn fn) {
+    idlehook = fn;
+}

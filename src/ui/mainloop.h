@@ -7,8 +7,8 @@ using defaulthandlerfn = void (*)(int flags);
 using idlehookfn = void (*)(int flags);
 
 // Which help text F1 shows.
-inline constexpr int HELP_NONE = 0;      // outside the main loop
-inline constexpr int HELP_OBJECT = 1;    // main loop: the current object
+inline constexpr int HELP_NONE = 0;   // outside the main loop
+inline constexpr int HELP_OBJECT = 1; // main loop: the current object
 inline constexpr int HELP_CONFIRM = 2;
 inline constexpr int HELP_GETSTRING = 3;
 inline constexpr int HELP_DRAG = 4;      // rubber-band drag

@@ -12,30 +12,30 @@ namespace {
 constexpr int ITEMHEIGHT = 10;
 constexpr int GLYPHSIZE = 8;
 
-int itemcount(const menu* m) { return m->object->cols * m->object->rows; }
+int itemcount(const menu* m) {
+    return m->object->cols * m->object->rows;
+}
 
-const char* itemlabel(const menu* m, int col, int row)
-{
+const char* itemlabel(const menu* m, int col, int row) {
     return m->labels[col + row * m->object->cols];
 }
 
 // Restores helpmode on every way out of a scope.
 class helpmodescope {
-public:
+  public:
     explicit helpmodescope(int mode) : saved(helpmode) { helpmode = mode; }
     ~helpmodescope() { helpmode = saved; }
     helpmodescope(const helpmodescope&) = delete;
     helpmodescope& operator=(const helpmodescope&) = delete;
 
-private:
+  private:
     int saved;
 };
 
 } // namespace
 
 menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
-              int fg, int bg, int hot, int grid, onselectfn onselect)
-{
+              int fg, int bg, int hot, int grid, onselectfn onselect) {
     menu* m = nullptr;
     for (menu& record : menutable) {
         if (record.object == nullptr) {
@@ -43,17 +43,14 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
             break;
         }
     }
-    if (m == nullptr)
-        return nullptr;
+    if (m == nullptr) return nullptr;
     int longest = 0;
     for (int i = 0; i < cols * rows; ++i) {
         int n = labels[i] != nullptr ? static_cast<int>(std::strlen(labels[i])) : 0;
-        if (n > longest)
-            longest = n;
+        if (n > longest) longest = n;
     }
     object* ob = newobject();
-    if (ob == nullptr)
-        return nullptr;
+    if (ob == nullptr) return nullptr;
     ob->x = x;
     ob->y = y;
     ob->cols = cols;
@@ -73,28 +70,21 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
     return m;
 }
 
-menu* findmenu(const object* ob)
-{
-    if (ob == nullptr || ob->id == 0)
-        return nullptr;
+menu* findmenu(const object* ob) {
+    if (ob == nullptr || ob->id == 0) return nullptr;
     for (menu& record : menutable)
-        if (record.object != nullptr && record.object->id == ob->id)
-            return &record;
+        if (record.object != nullptr && record.object->id == ob->id) return &record;
     return nullptr;
 }
 
-void menudrawcell(object* ob, int col, int row)
-{
+void menudrawcell(object* ob, int col, int row) {
     const menu* m = findmenu(ob);
-    if (m == nullptr || col < 0 || col >= ob->cols || row < 0 || row >= ob->rows)
-        return;
+    if (m == nullptr || col < 0 || col >= ob->cols || row < 0 || row >= ob->rows) return;
     celltext(ob, col, row, m->fg, m->bg, m->hot, itemlabel(m, col, row));
 }
 
-int menuhotkey(const menu* m, int key, int& col, int& row)
-{
-    if (m == nullptr || m->object == nullptr || m->hotkeys == nullptr || key <= 0)
-        return 0;
+int menuhotkey(const menu* m, int key, int& col, int& row) {
+    if (m == nullptr || m->object == nullptr || m->hotkeys == nullptr || key <= 0) return 0;
     int cols = m->object->cols;
     for (int i = 0; i < itemcount(m) && m->hotkeys[i] != '\0'; ++i) {
         if (static_cast<unsigned char>(m->hotkeys[i]) == key) {
@@ -106,16 +96,12 @@ int menuhotkey(const menu* m, int key, int& col, int& row)
     return 0;
 }
 
-int menuselect(menu* m, int bykey, int col, int row)
-{
-    if (m == nullptr || m->object == nullptr)
-        return -1;
+int menuselect(menu* m, int bykey, int col, int row) {
+    if (m == nullptr || m->object == nullptr) return -1;
     object* ob = m->object;
-    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows)
-        return -1;
+    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows) return -1;
     celltext(ob, col, row, m->bg, m->fg, m->bg, itemlabel(m, col, row));
-    if (!bykey)
-        waitrelease();
+    if (!bykey) waitrelease();
     int result = -1;
     bool chosen = bykey != 0;
     if (!chosen && objectcontains(ob, pointerx, pointery)) {
@@ -124,23 +110,19 @@ int menuselect(menu* m, int bykey, int col, int row)
         pixeltocell(ob, pointerx, pointery, c, r);
         chosen = c == col && r == row;
     }
-    if (chosen && m->onselect != nullptr)
-        result = m->onselect(m, col + row * ob->cols);
+    if (chosen && m->onselect != nullptr) result = m->onselect(m, col + row * ob->cols);
     redrawcell(ob, col, row);
     return result;
 }
 
-int menuhandler(object* ob, int flags, int px, int py)
-{
+int menuhandler(object* ob, int flags, int px, int py) {
     helpmodescope scope(HELP_MENU);
     menu* m = findmenu(ob);
-    if (m == nullptr)
-        return 0;
+    if (m == nullptr) return 0;
     int col = 0;
     int row = 0;
     if (flags & EV_KEY) {
-        if (!menuhotkey(m, eventkey, col, row))
-            return 0;
+        if (!menuhotkey(m, eventkey, col, row)) return 0;
         clearkey();
         menuselect(m, 1, col, row);
         return 1;
@@ -150,10 +132,8 @@ int menuhandler(object* ob, int flags, int px, int py)
     return 1;
 }
 
-int popupmenu(menu* m)
-{
-    if (m == nullptr || m->object == nullptr)
-        return -1;
+int popupmenu(menu* m) {
+    if (m == nullptr || m->object == nullptr) return -1;
     object* ob = m->object;
     helpmodescope scope(HELP_POPUPMENU);
     object* savedcurrent = currentobject;
@@ -188,8 +168,7 @@ int popupmenu(menu* m)
             pixeltocell(ob, pointerx, pointery, col, row);
             result = menuselect(m, 0, col, row);
         }
-        if (result != -1)
-            break;
+        if (result != -1) break;
     }
 
     if (isshown(ob)) {
@@ -203,10 +182,10 @@ int popupmenu(menu* m)
     return result;
 }
 
-void settogglelabel(char* label, int on)
-{
-    if (label != nullptr && label[0] != '\0')
-        label[0] = on ? TOGGLE_ON : TOGGLE_OFF;
+void settogglelabel(char* label, int on) {
+    if (label != nullptr && label[0] != '\0') label[0] = on ? TOGGLE_ON : TOGGLE_OFF;
 }
 
-int togglelabelon(const char* label) { return label != nullptr && label[0] == TOGGLE_ON; }
+int togglelabelon(const char* label) {
+    return label != nullptr && label[0] == TOGGLE_ON;
+}

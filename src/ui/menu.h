@@ -22,7 +22,6 @@ struct menu {
 inline constexpr int MAXMENUS = 10;
 inline menu menutable[MAXMENUS] = {};
 
-
 // Registers a new menu (not shown); nullptr when no record, object or slot is free.
 menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
               int fg, int bg, int hot, int grid, onselectfn onselect);

@@ -9,28 +9,24 @@
 
 namespace {
 
-bool registered(const object* ob) { return ob != nullptr && ob->id != 0; }
+bool registered(const object* ob) {
+    return ob != nullptr && ob->id != 0;
+}
 
-object* slotobject(int slot)
-{
-    if (slot < 0 || slot >= MAXOBJECTS)
-        return nullptr;
+object* slotobject(int slot) {
+    if (slot < 0 || slot >= MAXOBJECTS) return nullptr;
     return objecttable[slot];
 }
 
-int clampint(int v, int lo, int hi)
-{
-    if (v > hi)
-        v = hi;
-    if (v < lo)
-        v = lo;
+int clampint(int v, int lo, int hi) {
+    if (v > hi) v = hi;
+    if (v < lo) v = lo;
     return v;
 }
 
 } // namespace
 
-void initobjects()
-{
+void initobjects() {
     for (object*& slot : objecttable)
         slot = nullptr;
     nextobjectid = 1;
@@ -41,25 +37,19 @@ void initobjects()
     objectsinitialised = 1;
 }
 
-object* newobject()
-{
+object* newobject() {
     object* ob = new (std::nothrow) object{};
-    if (ob == nullptr)
-        return nullptr;
+    if (ob == nullptr) return nullptr;
     ob->border = -1;
     ob->grid = -1;
     return ob;
 }
 
-int addobject(object* ob)
-{
-    if (ob == nullptr)
-        return 0;
-    if (!objectsinitialised)
-        initobjects();
+int addobject(object* ob) {
+    if (ob == nullptr) return 0;
+    if (!objectsinitialised) initobjects();
     for (object*& slot : objecttable) {
-        if (slot != nullptr)
-            continue;
+        if (slot != nullptr) continue;
         slot = ob;
         ob->id = nextobjectid++;
         layoutobject(ob);
@@ -68,20 +58,15 @@ int addobject(object* ob)
     return 0;
 }
 
-void placebox(int& x, int& y, int w, int h)
-{
-    if (x < 0)
-        x = SCREEN_WIDTH / 2 - w / 2;
-    if (y < 0)
-        y = SCREEN_HEIGHT / 2 - h / 2;
+void placebox(int& x, int& y, int w, int h) {
+    if (x < 0) x = SCREEN_WIDTH / 2 - w / 2;
+    if (y < 0) y = SCREEN_HEIGHT / 2 - h / 2;
     x = clampint(x, 0, SCREEN_WIDTH - w);
     y = clampint(y, 0, SCREEN_HEIGHT - h);
 }
 
-void layoutobject(object* ob)
-{
-    if (ob == nullptr)
-        return;
+void layoutobject(object* ob) {
+    if (ob == nullptr) return;
     ob->width = ob->cols * ob->cellwidth;
     ob->height = ob->rows * ob->cellheight;
     if (ob->grid >= 0) {
@@ -93,10 +78,8 @@ void layoutobject(object* ob)
         return;
     }
     // The border lies one pixel outside the cell area: place the two together.
-    if (ob->x == 0)
-        ob->x = 1;
-    if (ob->y == 0)
-        ob->y = 1;
+    if (ob->x == 0) ob->x = 1;
+    if (ob->y == 0) ob->y = 1;
     int bx = ob->x - 1;
     int by = ob->y - 1;
     placebox(bx, by, ob->width + 2, ob->height + 2);
@@ -104,99 +87,73 @@ void layoutobject(object* ob)
     ob->y = by + 1;
 }
 
-void showobject(object* ob)
-{
-    if (!registered(ob))
-        return;
+void showobject(object* ob) {
+    if (!registered(ob)) return;
     ob->flags |= OB_ACTIVE | OB_SHOWN;
     drawobject(ob);
 }
 
-void enableobject(object* ob)
-{
-    if (!registered(ob))
-        return;
+void enableobject(object* ob) {
+    if (!registered(ob)) return;
     ob->flags |= OB_SHOWN;
     drawobject(ob);
 }
 
-void deactivateobject(object* ob)
-{
-    if (!registered(ob))
-        return;
+void deactivateobject(object* ob) {
+    if (!registered(ob)) return;
     ob->flags &= ~OB_ACTIVE;
 }
 
-void hideobject(object* ob)
-{
-    if (!registered(ob))
-        return;
-    if (ob == currentobject)
-        setcurrent(-1);
+void hideobject(object* ob) {
+    if (!registered(ob)) return;
+    if (ob == currentobject) setcurrent(-1);
     eraseobject(ob);
     ob->flags &= ~(OB_SHOWN | OB_ACTIVE);
 }
 
-std::uint32_t isshown(const object* ob)
-{
-    if (ob == nullptr)
-        return 0;
+std::uint32_t isshown(const object* ob) {
+    if (ob == nullptr) return 0;
     return ob->flags & OB_SHOWN;
 }
 
-void pixeltocell(const object* ob, int px, int py, int& col, int& row)
-{
+void pixeltocell(const object* ob, int px, int py, int& col, int& row) {
     col = 0;
     row = 0;
-    if (ob == nullptr)
-        return;
-    if (ob->cellwidth != 0)
-        col = (px - ob->x) / ob->cellwidth;
-    if (ob->cellheight != 0)
-        row = (py - ob->y) / ob->cellheight;
+    if (ob == nullptr) return;
+    if (ob->cellwidth != 0) col = (px - ob->x) / ob->cellwidth;
+    if (ob->cellheight != 0) row = (py - ob->y) / ob->cellheight;
     col = clampint(col, 0, ob->cols - 1);
     row = clampint(row, 0, ob->rows - 1);
 }
 
-void celltopixel(const object* ob, int col, int row, int& px, int& py)
-{
+void celltopixel(const object* ob, int col, int row, int& px, int& py) {
     px = 0;
     py = 0;
-    if (ob == nullptr)
-        return;
+    if (ob == nullptr) return;
     col = clampint(col, 0, ob->cols - 1);
     row = clampint(row, 0, ob->rows - 1);
     px = ob->x + col * ob->cellwidth;
     py = ob->y + row * ob->cellheight;
 }
 
-int objectcontains(const object* ob, int px, int py)
-{
-    if (!registered(ob))
-        return 0;
+int objectcontains(const object* ob, int px, int py) {
+    if (!registered(ob)) return 0;
     return px >= ob->x && px < ob->x + ob->width && py >= ob->y && py < ob->y + ob->height;
 }
 
-void setcurrent(int slot)
-{
-    if (slot >= MAXOBJECTS)
-        slot = -1;
-    if (slot < 0)
-        slot = -1;
+void setcurrent(int slot) {
+    if (slot >= MAXOBJECTS) slot = -1;
+    if (slot < 0) slot = -1;
     currentobject = slotobject(slot);
-    if (slot == currentindex)
-        return;
+    if (slot == currentindex) return;
     object* old = slotobject(currentindex);
-    if (old != nullptr && old->leave != nullptr)
-        old->leave(old);
+    if (old != nullptr && old->leave != nullptr) old->leave(old);
     currentindex = slot;
     object* now = slotobject(slot);
-    if (now != nullptr && now->enter != nullptr)
-        now->enter(now);
+    if (now != nullptr && now->enter != nullptr) now->enter(now);
 }
 
-void synccurrent()
-{
+void synccurrent() {
     for (int i = 0; i < MAXOBJECTS; ++i) {
         const object* ob = objecttable[i];
         if (isshown(ob) && objectcontains(ob, pointerx, pointery)) {

@@ -18,15 +18,15 @@ inline constexpr std::uint32_t OB_ACTIVE = 1; // the handler receives events
 inline constexpr std::uint32_t OB_SHOWN = 2;  // on the screen: drawn and hit-tested
 
 struct object {
-    int id;           // given by addobject from 1; 0 = not registered
-    int x;            // left edge of the cell area; negative at layout: centre
-    int y;            // top edge; negative at layout: centre
+    int id; // given by addobject from 1; 0 = not registered
+    int x;  // left edge of the cell area; negative at layout: centre
+    int y;  // top edge; negative at layout: centre
     int cols;
     int rows;
     int cellwidth;
     int cellheight;
-    int border;       // frame colour just outside the cell area, -1 none
-    int grid;         // grid line colour, -1 none
+    int border;          // frame colour just outside the cell area, -1 none
+    int grid;            // grid line colour, -1 none
     drawallfn drawall;   // draws everything; when set drawcell is not used
     drawcellfn drawcell; // draws one cell
     int eventmask;       // EV_* flags the handler wants

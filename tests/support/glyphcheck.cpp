@@ -5,8 +5,7 @@
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 
-std::string textmismatch(int page, int x, int y, const char* text, int fg, int bg, int hot)
-{
+std::string textmismatch(int page, int x, int y, const char* text, int fg, int bg, int hot) {
     const std::uint8_t* font = bios::graphicsfont();
     for (int i = 0; text[i] != '\0'; ++i) {
         auto c = static_cast<unsigned char>(text[i]);
@@ -19,8 +18,8 @@ std::string textmismatch(int page, int x, int y, const char* text, int fg, int b
                 int py = y + r;
                 int got = adapter::pixel(page, px, py);
                 if (got != want)
-                    return "character " + std::to_string(i) + " pixel (" + std::to_string(px) + ", " +
-                           std::to_string(py) + ") is " + std::to_string(got) + ", want " +
+                    return "character " + std::to_string(i) + " pixel (" + std::to_string(px) +
+                           ", " + std::to_string(py) + ") is " + std::to_string(got) + ", want " +
                            std::to_string(want);
             }
         }

@@ -19,28 +19,22 @@ struct Seen {
 std::vector<Seen> handlerseen;
 std::vector<Seen> defaultseen;
 std::vector<int> helpmodes;
-int clearsinhandler = 0;
 
-int keyhandler(object*, int flags, int, int)
-{
+int keyhandler(object*, int flags, int, int) {
     handlerseen.push_back({flags, eventkey});
     helpmodes.push_back(helpmode);
-    if (eventkey == 'c')
-        clearkey();
+    if (eventkey == 'c') clearkey();
     return 1;
 }
 
-void recordingdefault(int flags)
-{
+void recordingdefault(int flags) {
     defaultseen.push_back({flags, eventkey});
-    if (eventkey == 'q')
-        quitmainloop();
+    if (eventkey == 'q') quitmainloop();
     clearkey();
 }
 
 // One panel at (50, 50), 20 x 20, that takes keys and presses.
-object* startpanel()
-{
+object* startpanel() {
     initvideo();
     startinput(0);
     initobjects();
@@ -59,21 +53,20 @@ object* startpanel()
     return ob;
 }
 
-bool run() { return testsupport::untilscriptends([] { mainloop(); }); }
+bool run() {
+    return testsupport::untilscriptends([] { mainloop(); });
+}
 
-std::vector<int> keysof(const std::vector<Seen>& seen)
-{
+std::vector<int> keysof(const std::vector<Seen>& seen) {
     std::vector<int> keys;
     for (const Seen& s : seen)
-        if (s.flags & EV_KEY)
-            keys.push_back(s.key);
+        if (s.flags & EV_KEY) keys.push_back(s.key);
     return keys;
 }
 
 } // namespace
 
-TEST(MainLoop, KeyLeftInPlaceByAHandlerGoesOnToTheDefaultHandler)
-{
+TEST(MainLoop, KeyLeftInPlaceByAHandlerGoesOnToTheDefaultHandler) {
     testsupport::HeadlessRun script("move 55 55\nkey a\nkey c\nkey q\n");
     startpanel();
     setdefaulthandler(recordingdefault);
@@ -82,23 +75,19 @@ TEST(MainLoop, KeyLeftInPlaceByAHandlerGoesOnToTheDefaultHandler)
     EXPECT_EQ(keysof(defaultseen), (std::vector<int>{'a', 'q'}));
 }
 
-TEST(MainLoop, UnconsumedEventsAndIdlePassesReachTheDefaultHandler)
-{
-    testsupport::HeadlessRun script("move 150 150\nwait 1\nclick left 150 150\nkey q\n");
+TEST(MainLoop, UnconsumedEventsAndIdlePassesReachTheDefaultHandler) {
+    testsupport::HeadlessRun script("move 150 150\nwait 1\nclick left 150 160\nkey q\n");
     startpanel();
     setdefaulthandler(recordingdefault);
     EXPECT_FALSE(run());
-    ASSERT_EQ(defaultseen.size(), 5u);
-    EXPECT_EQ(defaultseen[0].flags, EV_MOVE);
-    EXPECT_EQ(defaultseen[1].flags, 0);
-    EXPECT_EQ(defaultseen[2].flags, EV_LPRESS);
-    EXPECT_EQ(defaultseen[3].flags, EV_LRELEASE);
-    EXPECT_EQ(defaultseen[4].key, 'q');
+    std::vector<int> flags;
+    for (const Seen& s : defaultseen)
+        flags.push_back(s.flags);
+    EXPECT_EQ(flags, (std::vector<int>{EV_MOVE, 0, EV_MOVE, EV_LPRESS, EV_LRELEASE, EV_KEY}));
     EXPECT_TRUE(handlerseen.empty());
 }
 
-TEST(MainLoop, EscEndsTheLoopWithTheBuiltInDefaultHandler)
-{
+TEST(MainLoop, EscEndsTheLoopWithTheBuiltInDefaultHandler) {
     testsupport::HeadlessRun script("key x\nkey Esc\nkey y\n");
     startpanel();
     helpmode = 4;
@@ -108,8 +97,7 @@ TEST(MainLoop, EscEndsTheLoopWithTheBuiltInDefaultHandler)
     EXPECT_EQ(helpmode, 4);
 }
 
-TEST(MainLoop, EscOverAHandlerThatKeepsTheKeyStillQuits)
-{
+TEST(MainLoop, EscOverAHandlerThatKeepsTheKeyStillQuits) {
     testsupport::HeadlessRun script("move 55 55\nkey Esc\n");
     startpanel();
     setdefaulthandler(recordingdefault);
@@ -119,16 +107,14 @@ TEST(MainLoop, EscOverAHandlerThatKeepsTheKeyStillQuits)
     EXPECT_EQ(helpmodes, (std::vector<int>{HELP_OBJECT}));
 }
 
-TEST(MainLoop, ClearKeyHandlerSwallowsKeys)
-{
+TEST(MainLoop, ClearKeyHandlerSwallowsKeys) {
     testsupport::HeadlessRun script("key Esc\nkey Esc\n");
     startpanel();
     setdefaulthandler(clearkeyhandler);
     EXPECT_TRUE(run());
 }
 
-TEST(MainLoop, ReturnsAtOnceBeforeTheTableIsInitialised)
-{
+TEST(MainLoop, ReturnsAtOnceBeforeTheTableIsInitialised) {
     testsupport::HeadlessRun script("key a\n");
     mainloop();
     EXPECT_FALSE(script.host().finished());
@@ -137,12 +123,13 @@ TEST(MainLoop, ReturnsAtOnceBeforeTheTableIsInitialised)
 namespace {
 
 int idleflags = -1;
-void idlerecorder(int flags) { idleflags = flags; }
+void idlerecorder(int flags) {
+    idleflags = flags;
+}
 
 } // namespace
 
-TEST(MainLoop, IdleHookSeesEveryPoll)
-{
+TEST(MainLoop, IdleHookSeesEveryPoll) {
     testsupport::HeadlessRun script("move 10 10\n");
     startpanel();
     setidlehook(idlerecorder);

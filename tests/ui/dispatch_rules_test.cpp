@@ -12,19 +12,23 @@ namespace {
 std::vector<std::string> calls;
 int consumes[MAXOBJECTS + 1]; // by id: what the handler returns
 
-std::string tag(const object* ob) { return std::string(1, static_cast<char>('A' + ob->id - 1)); }
+std::string tag(const object* ob) {
+    return std::string(1, static_cast<char>('A' + ob->id - 1));
+}
 
-int recordhandler(object* ob, int, int, int)
-{
+int recordhandler(object* ob, int, int, int) {
     calls.push_back("handle " + tag(ob));
     return consumes[ob->id];
 }
-void recordenter(object* ob) { calls.push_back("enter " + tag(ob)); }
-void recordleave(object* ob) { calls.push_back("leave " + tag(ob)); }
+void recordenter(object* ob) {
+    calls.push_back("enter " + tag(ob));
+}
+void recordleave(object* ob) {
+    calls.push_back("leave " + tag(ob));
+}
 
 // A 20 x 20 panel of one cell that wants every event and consumes them.
-object* panel(int x, int y)
-{
+object* panel(int x, int y) {
     object* ob = newobject();
     ob->x = x;
     ob->y = y;
@@ -46,11 +50,10 @@ using Calls = std::vector<std::string>;
 
 } // namespace
 
-TEST(Dispatch, CurrentObjectKeepsTheEventsWhereObjectsOverlap)
-{
+TEST(Dispatch, CurrentObjectKeepsTheEventsWhereObjectsOverlap) {
     initobjects();
-    panel(0, 0);   // A: 0..19
-    panel(10, 0);  // B: 10..29, overlapping A at 10..19
+    panel(0, 0);                                 // A: 0..19
+    panel(10, 0);                                // B: 10..29, overlapping A at 10..19
     EXPECT_EQ(dispatchevent(EV_MOVE, 25, 5), 1); // B alone
     EXPECT_EQ(dispatchevent(EV_MOVE, 15, 5), 1); // overlap: B stays in charge
     EXPECT_EQ(calls, (Calls{"enter B", "handle B", "handle B"}));
@@ -62,8 +65,7 @@ TEST(Dispatch, CurrentObjectKeepsTheEventsWhereObjectsOverlap)
     EXPECT_EQ(currentindex, 0);
 }
 
-TEST(Dispatch, ShownInactiveObjectSwallowsTheEvent)
-{
+TEST(Dispatch, ShownInactiveObjectSwallowsTheEvent) {
     initobjects();
     object* front = panel(0, 0);
     panel(0, 0);
@@ -73,8 +75,7 @@ TEST(Dispatch, ShownInactiveObjectSwallowsTheEvent)
     EXPECT_EQ(currentobject, front);
 }
 
-TEST(Dispatch, UnwantedEventOrDecliningHandlerBlocksTheObjectsBehind)
-{
+TEST(Dispatch, UnwantedEventOrDecliningHandlerBlocksTheObjectsBehind) {
     initobjects();
     object* front = panel(0, 0);
     panel(0, 0);
@@ -85,8 +86,7 @@ TEST(Dispatch, UnwantedEventOrDecliningHandlerBlocksTheObjectsBehind)
     EXPECT_EQ(calls, (Calls{"enter A", "handle A"}));
 }
 
-TEST(Dispatch, EnterAndLeaveRunOnceEach)
-{
+TEST(Dispatch, EnterAndLeaveRunOnceEach) {
     initobjects();
     object* a = panel(50, 50);
     for (int x = 52; x < 60; ++x)
@@ -107,8 +107,7 @@ TEST(Dispatch, EnterAndLeaveRunOnceEach)
     EXPECT_NE(a->flags & OB_SHOWN, 0u);
 }
 
-TEST(Dispatch, HiddenObjectIsNotHitAndLeavesWhenHiddenWhileCurrent)
-{
+TEST(Dispatch, HiddenObjectIsNotHitAndLeavesWhenHiddenWhileCurrent) {
     initobjects();
     object* a = panel(0, 0);
     object* b = panel(0, 0);
@@ -121,8 +120,7 @@ TEST(Dispatch, HiddenObjectIsNotHitAndLeavesWhenHiddenWhileCurrent)
     EXPECT_EQ(a->flags, 0u);
 }
 
-TEST(Dispatch, SyncCurrentPicksTheFirstShownObjectUnderThePointer)
-{
+TEST(Dispatch, SyncCurrentPicksTheFirstShownObjectUnderThePointer) {
     initobjects();
     object* a = panel(0, 0);
     panel(0, 0);
@@ -136,8 +134,7 @@ TEST(Dispatch, SyncCurrentPicksTheFirstShownObjectUnderThePointer)
     EXPECT_EQ(calls, (Calls{"enter A"}));
 }
 
-TEST(Dispatch, SetCurrentToTheSameSlotRunsNoCallbacks)
-{
+TEST(Dispatch, SetCurrentToTheSameSlotRunsNoCallbacks) {
     initobjects();
     panel(0, 0);
     setcurrent(0);

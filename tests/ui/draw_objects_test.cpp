@@ -14,18 +14,18 @@
 
 namespace {
 
-void startscreen()
-{
+void startscreen() {
     bios::setmode(0x13);
     unchainmode();
     setdrawpage(0);
     setshowpage(0, 0);
 }
 
-int at(int x, int y) { return adapter::pixel(0, x, y); }
+int at(int x, int y) {
+    return adapter::pixel(0, x, y);
+}
 
-object* gridobject(int x, int y, int border, int grid)
-{
+object* gridobject(int x, int y, int border, int grid) {
     object* ob = newobject();
     ob->x = x;
     ob->y = y;
@@ -40,9 +40,7 @@ object* gridobject(int x, int y, int border, int grid)
 }
 
 // Every pixel of the rectangle against want(x, y); the first difference.
-template <typename Want>
-std::string regionmismatch(int x1, int y1, int x2, int y2, Want want)
-{
+template <typename Want> std::string regionmismatch(int x1, int y1, int x2, int y2, Want want) {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
             if (at(x, y) != want(x, y))
@@ -54,28 +52,24 @@ std::string regionmismatch(int x1, int y1, int x2, int y2, Want want)
 std::vector<std::string> drawn;
 int hidecountseen = 0;
 
-void recorddrawall(object*)
-{
+void recorddrawall(object*) {
     drawn.push_back("all");
     hidecountseen = hidecount;
 }
-void recorddrawcell(object*, int c, int r)
-{
+void recorddrawcell(object*, int c, int r) {
     drawn.push_back(std::to_string(c) + std::to_string(r));
 }
 
 } // namespace
 
-TEST(DrawObject, GridLinesOnCellBoundariesAndBorderOutside)
-{
+TEST(DrawObject, GridLinesOnCellBoundariesAndBorderOutside) {
     startscreen();
     object* ob = gridobject(10, 10, 14, 9); // cells 10..25 x 10..18 with the closing lines
     showobject(ob);
     ASSERT_EQ(ob->width, 16);
     ASSERT_EQ(ob->height, 9);
     auto want = [](int x, int y) {
-        if (x == 9 || x == 26 || y == 9 || y == 19)
-            return 14;
+        if (x == 9 || x == 26 || y == 9 || y == 19) return 14;
         bool vertical = (x - 10) % 5 == 0;
         bool horizontal = (y - 10) % 4 == 0;
         return vertical || horizontal ? 9 : 0;
@@ -85,8 +79,7 @@ TEST(DrawObject, GridLinesOnCellBoundariesAndBorderOutside)
     EXPECT_EQ(regionmismatch(27, 9, 40, 30, [](int, int) { return 0; }), "");
 }
 
-TEST(DrawObject, HiddenObjectDrawsNothingAndHidingErasesBorderToo)
-{
+TEST(DrawObject, HiddenObjectDrawsNothingAndHidingErasesBorderToo) {
     startscreen();
     object* ob = gridobject(10, 10, 14, 9);
     drawobject(ob);
@@ -99,8 +92,7 @@ TEST(DrawObject, HiddenObjectDrawsNothingAndHidingErasesBorderToo)
     EXPECT_EQ(ob->flags, 0u);
 }
 
-TEST(DrawObject, DrawallReplacesDrawcellWhichOtherwiseRunsColumnByColumn)
-{
+TEST(DrawObject, DrawallReplacesDrawcellWhichOtherwiseRunsColumnByColumn) {
     startscreen();
     object* ob = gridobject(10, 10, -1, -1);
     ob->drawcell = recorddrawcell;
@@ -113,8 +105,7 @@ TEST(DrawObject, DrawallReplacesDrawcellWhichOtherwiseRunsColumnByColumn)
     EXPECT_EQ(drawn, (std::vector<std::string>{"all"}));
 }
 
-TEST(DrawObject, ContentsAreDrawnWithThePointerHidden)
-{
+TEST(DrawObject, ContentsAreDrawnWithThePointerHidden) {
     startscreen();
     object* ob = gridobject(10, 10, -1, -1);
     ob->drawall = recorddrawall;
@@ -124,8 +115,7 @@ TEST(DrawObject, ContentsAreDrawnWithThePointerHidden)
     EXPECT_EQ(hidecount, before);
 }
 
-TEST(DrawObject, RedrawCellOnlyForShownObjectsAndCellsInside)
-{
+TEST(DrawObject, RedrawCellOnlyForShownObjectsAndCellsInside) {
     startscreen();
     object* ob = gridobject(10, 10, -1, -1);
     ob->drawcell = recorddrawcell;
@@ -139,8 +129,7 @@ TEST(DrawObject, RedrawCellOnlyForShownObjectsAndCellsInside)
     EXPECT_EQ(drawn, (std::vector<std::string>{"21"}));
 }
 
-TEST(DrawObject, FrameCellOutlinesTheCellOnItsGridLines)
-{
+TEST(DrawObject, FrameCellOutlinesTheCellOnItsGridLines) {
     startscreen();
     object* ob = gridobject(10, 10, -1, -1);
     showobject(ob);
@@ -153,8 +142,7 @@ TEST(DrawObject, FrameCellOutlinesTheCellOnItsGridLines)
     EXPECT_EQ(regionmismatch(5, 5, 30, 25, want), "");
 }
 
-TEST(DrawObject, MoveObjectErasesTheOldPlaceAndDrawsAtTheNew)
-{
+TEST(DrawObject, MoveObjectErasesTheOldPlaceAndDrawsAtTheNew) {
     startscreen();
     object* ob = gridobject(10, 10, 14, 9);
     showobject(ob);
@@ -167,8 +155,7 @@ TEST(DrawObject, MoveObjectErasesTheOldPlaceAndDrawsAtTheNew)
     EXPECT_NE(ob->flags & OB_SHOWN, 0u);
 }
 
-TEST(CellText, FillsInsideTheGridAndCentresTheText)
-{
+TEST(CellText, FillsInsideTheGridAndCentresTheText) {
     startscreen();
     object* ob = newobject();
     ob->x = 200;
@@ -192,8 +179,7 @@ TEST(CellText, FillsInsideTheGridAndCentresTheText)
     EXPECT_EQ(textmismatch(0, 213, 2, "F\xCCq", 1, 14, 4), "");
 }
 
-TEST(CellText, WithoutGridFillsTheWholeCell)
-{
+TEST(CellText, WithoutGridFillsTheWholeCell) {
     startscreen();
     fillrect(0, 0, 60, 30, 5);
     object* ob = newobject();
@@ -210,13 +196,12 @@ TEST(CellText, WithoutGridFillsTheWholeCell)
     EXPECT_EQ(regionmismatch(0, 0, 60, 30, want), "");
 }
 
-TEST(TextBox, MeasuresLinesAndTheLongestLine)
-{
+TEST(TextBox, MeasuresLinesAndTheLongestLine) {
     struct Case {
         const char* text;
         int w, h;
     } cases[] = {
-        {"ab\ncde", 28, 20}, {"abc\n", 28, 20}, {"x", 12, 12}, {"", 0, 0}, {nullptr, 0, 0},
+        {"ab\ncde", 28, 20}, {"abc\n", 28, 20},          {"x", 12, 12}, {"", 0, 0}, {nullptr, 0, 0},
         {"\n", 4, 20},       {"Really Quit ?", 108, 12},
     };
     for (const Case& c : cases) {
@@ -228,24 +213,30 @@ TEST(TextBox, MeasuresLinesAndTheLongestLine)
     }
 }
 
-TEST(TextBox, FillsTheMeasuredBoxAndDrawsEachLineBelowTheLast)
-{
+TEST(TextBox, FillsTheMeasuredBoxAndDrawsEachLineBelowTheLast) {
     startscreen();
     fillrect(0, 0, 80, 60, 5);
-    const char text[] = "ab\n\nc\xC4" "e";
+    const char text[] = "ab\n\nc\xC4"
+                        "e";
     textbox(text, 15, 1, 2, 20, 10); // 3 lines, longest 3: 28 x 28
     EXPECT_EQ(textmismatch(0, 22, 12, "ab", 15, 1, 2), "");
-    EXPECT_EQ(textmismatch(0, 22, 28, "c\xC4" "e", 15, 1, 2), "");
+    EXPECT_EQ(textmismatch(0, 22, 28,
+                           "c\xC4"
+                           "e",
+                           15, 1, 2),
+              "");
     EXPECT_EQ(regionmismatch(20, 20, 47, 27, [](int, int) { return 1; }), ""); // the empty line
     EXPECT_EQ(regionmismatch(20, 10, 47, 11, [](int, int) { return 1; }), ""); // top margin
-    auto outside = [](int x, int y) { return x >= 20 && x <= 47 && y >= 10 && y <= 37 ? at(x, y) : 5; };
+    auto outside = [](int x, int y) {
+        return x >= 20 && x <= 47 && y >= 10 && y <= 37 ? at(x, y) : 5;
+    };
     EXPECT_EQ(regionmismatch(0, 0, 80, 60, outside), "");
     EXPECT_EQ(at(47, 37), 1);
-    EXPECT_EQ(std::string(text), "ab\n\nc\xC4" "e");
+    EXPECT_EQ(std::string(text), "ab\n\nc\xC4"
+                                 "e");
 }
 
-TEST(TextBox, EmptyTextDrawsNothing)
-{
+TEST(TextBox, EmptyTextDrawsNothing) {
     startscreen();
     fillrect(0, 0, 40, 40, 5);
     textbox("", 15, 1, 2, 20, 20);

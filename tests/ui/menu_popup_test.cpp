@@ -17,7 +17,10 @@ namespace {
 // A pop-up of three items at (40, 30), 1 x 3, 80 x 10 each (longest label 9
 // bytes): item r has its top-left at (40, 30 + 10r); with the grid 81 x 31.
 char tilesitem[] = "* \xD4iles  ";
-const char* const filelabels[] = {tilesitem, "\xD3" "ave", "\xD1UIT"};
+const char* const filelabels[] = {tilesitem,
+                                  "\xD3"
+                                  "ave",
+                                  "\xD1UIT"};
 constexpr int FG = 12;
 constexpr int BG = 15;
 constexpr int HOT = 1;
@@ -29,8 +32,7 @@ std::string seenwhileopen;
 int helpmodeseen = -1;
 object* currentseen = nullptr;
 
-int fileselect(menu*, int item)
-{
+int fileselect(menu*, int item) {
     helpmodeseen = helpmode;
     currentseen = currentobject;
     switch (item) {
@@ -50,10 +52,11 @@ int fileselect(menu*, int item)
 }
 
 // A patterned screen, so that what the pop-up restores can be checked.
-int pattern(int x, int y) { return 16 + (x * 7 + y * 3) % 200; }
+int pattern(int x, int y) {
+    return 16 + (x * 7 + y * 3) % 200;
+}
 
-void paintpattern()
-{
+void paintpattern() {
     hidepointer();
     for (int y = 20; y < 80; ++y)
         for (int x = 30; x < 150; ++x)
@@ -61,8 +64,7 @@ void paintpattern()
     showpointer();
 }
 
-std::string patternmismatch()
-{
+std::string patternmismatch() {
     for (int y = 20; y < 80; ++y)
         for (int x = 30; x < 150; ++x)
             if (testsupport::shownpixel(x, y) != pattern(x, y))
@@ -70,8 +72,7 @@ std::string patternmismatch()
     return {};
 }
 
-menu* startfilemenu()
-{
+menu* startfilemenu() {
     initvideo();
     startinput(0);
     initobjects();
@@ -80,8 +81,7 @@ menu* startfilemenu()
     return newmenu(40, 30, 1, 3, filelabels, "tsq", FG, BG, HOT, 1, fileselect);
 }
 
-int runpopup(menu* m)
-{
+int runpopup(menu* m) {
     int result = -99;
     bool ended = testsupport::untilscriptends([&] { result = popupmenu(m); });
     EXPECT_FALSE(ended) << "the menu should have closed before the script ended";
@@ -90,8 +90,7 @@ int runpopup(menu* m)
 
 } // namespace
 
-TEST(PopupMenu, ReturnsTheChosenItemsValueAndRestoresTheScreen)
-{
+TEST(PopupMenu, ReturnsTheChosenItemsValueAndRestoresTheScreen) {
     testsupport::HeadlessRun run("move 200 150\nclick left 60 45\nmove 200 150\n");
     menu* m = startfilemenu();
     EXPECT_EQ(runpopup(m), SAVED);
@@ -103,8 +102,7 @@ TEST(PopupMenu, ReturnsTheChosenItemsValueAndRestoresTheScreen)
     EXPECT_EQ(helpmode, HELP_NONE);
 }
 
-TEST(PopupMenu, ToggleReturningMinusOneKeepsItOpenWithTheNewMarker)
-{
+TEST(PopupMenu, ToggleReturningMinusOneKeepsItOpenWithTheNewMarker) {
     testsupport::HeadlessRun run("click left 60 35\nkey t\nmove 200 150\nkey s\n");
     menu* m = startfilemenu();
     EXPECT_EQ(runpopup(m), SAVED);
@@ -114,8 +112,7 @@ TEST(PopupMenu, ToggleReturningMinusOneKeepsItOpenWithTheNewMarker)
     EXPECT_EQ(patternmismatch(), "");
 }
 
-TEST(PopupMenu, SingleToggleShowsTheMarkerOff)
-{
+TEST(PopupMenu, SingleToggleShowsTheMarkerOff) {
     testsupport::HeadlessRun run("key t\nkey s\nmove 200 150\n");
     menu* m = startfilemenu();
     EXPECT_EQ(runpopup(m), SAVED);
@@ -125,8 +122,7 @@ TEST(PopupMenu, SingleToggleShowsTheMarkerOff)
 
 class PopupMenuClosing : public testing::TestWithParam<const char*> {};
 
-TEST_P(PopupMenuClosing, PressOutsideOrAnyOtherKeyClosesWithNothingChosen)
-{
+TEST_P(PopupMenuClosing, PressOutsideOrAnyOtherKeyClosesWithNothingChosen) {
     testsupport::HeadlessRun run(GetParam());
     menu* m = startfilemenu();
     EXPECT_EQ(runpopup(m), -1);
@@ -140,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PopupMenuClosing,
                          testing::Values("click left 10 10\n", "key x\n", "key T\n", "key Esc\n",
                                          "key F1\n"));
 
-TEST(PopupMenu, ReleaseOverAnotherItemKeepsItOpen)
-{
+TEST(PopupMenu, ReleaseOverAnotherItemKeepsItOpen) {
     testsupport::HeadlessRun run("move 60 35\npress left\nmove 60 55\nrelease left\nkey q\n"
                                  "move 200 150\n");
     menu* m = startfilemenu();
@@ -153,26 +148,26 @@ TEST(PopupMenu, ReleaseOverAnotherItemKeepsItOpen)
 
 namespace {
 
-void quitter(int flags)
-{
-    if (flags & EV_KEY)
-        quitmainloop();
+void quitter(int flags) {
+    if (flags & EV_KEY) quitmainloop();
     clearkey();
 }
 
 menu* filemenu = nullptr;
 
-int opensfilemenu(menu*, int) { return popupmenu(filemenu); }
+int opensfilemenu(menu*, int) {
+    return popupmenu(filemenu);
+}
 
 } // namespace
 
-TEST(PopupMenu, OpenedFromAMenuThatStaysOnTheScreen)
-{
+TEST(PopupMenu, OpenedFromAMenuThatStaysOnTheScreen) {
     // A one-item bar at (200, 0) opens the pop-up; its result goes nowhere.
     testsupport::HeadlessRun run("click left 210 5\nclick left 60 45\nmove 200 150\nkey z\n");
     menu* file = startfilemenu();
     filemenu = file;
-    const char* const barlabels[] = {"\xC6" "ile"};
+    const char* const barlabels[] = {"\xC6"
+                                     "ile"};
     menu* bar = newmenu(200, 0, 1, 1, barlabels, "f", FG, 14, HOT, 12, opensfilemenu);
     showobject(bar->object);
     setdefaulthandler(quitter);

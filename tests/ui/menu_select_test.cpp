@@ -17,8 +17,16 @@ namespace {
 
 // The tile editor's main menu: 2 x 4 items of 48 x 10 at the right edge,
 // so item (c, r) has its top-left at (223 + 48c, 10r).
-const char* const mainlabels[] = {"\xC6" "ile", "\xD5" "ndo", "\xCDore", " \xDAoom",
-                                  "Ma\xF0",     "\xD4ools", "\xC8ues", "\xCFptns"};
+const char* const mainlabels[] = {"\xC6"
+                                  "ile",
+                                  "\xD5"
+                                  "ndo",
+                                  "\xCDore",
+                                  " \xDAoom",
+                                  "Ma\xF0",
+                                  "\xD4ools",
+                                  "\xC8ues",
+                                  "\xCFptns"};
 constexpr int FG = 12;
 constexpr int BG = 14;
 constexpr int HOT = 4;
@@ -27,41 +35,35 @@ std::vector<int> chosen;
 std::vector<int> defaultkeys;
 int highlightseen = 0;
 
-int recordchoice(menu*, int item)
-{
+int recordchoice(menu*, int item) {
     chosen.push_back(item);
     return 0;
 }
 
-void recordingdefault(int flags)
-{
-    if (flags & EV_KEY)
-        defaultkeys.push_back(eventkey);
+void recordingdefault(int flags) {
+    if (flags & EV_KEY) defaultkeys.push_back(eventkey);
     defaulthandler(flags);
 }
 
 // Text position of item (c, r) of the main menu.
-int textx(int c, const char* label)
-{
+int textx(int c, const char* label) {
     return 223 + 48 * c + 24 - 4 * static_cast<int>(std::string(label).size()) + 1;
 }
-int texty(int r) { return 10 * r + 2; }
+int texty(int r) {
+    return 10 * r + 2;
+}
 
-std::string itemmismatch(int c, int r, int fg, int bg, int hot)
-{
+std::string itemmismatch(int c, int r, int fg, int bg, int hot) {
     const char* label = mainlabels[c + 2 * r];
     return textmismatch(0, textx(c, label), texty(r), label, fg, bg, hot);
 }
 
 // While the left button is held: whether item (0, 0) shows highlighted.
-void watchhighlight(int)
-{
-    if ((buttons & 1) && itemmismatch(0, 0, BG, FG, BG).empty())
-        highlightseen = 1;
+void watchhighlight(int) {
+    if ((buttons & 1) && itemmismatch(0, 0, BG, FG, BG).empty()) highlightseen = 1;
 }
 
-menu* startmainmenu()
-{
+menu* startmainmenu() {
     initvideo();
     startinput(0);
     initobjects();
@@ -72,16 +74,14 @@ menu* startmainmenu()
     return m;
 }
 
-void runmainloop()
-{
+void runmainloop() {
     bool ended = testsupport::untilscriptends([] { mainloop(); });
     EXPECT_FALSE(ended) << "Esc should have ended the main loop";
 }
 
 } // namespace
 
-TEST(MenuSelect, MenuObjectIsLaidOutFromItsLongestLabel)
-{
+TEST(MenuSelect, MenuObjectIsLaidOutFromItsLongestLabel) {
     testsupport::HeadlessRun run("");
     menu* m = startmainmenu();
     ASSERT_NE(m, nullptr);
@@ -94,8 +94,7 @@ TEST(MenuSelect, MenuObjectIsLaidOutFromItsLongestLabel)
         EXPECT_EQ(itemmismatch(i % 2, i / 2, FG, BG, HOT), "") << "item " << i;
 }
 
-TEST(MenuSelect, ClickRunsTheCallbackOfTheItemUnderThePointer)
-{
+TEST(MenuSelect, ClickRunsTheCallbackOfTheItemUnderThePointer) {
     testsupport::HeadlessRun run("click left 280 15\nclick right 230 35\nmove 100 100\nkey Esc\n");
     startmainmenu();
     runmainloop();
@@ -104,8 +103,7 @@ TEST(MenuSelect, ClickRunsTheCallbackOfTheItemUnderThePointer)
     EXPECT_EQ(itemmismatch(0, 3, FG, BG, HOT), "");
 }
 
-TEST(MenuSelect, HotKeyIsTheLowerCaseLetterOnly)
-{
+TEST(MenuSelect, HotKeyIsTheLowerCaseLetterOnly) {
     testsupport::HeadlessRun run("move 230 5\nkey F\nkey f\nkey p\nkey Esc\n");
     startmainmenu();
     runmainloop();
@@ -113,9 +111,8 @@ TEST(MenuSelect, HotKeyIsTheLowerCaseLetterOnly)
     EXPECT_EQ(defaultkeys, (std::vector<int>{'F', 27}));
 }
 
-TEST(MenuSelect, ReleaseOverAnotherItemRunsNoCallbackAndRestoresTheItem)
-{
-    testsupport::HeadlessRun run("move 230 5\npress left\nwait 2\nmove 280 25\nrelease left\n"
+TEST(MenuSelect, ReleaseOverAnotherItemRunsNoCallbackAndRestoresTheItem) {
+    testsupport::HeadlessRun run("move 225 1\npress left\nwait 2\nmove 280 25\nrelease left\n"
                                  "move 100 100\nkey Esc\n");
     startmainmenu();
     setidlehook(watchhighlight);
@@ -126,8 +123,7 @@ TEST(MenuSelect, ReleaseOverAnotherItemRunsNoCallbackAndRestoresTheItem)
     EXPECT_EQ(itemmismatch(1, 2, FG, BG, HOT), "");
 }
 
-TEST(MenuSelect, MenuHotKeyFindsColumnAndRow)
-{
+TEST(MenuSelect, MenuHotKeyFindsColumnAndRow) {
     testsupport::HeadlessRun run("");
     menu* m = startmainmenu();
     int col = -1;
@@ -140,8 +136,7 @@ TEST(MenuSelect, MenuHotKeyFindsColumnAndRow)
     EXPECT_EQ(menuhotkey(m, 0, col, row), 0);
 }
 
-TEST(MenuSelect, TenMenusAtMost)
-{
+TEST(MenuSelect, TenMenusAtMost) {
     testsupport::HeadlessRun run("");
     initobjects();
     const char* const labels[] = {"a"};

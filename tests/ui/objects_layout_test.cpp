@@ -10,8 +10,7 @@ struct LayoutCase {
     int wantx, wanty, wantwidth, wantheight;
 };
 
-object* makeobject(const LayoutCase& c)
-{
+object* makeobject(const LayoutCase& c) {
     object* ob = newobject();
     ob->x = c.x;
     ob->y = c.y;
@@ -26,8 +25,7 @@ object* makeobject(const LayoutCase& c)
 
 } // namespace
 
-TEST(ObjectLayout, PlacesSizesAndCentresAsRegistered)
-{
+TEST(ObjectLayout, PlacesSizesAndCentresAsRegistered) {
     const LayoutCase cases[] = {
         {"plain", 10, 20, 2, 3, 8, 10, -1, -1, 10, 20, 16, 30},
         {"grid adds the closing line", 10, 20, 2, 3, 8, 10, -1, 1, 10, 20, 17, 31},
@@ -51,8 +49,7 @@ TEST(ObjectLayout, PlacesSizesAndCentresAsRegistered)
     }
 }
 
-TEST(ObjectLayout, PlaceboxCentresNegativeAndClampsUpperFirst)
-{
+TEST(ObjectLayout, PlaceboxCentresNegativeAndClampsUpperFirst) {
     struct Case {
         int x, y, w, h, wantx, wanty;
     } cases[] = {
@@ -70,8 +67,7 @@ TEST(ObjectLayout, PlaceboxCentresNegativeAndClampsUpperFirst)
     }
 }
 
-TEST(ObjectTable, NewObjectHasNoBorderNoGridAndNothingElse)
-{
+TEST(ObjectTable, NewObjectHasNoBorderNoGridAndNothingElse) {
     object* ob = newobject();
     ASSERT_NE(ob, nullptr);
     EXPECT_EQ(ob->border, -1);
@@ -86,8 +82,7 @@ TEST(ObjectTable, NewObjectHasNoBorderNoGridAndNothingElse)
     delete ob;
 }
 
-TEST(ObjectTable, FiftyObjectsFillTheTableAndTheNextIsRefused)
-{
+TEST(ObjectTable, FiftyObjectsFillTheTableAndTheNextIsRefused) {
     object* registeredobjects[MAXOBJECTS];
     for (int i = 0; i < MAXOBJECTS; ++i) {
         registeredobjects[i] = newobject();
@@ -102,8 +97,7 @@ TEST(ObjectTable, FiftyObjectsFillTheTableAndTheNextIsRefused)
     delete extra;
 }
 
-TEST(ObjectTable, UnregisteredObjectsAreIgnored)
-{
+TEST(ObjectTable, UnregisteredObjectsAreIgnored) {
     object* ob = newobject();
     ob->cols = 1;
     ob->rows = 1;
@@ -124,8 +118,7 @@ struct CellCase {
     int px, py, wantcol, wantrow;
 };
 
-object* cellobject(int grid)
-{
+object* cellobject(int grid) {
     object* ob = newobject();
     ob->x = 10;
     ob->y = 20;
@@ -140,12 +133,10 @@ object* cellobject(int grid)
 
 } // namespace
 
-TEST(ObjectCells, PixelToCellClampsPointsOutsideToTheNearestEdgeCell)
-{
+TEST(ObjectCells, PixelToCellClampsPointsOutsideToTheNearestEdgeCell) {
     const CellCase cases[] = {
-        {10, 20, 0, 0}, {17, 25, 0, 0}, {18, 26, 1, 1}, {33, 37, 2, 2},
-        {0, 0, 0, 0},   {3, 15, 0, 0},  {200, 199, 3, 2}, {42, 38, 3, 2},
-        {-20, 30, 0, 1},
+        {10, 20, 0, 0}, {17, 25, 0, 0},   {18, 26, 1, 1}, {33, 37, 2, 2},  {0, 0, 0, 0},
+        {3, 15, 0, 0},  {200, 199, 3, 2}, {42, 38, 3, 2}, {-20, 30, 0, 1},
     };
     for (int grid : {-1, 9}) {
         const object* ob = cellobject(grid);
@@ -159,8 +150,7 @@ TEST(ObjectCells, PixelToCellClampsPointsOutsideToTheNearestEdgeCell)
     }
 }
 
-TEST(ObjectCells, CellToPixelGivesTheTopLeftOfTheClampedCell)
-{
+TEST(ObjectCells, CellToPixelGivesTheTopLeftOfTheClampedCell) {
     struct Case {
         int col, row, wantx, wanty;
     } cases[] = {
@@ -178,8 +168,7 @@ TEST(ObjectCells, CellToPixelGivesTheTopLeftOfTheClampedCell)
     }
 }
 
-TEST(ObjectCells, HitAreaIsTheCellAreaWithoutTheBorder)
-{
+TEST(ObjectCells, HitAreaIsTheCellAreaWithoutTheBorder) {
     object* ob = newobject();
     ob->x = 10;
     ob->y = 10;
