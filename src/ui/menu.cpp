@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
+#include "ui/modal.h"
 #include "ui/popup.h"
 
 namespace {
@@ -19,18 +20,6 @@ int itemcount(const menu* m) {
 const char* itemlabel(const menu* m, int col, int row) {
     return m->labels[col + row * m->object->cols];
 }
-
-// Restores helpmode on every way out of a scope.
-class helpmodescope {
-  public:
-    explicit helpmodescope(int mode) : saved(helpmode) { helpmode = mode; }
-    ~helpmodescope() { helpmode = saved; }
-    helpmodescope(const helpmodescope&) = delete;
-    helpmodescope& operator=(const helpmodescope&) = delete;
-
-  private:
-    int saved;
-};
 
 } // namespace
 
@@ -139,8 +128,8 @@ int popupmenu(menu* m) {
     object* savedcurrent = currentobject;
     currentobject = ob;
 
-    popup saved{};
-    openpopup(&saved, ob->x, ob->y, ob->width, ob->height);
+    scopedpopup saved;
+    openpopup(&saved.p, ob->x, ob->y, ob->width, ob->height);
     showobject(ob);
 
     int result = -1;
@@ -173,11 +162,10 @@ int popupmenu(menu* m) {
 
     if (isshown(ob)) {
         hideobject(ob);
-        closepopup(&saved);
+        closepopup(&saved.p);
     }
-    // The saved pixels are released also when a callback already took the
-    // menu down (a screen switch): they must not be put back then.
-    freepopup(&saved);
+    // The saved pixels are released on every way out, also when a callback
+    // already took the menu down (a screen switch) and they must not be put back.
     currentobject = savedcurrent;
     return result;
 }
