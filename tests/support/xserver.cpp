@@ -1,0 +1,186 @@
+#include "support/xserver.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace testsupport {
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::string findprogram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "/usr/bin:/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = dir + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
+
+void sleepms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string readwhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string tempname(const char* suffix) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/mosarix-window-XXXXXX" + suffix;
+    const int fd = mkstemps(path.data(), static_cast<int>(std::char_traits<char>::length(suffix)));
+    if (fd >= 0) close(fd);
+    return path;
+}
+
+// Starts a program with stdin from /dev/null and its output in the given files.
+pid_t spawn(const std::vector<std::string>& command, const std::string& display, const std::string& workdir,
+            const std::string& outpath, const std::string& errpath) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child != 0) return child;
+    setpgid(0, 0);
+    const int nullfd = open("/dev/null", O_RDWR);
+    const int outfd = outpath.empty() ? nullfd : open(outpath.c_str(), O_WRONLY | O_TRUNC);
+    const int errfd = errpath.empty() ? nullfd : open(errpath.c_str(), O_WRONLY | O_TRUNC);
+    dup2(nullfd, 0);
+    dup2(outfd, 1);
+    dup2(errfd, 2);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
+    std::vector<char*> argv;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+void stop(pid_t pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        sleepms(20);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+bool XServer::installed() { return !findprogram("Xvfb").empty(); }
+
+XServer::XServer() {
+    const std::string xvfb = findprogram("Xvfb");
+    if (xvfb.empty()) return;
+    for (int n = 100 + getpid() % 300, tries = 0; tries < 40; ++n, ++tries) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+        const std::string candidate = ":" + std::to_string(n);
+        const pid_t child = spawn({xvfb, candidate, "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
+                                  "", "", "", "");
+        bool up = false;
+        for (int i = 0; i < 200 && !up; ++i) {
+            if (waitpid(child, nullptr, WNOHANG) == child) break;
+            up = exists(socket);
+            if (!up) sleepms(25);
+        }
+        if (up && waitpid(child, nullptr, WNOHANG) == 0) {
+            pid = child;
+            name = candidate;
+            return;
+        }
+        stop(child);
+    }
+}
+
+XServer::~XServer() { stop(pid); }
+
+std::string XServer::run(const std::string& commandline, int* status) const {
+    const std::string full = "DISPLAY=" + name + " " + commandline + " 2>/dev/null";
+    std::FILE* pipe = popen(full.c_str(), "r");
+    std::string out;
+    if (!pipe) {
+        if (status) *status = -1;
+        return out;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int code = pclose(pipe);
+    if (status) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    return out;
+}
+
+bool XServer::screenshot(std::vector<std::uint32_t>& pixels, int& width, int& height) const {
+    const std::string path = tempname(".png");
+    int status = -1;
+    run("import -window root PNG24:" + path, &status);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    bool ok = status == 0 && png_image_begin_read_from_file(&image, path.c_str());
+    if (ok) {
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+        ok = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+        width = static_cast<int>(image.width);
+        height = static_cast<int>(image.height);
+        pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        for (std::size_t i = 0; ok && i < pixels.size(); ++i) {
+            pixels[i] = (static_cast<std::uint32_t>(rgb[3 * i]) << 16) |
+                        (static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
+        }
+    }
+    png_image_free(&image);
+    std::remove(path.c_str());
+    return ok;
+}
+
+Background::Background(const std::vector<std::string>& command, const std::string& display,
+                       const std::string& workdir)
+    : outpath(tempname(".out")), errpath(tempname(".err")) {
+    pid = spawn(command, display, workdir, outpath, errpath);
+}
+
+Background::~Background() {
+    if (!ended) stop(pid);
+    std::remove(outpath.c_str());
+    std::remove(errpath.c_str());
+}
+
+bool Background::waitexit(int milliseconds, int& status) {
+    for (int waited = 0; !ended; waited += 10) {
+        int code = 0;
+        if (waitpid(pid, &code, WNOHANG) == pid) {
+            ended = true;
+            status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+            return true;
+        }
+        if (waited >= milliseconds) return false;
+        sleepms(10);
+    }
+    return false;
+}
+
+bool Background::alive() { return !ended && waitpid(pid, nullptr, WNOHANG) == 0; }
+
+std::string Background::out() const { return readwhole(outpath); }
+std::string Background::err() const { return readwhole(errpath); }
+
+} // namespace testsupport

@@ -1,0 +1,54 @@
+// A virtual X server for window tests, and the programs that drive it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Xvfb on a free display number, started with -noreset; stopped on destruction.
+class XServer {
+public:
+    static bool installed();
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool running() const { return pid > 0; }
+    const std::string& display() const { return name; }
+
+    // Runs a command line with DISPLAY set to this server; its standard output.
+    std::string run(const std::string& commandline, int* status = nullptr) const;
+    // The whole screen, as 0x00RRGGBB values, width x height.
+    bool screenshot(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
+
+private:
+    pid_t pid = -1;
+    std::string name;
+};
+
+// A program started in the background with DISPLAY set, its output kept.
+class Background {
+public:
+    Background(const std::vector<std::string>& command, const std::string& display, const std::string& workdir);
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    // Waits up to the given time for the exit; true with the status when it ended.
+    bool waitexit(int milliseconds, int& status);
+    bool alive();
+    std::string out() const;
+    std::string err() const;
+
+private:
+    pid_t pid = -1;
+    bool ended = false;
+    std::string outpath, errpath;
+};
+
+} // namespace testsupport
