@@ -2,6 +2,7 @@
 
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/runs.h"
 #include "input/stephost.h"
 
 namespace {
@@ -9,7 +10,9 @@ namespace {
 constexpr int LEFT = 1;
 constexpr int RIGHT = 2;
 
-struct MouseInput : ::testing::Test {
+// For changes that a script delivers one per poll but that a user can make
+// between two polls.
+struct BetweenPolls : ::testing::Test {
     StepHost host;
     void SetUp() override
     {
@@ -18,7 +21,7 @@ struct MouseInput : ::testing::Test {
     }
 };
 
-TEST_F(MouseInput, MoveAndLeftPressInOnePollGiveMovePlusPress)
+TEST_F(BetweenPolls, MoveAndLeftPressGiveMovePlusPress)
 {
     host.step([] {
         move(100, 50);
@@ -31,7 +34,7 @@ TEST_F(MouseInput, MoveAndLeftPressInOnePollGiveMovePlusPress)
     EXPECT_EQ(buttons, LEFT);
 }
 
-TEST_F(MouseInput, PressAndReleaseBetweenTwoPollsGiveNothing)
+TEST_F(BetweenPolls, PressAndReleaseGiveNothing)
 {
     host.step([] {
         setbuttons(LEFT);
@@ -43,7 +46,7 @@ TEST_F(MouseInput, PressAndReleaseBetweenTwoPollsGiveNothing)
     EXPECT_EQ(buttons, 0);
 }
 
-TEST_F(MouseInput, ButtonChangesGiveTheirFlags)
+TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags)
 {
     struct Case {
         int before, after, flags;
@@ -55,6 +58,7 @@ TEST_F(MouseInput, ButtonChangesGiveTheirFlags)
         {RIGHT, 0, EV_RRELEASE},
         {0, LEFT | RIGHT, EV_LPRESS | EV_RPRESS},
         {LEFT, RIGHT, EV_LRELEASE | EV_RPRESS},
+        {LEFT | RIGHT, 0, EV_LRELEASE | EV_RRELEASE},
         {LEFT | RIGHT, LEFT | RIGHT, 0},
     };
     for (const Case& c : cases) {
@@ -66,57 +70,70 @@ TEST_F(MouseInput, ButtonChangesGiveTheirFlags)
     }
 }
 
-TEST_F(MouseInput, QuietPollsGiveNoFlags)
+TEST(EventFlags, QuietPollsGiveNoFlags)
 {
-    host.step([] { move(10, 20); });
+    MouseRun input("move 10 20\nwait 2\nmove 10 20\n");
     EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(pollinput(), 0);
-    host.step([] { move(10, 20); });
     EXPECT_EQ(pollinput(), 0);
+    EXPECT_EQ(pollinput(), 0);
+    EXPECT_EQ(pointerx, 10);
+    EXPECT_EQ(pointery, 20);
 }
 
-TEST_F(MouseInput, PositionCoversTheWholeScreen)
+TEST(EventFlags, ClickGivesPressThenRelease)
 {
-    host.step([] { move(319, 199); });
+    MouseRun input("click right 30 40\n");
+    EXPECT_EQ(pollinput(), EV_MOVE);
+    EXPECT_EQ(pollinput(), EV_RPRESS);
+    EXPECT_EQ(buttons, RIGHT);
+    EXPECT_EQ(pollinput(), EV_RRELEASE);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(pointerx, 30);
+    EXPECT_EQ(pointery, 40);
+}
+
+TEST(EventFlags, PositionCoversTheWholeScreen)
+{
+    MouseRun input("move 319 199\nmove 0 0\n");
     pollinput();
     EXPECT_EQ(pointerx, 319);
     EXPECT_EQ(pointery, 199);
-    host.step([] { move(0, 0); });
     pollinput();
     EXPECT_EQ(pointerx, 0);
     EXPECT_EQ(pointery, 0);
 }
 
-TEST_F(MouseInput, SetPointerPosMovesTheDriversPositionToo)
+TEST(EventFlags, SetPointerPosMovesTheDriversPositionToo)
 {
+    MouseRun input("press left\n");
     setpointerpos(101, 60);
     // The driver's next event reports the position it was given.
-    host.step([] { setbuttons(LEFT); });
     EXPECT_EQ(pollinput() & EV_LPRESS, EV_LPRESS);
     EXPECT_EQ(pointerx, 101);
     EXPECT_EQ(pointery, 60);
 }
 
-TEST_F(MouseInput, PlacePointerIsSeenBeforeTheNextPoll)
+TEST(EventFlags, PlacePointerIsSeenBeforeTheNextPoll)
 {
+    MouseRun input("press left\n");
     placepointer(40, 30);
     EXPECT_EQ(pointerx, 40);
     EXPECT_EQ(pointery, 30);
-    host.step([] { setbuttons(LEFT); });
     pollinput();
     EXPECT_EQ(pointerx, 40);
     EXPECT_EQ(pointery, 30);
 }
 
-TEST_F(MouseInput, IdleHookSeesTheFlagsAndMayChangeThem)
+TEST(EventFlags, IdleHookSeesTheFlagsAndMayChangeThem)
 {
+    MouseRun input("press left\n");
     static int seen;
     seen = -1;
     idlehook = [](int flags) {
         seen = flags;
         eventflags = 0;
     };
-    host.step([] { setbuttons(LEFT); });
     EXPECT_EQ(pollinput(), 0);
     EXPECT_EQ(seen, EV_LPRESS);
     EXPECT_EQ(eventflags, 0);

@@ -1,35 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "input/input.h"
 #include "input/stephost.h"
+#include "support/headless.h"
 
 namespace {
 
 struct Key {
     const char* name;
-    std::uint8_t character;
-    std::uint8_t scancode;
     int eventkey;
 };
 
 const Key KEYS[] = {
-    {"Esc", 27, keyboard::SCAN_ESC, 27},
-    {"Enter", 13, keyboard::SCAN_ENTER, 13},
-    {"a", 'a', 0x1E, 'a'},
-    {"character 255", 255, 0x1E, 255},
-    {"F1", 0, keyboard::SCAN_F1, -59},
-    {"F12", 0, keyboard::SCAN_F12, -0x86},
-    {"Up", 0, keyboard::SCAN_UP, -72},
-    {"Left", 0, keyboard::SCAN_LEFT, -75},
-    {"Del", 0, keyboard::SCAN_DEL, -83},
+    {"Esc", 27},  {"Enter", 13}, {"a", 'a'},  {"Z", 'Z'},  {"F1", -59}, {"F10", -68},
+    {"F12", -0x86}, {"Up", -72},   {"Left", -75}, {"Home", -71}, {"Del", -83},
 };
+
+std::string tapping(const Key* keys, std::size_t n)
+{
+    std::string script;
+    for (std::size_t i = 0; i < n; ++i)
+        script += std::string("key ") + keys[i].name + "\n";
+    return script;
+}
 
 TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode)
 {
-    StepHost host;
+    testsupport::HeadlessRun run(tapping(KEYS, std::size(KEYS)) + "wait 1\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     for (const Key& k : KEYS) {
-        host.step([&] { typekey(k.character, k.scancode); });
         EXPECT_EQ(pollinput(), EV_KEY) << k.name;
         EXPECT_EQ(eventkey, k.eventkey) << k.name;
     }
@@ -39,20 +40,14 @@ TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode)
 
 TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys)
 {
-    StepHost host(false);
+    testsupport::HeadlessRun run("key Left\nkey Right\nkey Up\nkey Down\nkey F1\nkey Esc\n", {.mouse = false});
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
-    pollinput();
-    const std::uint8_t arrows[] = {keyboard::SCAN_LEFT, keyboard::SCAN_RIGHT, keyboard::SCAN_UP,
-                                   keyboard::SCAN_DOWN};
-    for (std::uint8_t scancode : arrows) {
-        host.step([&] { typekey(0, scancode); });
-        EXPECT_EQ(pollinput() & EV_KEY, 0) << int(scancode);
-        EXPECT_EQ(eventkey, 0) << int(scancode);
+    for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
+        EXPECT_EQ(pollinput(), EV_MOVE) << arrow;
+        EXPECT_EQ(eventkey, 0) << arrow;
     }
-    host.step([] { typekey(0, keyboard::SCAN_F1); });
     EXPECT_EQ(pollinput(), EV_KEY);
     EXPECT_EQ(eventkey, -59);
-    host.step([] { typekey(27, keyboard::SCAN_ESC); });
     EXPECT_EQ(pollinput(), EV_KEY);
     EXPECT_EQ(eventkey, 27);
 }

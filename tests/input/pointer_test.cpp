@@ -1,44 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/runs.h"
 #include "input/screen.h"
-#include "input/stephost.h"
 #include "platform/adapter/adapter.h"
+#include "support/headless.h"
 
 namespace {
 
-struct Pointer : ::testing::Test {
-    StepHost host;
-    void SetUp() override
-    {
-        ASSERT_EQ(startinput(INPUT_MOUSE), 1);
-        pollinput();
-    }
-    // Whether the arrow is drawn with its tip at (x, y) on a screen of colour 0.
-    static bool arrowat(int x, int y)
-    {
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col)
-                if (adapter::pixel(0, x - ARROW_HOTX + col, y + row) != ARROW_ROWS[row][col])
-                    return false;
-        return true;
-    }
-    static bool blank()
-    {
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 320; ++x)
-                if (adapter::pixel(0, x, y) != 0)
-                    return false;
-        return true;
-    }
-};
-
-TEST_F(Pointer, HiddenAfterStartUntilShown)
+// Whether the arrow is drawn with its tip at (x, y) on a screen of colour 0.
+bool arrowat(int x, int y)
 {
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col)
+            if (testsupport::shownpixel(x - ARROW_HOTX + col, y + row) != ARROW_ROWS[row][col])
+                return false;
+    return true;
+}
+
+bool blank()
+{
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (testsupport::shownpixel(x, y) != 0)
+                return false;
+    return true;
+}
+
+TEST(Pointer, HiddenAfterStartUntilShown)
+{
+    MouseRun input("");
     EXPECT_EQ(hidecount, 1);
     EXPECT_TRUE(blank());
     showpointer();
@@ -46,8 +42,9 @@ TEST_F(Pointer, HiddenAfterStartUntilShown)
     EXPECT_TRUE(arrowat(160, 100));
 }
 
-TEST_F(Pointer, HideCountNests)
+TEST(Pointer, HideCountNests)
 {
+    MouseRun input("");
     showpointer();
     hidepointer();
     hidepointer();
@@ -60,8 +57,9 @@ TEST_F(Pointer, HideCountNests)
     EXPECT_TRUE(arrowat(160, 100));
 }
 
-TEST_F(Pointer, ShowWithoutHideDoesNothing)
+TEST(Pointer, ShowWithoutHideDoesNothing)
 {
+    MouseRun input("");
     showpointer();
     const std::vector<std::uint8_t> before = videomemory();
     showpointer();
@@ -71,25 +69,24 @@ TEST_F(Pointer, ShowWithoutHideDoesNothing)
     EXPECT_TRUE(blank());
 }
 
-TEST_F(Pointer, FollowsTheMouseOnlyWhileShown)
+TEST(Pointer, FollowsTheMouseOnlyWhileShown)
 {
-    host.step([] { move(50, 60); });
+    MouseRun input("move 50 60\nmove 200 150\nmove 10 10\n");
     pollinput();
     EXPECT_TRUE(blank());
     showpointer();
     EXPECT_TRUE(arrowat(50, 60));
-    host.step([] { move(200, 150); });
     pollinput();
     EXPECT_TRUE(arrowat(200, 150));
     EXPECT_EQ(adapter::pixel(0, 50, 60), 0);
     hidepointer();
-    host.step([] { move(10, 10); });
     pollinput();
     EXPECT_TRUE(blank());
 }
 
-TEST_F(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
+TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
 {
+    MouseRun input("move 100 50\n");
     setshowpage(1, 1);
     setdrawpage(2);
     showpointer();
@@ -97,7 +94,6 @@ TEST_F(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
     EXPECT_EQ(adapter::pixel(0, 160, 100), 0);
     EXPECT_EQ(adapter::pixel(2, 160, 100), 0);
     EXPECT_EQ(drawtarget, pagesegment(2));
-    host.step([] { move(100, 50); });
     pollinput();
     EXPECT_EQ(adapter::pixel(1, 100, 50), 15);
     EXPECT_EQ(adapter::pixel(1, 160, 100), 0);
@@ -128,13 +124,15 @@ void hidesoverpattern(const char* shapename)
     }
 }
 
-TEST_F(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge)
+TEST(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge)
 {
+    MouseRun input("");
     hidesoverpattern("arrow");
 }
 
-TEST_F(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
+TEST(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
 {
+    MouseRun input("");
     std::vector<std::uint8_t> pixels(21 * 13, 7);
     pixels[0] = 0;
     const pointershape big = {13, 21, 10, 6, pixels.data()};
@@ -142,13 +140,16 @@ TEST_F(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
     hidesoverpattern("21 x 13 shape");
 }
 
-TEST_F(Pointer, MovingAcrossTheEdgesRestoresEverything)
+TEST(Pointer, MovingAcrossTheEdgesRestoresEverything)
 {
+    std::string script;
+    for (const auto& p : EDGE_POSITIONS)
+        script += "move " + std::to_string(p[0]) + " " + std::to_string(p[1]) + "\n";
+    MouseRun input(script);
     fillpattern();
     const std::vector<std::uint8_t> before = videomemory();
     showpointer();
     for (const auto& p : EDGE_POSITIONS) {
-        host.step([&] { move(p[0], p[1]); });
         pollinput();
         EXPECT_EQ(adapter::pixel(0, p[0], p[1]), 15) << p[0] << "," << p[1];
     }
@@ -156,8 +157,9 @@ TEST_F(Pointer, MovingAcrossTheEdgesRestoresEverything)
     EXPECT_EQ(videomemory(), before);
 }
 
-TEST_F(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
+TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
 {
+    MouseRun input("");
     std::uint8_t pixels[2 * 3] = {1, 0, 2, 3, 4, 5};
     const pointershape small = {2, 3, 1, 1, pixels};
     ASSERT_EQ(setpointershape(&small), 1);
@@ -176,8 +178,9 @@ TEST_F(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
     EXPECT_TRUE(arrowat(100, 100));
 }
 
-TEST_F(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing)
+TEST(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing)
 {
+    MouseRun input("");
     const pointershape huge = {1 << 20, 1 << 20, 0, 0, nullptr};
     EXPECT_EQ(setpointershape(&huge), 0);
     EXPECT_EQ(hidecount, 1);

@@ -5,7 +5,8 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "input/stephost.h"
+#include "platform/keyboard/keyboard.h"
+#include "support/headless.h"
 #include "platform/adapter/adapter.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool earlierintercept(std::uint8_t)
 
 TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks)
 {
-    StepHost host(false);
+    testsupport::HeadlessRun run("", {.mouse = false});
     EXPECT_EQ(startinput(INPUT_MOUSE), 0);
     EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
     EXPECT_EQ(startinput(INPUT_KEYBOARD), 1);
@@ -26,7 +27,7 @@ TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks)
 
 TEST(StartInput, OnlyModesZeroAndOneExist)
 {
-    StepHost host;
+    testsupport::HeadlessRun run("wait 1\n");
     EXPECT_EQ(startinput(2), 0);
     EXPECT_EQ(startinput(-1), 0);
     EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
@@ -34,7 +35,7 @@ TEST(StartInput, OnlyModesZeroAndOneExist)
 
 TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode)
 {
-    StepHost host;
+    testsupport::HeadlessRun run("wait 1\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     EXPECT_EQ(startinput(INPUT_KEYBOARD), 1);
     EXPECT_EQ(inputmode, INPUT_MOUSE);
@@ -42,7 +43,7 @@ TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode)
 
 TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer)
 {
-    StepHost host;
+    testsupport::HeadlessRun run("wait 1\n");
     ASSERT_FALSE(videoactive);
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     EXPECT_TRUE(videoactive);
@@ -56,7 +57,7 @@ TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer)
 
 TEST(StopInput, GivesTheKeyboardInterceptBack)
 {
-    StepHost host(false);
+    testsupport::HeadlessRun run("", {.mouse = false});
     keyboard::setintercept(earlierintercept);
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
     stopinput();
@@ -66,21 +67,19 @@ TEST(StopInput, GivesTheKeyboardInterceptBack)
 
 TEST(StopInput, TakesThePointerOffAndMouseEventsNoLongerArrive)
 {
-    StepHost host;
+    testsupport::HeadlessRun run("move 20 20\nmove 30 30\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     showpointer();
     ASSERT_EQ(adapter::pixel(0, 160, 100), 15);
     stopinput();
     EXPECT_EQ(adapter::pixel(0, 160, 100), 0);
     EXPECT_GE(hidecount, 1);
-    host.step([] { move(20, 20); });
     pollinput();
     EXPECT_EQ(pointerx, 160);
     stopinput();
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
-    host.step([] { move(20, 20); });
     pollinput();
-    EXPECT_EQ(pointerx, 20);
+    EXPECT_EQ(pointerx, 30);
 }
 
 TEST(StopInput, RunsAtExit)
@@ -89,7 +88,7 @@ TEST(StopInput, RunsAtExit)
         {
             // Registered first, so it runs after the exit-time stop.
             std::atexit([] { std::_Exit(keyboard::setintercept(nullptr) == &earlierintercept ? 7 : 8); });
-            static StepHost host(false);
+            static testsupport::HeadlessRun run("", {.mouse = false});
             keyboard::setintercept(earlierintercept);
             startinput(INPUT_KEYBOARD);
             std::exit(0);

@@ -1,85 +1,64 @@
 #include <gtest/gtest.h>
 
 #include "input/input.h"
-#include "input/stephost.h"
+#include "input/runs.h"
 
 namespace {
 
-struct Waits : ::testing::Test {
-    StepHost host;
-    void SetUp() override
-    {
-        ASSERT_EQ(startinput(INPUT_MOUSE), 1);
-        pollinput();
-        host.pumps = 0;
-    }
-};
-
-TEST_F(Waits, WaitReleaseWithoutAButtonDoesNotPoll)
+TEST(Waits, WaitReleaseWithoutAButtonDoesNotPoll)
 {
+    MouseRun input("");
     static int hookcalls;
     idlehook = [](int) { ++hookcalls; };
     waitrelease();
-    EXPECT_EQ(host.pumps, 0);
+    EXPECT_EQ(input.polls(), 0);
     EXPECT_EQ(hookcalls, 0);
 }
 
-TEST_F(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys)
+TEST(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys)
 {
-    host.step([] { setbuttons(3); });
+    MouseRun input("press left\npress right\nkey k\nrelease right\nrelease left\nkey z\n");
     pollinput();
-    host.pumps = 0;
-    host.step([] { typekey('k', 0x25); });
-    host.step([] { setbuttons(1); });
-    host.step([] { setbuttons(0); });
-    host.step([] { typekey('z', 0x2C); });
+    pollinput();
     waitrelease();
-    EXPECT_EQ(host.pumps, 3);
+    EXPECT_EQ(input.polls(), 5);
     EXPECT_EQ(buttons, 0);
     EXPECT_EQ(eventflags, EV_LRELEASE);
     EXPECT_EQ(eventkey, 0);
 }
 
-TEST_F(Waits, WaitButtonThrowsKeysAway)
+TEST(Waits, WaitButtonThrowsKeysAway)
 {
-    host.step([] { typekey('a', 0x1E); });
-    host.step([] { move(5, 5); });
-    host.step([] {
-        typekey('b', 0x30);
-        setbuttons(2);
-    });
-    host.step([] { typekey('c', 0x2E); });
+    MouseRun input("key a\nmove 5 5\nkey b\npress right\nkey c\n");
     waitbutton();
-    EXPECT_EQ(host.pumps, 3);
+    EXPECT_EQ(input.polls(), 4);
     EXPECT_EQ(eventflags, EV_RPRESS);
     EXPECT_EQ(eventkey, 0);
-    EXPECT_EQ(pollinput(), EV_KEY); // later keys are kept
+    EXPECT_EQ(pollinput(), EV_KEY); // keys after the press are kept
     EXPECT_EQ(eventkey, 'c');
 }
 
-TEST_F(Waits, WaitPressStopsAtAKeyOrAPress)
+TEST(Waits, WaitPressStopsAtAKeyOrAPress)
 {
-    host.step([] { move(5, 5); });
-    host.step([] { setbuttons(1); });
-    host.step([] { setbuttons(0); });
-    host.step([] { typekey('q', 0x10); });
+    MouseRun input("move 5 5\npress left\nrelease left\nmove 9 9\nkey q\n");
     waitpress();
-    EXPECT_EQ(host.pumps, 2);
+    EXPECT_EQ(input.polls(), 2);
     EXPECT_EQ(eventflags, EV_LPRESS);
     waitpress();
-    EXPECT_EQ(host.pumps, 2);
+    EXPECT_EQ(input.polls(), 2);
     pollinput();
     waitpress();
-    EXPECT_EQ(host.pumps, 4);
+    EXPECT_EQ(input.polls(), 5);
+    EXPECT_EQ(eventflags, EV_KEY);
     EXPECT_EQ(eventkey, 'q');
 }
 
-TEST_F(Waits, WaitButtonReturnsAtOnceAfterAPress)
+TEST(Waits, WaitButtonReturnsAtOnceAfterAPress)
 {
-    host.step([] { setbuttons(1); });
+    MouseRun input("press left\n");
     pollinput();
     waitbutton();
-    EXPECT_EQ(host.pumps, 1);
+    EXPECT_EQ(input.polls(), 1);
 }
 
 } // namespace
