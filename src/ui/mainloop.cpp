@@ -3,35 +3,26 @@
 #include "input/input.h"
 #include "ui/object.h"
 
-namespace {
-
-// Results of offerevent.
-constexpr int NOT_HERE = 0;
-constexpr int OVER = 1;
-constexpr int CONSUMED = 2;
-
-} // namespace
-
 int offerevent(int slot, int flags, int px, int py) {
-    if (slot < 0 || slot >= MAXOBJECTS) return NOT_HERE;
+    if (slot < 0 || slot >= MAXOBJECTS) return OFFER_NOTHERE;
     object* ob = objecttable[slot];
     if (ob == nullptr || ob->id == 0 || !(ob->flags & OB_SHOWN) || !objectcontains(ob, px, py))
-        return NOT_HERE;
+        return OFFER_NOTHERE;
     setcurrent(slot);
     if ((ob->flags & OB_ACTIVE) && (flags & ob->eventmask) != 0 && ob->handler != nullptr &&
         ob->handler(ob, flags, px, py) != 0)
-        return CONSUMED;
-    return OVER;
+        return OFFER_CONSUMED;
+    return OFFER_OVER;
 }
 
 int dispatchevent(int flags, int px, int py) {
     if (currentindex != -1) {
         int result = offerevent(currentindex, flags, px, py);
-        if (result != NOT_HERE) return result == CONSUMED;
+        if (result != OFFER_NOTHERE) return result == OFFER_CONSUMED;
     }
     for (int i = 0; i < MAXOBJECTS; ++i) {
         int result = offerevent(i, flags, px, py);
-        if (result != NOT_HERE) return result == CONSUMED;
+        if (result != OFFER_NOTHERE) return result == OFFER_CONSUMED;
     }
     setcurrent(-1);
     return 0;

@@ -23,8 +23,12 @@ void defaulthandler(int flags);
 void clearkeyhandler(int flags);
 inline defaulthandlerfn currentdefaulthandler = defaulthandler;
 
-// Offers the event to slot i: 0 not under the pointer, 1 under it but not
-// consumed, 2 consumed.
+// Results of offerevent.
+inline constexpr int OFFER_NOTHERE = 0;  // not under the pointer
+inline constexpr int OFFER_OVER = 1;     // under it, but not consumed
+inline constexpr int OFFER_CONSUMED = 2; // the handler consumed the event
+
+// Offers the event to the object in slot i.
 int offerevent(int slot, int flags, int px, int py);
 // 1 when a handler consumed the event.
 int dispatchevent(int flags, int px, int py);
