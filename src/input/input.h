@@ -24,7 +24,7 @@ inline int inputmode = INPUT_NEVER_STARTED;
 // Poll results: written by pollinput only (and by placepointer, clearkey).
 inline int pointerx = 160;
 inline int pointery = 100;
-inline int buttons = 0;           // bit 0 left, bit 1 right
+inline int buttons = 0; // bit 0 left, bit 1 right
 inline int eventflags = 0;
 inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
 

@@ -16,20 +16,19 @@ namespace {
 
 // Up-pointing arrow, white with a dark grey outline; its tip is the hot spot.
 constexpr std::uint8_t ARROW_PIXELS[8 * 8] = {
-    0, 0, 8,  15, 8,  0,  0, 0, //
-    0, 8, 15, 15, 15, 8,  0, 0, //
+    0, 0,  8,  15, 8,  0,  0, 0, //
+    0, 8,  15, 15, 15, 8,  0, 0, //
     8, 15, 15, 15, 15, 15, 8, 0, //
     8, 15, 15, 15, 15, 15, 8, 0, //
-    0, 8, 15, 15, 15, 8,  0, 0, //
-    0, 8, 15, 15, 15, 8,  0, 0, //
-    0, 8, 15, 15, 15, 8,  0, 0, //
-    0, 0, 8,  8,  8,  0,  0, 0, //
+    0, 8,  15, 15, 15, 8,  0, 0, //
+    0, 8,  15, 15, 15, 8,  0, 0, //
+    0, 8,  15, 15, 15, 8,  0, 0, //
+    0, 0,  8,  8,  8,  0,  0, 0, //
 };
 constexpr pointershape ARROW = {8, 8, 3, 0, ARROW_PIXELS};
 
 // Puts the saved block back on the current draw target.
-void restoresaveunder()
-{
+void restoresaveunder() {
     using namespace input;
     if (savewidth > 0 && saveheight > 0)
         putimage(saveunder.get(), savewidth, saveheight, savex, savey);
@@ -38,21 +37,19 @@ void restoresaveunder()
 
 // Points the draw target at the shown page while the pointer code draws.
 class ShownTargetScope {
-public:
+  public:
     ShownTargetScope() : saved_(drawtarget) { drawtarget = showtarget; }
     ~ShownTargetScope() { drawtarget = saved_; }
     ShownTargetScope(const ShownTargetScope&) = delete;
     ShownTargetScope& operator=(const ShownTargetScope&) = delete;
 
-private:
+  private:
     decltype(drawtarget) saved_;
 };
 
 // Makes a buffer hold at least size bytes; false when it cannot.
-bool reserve(std::unique_ptr<std::uint8_t[]>& buffer, int& capacity, int size)
-{
-    if (size <= capacity)
-        return true;
+bool reserve(std::unique_ptr<std::uint8_t[]>& buffer, int& capacity, int size) {
+    if (size <= capacity) return true;
     buffer.reset(new (std::nothrow) std::uint8_t[static_cast<std::size_t>(size)]);
     capacity = buffer ? size : 0;
     return buffer != nullptr;
@@ -60,14 +57,12 @@ bool reserve(std::unique_ptr<std::uint8_t[]>& buffer, int& capacity, int size)
 
 } // namespace
 
-void drawpointer(int x, int y)
-{
+void drawpointer(int x, int y) {
     using namespace input;
     ShownTargetScope target;
     if (inputmode == INPUT_KEYBOARD)
         unchainmode(); // the hook may have interrupted code that changed them
-    if (onscreen)
-        restoresaveunder();
+    if (onscreen) restoresaveunder();
 
     cornerx = x - shape.hotx;
     cornery = y - shape.hoty;
@@ -83,8 +78,7 @@ void drawpointer(int x, int y)
         putsprite(shape.pixels, shape.width, shape.height, cornerx, cornery);
 }
 
-void hidepointer()
-{
+void hidepointer() {
     using namespace input;
     if (hidecount++ <= 0 && onscreen) {
         ShownTargetScope target;
@@ -92,8 +86,7 @@ void hidepointer()
     }
 }
 
-void showpointer()
-{
+void showpointer() {
     if (hidecount > 1) {
         --hidecount;
     } else if (hidecount == 1) {
@@ -102,8 +95,7 @@ void showpointer()
     }
 }
 
-int setpointershape(const pointershape* requested)
-{
+int setpointershape(const pointershape* requested) {
     using namespace input;
     hidepointer();
     const pointershape& source = requested ? *requested : ARROW;
@@ -111,7 +103,8 @@ int setpointershape(const pointershape* requested)
     const bool fits = !valid || source.width <= std::numeric_limits<int>::max() / source.height;
     const int size = valid && fits ? source.width * source.height : 0;
 
-    if (!fits || !reserve(saveunder, saveundercapacity, size) || !reserve(shapepixels, shapecapacity, size)) {
+    if (!fits || !reserve(saveunder, saveundercapacity, size) ||
+        !reserve(shapepixels, shapecapacity, size)) {
         shape = pointershape{};
         saveunder.reset();
         saveundercapacity = 0;
@@ -131,8 +124,7 @@ int setpointershape(const pointershape* requested)
     return 1;
 }
 
-void setpointerpos(int x, int y)
-{
+void setpointerpos(int x, int y) {
     hidepointer();
     if (inputmode == INPUT_MOUSE)
         mousedriver::setposition(static_cast<std::int16_t>(2 * x), static_cast<std::int16_t>(y));
@@ -141,8 +133,7 @@ void setpointerpos(int x, int y)
     showpointer();
 }
 
-void placepointer(int x, int y)
-{
+void placepointer(int x, int y) {
     setpointerpos(x, y);
     pointerx = x;
     pointery = y;

@@ -9,17 +9,13 @@ constexpr int LEFT_BUTTON = 1;
 constexpr int RIGHT_BUTTON = 2;
 
 // The flags for one button: pressed when it is down now, released when up.
-int buttonchange(int now, int before, int bit, int pressflag, int releaseflag)
-{
-    if ((now & bit) == (before & bit))
-        return 0;
+int buttonchange(int now, int before, int bit, int pressflag, int releaseflag) {
+    if ((now & bit) == (before & bit)) return 0;
     return (now & bit) ? pressflag : releaseflag;
 }
 
-void readkey()
-{
-    if (!keyboard::keywaiting())
-        return;
+void readkey() {
+    if (!keyboard::keywaiting()) return;
     eventflags |= EV_KEY;
     const std::uint8_t character = keyboard::readchar();
     eventkey = character != 0 ? static_cast<std::int16_t>(character)
@@ -28,8 +24,7 @@ void readkey()
 
 } // namespace
 
-int pollinput()
-{
+int pollinput() {
     using namespace input;
     host::current().pump();
 
@@ -40,8 +35,7 @@ int pollinput()
     eventkey = 0;
     readkey();
 
-    if (pointerx != previousx || pointery != previousy)
-        eventflags |= EV_MOVE;
+    if (pointerx != previousx || pointery != previousy) eventflags |= EV_MOVE;
     previousx = pointerx;
     previousy = pointery;
 
@@ -51,20 +45,17 @@ int pollinput()
         previousbuttons = buttons;
     }
 
-    if (idlehook)
-        idlehook(eventflags);
+    if (idlehook) idlehook(eventflags);
     return eventflags;
 }
 
-void waitpress()
-{
+void waitpress() {
     constexpr int wanted = EV_LPRESS | EV_RPRESS | EV_KEY;
     while (!(eventflags & wanted))
         pollinput();
 }
 
-void waitbutton()
-{
+void waitbutton() {
     constexpr int wanted = EV_LPRESS | EV_RPRESS;
     while (!(eventflags & wanted)) {
         pollinput();
@@ -72,16 +63,14 @@ void waitbutton()
     }
 }
 
-void waitrelease()
-{
+void waitrelease() {
     while (buttons != 0) {
         pollinput();
         clearkey();
     }
 }
 
-void clearkey()
-{
+void clearkey() {
     eventflags &= ~EV_KEY;
     eventkey = 0;
 }

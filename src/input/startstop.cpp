@@ -15,28 +15,21 @@ constexpr std::uint16_t ALL_POINTER_EVENTS =
     mousedriver::EVENT_MOVED | mousedriver::EVENT_LEFT_PRESSED | mousedriver::EVENT_LEFT_RELEASED |
     mousedriver::EVENT_RIGHT_PRESSED | mousedriver::EVENT_RIGHT_RELEASED;
 
-bool running(int mode)
-{
+bool running(int mode) {
     return mode == INPUT_MOUSE || mode == INPUT_KEYBOARD;
 }
 
 } // namespace
 
-int startinput(int mode)
-{
+int startinput(int mode) {
     using namespace input;
-    if (started)
-        return 1;
-    if (!running(mode))
-        return 0;
-    if (running(inputmode))
-        stopinput();
-    if (!videoactive)
-        initvideo();
+    if (started) return 1;
+    if (!running(mode)) return 0;
+    if (running(inputmode)) stopinput();
+    if (!videoactive) initvideo();
 
     if (mode == INPUT_MOUSE) {
-        if (mousedriver::reset() != MOUSE_PRESENT)
-            return 0;
+        if (mousedriver::reset() != MOUSE_PRESENT) return 0;
     } else {
         previousintercept = keyboard::setintercept(keyboardhook);
     }
@@ -53,18 +46,15 @@ int startinput(int mode)
     hidecount = 1;
     onscreen = false;
     setpointershape(nullptr);
-    if (mode == INPUT_MOUSE)
-        mousedriver::seteventroutine(ALL_POINTER_EVENTS, mouseevent);
+    if (mode == INPUT_MOUSE) mousedriver::seteventroutine(ALL_POINTER_EVENTS, mouseevent);
 
     started = true;
     return 1;
 }
 
-void stopinput()
-{
+void stopinput() {
     using namespace input;
-    if (!started)
-        return;
+    if (!started) return;
     if (running(inputmode)) {
         hidepointer();
         if (inputmode == INPUT_MOUSE)

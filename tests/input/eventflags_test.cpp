@@ -14,15 +14,13 @@ constexpr int RIGHT = 2;
 // between two polls.
 struct BetweenPolls : ::testing::Test {
     StepHost host;
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(startinput(INPUT_MOUSE), 1);
         pollinput();
     }
 };
 
-TEST_F(BetweenPolls, MoveAndLeftPressGiveMovePlusPress)
-{
+TEST_F(BetweenPolls, MoveAndLeftPressGiveMovePlusPress) {
     host.step([] {
         move(100, 50);
         setbuttons(LEFT);
@@ -34,8 +32,7 @@ TEST_F(BetweenPolls, MoveAndLeftPressGiveMovePlusPress)
     EXPECT_EQ(buttons, LEFT);
 }
 
-TEST_F(BetweenPolls, PressAndReleaseGiveNothing)
-{
+TEST_F(BetweenPolls, PressAndReleaseGiveNothing) {
     host.step([] {
         setbuttons(LEFT);
         setbuttons(0);
@@ -46,8 +43,7 @@ TEST_F(BetweenPolls, PressAndReleaseGiveNothing)
     EXPECT_EQ(buttons, 0);
 }
 
-TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags)
-{
+TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags) {
     struct Case {
         int before, after, flags;
     };
@@ -70,8 +66,7 @@ TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags)
     }
 }
 
-TEST(EventFlags, QuietPollsGiveNoFlags)
-{
+TEST(EventFlags, QuietPollsGiveNoFlags) {
     MouseRun input("move 10 20\nwait 2\nmove 10 20\n");
     EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(pollinput(), 0);
@@ -81,8 +76,7 @@ TEST(EventFlags, QuietPollsGiveNoFlags)
     EXPECT_EQ(pointery, 20);
 }
 
-TEST(EventFlags, ClickGivesPressThenRelease)
-{
+TEST(EventFlags, ClickGivesPressThenRelease) {
     MouseRun input("click right 30 40\n");
     EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(pollinput(), EV_RPRESS);
@@ -93,8 +87,7 @@ TEST(EventFlags, ClickGivesPressThenRelease)
     EXPECT_EQ(pointery, 40);
 }
 
-TEST(EventFlags, PositionCoversTheWholeScreen)
-{
+TEST(EventFlags, PositionCoversTheWholeScreen) {
     MouseRun input("move 319 199\nmove 0 0\n");
     pollinput();
     EXPECT_EQ(pointerx, 319);
@@ -104,8 +97,7 @@ TEST(EventFlags, PositionCoversTheWholeScreen)
     EXPECT_EQ(pointery, 0);
 }
 
-TEST(EventFlags, SetPointerPosMovesTheDriversPositionToo)
-{
+TEST(EventFlags, SetPointerPosMovesTheDriversPositionToo) {
     MouseRun input("press left\n");
     setpointerpos(101, 60);
     // The driver's next event reports the position it was given.
@@ -114,8 +106,7 @@ TEST(EventFlags, SetPointerPosMovesTheDriversPositionToo)
     EXPECT_EQ(pointery, 60);
 }
 
-TEST(EventFlags, PlacePointerIsSeenBeforeTheNextPoll)
-{
+TEST(EventFlags, PlacePointerIsSeenBeforeTheNextPoll) {
     MouseRun input("press left\n");
     placepointer(40, 30);
     EXPECT_EQ(pointerx, 40);
@@ -125,8 +116,7 @@ TEST(EventFlags, PlacePointerIsSeenBeforeTheNextPoll)
     EXPECT_EQ(pointery, 30);
 }
 
-TEST(EventFlags, IdleHookSeesTheFlagsAndMayChangeThem)
-{
+TEST(EventFlags, IdleHookSeesTheFlagsAndMayChangeThem) {
     MouseRun input("press left\n");
     static int seen;
     seen = -1;

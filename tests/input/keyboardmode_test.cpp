@@ -11,14 +11,12 @@
 
 namespace {
 
-void polls(int n)
-{
+void polls(int n) {
     for (int i = 0; i < n; ++i)
         pollinput();
 }
 
-TEST(KeyboardMode, ArrowsStepThreeBackAndFourForward)
-{
+TEST(KeyboardMode, ArrowsStepThreeBackAndFourForward) {
     KeyboardRun input(repeated("key Right", 5) + repeated("key Left", 5) + repeated("key Down", 5) +
                       repeated("key Up", 5));
     EXPECT_EQ(pointerx, 160);
@@ -34,8 +32,7 @@ TEST(KeyboardMode, ArrowsStepThreeBackAndFourForward)
     EXPECT_EQ(pointerx, 165);
 }
 
-TEST(KeyboardMode, ArrowsStopAtTheScreenEdges)
-{
+TEST(KeyboardMode, ArrowsStopAtTheScreenEdges) {
     struct Case {
         int x, y;
         const char* key;
@@ -59,8 +56,7 @@ TEST(KeyboardMode, ArrowsStopAtTheScreenEdges)
     }
 }
 
-TEST(KeyboardMode, AltHeldWithArrowsDragsLikeTheLeftButton)
-{
+TEST(KeyboardMode, AltHeldWithArrowsDragsLikeTheLeftButton) {
     KeyboardRun input("down Alt\nkey Right\nkey Down\nkey Right\nup Alt\n");
     EXPECT_EQ(pollinput(), EV_LPRESS);
     EXPECT_EQ(buttons, 1);
@@ -74,8 +70,7 @@ TEST(KeyboardMode, AltHeldWithArrowsDragsLikeTheLeftButton)
     EXPECT_EQ(pointery, 104);
 }
 
-TEST(KeyboardMode, RightShiftIsTheRightButton)
-{
+TEST(KeyboardMode, RightShiftIsTheRightButton) {
     KeyboardRun input("down RShift\nup RShift\n");
     EXPECT_EQ(pollinput(), EV_RPRESS);
     EXPECT_EQ(buttons, 2);
@@ -83,8 +78,7 @@ TEST(KeyboardMode, RightShiftIsTheRightButton)
     EXPECT_EQ(buttons, 0);
 }
 
-TEST(KeyboardMode, ArrowMovesTheShownPointer)
-{
+TEST(KeyboardMode, ArrowMovesTheShownPointer) {
     KeyboardRun input("key Right\n");
     showpointer();
     ASSERT_EQ(testsupport::shownpixel(160, 100), 15);
@@ -93,8 +87,7 @@ TEST(KeyboardMode, ArrowMovesTheShownPointer)
     EXPECT_EQ(testsupport::shownpixel(160, 100), 0); // the old tip is gone
 }
 
-TEST(KeyboardMode, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged)
-{
+TEST(KeyboardMode, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged) {
     KeyboardRun input("key Down\n");
     showpointer();
     // Latch writes (write mode 1) left selected, as if interrupted mid-copy.
@@ -107,7 +100,8 @@ TEST(KeyboardMode, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged)
         for (int col = 0; col < 8; ++col) {
             const int colour = ARROW_ROWS[row][col];
             if (colour != 0) {
-                EXPECT_EQ(testsupport::shownpixel(160 - ARROW_HOTX + col, 104 + row), colour) << col << "," << row;
+                EXPECT_EQ(testsupport::shownpixel(160 - ARROW_HOTX + col, 104 + row), colour)
+                    << col << "," << row;
             }
         }
 }

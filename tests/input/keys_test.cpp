@@ -14,20 +14,18 @@ struct Key {
 };
 
 const Key KEYS[] = {
-    {"Esc", 27},  {"Enter", 13}, {"a", 'a'},  {"Z", 'Z'},  {"F1", -59}, {"F10", -68},
+    {"Esc", 27},    {"Enter", 13}, {"a", 'a'},    {"Z", 'Z'},    {"F1", -59},  {"F10", -68},
     {"F12", -0x86}, {"Up", -72},   {"Left", -75}, {"Home", -71}, {"Del", -83},
 };
 
-std::string tapping(const Key* keys, std::size_t n)
-{
+std::string tapping(const Key* keys, std::size_t n) {
     std::string script;
     for (std::size_t i = 0; i < n; ++i)
         script += std::string("key ") + keys[i].name + "\n";
     return script;
 }
 
-TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode)
-{
+TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode) {
     testsupport::HeadlessRun run(tapping(KEYS, std::size(KEYS)) + "wait 1\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     for (const Key& k : KEYS) {
@@ -38,9 +36,9 @@ TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode)
     EXPECT_EQ(eventkey, 0);
 }
 
-TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys)
-{
-    testsupport::HeadlessRun run("key Left\nkey Right\nkey Up\nkey Down\nkey F1\nkey Esc\n", {.mouse = false});
+TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys) {
+    testsupport::HeadlessRun run("key Left\nkey Right\nkey Up\nkey Down\nkey F1\nkey Esc\n",
+                                 {.mouse = false});
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
     for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
         EXPECT_EQ(pollinput(), EV_MOVE) << arrow;
@@ -52,8 +50,7 @@ TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys)
     EXPECT_EQ(eventkey, 27);
 }
 
-TEST(Keys, OnePollReadsOneKey)
-{
+TEST(Keys, OnePollReadsOneKey) {
     StepHost host;
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     host.step([] {
@@ -67,8 +64,7 @@ TEST(Keys, OnePollReadsOneKey)
     EXPECT_EQ(pollinput(), 0);
 }
 
-TEST(Keys, ClearKeyForgetsOnlyTheKey)
-{
+TEST(Keys, ClearKeyForgetsOnlyTheKey) {
     StepHost host;
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     pollinput();

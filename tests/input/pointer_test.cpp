@@ -14,8 +14,7 @@
 namespace {
 
 // Whether the arrow is drawn with its tip at (x, y) on a screen of colour 0.
-bool arrowat(int x, int y)
-{
+bool arrowat(int x, int y) {
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col)
             if (testsupport::shownpixel(x - ARROW_HOTX + col, y + row) != ARROW_ROWS[row][col])
@@ -23,17 +22,14 @@ bool arrowat(int x, int y)
     return true;
 }
 
-bool blank()
-{
+bool blank() {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)
-            if (testsupport::shownpixel(x, y) != 0)
-                return false;
+            if (testsupport::shownpixel(x, y) != 0) return false;
     return true;
 }
 
-TEST(Pointer, HiddenAfterStartUntilShown)
-{
+TEST(Pointer, HiddenAfterStartUntilShown) {
     MouseRun input("");
     EXPECT_EQ(hidecount, 1);
     EXPECT_TRUE(blank());
@@ -42,8 +38,7 @@ TEST(Pointer, HiddenAfterStartUntilShown)
     EXPECT_TRUE(arrowat(160, 100));
 }
 
-TEST(Pointer, HideCountNests)
-{
+TEST(Pointer, HideCountNests) {
     MouseRun input("");
     showpointer();
     hidepointer();
@@ -57,8 +52,7 @@ TEST(Pointer, HideCountNests)
     EXPECT_TRUE(arrowat(160, 100));
 }
 
-TEST(Pointer, ShowWithoutHideDoesNothing)
-{
+TEST(Pointer, ShowWithoutHideDoesNothing) {
     MouseRun input("");
     showpointer();
     const std::vector<std::uint8_t> before = videomemory();
@@ -69,8 +63,7 @@ TEST(Pointer, ShowWithoutHideDoesNothing)
     EXPECT_TRUE(blank());
 }
 
-TEST(Pointer, FollowsTheMouseOnlyWhileShown)
-{
+TEST(Pointer, FollowsTheMouseOnlyWhileShown) {
     MouseRun input("move 50 60\nmove 200 150\nmove 10 10\n");
     pollinput();
     EXPECT_TRUE(blank());
@@ -84,8 +77,7 @@ TEST(Pointer, FollowsTheMouseOnlyWhileShown)
     EXPECT_TRUE(blank());
 }
 
-TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
-{
+TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage) {
     MouseRun input("move 100 50\n");
     setshowpage(1, 1);
     setdrawpage(2);
@@ -106,13 +98,12 @@ TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage)
 
 // Positions along every edge and in every corner, and just inside them.
 const int EDGE_POSITIONS[][2] = {
-    {0, 0},     {1, 0},     {2, 1},     {160, 0},   {316, 0},   {317, 2},   {319, 0},
-    {319, 100}, {318, 150}, {319, 199}, {316, 197}, {160, 199}, {3, 198},   {0, 199},
-    {0, 100},   {1, 50},    {312, 192}, {160, 100}, {315, 196}, {4, 195},   {319, 1},
+    {0, 0},     {1, 0},     {2, 1},     {160, 0},   {316, 0},   {317, 2}, {319, 0},
+    {319, 100}, {318, 150}, {319, 199}, {316, 197}, {160, 199}, {3, 198}, {0, 199},
+    {0, 100},   {1, 50},    {312, 192}, {160, 100}, {315, 196}, {4, 195}, {319, 1},
 };
 
-void hidesoverpattern(const char* shapename)
-{
+void hidesoverpattern(const char* shapename) {
     fillpattern();
     const std::vector<std::uint8_t> before = videomemory();
     for (const auto& p : EDGE_POSITIONS) {
@@ -124,14 +115,12 @@ void hidesoverpattern(const char* shapename)
     }
 }
 
-TEST(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge)
-{
+TEST(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge) {
     MouseRun input("");
     hidesoverpattern("arrow");
 }
 
-TEST(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
-{
+TEST(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas) {
     MouseRun input("");
     std::vector<std::uint8_t> pixels(21 * 13, 7);
     pixels[0] = 0;
@@ -140,8 +129,7 @@ TEST(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas)
     hidesoverpattern("21 x 13 shape");
 }
 
-TEST(Pointer, MovingAcrossTheEdgesRestoresEverything)
-{
+TEST(Pointer, MovingAcrossTheEdgesRestoresEverything) {
     std::string script;
     for (const auto& p : EDGE_POSITIONS)
         script += "move " + std::to_string(p[0]) + " " + std::to_string(p[1]) + "\n";
@@ -157,8 +145,7 @@ TEST(Pointer, MovingAcrossTheEdgesRestoresEverything)
     EXPECT_EQ(videomemory(), before);
 }
 
-TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
-{
+TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot) {
     MouseRun input("");
     std::uint8_t pixels[2 * 3] = {1, 0, 2, 3, 4, 5};
     const pointershape small = {2, 3, 1, 1, pixels};
@@ -178,8 +165,7 @@ TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot)
     EXPECT_TRUE(arrowat(100, 100));
 }
 
-TEST(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing)
-{
+TEST(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing) {
     MouseRun input("");
     const pointershape huge = {1 << 20, 1 << 20, 0, 0, nullptr};
     EXPECT_EQ(setpointershape(&huge), 0);

@@ -12,8 +12,8 @@
 struct InputRun {
     testsupport::HeadlessRun run;
     long long start;
-    InputRun(int mode, const std::string& script) : run("wait 1\n" + script, {.mouse = mode == INPUT_MOUSE})
-    {
+    InputRun(int mode, const std::string& script)
+        : run("wait 1\n" + script, {.mouse = mode == INPUT_MOUSE}) {
         EXPECT_EQ(startinput(mode), 1);
         pollinput();
         start = run.host().polls();
@@ -30,8 +30,7 @@ struct KeyboardRun : InputRun {
 };
 
 // The same step n times.
-inline std::string repeated(const std::string& step, int n)
-{
+inline std::string repeated(const std::string& step, int n) {
     std::string script;
     for (int i = 0; i < n; ++i)
         script += step + "\n";

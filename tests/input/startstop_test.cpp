@@ -5,19 +5,17 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "platform/adapter/adapter.h"
 #include "platform/keyboard/keyboard.h"
 #include "support/headless.h"
-#include "platform/adapter/adapter.h"
 
 namespace {
 
-bool earlierintercept(std::uint8_t)
-{
+bool earlierintercept(std::uint8_t) {
     return true;
 }
 
-TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks)
-{
+TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks) {
     testsupport::HeadlessRun run("", {.mouse = false});
     EXPECT_EQ(startinput(INPUT_MOUSE), 0);
     EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
@@ -25,24 +23,21 @@ TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks)
     EXPECT_EQ(inputmode, INPUT_KEYBOARD);
 }
 
-TEST(StartInput, OnlyModesZeroAndOneExist)
-{
+TEST(StartInput, OnlyModesZeroAndOneExist) {
     testsupport::HeadlessRun run("wait 1\n");
     EXPECT_EQ(startinput(2), 0);
     EXPECT_EQ(startinput(-1), 0);
     EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
 }
 
-TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode)
-{
+TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode) {
     testsupport::HeadlessRun run("wait 1\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     EXPECT_EQ(startinput(INPUT_KEYBOARD), 1);
     EXPECT_EQ(inputmode, INPUT_MOUSE);
 }
 
-TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer)
-{
+TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer) {
     testsupport::HeadlessRun run("wait 1\n");
     ASSERT_FALSE(videoactive);
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
@@ -55,8 +50,7 @@ TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer)
     EXPECT_EQ(buttons, 0);
 }
 
-TEST(StopInput, GivesTheKeyboardInterceptBack)
-{
+TEST(StopInput, GivesTheKeyboardInterceptBack) {
     testsupport::HeadlessRun run("", {.mouse = false});
     keyboard::setintercept(earlierintercept);
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
@@ -65,8 +59,7 @@ TEST(StopInput, GivesTheKeyboardInterceptBack)
     EXPECT_EQ(keyboard::setintercept(nullptr), &earlierintercept);
 }
 
-TEST(StopInput, TakesThePointerOffAndMouseEventsNoLongerArrive)
-{
+TEST(StopInput, TakesThePointerOffAndMouseEventsNoLongerArrive) {
     testsupport::HeadlessRun run("move 20 20\nmove 30 30\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     showpointer();
@@ -82,12 +75,12 @@ TEST(StopInput, TakesThePointerOffAndMouseEventsNoLongerArrive)
     EXPECT_EQ(pointerx, 30);
 }
 
-TEST(StopInput, RunsAtExit)
-{
+TEST(StopInput, RunsAtExit) {
     EXPECT_EXIT(
         {
             // Registered first, so it runs after the exit-time stop.
-            std::atexit([] { std::_Exit(keyboard::setintercept(nullptr) == &earlierintercept ? 7 : 8); });
+            std::atexit(
+                [] { std::_Exit(keyboard::setintercept(nullptr) == &earlierintercept ? 7 : 8); });
             static testsupport::HeadlessRun run("", {.mouse = false});
             keyboard::setintercept(earlierintercept);
             startinput(INPUT_KEYBOARD);

@@ -12,7 +12,7 @@
 #include "platform/mouse/mousedriver.h"
 
 class StepHost : public host::Host {
-public:
+  public:
     explicit StepHost(bool mouse = true) : mouse_(mouse) { host::install(this); }
     ~StepHost() override { host::install(nullptr); }
     StepHost(const StepHost&) = delete;
@@ -20,11 +20,9 @@ public:
 
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return mouse_; }
-    void pump() override
-    {
+    void pump() override {
         ++pumps;
-        if (steps.empty())
-            return;
+        if (steps.empty()) return;
         std::function<void()> step = std::move(steps.front());
         steps.pop_front();
         step();
@@ -38,29 +36,24 @@ public:
     int pumps = 0;
     std::deque<std::function<void()>> steps;
 
-private:
+  private:
     bool mouse_;
 };
 
 // Actions a step can hold.
-inline void move(int x, int y)
-{
+inline void move(int x, int y) {
     mousedriver::hostmotion(x, y);
 }
-inline void setbuttons(int state)
-{
+inline void setbuttons(int state) {
     mousedriver::hostbuttons(static_cast<std::uint16_t>(state));
 }
-inline void typekey(std::uint8_t character, std::uint8_t scancode)
-{
+inline void typekey(std::uint8_t character, std::uint8_t scancode) {
     keyboard::hostkeydown(character, scancode);
     keyboard::hostkeyup(scancode);
 }
-inline void holdkey(std::uint8_t scancode)
-{
+inline void holdkey(std::uint8_t scancode) {
     keyboard::hostkeydown(0, scancode);
 }
-inline void letgo(std::uint8_t scancode)
-{
+inline void letgo(std::uint8_t scancode) {
     keyboard::hostkeyup(scancode);
 }

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST(Waits, WaitReleaseWithoutAButtonDoesNotPoll)
-{
+TEST(Waits, WaitReleaseWithoutAButtonDoesNotPoll) {
     MouseRun input("");
     static int hookcalls;
     idlehook = [](int) { ++hookcalls; };
@@ -15,8 +14,7 @@ TEST(Waits, WaitReleaseWithoutAButtonDoesNotPoll)
     EXPECT_EQ(hookcalls, 0);
 }
 
-TEST(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys)
-{
+TEST(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys) {
     MouseRun input("press left\npress right\nkey k\nrelease right\nrelease left\nkey z\n");
     pollinput();
     pollinput();
@@ -27,8 +25,7 @@ TEST(Waits, WaitReleasePollsUntilTheButtonsAreUpAndDropsKeys)
     EXPECT_EQ(eventkey, 0);
 }
 
-TEST(Waits, WaitButtonThrowsKeysAway)
-{
+TEST(Waits, WaitButtonThrowsKeysAway) {
     MouseRun input("key a\nmove 5 5\nkey b\npress right\nkey c\n");
     waitbutton();
     EXPECT_EQ(input.polls(), 4);
@@ -38,8 +35,7 @@ TEST(Waits, WaitButtonThrowsKeysAway)
     EXPECT_EQ(eventkey, 'c');
 }
 
-TEST(Waits, WaitPressStopsAtAKeyOrAPress)
-{
+TEST(Waits, WaitPressStopsAtAKeyOrAPress) {
     MouseRun input("move 5 5\npress left\nrelease left\nmove 9 9\nkey q\n");
     waitpress();
     EXPECT_EQ(input.polls(), 2);
@@ -53,8 +49,7 @@ TEST(Waits, WaitPressStopsAtAKeyOrAPress)
     EXPECT_EQ(eventkey, 'q');
 }
 
-TEST(Waits, WaitButtonReturnsAtOnceAfterAPress)
-{
+TEST(Waits, WaitButtonReturnsAtOnceAfterAPress) {
     MouseRun input("press left\n");
     pollinput();
     waitbutton();
