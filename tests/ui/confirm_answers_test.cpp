@@ -156,6 +156,13 @@ TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack)
     EXPECT_EQ(hidecount, 0);
 }
 
+TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored)
+{
+    helpmode = HELP_OBJECT;
+    EXPECT_THROW(ask(), host::ScriptEnded);
+    EXPECT_EQ(helpmode, HELP_OBJECT);
+}
+
 TEST_F(Confirm, AQuestionTooWideForTheScreenIsNotAsked)
 {
     const screen before = page0();

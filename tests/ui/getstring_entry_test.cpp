@@ -114,6 +114,14 @@ TEST_F(Getstring, LimitsAndIgnoredKeys)
     EXPECT_EQ(static_cast<unsigned char>(buffer[1]), 0xE9);
 }
 
+TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged)
+{
+    type("abc");
+    EXPECT_THROW(enter("x"), host::ScriptEnded);
+    EXPECT_STREQ(buffer, "x");
+    EXPECT_EQ(helpmode, HELP_NONE);
+}
+
 TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen)
 {
     const screen before = page0();
