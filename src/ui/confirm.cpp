@@ -20,15 +20,14 @@ constexpr int answercolour = 0;
 constexpr int answerhot = 15;
 
 struct confirmlayout {
-    int x, y, w, h;      // the whole box
-    int half;            // width of one button column
-    int buttontop;       // top of the button row
+    int x, y, w, h; // the whole box
+    int half;       // width of one button column
+    int buttontop;  // top of the button row
     int buttonheight;
     int qx, ax, ay, bx, by; // text positions: question (at y), first and second option
 };
 
-confirmlayout layoutconfirm(const char* question, const char* first, const char* second)
-{
+confirmlayout layoutconfirm(const char* question, const char* first, const char* second) {
     int qw, qh, aw, ah, bw, bh;
     measuretext(question, qw, qh);
     measuretext(first, aw, ah);
@@ -50,34 +49,28 @@ confirmlayout layoutconfirm(const char* question, const char* first, const char*
     return l;
 }
 
-bool onfirst(const confirmlayout& l, int px, int py)
-{
-    return px >= l.x + 2 && px <= l.x + l.half - 2 && py >= l.buttontop
-        && py <= l.buttontop + l.buttonheight;
+bool onfirst(const confirmlayout& l, int px, int py) {
+    return px >= l.x + 2 && px <= l.x + l.half - 2 && py >= l.buttontop &&
+           py <= l.buttontop + l.buttonheight;
 }
 
-void fillfirst(const confirmlayout& l, int colour)
-{
+void fillfirst(const confirmlayout& l, int colour) {
     fillrect(l.x + 2, l.buttontop, l.x + l.half - 3, l.buttontop + l.buttonheight, colour);
 }
 
-void fillsecond(const confirmlayout& l, int colour)
-{
+void fillsecond(const confirmlayout& l, int colour) {
     fillrect(l.x + l.half + 2, l.buttontop, l.x + 2 * l.half - 3, l.buttontop + l.buttonheight,
              colour);
 }
 
 } // namespace
 
-int confirm(const char* question, const char* first, const char* second, int hotkey)
-{
+int confirm(const char* question, const char* first, const char* second, int hotkey) {
     helpmodescope mode(HELP_CONFIRM);
     const confirmlayout l = layoutconfirm(question, first, second);
-    if (l.w > 320 || l.h > 200)
-        return 0;
+    if (l.w > 320 || l.h > 200) return 0;
     scopedpopup box;
-    if (!openpopup(&box.p, l.x, l.y, l.w, l.h))
-        return 0;
+    if (!openpopup(&box.p, l.x, l.y, l.w, l.h)) return 0;
 
     waitrelease();
     hidepointer();

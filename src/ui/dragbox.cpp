@@ -8,8 +8,7 @@
 #include "input/pointer.h"
 #include "ui/object.h"
 
-void initdragbox(dragbox* box, object* owner, int cols, int rows, int style, int snap, int colour)
-{
+void initdragbox(dragbox* box, object* owner, int cols, int rows, int style, int snap, int colour) {
     box->left = -1;
     box->top = -1;
     box->right = -1;
@@ -25,20 +24,16 @@ void initdragbox(dragbox* box, object* owner, int cols, int rows, int style, int
     box->owner = owner;
 }
 
-void drawdragbox(dragbox* box, int show)
-{
+void drawdragbox(dragbox* box, int show) {
     const bool hides = box->style == DB_HIDEPOINTER;
-    if (!show && hides)
-        hidepointer();
+    if (!show && hides) hidepointer();
     setplotmode(PLOT_XOR);
     drawframe(box->left, box->top, box->right, box->bottom, box->colour);
     setplotmode(PLOT_COPY);
-    if (show && hides)
-        showpointer();
+    if (show && hides) showpointer();
 }
 
-void placedragbox(dragbox* box)
-{
+void placedragbox(dragbox* box) {
     const object* owner = box->owner;
     if (box->snap) {
         int col = 0;
@@ -60,61 +55,50 @@ void placedragbox(dragbox* box)
 namespace {
 
 // A box that was shown while its owner was not has never been placed.
-bool placed(const dragbox* box)
-{
+bool placed(const dragbox* box) {
     return box->left >= 0;
 }
 
 } // namespace
 
-void hidedragbox(dragbox* box)
-{
-    if (isshown(box->owner) && box->hidden == 0 && placed(box))
-        drawdragbox(box, 0);
+void hidedragbox(dragbox* box) {
+    if (isshown(box->owner) && box->hidden == 0 && placed(box)) drawdragbox(box, 0);
     ++box->hidden;
 }
 
-void showdragbox(dragbox* box)
-{
-    if (box->hidden == 0)
-        return;
-    if (--box->hidden > 0)
-        return;
+void showdragbox(dragbox* box) {
+    if (box->hidden == 0) return;
+    if (--box->hidden > 0) return;
     if (isshown(box->owner)) {
         placedragbox(box);
         drawdragbox(box, 1);
     }
 }
 
-void trackdragbox(dragbox* box)
-{
-    if (!isshown(box->owner) || box->hidden != 0)
-        return;
+void trackdragbox(dragbox* box) {
+    if (!isshown(box->owner) || box->hidden != 0) return;
     dragbox old = *box;
     placedragbox(box);
     if (!placed(&old)) {
-        if (box->style == DB_HIDEPOINTER)
-            hidepointer();
+        if (box->style == DB_HIDEPOINTER) hidepointer();
         drawdragbox(box, 1);
         return;
     }
-    if (old.left == box->left && old.top == box->top && old.right == box->right
-        && old.bottom == box->bottom)
+    if (old.left == box->left && old.top == box->top && old.right == box->right &&
+        old.bottom == box->bottom)
         return;
     drawdragbox(&old, 0);
     drawdragbox(box, 1);
 }
 
-void setdragboxsize(dragbox* box, int cols, int rows)
-{
+void setdragboxsize(dragbox* box, int cols, int rows) {
     hidedragbox(box);
     box->cols = cols;
     box->rows = rows;
     showdragbox(box);
 }
 
-void setdragboxhot(dragbox* box, int hotx, int hoty)
-{
+void setdragboxhot(dragbox* box, int hotx, int hoty) {
     hidedragbox(box);
     box->hotx = hotx;
     box->hoty = hoty;

@@ -32,18 +32,18 @@ inline constexpr int DB_HIDEPOINTER = 2; // the pointer is hidden while the box 
 
 // A rectangle of whole cells on an owner object.
 struct dragbox {
-    int left;       // rectangle last placed, inclusive; -1 before the first
+    int left; // rectangle last placed, inclusive; -1 before the first
     int top;
     int right;
     int bottom;
-    int cols;       // size in the owner's cells
+    int cols; // size in the owner's cells
     int rows;
-    int hotx;       // unsnapped: pointer x minus left
-    int hoty;       // unsnapped: pointer y minus top
-    int style;      // DB_POINTER or DB_HIDEPOINTER
-    int snap;       // non-zero: top-left is that of the owner's cell under the pointer
-    int hidden;     // hide count; on the screen only while 0
-    int colour;     // XORed into the screen
+    int hotx;   // unsnapped: pointer x minus left
+    int hoty;   // unsnapped: pointer y minus top
+    int style;  // DB_POINTER or DB_HIDEPOINTER
+    int snap;   // non-zero: top-left is that of the owner's cell under the pointer
+    int hidden; // hide count; on the screen only while 0
+    int colour; // XORed into the screen
     object* owner;
 };
 

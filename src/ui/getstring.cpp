@@ -27,24 +27,20 @@ constexpr int keybackspace = 8;
 constexpr int keyesc = 27;
 
 // First character shown, so that the value and its cursor fit in room cells.
-int displayoffset(int n, int room)
-{
+int displayoffset(int n, int room) {
     return std::clamp(n - room + 1, 0, n);
 }
 
 } // namespace
 
-int getstring(int x, int y, int width, const char* prompt, char* buffer, int maxlen)
-{
+int getstring(int x, int y, int width, const char* prompt, char* buffer, int maxlen) {
     helpmodescope mode(HELP_GETSTRING);
     int n = static_cast<int>(std::strlen(buffer));
-    if (n >= maxlen)
-        return 0;
+    if (n >= maxlen) return 0;
     const int g = 8 * (width + 1);
     x = std::min(x, 319 - g);
     y = std::min(y, 199 - stripheight);
-    if (x < 0 || y < 0)
-        return 0;
+    if (x < 0 || y < 0) return 0;
 
     const int promptlength = static_cast<int>(std::strlen(prompt));
     const int vx = x + 2 + 8 * promptlength;
@@ -52,16 +48,14 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     int s = displayoffset(n, room);
 
     std::unique_ptr<char[]> work(new (std::nothrow) char[maxlen + 1]);
-    if (!work)
-        return -1;
+    if (!work) return -1;
     std::strncpy(work.get(), buffer, maxlen);
     work[maxlen] = 0;
     work[n] = cursorchar;
     work[n + 1] = 0;
     std::unique_ptr<unsigned char[]> under(
         new (std::nothrow) unsigned char[static_cast<std::size_t>(g) * stripheight]);
-    if (!under)
-        return -1;
+    if (!under) return -1;
 
     hidepointer();
     getimage(x, y, g, stripheight, under.get());
@@ -107,8 +101,7 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     work[n] = 0;
     waitrelease();
     showpointer();
-    if (!accepted)
-        return -1;
+    if (!accepted) return -1;
     std::memcpy(buffer, work.get(), static_cast<std::size_t>(n) + 1);
     return n;
 }

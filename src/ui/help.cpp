@@ -19,8 +19,7 @@ constexpr int helpbg = 1;
 constexpr int helphot = 2;
 constexpr int huescreen = 3;
 
-bool onscreen(helpscreen screen)
-{
+bool onscreen(helpscreen screen) {
     switch (screen) {
     case HS_NOTHUEEDITOR:
         return curscreen != huescreen;
@@ -33,8 +32,7 @@ bool onscreen(helpscreen screen)
 }
 
 // Waits for a press or a key that closes the box, and for the release after it.
-void waitclose()
-{
+void waitclose() {
     while (buttons)
         pollinput();
     do
@@ -47,32 +45,24 @@ void waitclose()
 
 } // namespace
 
-const char* helptext(const object* ob)
-{
-    if (!ob || ob->id == 0)
-        return helpnoobject;
+const char* helptext(const object* ob) {
+    if (!ob || ob->id == 0) return helpnoobject;
     for (const helpentry& entry : helptable)
-        if (helpobjects[entry.topic] == ob && onscreen(entry.screen))
-            return entry.text;
+        if (helpobjects[entry.topic] == ob && onscreen(entry.screen)) return entry.text;
     return helpunknown;
 }
 
-const char* dialoghelp(int mode)
-{
-    if (mode == HELP_CONFIRM)
-        return helpconfirm;
-    if (mode == HELP_GETSTRING)
-        return helpgetstring;
+const char* dialoghelp(int mode) {
+    if (mode == HELP_CONFIRM) return helpconfirm;
+    if (mode == HELP_GETSTRING) return helpgetstring;
     return nullptr;
 }
 
-void showhelp()
-{
+void showhelp() {
     const char* text = helpmode == HELP_OBJECT || helpmode == HELP_POPUPMENU
-        ? helptext(currentobject)
-        : dialoghelp(helpmode);
-    if (!text)
-        return;
+                           ? helptext(currentobject)
+                           : dialoghelp(helpmode);
+    if (!text) return;
     const char* kepttext = messagetext;
     const int keptshowing = messageshowing;
 
@@ -87,12 +77,9 @@ void showhelp()
     showpointer();
 }
 
-void helphook(int flags)
-{
-    if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && messageshowing)
-        showmessage(nullptr);
-    if (helpguard || buttons != 0 || eventkey != keyf1)
-        return;
+void helphook(int flags) {
+    if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && messageshowing) showmessage(nullptr);
+    if (helpguard || buttons != 0 || eventkey != keyf1) return;
     helpguard = 1;
     eventflags &= ~EV_KEY;
     eventkey = 0;

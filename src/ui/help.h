@@ -13,7 +13,7 @@ enum helptopic {
     HT_TOOLSMENU,
     HT_OPTIONSMENU,
     HT_MAINMENU,
-    HT_CLUSTER,   // one object, two texts: the hue editor screen has its own
+    HT_CLUSTER, // one object, two texts: the hue editor screen has its own
     HT_HUESAMPLE,
     HT_HUECOMPOSITION,
     HT_HUEMAP,

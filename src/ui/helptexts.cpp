@@ -1,6 +1,7 @@
 // Letters with bit 7 set are drawn in the hot-key colour.
 #include "ui/helptexts.h"
 
+// clang-format off
 const helpentry helptable[HELPTEXTS] = {
     {HT_EDITTILE, HS_ANY,
          "[Edit Tile]\n"
@@ -275,3 +276,4 @@ const helpentry helptable[HELPTEXTS] = {
          "Press \xD4" ", \xC8" " or \xF0" " to go to\n"
          "  the \xD4" "ile, \xC8" "ue or Ma\xF0" " editor."},
 };
+// clang-format on

@@ -14,10 +14,8 @@ constexpr int messageback = 1;
 constexpr int messagehot = 2;
 constexpr int areaborder = 15;
 
-void drawmessage(const char* text)
-{
-    if (!messagearea)
-        return;
+void drawmessage(const char* text) {
+    if (!messagearea) return;
     char cut[MESSAGE_MAXCHARS + 1];
     std::strncpy(cut, text, MESSAGE_MAXCHARS);
     cut[MESSAGE_MAXCHARS] = 0;
@@ -25,15 +23,12 @@ void drawmessage(const char* text)
 }
 
 // Whole redraws of the area show the standing prompt.
-void messagedrawcell(object* ob, int col, int row)
-{
+void messagedrawcell(object* ob, int col, int row) {
     celltext(ob, col, row, messagecolour, messageback, messagehot, standingprompt);
 }
 
-void putmessage(const char* text, bool holdable)
-{
-    if (holdable && messagehold && isshown(messagearea))
-        return;
+void putmessage(const char* text, bool holdable) {
+    if (holdable && messagehold && isshown(messagearea)) return;
     if (text && *text) {
         messagetext = text;
         messageshowing = 1;
@@ -46,14 +41,12 @@ void putmessage(const char* text, bool holdable)
 
 } // namespace
 
-void initmessagearea()
-{
+void initmessagearea() {
     messagehold = 0;
     messageshowing = 0;
     messagetext = standingprompt;
     object* ob = newobject();
-    if (!ob)
-        return;
+    if (!ob) return;
     ob->x = 0;
     ob->y = 200;
     ob->cols = 1;
@@ -69,22 +62,18 @@ void initmessagearea()
     enableobject(ob);
 }
 
-void showmessage(const char* text)
-{
+void showmessage(const char* text) {
     putmessage(text, true);
 }
 
-void reportmessage(const char* text)
-{
+void reportmessage(const char* text) {
     putmessage(text, false);
 }
 
-void holdmessage()
-{
+void holdmessage() {
     messagehold = 1;
 }
 
-void releasemessage()
-{
+void releasemessage() {
     messagehold = 0;
 }

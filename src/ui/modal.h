@@ -7,13 +7,13 @@
 #include "ui/popup.h"
 
 class helpmodescope {
-public:
+  public:
     explicit helpmodescope(int mode) : saved_(helpmode) { helpmode = mode; }
     ~helpmodescope() { helpmode = saved_; }
     helpmodescope(const helpmodescope&) = delete;
     helpmodescope& operator=(const helpmodescope&) = delete;
 
-private:
+  private:
     int saved_;
 };
 

@@ -8,11 +8,9 @@
 #include "ui/draw.h"
 #include "ui/object.h"
 
-int openpopup(popup* p, int x, int y, int w, int h)
-{
+int openpopup(popup* p, int x, int y, int w, int h) {
     p->image = new (std::nothrow) unsigned char[static_cast<std::size_t>(w) * h];
-    if (!p->image)
-        return 0;
+    if (!p->image) return 0;
     hidepointer();
     getimage(x, y, w, h, p->image);
     showpointer();
@@ -23,33 +21,26 @@ int openpopup(popup* p, int x, int y, int w, int h)
     return 1;
 }
 
-void closepopup(popup* p)
-{
-    if (!p->image)
-        return;
+void closepopup(popup* p) {
+    if (!p->image) return;
     hidepointer();
     putimage(p->image, p->w, p->h, p->x, p->y);
     showpointer();
 }
 
-void freepopup(popup* p)
-{
+void freepopup(popup* p) {
     delete[] p->image;
     p->image = nullptr;
 }
 
-int popupbox(popup* p, int x, int y, int fg, int bg, int hot, const char* text)
-{
+int popupbox(popup* p, int x, int y, int fg, int bg, int hot, const char* text) {
     int w = 0;
     int h = 0;
     measuretext(text, w, h);
-    if (x < 0)
-        x = 160 - w / 2;
-    if (y < 0)
-        y = 100 - h / 2;
+    if (x < 0) x = 160 - w / 2;
+    if (y < 0) y = 100 - h / 2;
     placebox(x, y, w, h);
-    if (!openpopup(p, x, y, w, h))
-        return 0;
+    if (!openpopup(p, x, y, w, h)) return 0;
     fillrect(x, y, x + w - 1, y + h - 1, bg);
     textbox(text, fg, bg, hot, x, y);
     drawframe(x, y, x + w - 1, y + h - 1, fg);

@@ -8,7 +8,7 @@ struct popup {
     int y = 0;
     int w = 0;
     int h = 0;
-    unsigned char* image = nullptr;   // w x h bytes, row after row; none when not saved
+    unsigned char* image = nullptr; // w x h bytes, row after row; none when not saved
 };
 
 // Saves the w x h rectangle at (x, y) of the draw page. 1 when saved, 0 when

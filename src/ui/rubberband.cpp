@@ -14,37 +14,30 @@ namespace {
 
 // Snaps v to anchor + 1 + k x step when the rounded position is at or past
 // the anchor, and to anchor - 1 - k x step (k >= 1) when it is before it.
-int snap(int v, int anchor, int step)
-{
+int snap(int v, int anchor, int step) {
     const int t = v + step / 2;
-    if (t >= anchor)
-        return t - (t - anchor) % step + 1;
+    if (t >= anchor) return t - (t - anchor) % step + 1;
     return t - step + (anchor - t - 1) % step;
 }
 
-void orderrange(int& lo, int& hi, int limit)
-{
-    if (lo > hi)
-        std::swap(lo, hi);
+void orderrange(int& lo, int& hi, int limit) {
+    if (lo > hi) std::swap(lo, hi);
     lo = std::max(lo, 0);
     hi = std::min(hi, limit);
 }
 
-void drawlineshape(int ax, int ay, int x, int y, int colour)
-{
+void drawlineshape(int ax, int ay, int x, int y, int colour) {
     drawline(ax, ay, x, y, colour);
 }
 
-void drawframeshape(int ax, int ay, int x, int y, int colour)
-{
+void drawframeshape(int ax, int ay, int x, int y, int colour) {
     drawframe(ax, ay, x, y, colour);
 }
 
 } // namespace
 
 void rubberband(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep, int ystep,
-                int colour, rubberfeedback feedback, rubbershape shape)
-{
+                int colour, rubberfeedback feedback, rubbershape shape) {
     const int ax = x;
     const int ay = y;
     helpmodescope mode(HELP_DRAG);
@@ -61,47 +54,36 @@ void rubberband(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xste
         const int ly = pointery;
         x = std::clamp(lx, xmin, xmax);
         y = std::clamp(ly, ymin, ymax);
-        if (xstep > 1)
-            x = snap(x, ax, xstep);
-        if (ystep > 1)
-            y = snap(y, ay, ystep);
+        if (xstep > 1) x = snap(x, ax, xstep);
+        if (ystep > 1) y = snap(y, ay, ystep);
         x = std::clamp(x, xmin, xmax);
         y = std::clamp(y, ymin, ymax);
-        if (feedback)
-            feedback(ax, ay, x, y);
-        if (shape)
-            shape(ax, ay, x, y, colour);
-        if (snapping)
-            showpointer();
+        if (feedback) feedback(ax, ay, x, y);
+        if (shape) shape(ax, ay, x, y, colour);
+        if (snapping) showpointer();
         do {
             pollinput();
             clearkey();
         } while (pointerx == lx && pointery == ly && buttons);
-        if (snapping)
-            hidepointer();
-        if (shape)
-            shape(ax, ay, x, y, colour);
+        if (snapping) hidepointer();
+        if (shape) shape(ax, ay, x, y, colour);
     }
     setplotmode(PLOT_COPY);
     showpointer();
 }
 
 void dragline(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep, int ystep,
-              int colour, rubberfeedback feedback)
-{
+              int colour, rubberfeedback feedback) {
     rubberband(x, y, xmin, xmax, ymin, ymax, xstep, ystep, colour, feedback, drawlineshape);
 }
 
 void dragframe(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep, int ystep,
-               int colour, rubberfeedback feedback)
-{
+               int colour, rubberfeedback feedback) {
     rubberband(x, y, xmin, xmax, ymin, ymax, xstep, ystep, colour, feedback, drawframeshape);
 }
 
-void linewalk(int x1, int y1, int x2, int y2, linepoint f)
-{
-    if (!f)
-        return;
+void linewalk(int x1, int y1, int x2, int y2, linepoint f) {
+    if (!f) return;
     const bool alongy = std::abs(x2 - x1) < std::abs(y2 - y1);
     if (alongy) {
         std::swap(x1, y1);

@@ -14,6 +14,8 @@ inline constexpr char helpgetstring[] =
     "\nRight Press or <Enter> :\n      ACCEPT\nLeft Press or <Esc> :\n      CANCEL";
 
 // The answers every question of the program offers, and the key for the first.
-inline constexpr char answeryes[] = "\xD9" "es";
-inline constexpr char answerno[] = "\xCE" "o";
+inline constexpr char answeryes[] = "\xD9"
+                                    "es";
+inline constexpr char answerno[] = "\xCE"
+                                   "o";
 inline constexpr int answerkey = 'y';

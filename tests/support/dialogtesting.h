@@ -31,7 +31,7 @@ inline constexpr int LEFT = 1;
 inline constexpr int RIGHT = 2;
 
 class userhost : public host::Host {
-public:
+  public:
     userhost() { host::install(this); }
     ~userhost() override { host::install(nullptr); }
     userhost(const userhost&) = delete;
@@ -39,13 +39,10 @@ public:
 
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return true; }
-    void pump() override
-    {
-        if (!live)
-            return;
+    void pump() override {
+        if (!live) return;
         ++polls;
-        if (steps.empty())
-            throw host::ScriptEnded{};
+        if (steps.empty()) throw host::ScriptEnded{};
         std::function<void()> step = std::move(steps.front());
         steps.pop_front();
         step();
@@ -59,16 +56,14 @@ public:
 };
 
 // Pixel of the shown page 0 as stored, pointer included.
-inline int pixel(int x, int y)
-{
+inline int pixel(int x, int y) {
     return adapter::plane(x & 3)[y * ROW_BYTES + x / 4];
 }
 
 using screen = std::vector<std::uint8_t>;
 
 // Page 0 without the pointer on it (hides and shows it around the copy).
-inline screen page0()
-{
+inline screen page0() {
     hidepointer();
     screen s;
     s.reserve(SCREEN_WIDTH * SCREEN_HEIGHT);
@@ -79,8 +74,7 @@ inline screen page0()
     return s;
 }
 
-inline int at(const screen& s, int x, int y)
-{
+inline int at(const screen& s, int x, int y) {
     return s[static_cast<std::size_t>(y) * SCREEN_WIDTH + x];
 }
 
@@ -88,14 +82,12 @@ struct rect {
     int left, top, right, bottom;
     bool operator==(const rect&) const = default;
 };
-inline std::ostream& operator<<(std::ostream& out, const rect& r)
-{
+inline std::ostream& operator<<(std::ostream& out, const rect& r) {
     return out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
 }
 
 // The smallest rectangle holding every pixel that differs; left -1 when none.
-inline rect changed(const screen& a, const screen& b)
-{
+inline rect changed(const screen& a, const screen& b) {
     rect r{-1, -1, -1, -1};
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
@@ -113,8 +105,7 @@ inline rect changed(const screen& a, const screen& b)
 }
 
 // Fills page 0 with a pattern of colours 16-255 that no dialog uses.
-inline void patternscreen()
-{
+inline void patternscreen() {
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
             adapter::plane(x & 3)[y * ROW_BYTES + x / 4] =
@@ -127,8 +118,7 @@ inline void patternscreen()
 struct DialogTest : ::testing::Test {
     userhost user;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(initvideo(), 1);
         ASSERT_EQ(startinput(INPUT_MOUSE), 1);
         initobjects();
@@ -144,39 +134,32 @@ struct DialogTest : ::testing::Test {
 
     // Queues one poll's worth of input.
     void step(std::function<void()> actions) { user.steps.push_back(std::move(actions)); }
-    void idle(int polls = 1)
-    {
+    void idle(int polls = 1) {
         for (int i = 0; i < polls; ++i)
             step([] {});
     }
-    void move(int x, int y)
-    {
+    void move(int x, int y) {
         step([=] { mousedriver::hostmotion(x, y); });
     }
-    void press(int button)
-    {
+    void press(int button) {
         step([=] { mousedriver::hostbuttons(static_cast<std::uint16_t>(held |= button)); });
     }
-    void release(int button)
-    {
+    void release(int button) {
         step([=] { mousedriver::hostbuttons(static_cast<std::uint16_t>(held &= ~button)); });
     }
     // Moves there, presses, releases: three polls.
-    void click(int button, int x, int y)
-    {
+    void click(int button, int x, int y) {
         move(x, y);
         press(button);
         release(button);
     }
-    void key(std::uint8_t character, std::uint8_t scancode)
-    {
+    void key(std::uint8_t character, std::uint8_t scancode) {
         step([=] {
             keyboard::hostkeydown(character, scancode);
             keyboard::hostkeyup(scancode);
         });
     }
-    void type(const std::string& text)
-    {
+    void type(const std::string& text) {
         for (char c : text)
             key(static_cast<std::uint8_t>(c), 0x10);
     }
@@ -194,8 +177,7 @@ namespace dialogtesting {
 
 // Whether the screen shows text at (x, y) as drawtext draws it in those
 // colours (drawn for comparison on the unused page 3).
-inline bool showstext(const screen& s, int x, int y, const char* text, int fg, int bg, int hot)
-{
+inline bool showstext(const screen& s, int x, int y, const char* text, int fg, int bg, int hot) {
     constexpr int scratch = 3;
     const int saved = drawpage;
     hidepointer();
@@ -207,8 +189,7 @@ inline bool showstext(const screen& s, int x, int y, const char* text, int fg, i
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < w; ++c) {
             const int want = adapter::plane(c & 3)[scratch * PAGE_BYTES + r * ROW_BYTES + c / 4];
-            if (at(s, x + c, y + r) != want)
-                return false;
+            if (at(s, x + c, y + r) != want) return false;
         }
     return true;
 }

@@ -25,8 +25,7 @@ struct Confirm : DialogTest {
     int ask(int hotkey = answerkey) { return confirm(question, answeryes, answerno, hotkey); }
 };
 
-TEST_F(Confirm, ReallyQuitBoxIsLaidOutToThePixel)
-{
+TEST_F(Confirm, ReallyQuitBoxIsLaidOutToThePixel) {
     const screen before = page0();
     screen during;
     look([&] { during = page0(); });
@@ -49,8 +48,7 @@ TEST_F(Confirm, ReallyQuitBoxIsLaidOutToThePixel)
         EXPECT_EQ(at(during, p.x, p.y), p.colour) << p.x << ", " << p.y;
 }
 
-TEST_F(Confirm, AnswersByKeyAndByPointer)
-{
+TEST_F(Confirm, AnswersByKeyAndByPointer) {
     enum action { keyy, keyY, enter, clickleft, clickright };
     const struct {
         const char* name;
@@ -77,19 +75,30 @@ TEST_F(Confirm, AnswersByKeyAndByPointer)
         SCOPED_TRACE(c.name);
         move(c.x, c.y);
         switch (c.what) {
-        case keyy: key('y', 0x15); break;
-        case keyY: key('Y', 0x15); break;
-        case enter: key(13, keyboard::SCAN_ENTER); break;
-        case clickleft: press(LEFT); release(LEFT); break;
-        case clickright: press(RIGHT); release(RIGHT); break;
+        case keyy:
+            key('y', 0x15);
+            break;
+        case keyY:
+            key('Y', 0x15);
+            break;
+        case enter:
+            key(13, keyboard::SCAN_ENTER);
+            break;
+        case clickleft:
+            press(LEFT);
+            release(LEFT);
+            break;
+        case clickright:
+            press(RIGHT);
+            release(RIGHT);
+            break;
         }
         EXPECT_EQ(ask(), c.answer);
         EXPECT_TRUE(user.steps.empty());
     }
 }
 
-TEST_F(Confirm, TheReleaseDecidesAndThePressedButtonIsHighlighted)
-{
+TEST_F(Confirm, TheReleaseDecidesAndThePressedButtonIsHighlighted) {
     // Pressed on the second button, released over the first: yes.
     screen pressed;
     move(secondx, buttonmidy);
@@ -114,8 +123,7 @@ TEST_F(Confirm, TheReleaseDecidesAndThePressedButtonIsHighlighted)
     EXPECT_EQ(at(pressed, 162, 98), 12);
 }
 
-TEST_F(Confirm, WaitsForTheOpeningPressToEndAndSwallowsTheClosingRelease)
-{
+TEST_F(Confirm, WaitsForTheOpeningPressToEndAndSwallowsTheClosingRelease) {
     press(LEFT);
     pollinput(); // the press that led to the question is still held
     const screen before = page0();
@@ -133,8 +141,7 @@ TEST_F(Confirm, WaitsForTheOpeningPressToEndAndSwallowsTheClosingRelease)
     EXPECT_EQ(eventflags & (EV_LPRESS | EV_RPRESS), 0);
 }
 
-TEST_F(Confirm, WithoutAHotKeyKeysAreThrownAway)
-{
+TEST_F(Confirm, WithoutAHotKeyKeysAreThrownAway) {
     key('y', 0x15);
     key(13, keyboard::SCAN_ENTER);
     click(LEFT, secondx, buttonmidy);
@@ -142,8 +149,7 @@ TEST_F(Confirm, WithoutAHotKeyKeysAreThrownAway)
     EXPECT_TRUE(user.steps.empty());
 }
 
-TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack)
-{
+TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack) {
     helpmode = HELP_OBJECT;
     const screen before = page0();
     int during = -1;
@@ -156,15 +162,13 @@ TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack)
     EXPECT_EQ(hidecount, 0);
 }
 
-TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored)
-{
+TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored) {
     helpmode = HELP_OBJECT;
     EXPECT_THROW(ask(), host::ScriptEnded);
     EXPECT_EQ(helpmode, HELP_OBJECT);
 }
 
-TEST_F(Confirm, AQuestionTooWideForTheScreenIsNotAsked)
-{
+TEST_F(Confirm, AQuestionTooWideForTheScreenIsNotAsked) {
     const screen before = page0();
     const std::string wide(40, 'x'); // 8 x 40 + 4 = 324 pixels
     EXPECT_EQ(confirm(wide.c_str(), answeryes, answerno, answerkey), 0);

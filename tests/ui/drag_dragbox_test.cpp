@@ -13,8 +13,7 @@ struct Dragbox : DialogTest {
     object* owner = nullptr;
     dragbox box{};
 
-    void SetUp() override
-    {
+    void SetUp() override {
         DialogTest::SetUp();
         owner = newobject();
         owner->x = 48;
@@ -27,16 +26,14 @@ struct Dragbox : DialogTest {
         enableobject(owner); // draws nothing: no grid, border or handlers
         initdragbox(&box, owner, 3, 2, DB_HIDEPOINTER, 1, 15);
     }
-    void pointerat(int x, int y)
-    {
+    void pointerat(int x, int y) {
         move(x, y);
         pollinput();
     }
     rect where() const { return {box.left, box.top, box.right, box.bottom}; }
 };
 
-TEST_F(Dragbox, SnapsToTheCellUnderThePointerAndIsCutAtTheOwnersEdge)
-{
+TEST_F(Dragbox, SnapsToTheCellUnderThePointerAndIsCutAtTheOwnersEdge) {
     EXPECT_EQ(box.hotx, 8);
     EXPECT_EQ(box.hidden, 1);
     pointerat(48 + 3 * 16 + 5, 40 + 16 + 3); // last column, second row
@@ -54,8 +51,7 @@ TEST_F(Dragbox, SnapsToTheCellUnderThePointerAndIsCutAtTheOwnersEdge)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Dragbox, AnUnsnappedBoxKeepsItsHotSpotUnderThePointer)
-{
+TEST_F(Dragbox, AnUnsnappedBoxKeepsItsHotSpotUnderThePointer) {
     initdragbox(&box, owner, 2, 1, DB_POINTER, 0, 15);
     setdragboxhot(&box, 4, 2);
     pointerat(70, 60);
@@ -66,8 +62,7 @@ TEST_F(Dragbox, AnUnsnappedBoxKeepsItsHotSpotUnderThePointer)
     EXPECT_EQ(where(), (rect{48, 40, 77, 54})) << "cut at the owner's top-left";
 }
 
-TEST_F(Dragbox, HidesNestAndTheLastShowPlacesItAtThePointer)
-{
+TEST_F(Dragbox, HidesNestAndTheLastShowPlacesItAtThePointer) {
     pointerat(60, 50);
     showdragbox(&box);
     const screen at60 = page0();
@@ -86,8 +81,7 @@ TEST_F(Dragbox, HidesNestAndTheLastShowPlacesItAtThePointer)
     EXPECT_EQ(box.hidden, 0) << "a show of a visible box does nothing";
 }
 
-TEST_F(Dragbox, TrackingMovesOnlyAVisibleBox)
-{
+TEST_F(Dragbox, TrackingMovesOnlyAVisibleBox) {
     pointerat(60, 50);
     showdragbox(&box);
     hidedragbox(&box);
@@ -106,8 +100,7 @@ TEST_F(Dragbox, TrackingMovesOnlyAVisibleBox)
     EXPECT_EQ(changed(before, page0()).left, -1) << "the old frame was erased";
 }
 
-TEST_F(Dragbox, ResizingRedrawsAVisibleBoxAtItsNewSize)
-{
+TEST_F(Dragbox, ResizingRedrawsAVisibleBoxAtItsNewSize) {
     pointerat(60, 50);
     const screen before = page0();
     showdragbox(&box);
@@ -116,8 +109,7 @@ TEST_F(Dragbox, ResizingRedrawsAVisibleBoxAtItsNewSize)
     EXPECT_EQ(changed(before, page0()), where());
 }
 
-TEST_F(Dragbox, ABoxShownWhileItsOwnerWasHiddenIsNotErasedBlindly)
-{
+TEST_F(Dragbox, ABoxShownWhileItsOwnerWasHiddenIsNotErasedBlindly) {
     owner->flags = 0;
     showdragbox(&box); // counted, but nothing placed or drawn
     owner->flags = OB_SHOWN;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/dialogtesting.h"
 #include "display/primitives.h"
+#include "support/dialogtesting.h"
 #include "ui/dragbox.h"
 
 using namespace dialogtesting;
@@ -17,8 +17,7 @@ constexpr int anchory = 50;
 
 struct Rubberband : DialogTest {
     // The press at the anchor that starts a drag.
-    void pressatanchor()
-    {
+    void pressatanchor() {
         move(anchorx, anchory);
         press(LEFT);
         pollinput();
@@ -26,12 +25,12 @@ struct Rubberband : DialogTest {
     }
 };
 
-TEST_F(Rubberband, SnapsToStepsCountedFromTheAnchor)
-{
+TEST_F(Rubberband, SnapsToStepsCountedFromTheAnchor) {
     const struct {
         int pointerx, endx;
     } cases[] = {
-        {110, 117}, {125, 133}, {92, 101}, {80, 83}, {100, 101}, {76, 83}, {75, 67}, {300, 309}, {319, 319},
+        {110, 117}, {125, 133}, {92, 101},  {80, 83},   {100, 101},
+        {76, 83},   {75, 67},   {300, 309}, {319, 319},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pointerx);
@@ -46,8 +45,7 @@ TEST_F(Rubberband, SnapsToStepsCountedFromTheAnchor)
     }
 }
 
-TEST_F(Rubberband, LimitsTheEndPointToTheOrderedRange)
-{
+TEST_F(Rubberband, LimitsTheEndPointToTheOrderedRange) {
     pressatanchor();
     move(200, 150);
     release(LEFT);
@@ -58,8 +56,7 @@ TEST_F(Rubberband, LimitsTheEndPointToTheOrderedRange)
     EXPECT_EQ(y, 90);
 }
 
-TEST_F(Rubberband, WithoutAButtonHeldReturnsTheAnchorAndDrawsNothing)
-{
+TEST_F(Rubberband, WithoutAButtonHeldReturnsTheAnchorAndDrawsNothing) {
     const screen before = page0();
     int x = anchorx;
     int y = anchory;
@@ -72,8 +69,7 @@ TEST_F(Rubberband, WithoutAButtonHeldReturnsTheAnchorAndDrawsNothing)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas)
-{
+TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     pressatanchor();
     const screen before = page0();
     screen during;
@@ -89,15 +85,15 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas)
     static std::vector<std::pair<int, int>> ends;
     int x = anchorx;
     int y = anchory;
-    dragframe(x, y, 0, 319, 0, 199, 0, 0, 15, [](int, int, int ex, int ey) {
-        ends.emplace_back(ex, ey);
-    });
+    dragframe(x, y, 0, 319, 0, 199, 0, 0, 15,
+              [](int, int, int ex, int ey) { ends.emplace_back(ex, ey); });
     EXPECT_EQ(x, 140);
     EXPECT_EQ(y, 80);
     EXPECT_EQ(changed(before, during), (rect{anchorx, anchory, 140, 80}));
     EXPECT_EQ(at(during, 120, anchory), at(before, 120, anchory) ^ 15);
     EXPECT_EQ(at(during, 140, 65), at(before, 140, 65) ^ 15);
-    EXPECT_EQ(at(during, anchorx, anchory), at(before, anchorx, anchory)) << "corners keep their colour";
+    EXPECT_EQ(at(during, anchorx, anchory), at(before, anchorx, anchory))
+        << "corners keep their colour";
     EXPECT_EQ(during_helpmode, HELP_DRAG);
     EXPECT_GT(during_hidecount, 0) << "no snapping: the pointer stays hidden";
     EXPECT_EQ(changed(before, page0()).left, -1);
@@ -107,8 +103,7 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas)
     EXPECT_EQ(ends.back(), std::make_pair(140, 80));
 }
 
-TEST_F(Rubberband, WithSnappingThePointerIsShownWhileTheShapeStands)
-{
+TEST_F(Rubberband, WithSnappingThePointerIsShownWhileTheShapeStands) {
     pressatanchor();
     int shown = -1;
     move(140, 80);
@@ -121,8 +116,7 @@ TEST_F(Rubberband, WithSnappingThePointerIsShownWhileTheShapeStands)
     EXPECT_EQ(hidecount, 0);
 }
 
-TEST(Linewalk, VisitsFromTheSmallerMajorCoordinate)
-{
+TEST(Linewalk, VisitsFromTheSmallerMajorCoordinate) {
     static std::vector<std::pair<int, int>> points;
     linewalk(5, 5, 1, 7, [](int x, int y) { points.emplace_back(x, y); });
     const std::vector<std::pair<int, int>> expected{{1, 7}, {2, 6}, {3, 6}, {4, 5}, {5, 5}};
@@ -130,10 +124,9 @@ TEST(Linewalk, VisitsFromTheSmallerMajorCoordinate)
     linewalk(0, 0, 3, 3, nullptr);
 }
 
-TEST_F(Rubberband, LinewalkVisitsEveryPixelOfDrawlineOnce)
-{
+TEST_F(Rubberband, LinewalkVisitsEveryPixelOfDrawlineOnce) {
     const int lines[][4] = {
-        {0, 0, 4, 2}, {4, 2, 0, 0}, {10, 3, 12, 30}, {30, 30, 5, 40},
+        {0, 0, 4, 2},  {4, 2, 0, 0},  {10, 3, 12, 30},  {30, 30, 5, 40},
         {7, 7, 7, 20}, {3, 9, 40, 9}, {20, 20, 20, 20}, {50, 10, 10, 50},
     };
     for (const auto& l : lines) {
@@ -149,8 +142,7 @@ TEST_F(Rubberband, LinewalkVisitsEveryPixelOfDrawlineOnce)
         std::set<std::pair<int, int>> lit;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                if (at(drawn, x, y) == 1)
-                    lit.emplace(x, y);
+                if (at(drawn, x, y) == 1) lit.emplace(x, y);
         showpointer();
         const std::set<std::pair<int, int>> visited(walked.begin(), walked.end());
         EXPECT_EQ(visited, lit);

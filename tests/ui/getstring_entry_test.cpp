@@ -20,8 +20,7 @@ constexpr int maxlen = 30;
 
 struct Getstring : DialogTest {
     char buffer[64] = {};
-    int enter(const char* start)
-    {
+    int enter(const char* start) {
         std::strcpy(buffer, start);
         return getstring(stripx, stripy, 25, prompt, buffer, maxlen);
     }
@@ -29,8 +28,7 @@ struct Getstring : DialogTest {
     void backspace() { key(8, keyboard::SCAN_BACKSPACE); }
 };
 
-TEST_F(Getstring, ALongValueShowsItsLastCharactersAndTheCursor)
-{
+TEST_F(Getstring, ALongValueShowsItsLastCharactersAndTheCursor) {
     const std::string value = "abcdefghijklmnopqrstuvwxyz012"; // 29 characters, room 13
     const screen before = page0();
     screen during;
@@ -45,8 +43,7 @@ TEST_F(Getstring, ALongValueShowsItsLastCharactersAndTheCursor)
     EXPECT_EQ(at(during, valuex + 8 * 13, stripy + 5), 15) << "nothing right of the cursor";
 }
 
-TEST_F(Getstring, TypingAndBackspaceScrollTheValue)
-{
+TEST_F(Getstring, TypingAndBackspaceScrollTheValue) {
     screen during;
     type("0123456789ab"); // 12 characters and the cursor fill the 13 cells
     type("c");            // one more: the first character scrolls out
@@ -62,8 +59,7 @@ TEST_F(Getstring, TypingAndBackspaceScrollTheValue)
     EXPECT_TRUE(showstext(after, valuex, stripy + 2, "0123456789a_ ", 1, 15, 15));
 }
 
-TEST_F(Getstring, AcceptsByEnterOrRightPressAndCancelsByEscOrLeftPress)
-{
+TEST_F(Getstring, AcceptsByEnterOrRightPressAndCancelsByEscOrLeftPress) {
     enum ending { byenter, byright, byesc, byleft };
     const struct {
         const char* name;
@@ -80,10 +76,18 @@ TEST_F(Getstring, AcceptsByEnterOrRightPressAndCancelsByEscOrLeftPress)
         SCOPED_TRACE(c.name);
         type(".x");
         switch (c.how) {
-        case byenter: pressenter(); break;
-        case byright: click(RIGHT, 10, 10); break; // wherever the pointer is
-        case byesc: key(27, keyboard::SCAN_ESC); break;
-        case byleft: click(LEFT, 40, 104); break;
+        case byenter:
+            pressenter();
+            break;
+        case byright:
+            click(RIGHT, 10, 10);
+            break; // wherever the pointer is
+        case byesc:
+            key(27, keyboard::SCAN_ESC);
+            break;
+        case byleft:
+            click(LEFT, 40, 104);
+            break;
         }
         EXPECT_EQ(enter("tiles"), c.result);
         EXPECT_STREQ(buffer, c.buffer);
@@ -93,8 +97,7 @@ TEST_F(Getstring, AcceptsByEnterOrRightPressAndCancelsByEscOrLeftPress)
     }
 }
 
-TEST_F(Getstring, LimitsAndIgnoredKeys)
-{
+TEST_F(Getstring, LimitsAndIgnoredKeys) {
     const std::string full(maxlen - 1, 'f');
     type("g");
     pressenter();
@@ -114,16 +117,14 @@ TEST_F(Getstring, LimitsAndIgnoredKeys)
     EXPECT_EQ(static_cast<unsigned char>(buffer[1]), 0xE9);
 }
 
-TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged)
-{
+TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged) {
     type("abc");
     EXPECT_THROW(enter("x"), host::ScriptEnded);
     EXPECT_STREQ(buffer, "x");
     EXPECT_EQ(helpmode, HELP_NONE);
 }
 
-TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen)
-{
+TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen) {
     const screen before = page0();
     const std::string full(maxlen, 'f');
     EXPECT_EQ(enter(full.c_str()), 0);
@@ -136,8 +137,7 @@ TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Getstring, TheStripIsKeptOnTheScreenAndRestoredExactly)
-{
+TEST_F(Getstring, TheStripIsKeptOnTheScreenAndRestoredExactly) {
     const screen before = page0();
     int mode = -1;
     screen during;

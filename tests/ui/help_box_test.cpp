@@ -15,8 +15,7 @@ constexpr int areax = 100; // over the message area
 constexpr int areay = 193;
 
 // The help box: centred, 8 pixels a character and a line, plus 4.
-rect helpbox(const std::string& text)
-{
+rect helpbox(const std::string& text) {
     int lines = 1;
     int longest = 0;
     int length = 0;
@@ -34,29 +33,25 @@ rect helpbox(const std::string& text)
 }
 
 // Whether only the box and the message line differ.
-bool onlychanged(const screen& a, const screen& b, const rect& box)
-{
+bool onlychanged(const screen& a, const screen& b, const rect& box) {
     for (int y = 0; y < 188; ++y)
         for (int x = 0; x < 320; ++x) {
             const bool inbox = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-            if (!inbox && at(a, x, y) != at(b, x, y))
-                return false;
+            if (!inbox && at(a, x, y) != at(b, x, y)) return false;
         }
     return true;
 }
 
 struct Help : DialogTest {
     // Runs the main loop over the queued steps; a final Esc ends it.
-    void run()
-    {
+    void run() {
         key(27, keyboard::SCAN_ESC);
         mainloop();
         EXPECT_TRUE(user.steps.empty());
     }
 };
 
-TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly)
-{
+TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly) {
     const rect box = helpbox("[Message Area]\n\nThis is where short messages\nare displayed.");
     ASSERT_EQ(box, (rect{46, 82, 273, 117}));
     const screen before = page0();
@@ -79,8 +74,7 @@ TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly)
     EXPECT_EQ(hidecount, 0);
 }
 
-TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp)
-{
+TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp) {
     const rect box = helpbox(helpnoobject);
     ASSERT_EQ(box, (rect{38, 90, 281, 109}));
     screen during;
@@ -94,8 +88,7 @@ TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp)
     EXPECT_EQ(at(during, box.right, box.bottom), 14);
 }
 
-TEST_F(Help, F1InsideConfirmExplainsTheDialogAndReturnsToIt)
-{
+TEST_F(Help, F1InsideConfirmExplainsTheDialogAndReturnsToIt) {
     screen question;
     screen helpshown;
     screen afterhelp;
@@ -117,8 +110,7 @@ TEST_F(Help, F1InsideConfirmExplainsTheDialogAndReturnsToIt)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Help, F1InsideGetstringExplainsTheEntry)
-{
+TEST_F(Help, F1InsideGetstringExplainsTheEntry) {
     char buffer[31] = "tiles.dat";
     screen helpshown;
     f1();
@@ -131,8 +123,7 @@ TEST_F(Help, F1InsideGetstringExplainsTheEntry)
     EXPECT_TRUE(showstext(helpshown, box.left + 2, box.top + 2, "[getstring]", 14, 1, 2));
 }
 
-TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey)
-{
+TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey) {
     helpmode = HELP_OBJECT;
     const screen before = page0();
     press(LEFT);
@@ -145,8 +136,7 @@ TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey)
     EXPECT_TRUE(user.steps.empty());
 }
 
-TEST_F(Help, F1InsideTheHelpBoxClosesItAndOpensNoOther)
-{
+TEST_F(Help, F1InsideTheHelpBoxClosesItAndOpensNoOther) {
     const screen before = page0();
     move(areax, areay);
     f1();
@@ -155,8 +145,7 @@ TEST_F(Help, F1InsideTheHelpBoxClosesItAndOpensNoOther)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Help, InModesWithoutHelpF1IsSwallowed)
-{
+TEST_F(Help, InModesWithoutHelpF1IsSwallowed) {
     const screen before = page0();
     for (int mode : {HELP_NONE, HELP_DRAG, HELP_MENU}) {
         SCOPED_TRACE(mode);
@@ -168,8 +157,7 @@ TEST_F(Help, InModesWithoutHelpF1IsSwallowed)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Help, WhatTheMessageLineShowedComesBack)
-{
+TEST_F(Help, WhatTheMessageLineShowedComesBack) {
     reportmessage("save completed");
     holdmessage(); // keeps it through F1 and the closing click
     move(300, 20);

@@ -13,23 +13,19 @@
 namespace {
 
 // The letters a text marks with bit 7, in order, bit 7 cleared.
-std::string marked(const char* text)
-{
+std::string marked(const char* text) {
     std::string letters;
     for (const char* p = text; *p; ++p)
-        if (static_cast<unsigned char>(*p) & 0x80)
-            letters += static_cast<char>(*p & 0x7F);
+        if (static_cast<unsigned char>(*p) & 0x80) letters += static_cast<char>(*p & 0x7F);
     return letters;
 }
 
-std::string title(const char* text)
-{
+std::string title(const char* text) {
     const char* end = std::strchr(text, '\n');
     return end ? std::string(text, end) : std::string(text);
 }
 
-TEST(HelpTexts, EveryObjectTextMarksItsHotLetters)
-{
+TEST(HelpTexts, EveryObjectTextMarksItsHotLetters) {
     const struct {
         helptopic topic;
         const char* title;
@@ -68,16 +64,24 @@ TEST(HelpTexts, EveryObjectTextMarksItsHotLetters)
     }
 }
 
-TEST(HelpTexts, ALetterIsMarkedWhereItsItemIsExplained)
-{
-    EXPECT_NE(std::strstr(helptable[0].text, "  P\xE1" "ste: PLACE paste selection.\n"), nullptr);
-    EXPECT_NE(std::strstr(helptable[0].text, "Keys \xB1" "-\xB8" ": PLACE colour."), nullptr);
-    EXPECT_NE(std::strstr(helptable[3].text, "Press \xD5" " in the PCX screen to \xD5" "ndo\n"), nullptr);
-    EXPECT_NE(std::strstr(helptable[12].text, "B\xF2" "ight: brighten"), nullptr);
+TEST(HelpTexts, ALetterIsMarkedWhereItsItemIsExplained) {
+    EXPECT_NE(std::strstr(helptable[0].text, "  P\xE1"
+                                             "ste: PLACE paste selection.\n"),
+              nullptr);
+    EXPECT_NE(std::strstr(helptable[0].text, "Keys \xB1"
+                                             "-\xB8"
+                                             ": PLACE colour."),
+              nullptr);
+    EXPECT_NE(std::strstr(helptable[3].text, "Press \xD5"
+                                             " in the PCX screen to \xD5"
+                                             "ndo\n"),
+              nullptr);
+    EXPECT_NE(std::strstr(helptable[12].text, "B\xF2"
+                                              "ight: brighten"),
+              nullptr);
 }
 
-TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen)
-{
+TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen) {
     object* cluster = newobject();
     ASSERT_NE(addobject(cluster), 0);
     helpobjects[HT_CLUSTER] = cluster;
@@ -89,8 +93,7 @@ TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen)
     EXPECT_NE(std::strstr(helptext(cluster), "for reference\nonly"), nullptr);
 }
 
-TEST(HelpTexts, NoObjectAndUnknownObjects)
-{
+TEST(HelpTexts, NoObjectAndUnknownObjects) {
     object* registered = newobject();
     ASSERT_NE(addobject(registered), 0);
     object* unregistered = newobject();
@@ -101,8 +104,7 @@ TEST(HelpTexts, NoObjectAndUnknownObjects)
     EXPECT_STREQ(helpnoobject, "You can get help on any object\nby pointing and pressing F1.");
 }
 
-TEST(HelpTexts, DialogTexts)
-{
+TEST(HelpTexts, DialogTexts) {
     EXPECT_STREQ(dialoghelp(HELP_CONFIRM), "[confirm]\n\nselect one of the\ntwo options");
     EXPECT_EQ(title(dialoghelp(HELP_GETSTRING)), "[getstring]");
     for (int mode : {HELP_NONE, HELP_OBJECT, HELP_DRAG, HELP_MENU, HELP_POPUPMENU})

@@ -13,21 +13,18 @@ namespace {
 // The area's cell spans x 1 to 312, y 189 to 198, inside a white border from
 // (0, 188) to (313, 199); a text of n characters is centred from
 // x = 1 + 156 - 4n + 1, y = 189 + 5 - 3.
-int textx(const char* text)
-{
+int textx(const char* text) {
     return 158 - 4 * static_cast<int>(std::strlen(text));
 }
 constexpr int texty = 191;
 
-bool areashows(const char* text)
-{
+bool areashows(const char* text) {
     return showstext(page0(), textx(text), texty, text, 10, 1, 2);
 }
 
 using Message = DialogTest;
 
-TEST_F(Message, TheAreaShowsTheStandingPromptInItsBorder)
-{
+TEST_F(Message, TheAreaShowsTheStandingPromptInItsBorder) {
     const screen s = page0();
     EXPECT_TRUE(areashows(standingprompt));
     EXPECT_EQ(at(s, 0, 188), 15);
@@ -40,8 +37,7 @@ TEST_F(Message, TheAreaShowsTheStandingPromptInItsBorder)
     EXPECT_EQ(messageshowing, 0);
 }
 
-TEST_F(Message, ALongMessageIsCutAt38Characters)
-{
+TEST_F(Message, ALongMessageIsCutAt38Characters) {
     const std::string text(50, 'm');
     const std::string copy = text;
     showmessage(text.c_str());
@@ -51,8 +47,7 @@ TEST_F(Message, ALongMessageIsCutAt38Characters)
     EXPECT_EQ(messagetext, text.c_str());
 }
 
-TEST_F(Message, AMessageStaysUntilTheNextPressOrKey)
-{
+TEST_F(Message, AMessageStaysUntilTheNextPressOrKey) {
     const struct {
         const char* name;
         int ending;
@@ -79,8 +74,7 @@ TEST_F(Message, AMessageStaysUntilTheNextPressOrKey)
     }
 }
 
-TEST_F(Message, EmptyOrNoTextBringsBackThePrompt)
-{
+TEST_F(Message, EmptyOrNoTextBringsBackThePrompt) {
     for (const char* text : {"", static_cast<const char*>(nullptr)}) {
         showmessage("x");
         showmessage(text);
@@ -89,8 +83,7 @@ TEST_F(Message, EmptyOrNoTextBringsBackThePrompt)
     }
 }
 
-TEST_F(Message, WhileHeldOnlyReportsGetThrough)
-{
+TEST_F(Message, WhileHeldOnlyReportsGetThrough) {
     showmessage("loaded");
     holdmessage();
     showmessage("colour 3");
@@ -105,8 +98,7 @@ TEST_F(Message, WhileHeldOnlyReportsGetThrough)
     EXPECT_TRUE(areashows("colour 4"));
 }
 
-TEST_F(Message, TextsAreRecordedWhileTheAreaIsOffTheScreen)
-{
+TEST_F(Message, TextsAreRecordedWhileTheAreaIsOffTheScreen) {
     hideobject(messagearea);
     holdmessage();
     showmessage("while hidden");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/dialogtesting.h"
 #include "display/primitives.h"
+#include "support/dialogtesting.h"
 #include "ui/popup.h"
 
 using namespace dialogtesting;
@@ -10,8 +10,7 @@ namespace {
 
 using Popup = DialogTest;
 
-TEST_F(Popup, ClosingPutsTheSavedPixelsBack)
-{
+TEST_F(Popup, ClosingPutsTheSavedPixelsBack) {
     const screen before = page0();
     popup p;
     ASSERT_EQ(openpopup(&p, 30, 40, 50, 20), 1);
@@ -29,8 +28,7 @@ TEST_F(Popup, ClosingPutsTheSavedPixelsBack)
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
-TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen)
-{
+TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen) {
     const screen before = page0();
     const struct {
         int x, y;
@@ -44,7 +42,10 @@ TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen)
         SCOPED_TRACE(c.x);
         popup p;
         hidepointer();
-        ASSERT_EQ(popupbox(&p, c.x, c.y, 14, 1, 2, "ab\n\xE3" "d"), 1);
+        ASSERT_EQ(popupbox(&p, c.x, c.y, 14, 1, 2,
+                           "ab\n\xE3"
+                           "d"),
+                  1);
         showpointer();
         const screen shown = page0();
         EXPECT_EQ(changed(before, shown), c.box);
@@ -52,7 +53,10 @@ TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen)
         EXPECT_EQ(at(shown, c.box.right, c.box.bottom), 14);
         EXPECT_EQ(at(shown, c.box.left + 1, c.box.top + 1), 1);
         EXPECT_TRUE(showstext(shown, c.box.left + 2, c.box.top + 2, "ab", 14, 1, 2));
-        EXPECT_TRUE(showstext(shown, c.box.left + 2, c.box.top + 10, "\xE3" "d", 14, 1, 2));
+        EXPECT_TRUE(showstext(shown, c.box.left + 2, c.box.top + 10,
+                              "\xE3"
+                              "d",
+                              14, 1, 2));
         closepopup(&p);
         freepopup(&p);
         EXPECT_EQ(changed(before, page0()).left, -1);
