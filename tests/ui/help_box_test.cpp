@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/dialogtesting.h"
+#include "ui/helptexts.h"
+#include "ui/menu.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
 
@@ -30,6 +33,10 @@ rect helpbox(const std::string& text) {
     const int w = 8 * longest + 4;
     const int h = 8 * lines + 4;
     return {160 - w / 2, 100 - h / 2, 160 - w / 2 + w - 1, 100 - h / 2 + h - 1};
+}
+
+std::string title(const char* text) {
+    return std::string(text, std::strchr(text, '\n'));
 }
 
 // Whether only the box and the message line differ.
@@ -154,6 +161,30 @@ TEST_F(Help, InModesWithoutHelpF1IsSwallowed) {
         EXPECT_EQ(pollinput(), 0);
         EXPECT_EQ(eventkey, 0);
     }
+    EXPECT_EQ(changed(before, page0()).left, -1);
+}
+
+TEST_F(Help, F1InAPopupMenuExplainsTheMenu) {
+    static const char* const labels[] = {"\xD3"
+                                         "ave",
+                                         "\xCC"
+                                         "oad"};
+    menu* file = newmenu(200, 40, 1, 2, labels, "sl", 12, 15, 1, 1, nullptr);
+    ASSERT_NE(file, nullptr);
+    helpobjects[HT_FILEMENU] = file->object;
+    const char* text = helptable[3].text;
+    ASSERT_EQ(title(text), "[File Menu]");
+    const rect box = helpbox(text);
+
+    const screen before = page0();
+    screen helpshown;
+    f1();
+    look([&] { helpshown = page0(); });
+    click(LEFT, 300, 20); // closes the help; the menu stays open
+    key('q', 0x10);       // no hot key: closes the menu
+    EXPECT_EQ(popupmenu(file), -1);
+    EXPECT_TRUE(user.steps.empty());
+    EXPECT_TRUE(showstext(helpshown, box.left + 2, box.top + 2, "[File Menu]", 14, 1, 2));
     EXPECT_EQ(changed(before, page0()).left, -1);
 }
 
