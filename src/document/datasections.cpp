@@ -1,0 +1,175 @@
+// The readers and writers of the tiles, map and colours sections.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "display/tileimages.h"
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/filemessages.h"
+#include "hueeditor/colourtransfer.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int tilecount = 256;
+constexpr int colourcount = 256;
+constexpr int colourbytes = 3;
+
+// Moves the stream count bytes forward by reading them; 1 when they were all
+// there.
+int skipbytes(std::FILE* stream, long count) {
+    char scratch[4096];
+    while (count > 0) {
+        std::size_t want = static_cast<std::size_t>(std::min<long>(count, sizeof scratch));
+        if (std::fread(scratch, 1, want, stream) != want) {
+            return 0;
+        }
+        count -= static_cast<long>(want);
+    }
+    return 1;
+}
+
+// Keeps the map view origin inside the map, as a resize does.
+void clampmaporigin() {
+    mapx = static_cast<std::int16_t>(std::max(0, std::min<int>(mapx, mapcols - mapviewcols)));
+    mapy = static_cast<std::int16_t>(std::max(0, std::min<int>(mapy, maprows - mapviewrows)));
+}
+
+// Reads n tiles into the tileset; 1 when all were read cleanly.
+int readtiles(std::FILE* stream, int n) {
+    std::size_t bytes = static_cast<std::size_t>(tilesize);
+    for (int t = 0; t < n; ++t) {
+        if (tileset[t] == nullptr) {
+            tileset[t] = static_cast<unsigned char*>(std::malloc(bytes));
+            if (tileset[t] == nullptr) {
+                return 0;
+            }
+        }
+        if (std::fread(tileset[t], 1, bytes, stream) != bytes || std::ferror(stream)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// Reads a map of c x r cells. Until it has them all the map has its
+// start-up size.
+int readmap(std::FILE* stream, int c, int r) {
+    mapcols = mapviewcols;
+    maprows = mapviewrows;
+    // The map view reads mapviewcols x mapviewrows cells whatever the map's
+    // size, so the block never gets smaller than the view.
+    std::size_t block = static_cast<std::size_t>(std::max<int>(c, mapviewcols)) *
+                        static_cast<std::size_t>(std::max<int>(r, mapviewrows));
+    auto* grown = static_cast<unsigned char*>(std::realloc(map, block));
+    if (grown == nullptr) {
+        return 0;
+    }
+    map = grown;
+    std::size_t cells = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
+    if (std::fread(map, 1, cells, stream) != cells) {
+        return 0;
+    }
+    std::memset(map + cells, 0, block - cells);
+    mapcols = static_cast<std::int16_t>(c);
+    maprows = static_cast<std::int16_t>(r);
+    return !std::ferror(stream);
+}
+
+} // namespace
+
+int savetiles(std::FILE* stream) {
+    int n = std::max(usedtiles(), 1);
+    std::size_t bytes = static_cast<std::size_t>(tilesize);
+    std::fprintf(stream, "TILES%-3d%-3d%-3d*", tilewidth, tileheight, n);
+    for (int t = 0; t < n; ++t) {
+        if (std::fwrite(tileset[t], 1, bytes, stream) != bytes) {
+            return 0;
+        }
+    }
+    return !std::ferror(stream);
+}
+
+int savemap(std::FILE* stream) {
+    std::size_t cells = static_cast<std::size_t>(mapcols) * static_cast<std::size_t>(maprows);
+    std::fprintf(stream, "MAP%-4d%-4d*", mapcols, maprows);
+    return std::fwrite(map, 1, cells, stream) == cells && !std::ferror(stream);
+}
+
+int savecolours(std::FILE* stream) {
+    std::fprintf(stream, "COLS%-4d*", colourcount);
+    return std::fwrite(colourmap, colourbytes, colourcount, stream) == colourcount && !std::ferror(stream);
+}
+
+int loadtiles(std::FILE* stream, int skip) {
+    int w = 0;
+    int h = 0;
+    int n = 0;
+    if (std::fscanf(stream, "TILES%3d%3d%3d *", &w, &h, &n) != 3 || std::ferror(stream)) {
+        return 0;
+    }
+    if (w <= 0 || h <= 0 || n < 0) {
+        return 0;
+    }
+    long body = static_cast<long>(w) * h * n;
+    if (skip) {
+        return skipbytes(stream, body);
+    }
+    if (n > tilecount) {
+        skipbytes(stream, body);
+        return 0;
+    }
+    if (w != tilewidth || h != tileheight) {
+        skipbytes(stream, body);
+        reportmessage(filemessages::incorrecttilesize);
+        holdmessage();
+        return 0;
+    }
+    int read = readtiles(stream, n);
+    if (n > 0) {
+        buildtileimages();
+    }
+    return read && !std::ferror(stream);
+}
+
+int loadmap(std::FILE* stream, int skip) {
+    int c = 0;
+    int r = 0;
+    if (std::fscanf(stream, "MAP%4d%4d *", &c, &r) != 2 || std::ferror(stream)) {
+        return 0;
+    }
+    if (c <= 0 || r <= 0) {
+        return 0;
+    }
+    long cells = static_cast<long>(c) * r;
+    if (cells > maxmapcells) {
+        return 0;
+    }
+    if (skip) {
+        return skipbytes(stream, cells);
+    }
+    int result = readmap(stream, c, r);
+    clampmaporigin();
+    return result;
+}
+
+int loadcolours(std::FILE* stream, int skip) {
+    int n = 0;
+    if (std::fscanf(stream, "COLS%4d *", &n) != 1) {
+        return 0;
+    }
+    n = std::min(n, colourcount);
+    if (std::ferror(stream) || n < 0) {
+        return 0;
+    }
+    int result = 1;
+    if (skip) {
+        result = skipbytes(stream, static_cast<long>(colourbytes) * n);
+    } else {
+        std::size_t want = static_cast<std::size_t>(n);
+        result = std::fread(colourmap, colourbytes, want, stream) == want && !std::ferror(stream);
+    }
+    setpalette();
+    return result;
+}

@@ -1,0 +1,89 @@
+// The tiles, map and colours parts of the C-source export.
+#include <algorithm>
+
+#include "document/document.h"
+#include "document/export.h"
+#include "document/filemessages.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int lasttile = 255;
+constexpr int colourcount = 256;
+
+void exportrow(std::FILE* stream, const unsigned char* row, int count) {
+    for (int x = 0; x < count - 1; ++x) {
+        std::fprintf(stream, "%3d,", row[x]);
+    }
+    std::fprintf(stream, "%3d}", row[count - 1]);
+}
+
+} // namespace
+
+int exporttiles(std::FILE* stream) {
+    showmessage(filemessages::exportingtiles);
+    int n = std::max(usedtiles(), 1);
+    std::fprintf(stream,
+                 "/* definition of the set of tiles... */\n"
+                 "#define numtiles   %d\n"
+                 "#define tilewidth  %d\n"
+                 "#define tileheight %d\n"
+                 "static unsigned char\n"
+                 "    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n",
+                 n, tilewidth, tileheight);
+    for (int t = 0; t < n; ++t) {
+        std::fprintf(stream, "    /* tile #%03d */\n       {{", t);
+        for (int y = 0; y < tileheight; ++y) {
+            if (y > 0) {
+                std::fputs(",\n        {", stream);
+            }
+            exportrow(stream, tileset[t] + y * tilewidth, tilewidth);
+        }
+        std::fputs("}", stream);
+        if (t < lasttile) {
+            std::fputs(",\n", stream);
+        }
+    }
+    std::fputs("};\n\n", stream);
+    return !std::ferror(stream);
+}
+
+int exportmap(std::FILE* stream) {
+    showmessage(filemessages::exportingmap);
+    std::fprintf(stream,
+                 "\n/* map */\n"
+                 "#define numrows %3d\n"
+                 "#define numcols %3d\n"
+                 "static unsigned char MSRX_map[numrows][numcols] = {\n",
+                 maprows, mapcols);
+    for (int r = 0; r < maprows; ++r) {
+        const unsigned char* row = map + r * mapcols;
+        std::fprintf(stream, "    /* Row #%3d */ {", r);
+        for (int c = 0; c < mapcols - 1; ++c) {
+            std::fprintf(stream, "%3d,", row[c]);
+        }
+        if (r < maprows - 1) {
+            std::fprintf(stream, "%3d},\n", row[mapcols - 1]);
+        }
+    }
+    std::fprintf(stream, "%3d}};\n\n", map[maprows * mapcols - 1]);
+    return !std::ferror(stream);
+}
+
+int exportcolours(std::FILE* stream) {
+    showmessage(filemessages::exportinghues);
+    std::fputs("\n/* colourmap (r,g,b) */\n"
+               "#define numcolours 256\n"
+               "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n",
+               stream);
+    for (int i = 0; i < colourcount; ++i) {
+        std::fprintf(stream, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
+                     static_cast<signed char>(colourmap[i][0]), static_cast<signed char>(colourmap[i][1]),
+                     static_cast<signed char>(colourmap[i][2]));
+        if (i < colourcount - 1) {
+            std::fputs(",\n", stream);
+        }
+    }
+    std::fputs("};\n\n", stream);
+    return !std::ferror(stream);
+}

@@ -1,0 +1,21 @@
+#include "document/overwrite.h"
+
+#include <cstdio>
+
+#include "document/filemessages.h"
+#include "ui/message.h"
+#include "ui/popup.h"
+
+int mayoverwrite(const char* name) {
+    std::FILE* existing = std::fopen(name, "rb");
+    if (existing == nullptr) {
+        return 1;
+    }
+    std::fclose(existing);
+    if (confirm(filemessages::overwritequestion, filemessages::yesoption, filemessages::nooption,
+                filemessages::yeskey)) {
+        return 1;
+    }
+    reportmessage(filemessages::nofilewritten);
+    return 0;
+}

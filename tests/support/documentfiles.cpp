@@ -1,0 +1,157 @@
+#include "support/documentfiles.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+
+#include "document/document.h"
+#include "document/datafile.h"
+#include "ui/message.h"
+
+extern int stubconfirmanswer;
+
+void startdocument(int size) {
+    settilegeometry(size);
+    ASSERT_EQ(allocdocument(), 1);
+    ASSERT_EQ(allocmap(), 1);
+    for (int i = 0; i < 256; ++i) {
+        colourmap[i][0] = static_cast<unsigned char>(i % 64);
+        colourmap[i][1] = static_cast<unsigned char>(i / 4);
+        colourmap[i][2] = static_cast<unsigned char>((255 - i) % 64);
+    }
+    tilesoption = 1;
+    mapoption = 1;
+    coloursoption = 1;
+    modified = 0;
+}
+
+namespace {
+
+// Removes the test's folders when the test's process ends.
+struct folders {
+    std::vector<std::filesystem::path> made;
+    ~folders() {
+        for (const auto& folder : made) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+};
+
+folders& testfolders() {
+    static folders all;
+    return all;
+}
+
+} // namespace
+
+std::filesystem::path testfolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mosarix-test-XXXXXX").string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const char* made = ::mkdtemp(name.data());
+    EXPECT_NE(made, nullptr);
+    if (made != nullptr) {
+        testfolders().made.emplace_back(made);
+    }
+    return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
+}
+
+bytes readbytes(const std::filesystem::path& path) {
+    bytes content;
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (stream == nullptr) {
+        ADD_FAILURE() << "cannot read " << path;
+        return content;
+    }
+    unsigned char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+        content.insert(content.end(), chunk, chunk + got);
+    }
+    std::fclose(stream);
+    return content;
+}
+
+void writebytes(const std::filesystem::path& path, const bytes& content) {
+    std::FILE* stream = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(stream, nullptr) << path;
+    ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), stream), content.size());
+    ASSERT_EQ(std::fclose(stream), 0);
+}
+
+void append(bytes& to, const std::string& text) { to.insert(to.end(), text.begin(), text.end()); }
+
+void append(bytes& to, const bytes& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+void appendzeros(bytes& to, std::size_t count) { to.insert(to.end(), count, 0); }
+
+std::string currentmessage() { return messagetext != nullptr ? messagetext : ""; }
+
+void answernextconfirm(bool yes) { stubconfirmanswer = yes ? 1 : 0; }
+
+void filltile(int tile, int seed) {
+    for (int i = 0; i < tilesize; ++i) {
+        tileset[tile][i] = static_cast<unsigned char>((i * 7 + tile * 13 + seed) % 256);
+    }
+}
+
+void fillmap(int cols, int rows, int seed) {
+    map = static_cast<unsigned char*>(std::realloc(map, static_cast<std::size_t>(cols) * rows));
+    mapcols = static_cast<std::int16_t>(cols);
+    maprows = static_cast<std::int16_t>(rows);
+    for (int i = 0; i < cols * rows; ++i) {
+        map[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
+    }
+}
+
+void fillcolours(int seed) {
+    for (int i = 0; i < 256; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            colourmap[i][c] = static_cast<unsigned char>((i * 3 + c * 17 + seed) % 64);
+        }
+    }
+}
+
+std::vector<bytes> tilescopy() {
+    std::vector<bytes> copy;
+    for (int t = 0; t < 256; ++t) {
+        copy.emplace_back(tileset[t], tileset[t] + tilesize);
+    }
+    return copy;
+}
+
+bytes mapcopy() { return bytes(map, map + mapcols * maprows); }
+
+bytes colourscopy() {
+    const unsigned char* first = &colourmap[0][0];
+    return bytes(first, first + 768);
+}
+
+testing::AssertionResult samebytes(const bytes& actual, const bytes& expected) {
+    std::size_t common = std::min(actual.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (actual[i] != expected[i]) {
+            return testing::AssertionFailure() << "byte " << i << " is " << int(actual[i]) << ", expected "
+                                               << int(expected[i]);
+        }
+    }
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure() << "size " << actual.size() << ", expected " << expected.size();
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult sametiles(const std::vector<bytes>& actual, const std::vector<bytes>& expected) {
+    if (actual.size() != expected.size()) {
+        return testing::AssertionFailure() << actual.size() << " tiles, expected " << expected.size();
+    }
+    for (std::size_t t = 0; t < actual.size(); ++t) {
+        testing::AssertionResult same = samebytes(actual[t], expected[t]);
+        if (!same) {
+            return testing::AssertionFailure() << "tile " << t << ": " << same.message();
+        }
+    }
+    return testing::AssertionSuccess();
+}
