@@ -3,7 +3,8 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -13,8 +14,9 @@
 namespace {
 
 std::string benchfile() {
-    static std::string name =
-        (std::filesystem::temp_directory_path() / ("mosarix-bench-" + std::to_string(::getpid()) + ".dat")).string();
+    static std::string name = (std::filesystem::temp_directory_path() /
+                               ("mosarix-bench-" + std::to_string(::getpid()) + ".dat"))
+                                  .string();
     return name;
 }
 
@@ -32,11 +34,9 @@ void fulldocument(int size) {
             tileset[t][i] = static_cast<unsigned char>(t + i);
         }
     }
-    map = static_cast<unsigned char*>(std::realloc(map, 287 * 167));
-    mapcols = 287;
-    maprows = 167;
+    resizemap(287, 167);
     for (int i = 0; i < 287 * 167; ++i) {
-        map[i] = static_cast<unsigned char>(i * 7);
+        mapblock[i] = static_cast<std::uint8_t>(i * 7);
     }
     std::remove(benchfile().c_str());
 }

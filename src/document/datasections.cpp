@@ -1,7 +1,7 @@
 // The readers and writers of the tiles, map and colours sections.
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "display/tileimages.h"
 #include "document/datafile.h"
@@ -32,8 +32,8 @@ int skipbytes(std::FILE* stream, long count) {
 
 // Keeps the map view origin inside the map, as a resize does.
 void clampmaporigin() {
-    mapx = static_cast<std::int16_t>(std::max(0, std::min<int>(mapx, mapcols - mapviewcols)));
-    mapy = static_cast<std::int16_t>(std::max(0, std::min<int>(mapy, maprows - mapviewrows)));
+    mapx = std::max(0, std::min(mapx, mapcols - mapviewcols));
+    mapy = std::max(0, std::min(mapy, maprows - mapviewrows));
 }
 
 // Reads n tiles into the tileset; 1 when all were read cleanly.
@@ -41,7 +41,7 @@ int readtiles(std::FILE* stream, int n) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);
     for (int t = 0; t < n; ++t) {
         if (tileset[t] == nullptr) {
-            tileset[t] = static_cast<unsigned char*>(std::malloc(bytes));
+            tileset[t] = new (std::nothrow) std::uint8_t[bytes];
             if (tileset[t] == nullptr) {
                 return 0;
             }
@@ -60,20 +60,17 @@ int readmap(std::FILE* stream, int c, int r) {
     maprows = mapviewrows;
     // The map view reads mapviewcols x mapviewrows cells whatever the map's
     // size, so the block never gets smaller than the view.
-    std::size_t block = static_cast<std::size_t>(std::max<int>(c, mapviewcols)) *
-                        static_cast<std::size_t>(std::max<int>(r, mapviewrows));
-    auto* grown = static_cast<unsigned char*>(std::realloc(map, block));
-    if (grown == nullptr) {
+    std::int32_t block = std::max(c, mapviewcols) * std::max(r, mapviewrows);
+    if (!setmapblocksize(block)) {
         return 0;
     }
-    map = grown;
     std::size_t cells = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
-    if (std::fread(map, 1, cells, stream) != cells) {
+    if (std::fread(mapblock, 1, cells, stream) != cells) {
         return 0;
     }
-    std::memset(map + cells, 0, block - cells);
-    mapcols = static_cast<std::int16_t>(c);
-    maprows = static_cast<std::int16_t>(r);
+    std::memset(mapblock + cells, 0, static_cast<std::size_t>(block) - cells);
+    mapcols = c;
+    maprows = r;
     return !std::ferror(stream);
 }
 
@@ -94,12 +91,13 @@ int savetiles(std::FILE* stream) {
 int savemap(std::FILE* stream) {
     std::size_t cells = static_cast<std::size_t>(mapcols) * static_cast<std::size_t>(maprows);
     std::fprintf(stream, "MAP%-4d%-4d*", mapcols, maprows);
-    return std::fwrite(map, 1, cells, stream) == cells && !std::ferror(stream);
+    return std::fwrite(mapblock, 1, cells, stream) == cells && !std::ferror(stream);
 }
 
 int savecolours(std::FILE* stream) {
     std::fprintf(stream, "COLS%-4d*", colourcount);
-    return std::fwrite(colourmap, colourbytes, colourcount, stream) == colourcount && !std::ferror(stream);
+    return std::fwrite(colourmap, colourbytes, colourcount, stream) == colourcount &&
+           !std::ferror(stream);
 }
 
 int loadtiles(std::FILE* stream, int skip) {

@@ -11,7 +11,7 @@ namespace {
 constexpr int lasttile = 255;
 constexpr int colourcount = 256;
 
-void exportrow(std::FILE* stream, const unsigned char* row, int count) {
+void exportrow(std::FILE* stream, const std::uint8_t* row, int count) {
     for (int x = 0; x < count - 1; ++x) {
         std::fprintf(stream, "%3d,", row[x]);
     }
@@ -57,7 +57,7 @@ int exportmap(std::FILE* stream) {
                  "static unsigned char MSRX_map[numrows][numcols] = {\n",
                  maprows, mapcols);
     for (int r = 0; r < maprows; ++r) {
-        const unsigned char* row = map + r * mapcols;
+        const std::uint8_t* row = mapblock + r * mapcols;
         std::fprintf(stream, "    /* Row #%3d */ {", r);
         for (int c = 0; c < mapcols - 1; ++c) {
             std::fprintf(stream, "%3d,", row[c]);
@@ -66,7 +66,7 @@ int exportmap(std::FILE* stream) {
             std::fprintf(stream, "%3d},\n", row[mapcols - 1]);
         }
     }
-    std::fprintf(stream, "%3d}};\n\n", map[maprows * mapcols - 1]);
+    std::fprintf(stream, "%3d}};\n\n", mapblock[maprows * mapcols - 1]);
     return !std::ferror(stream);
 }
 
@@ -78,7 +78,8 @@ int exportcolours(std::FILE* stream) {
                stream);
     for (int i = 0; i < colourcount; ++i) {
         std::fprintf(stream, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
-                     static_cast<signed char>(colourmap[i][0]), static_cast<signed char>(colourmap[i][1]),
+                     static_cast<signed char>(colourmap[i][0]),
+                     static_cast<signed char>(colourmap[i][1]),
                      static_cast<signed char>(colourmap[i][2]));
         if (i < colourcount - 1) {
             std::fputs(",\n", stream);

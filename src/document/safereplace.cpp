@@ -64,7 +64,8 @@ int beginreplace(const char* name, replacement& file) {
         return file.stream != nullptr;
     }
 
-    std::string pattern = (folderof(target) / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern =
+        (folderof(target) / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     int fd = ::mkstemp(buffer.data());

@@ -16,7 +16,9 @@ bytes header(char tiles, char mapitem, char colours) {
     return b;
 }
 
-bytes startuppalette() { return colourscopy(); }
+bytes startuppalette() {
+    return colourscopy();
+}
 
 } // namespace
 

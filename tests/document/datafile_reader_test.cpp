@@ -125,7 +125,9 @@ struct refusedcase {
     const char* message;
 };
 
-void PrintTo(const refusedcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const refusedcase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataFileRefusedHeader : public testing::TestWithParam<refusedcase> {};
 
@@ -139,33 +141,32 @@ TEST_P(DataFileRefusedHeader, ReportsAndChangesNothingNotEvenModified) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, DataFileRefusedHeader,
-    testing::Values(
-        refusedcase{"Empty", [] { return bytes{}; }, "error in file header"},
-        refusedcase{"WrongMagic",
-                    [] {
-                        bytes b;
-                        append(b, "MOSAIRX");
-                        append(b, bytes{1, 1, 0, 'T', 'M', 'C', '*', '*', '*'});
-                        return b;
-                    },
-                    "error in file header"},
-        refusedcase{"CutInsideTheLetters",
-                    [] {
-                        bytes b;
-                        append(b, "MOSARIX");
-                        append(b, bytes{1, 1, 0, 'T'});
-                        return b;
-                    },
-                    "error in file header"},
-        refusedcase{"FileTypeOne",
-                    [] {
-                        bytes b;
-                        append(b, "MOSARIX");
-                        append(b, bytes{1, 1, 1, 'T', 'M', 'C', '*', '*', '*'});
-                        append(b, section("TILES16 16 1  *", 256, 1));
-                        return b;
-                    },
-                    "unsupported file type"}),
+    testing::Values(refusedcase{"Empty", [] { return bytes{}; }, "error in file header"},
+                    refusedcase{"WrongMagic",
+                                [] {
+                                    bytes b;
+                                    append(b, "MOSAIRX");
+                                    append(b, bytes{1, 1, 0, 'T', 'M', 'C', '*', '*', '*'});
+                                    return b;
+                                },
+                                "error in file header"},
+                    refusedcase{"CutInsideTheLetters",
+                                [] {
+                                    bytes b;
+                                    append(b, "MOSARIX");
+                                    append(b, bytes{1, 1, 0, 'T'});
+                                    return b;
+                                },
+                                "error in file header"},
+                    refusedcase{"FileTypeOne",
+                                [] {
+                                    bytes b;
+                                    append(b, "MOSARIX");
+                                    append(b, bytes{1, 1, 1, 'T', 'M', 'C', '*', '*', '*'});
+                                    append(b, section("TILES16 16 1  *", 256, 1));
+                                    return b;
+                                },
+                                "unsupported file type"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataFileReader, EightPixelTilesInASixteenPixelRunFailButTheMapAndColoursLoad) {
@@ -271,8 +272,8 @@ TEST_P(DataFileNonPositiveSize, IsRefusedWithoutTouchingTheItem) {
 
 INSTANTIATE_TEST_SUITE_P(Sections, DataFileNonPositiveSize,
                          testing::Values("TILES16 16 -1 *", "TILES0  16 1  *", "TILES16 -16 1 *",
-                                         "MAP0   11  *", "MAP20  -1  *", "MAP-20 -11 *", "COLS-1  *",
-                                         "COLS-256*"));
+                                         "MAP0   11  *", "MAP20  -1  *", "MAP-20 -11 *",
+                                         "COLS-1  *", "COLS-256*"));
 
 TEST(DataFileReader, AMapCutShortLeavesTheStartUpSizeWithABlockForTheView) {
     prepare();
@@ -296,11 +297,11 @@ TEST(DataFileReader, AMapSmallerThanTheViewStillHasABlockTheViewCanRead) {
     EXPECT_EQ(load(file), 1);
     EXPECT_EQ(mapcols, 1);
     EXPECT_EQ(maprows, 1);
-    EXPECT_EQ(map[0], pattern(1, 2)[0]);
+    EXPECT_EQ(mapblock[0], pattern(1, 2)[0]);
     EXPECT_EQ(mapx, 0);
     EXPECT_EQ(mapy, 0);
     int lastviewcell = (mapviewrows - 1) * mapcols + mapviewcols - 1;
-    EXPECT_EQ(map[lastviewcell], 0);
+    EXPECT_EQ(mapblock[lastviewcell], 0);
 }
 
 TEST(DataFileReader, TheViewOriginStaysInsideASmallerLoadedMap) {

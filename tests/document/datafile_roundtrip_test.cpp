@@ -3,6 +3,7 @@
 
 #include "document/datafile.h"
 #include "document/document.h"
+#include "platform/adapter/bios.h"
 #include "support/documentfiles.h"
 
 namespace {
@@ -46,6 +47,9 @@ TEST_P(DataFileRoundTrip, TilesLargestMapAndColoursComeBackExactly) {
     EXPECT_EQ(maprows, 167);
     EXPECT_TRUE(samebytes(mapcopy(), cells));
     EXPECT_TRUE(samebytes(colourscopy(), colours));
+    bytes registers(768);
+    bios::readdacblock(0, 256, registers.data());
+    EXPECT_TRUE(samebytes(registers, colours));
 }
 
 INSTANTIATE_TEST_SUITE_P(TileSizes, DataFileRoundTrip, testing::Values(16, 8));
@@ -55,7 +59,9 @@ struct skipcase {
     int tiles, mapitem, colours;
 };
 
-void PrintTo(const skipcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const skipcase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataFileOptionOff : public testing::TestWithParam<skipcase> {};
 
@@ -73,9 +79,9 @@ TEST_P(DataFileOptionOff, SkipsItsSectionAndLoadsTheOthers) {
     auto oldtiles = tilescopy();
     auto oldcells = mapcopy();
     auto oldcolours = colourscopy();
-    tilesoption = static_cast<std::int16_t>(c.tiles);
-    mapoption = static_cast<std::int16_t>(c.mapitem);
-    coloursoption = static_cast<std::int16_t>(c.colours);
+    tilesoption = c.tiles;
+    mapoption = c.mapitem;
+    coloursoption = c.colours;
     EXPECT_EQ(loadfile(file.c_str()), 1);
 
     EXPECT_TRUE(sametiles(tilescopy(), c.tiles ? tiles : oldtiles));
@@ -86,7 +92,8 @@ TEST_P(DataFileOptionOff, SkipsItsSectionAndLoadsTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(Options, DataFileOptionOff,
                          testing::Values(skipcase{"TilesOff", 0, 1, 1}, skipcase{"MapOff", 1, 0, 1},
-                                         skipcase{"ColoursOff", 1, 1, 0}, skipcase{"AllOff", 0, 0, 0}),
+                                         skipcase{"ColoursOff", 1, 1, 0},
+                                         skipcase{"AllOff", 0, 0, 0}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataFileRoundTrip, AFileOfFewerTilesLeavesTheHigherTilesAsTheyWere) {

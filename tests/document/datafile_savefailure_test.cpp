@@ -43,7 +43,9 @@ struct limitcase {
     const char* message;
 };
 
-void PrintTo(const limitcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const limitcase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataFileOutOfRoom : public testing::TestWithParam<limitcase> {};
 
@@ -81,7 +83,9 @@ struct devicecase {
     const char* message;
 };
 
-void PrintTo(const devicecase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const devicecase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataFileFullDevice : public testing::TestWithParam<devicecase> {};
 
@@ -100,11 +104,12 @@ TEST_P(DataFileFullDevice, ReportsTheFailedWriteAndKeepsModified) {
     EXPECT_TRUE(fs::is_symlink(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, DataFileFullDevice,
-    testing::Values(devicecase{"SmallDocumentFailsWhenTheStreamIsFlushed", false, "error during save"},
-                    devicecase{"LargeTilesFailWhileTheyAreWritten", true, "error saving tiles"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Documents, DataFileFullDevice,
+                         testing::Values(devicecase{"SmallDocumentFailsWhenTheStreamIsFlushed",
+                                                    false, "error during save"},
+                                         devicecase{"LargeTilesFailWhileTheyAreWritten", true,
+                                                    "error saving tiles"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DataFileSaveFailure, DecliningTheOverwriteWritesNothing) {
     startdocument(16);

@@ -12,7 +12,9 @@ struct optionset {
     int tiles, mapitem, colours;
 };
 
-void PrintTo(const optionset& o, std::ostream* out) { *out << o.name; }
+void PrintTo(const optionset& o, std::ostream* out) {
+    *out << o.name;
+}
 
 } // namespace
 
@@ -30,9 +32,9 @@ TEST_P(DataFileTruncated, EveryShorterFileFailsAndTheWholeOneLoads) {
     bytes content = readbytes(whole);
     ASSERT_EQ(content.size(), 16u + 15 + 3 * 256 + 12 + 21 * 11 + 9 + 768);
 
-    tilesoption = static_cast<std::int16_t>(GetParam().tiles);
-    mapoption = static_cast<std::int16_t>(GetParam().mapitem);
-    coloursoption = static_cast<std::int16_t>(GetParam().colours);
+    tilesoption = GetParam().tiles;
+    mapoption = GetParam().mapitem;
+    coloursoption = GetParam().colours;
     auto cut = folder / "cut.dat";
     for (std::size_t length = 0; length < content.size(); ++length) {
         writebytes(cut, bytes(content.begin(), content.begin() + static_cast<long>(length)));

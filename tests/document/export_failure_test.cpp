@@ -76,7 +76,9 @@ struct progresscase {
     const char* message;
 };
 
-void PrintTo(const progresscase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const progresscase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExportProgress : public testing::TestWithParam<progresscase> {};
 
@@ -92,5 +94,6 @@ TEST_P(ExportProgress, EachPartShowsItsProgressLine) {
 INSTANTIATE_TEST_SUITE_P(Parts, ExportProgress,
                          testing::Values(progresscase{"Tiles", exporttiles, "exporting tiles..."},
                                          progresscase{"Map", exportmap, "exporting map..."},
-                                         progresscase{"Colours", exportcolours, "exporting hues..."}),
+                                         progresscase{"Colours", exportcolours,
+                                                      "exporting hues..."}),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string text(const bytes& b) { return std::string(b.begin(), b.end()); }
+std::string text(const bytes& b) {
+    return std::string(b.begin(), b.end());
+}
 
 std::string exported() {
     auto file = testfolder() / "export.h";
@@ -20,10 +22,13 @@ std::string exported() {
 }
 
 std::string commentblock() {
-    return "/" + std::string(46, '*') + "\n" + "* created using MOSARIX version 1.1" + std::string(6, ' ') + "\n";
+    return "/" + std::string(46, '*') + "\n" + "* created using MOSARIX version 1.1" +
+           std::string(6, ' ') + "\n";
 }
 
-std::string commentend() { return std::string(46, '*') + "/\n"; }
+std::string commentend() {
+    return std::string(46, '*') + "/\n";
+}
 
 // A number right-justified in a field of the width.
 std::string right(int value, std::size_t width) {
@@ -32,9 +37,9 @@ std::string right(int value, std::size_t width) {
 }
 
 std::string tilespart(int n) {
-    std::string s = "/* definition of the set of tiles... */\n#define numtiles   " + std::to_string(n) +
-                    "\n#define tilewidth  " + std::to_string(tilewidth) + "\n#define tileheight " +
-                    std::to_string(tileheight) +
+    std::string s = "/* definition of the set of tiles... */\n#define numtiles   " +
+                    std::to_string(n) + "\n#define tilewidth  " + std::to_string(tilewidth) +
+                    "\n#define tileheight " + std::to_string(tileheight) +
                     "\nstatic unsigned char\n    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n";
     for (int t = 0; t < n; ++t) {
         std::string number = std::to_string(t);
@@ -56,9 +61,9 @@ std::string tilespart(int n) {
 }
 
 void onlyoption(int tiles, int mapitem, int colours) {
-    tilesoption = static_cast<std::int16_t>(tiles);
-    mapoption = static_cast<std::int16_t>(mapitem);
-    coloursoption = static_cast<std::int16_t>(colours);
+    tilesoption = tiles;
+    mapoption = mapitem;
+    coloursoption = colours;
 }
 
 } // namespace
@@ -94,7 +99,8 @@ TEST(ExportText, EightPixelTileZeroIsEightRowLinesEndingWithACommaAndTheTail) {
     std::string s = exported();
     std::string part = s.substr(186);
     EXPECT_EQ(part, tilespart(1));
-    std::size_t first = part.find("    /* tile #000 */\n       {{  0,  4,  8, 12, 16, 20, 24, 28},\n");
+    std::size_t first =
+        part.find("    /* tile #000 */\n       {{  0,  4,  8, 12, 16, 20, 24, 28},\n");
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(part.find("        {224,228,232,236,240,244,248,252}},\n};\n\n"), std::string::npos);
 }
@@ -129,7 +135,9 @@ TEST(ExportText, TheMapPartPrintsSizesAndCellsInThreeCharacterFields) {
     for (int r = 0; r < 11; ++r) {
         expected += "    /* Row #" + right(r, 3) + " */ {";
         for (int c = 0; c < 20; ++c) {
-            expected += right(map[r * 20 + c], 3) + (c < 19 ? "," : r < 10 ? "},\n" : "}};\n\n");
+            expected += right(mapblock[r * 20 + c], 3) + (c < 19   ? ","
+                                                          : r < 10 ? "},\n"
+                                                                   : "}};\n\n");
         }
     }
     EXPECT_EQ(exported().substr(186), expected);

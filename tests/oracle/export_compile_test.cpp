@@ -47,11 +47,12 @@ std::string expectedoutput(int n) {
     }
     out << "map " << maprows << " " << mapcols << "\n";
     for (int i = 0; i < mapcols * maprows; ++i) {
-        out << int(map[i]) << "\n";
+        out << int(mapblock[i]) << "\n";
     }
     out << "colours 256\n";
     for (int i = 0; i < 256; ++i) {
-        out << int(colourmap[i][0]) << " " << int(colourmap[i][1]) << " " << int(colourmap[i][2]) << "\n";
+        out << int(colourmap[i][0]) << " " << int(colourmap[i][1]) << " " << int(colourmap[i][2])
+            << "\n";
     }
     return out.str();
 }
@@ -69,7 +70,9 @@ struct documentcase {
     int tiles;
 };
 
-void PrintTo(const documentcase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const documentcase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 } // namespace
 
@@ -92,18 +95,18 @@ TEST_P(ExportCompiled, GivesBackTheTilesMapAndColours) {
         std::ofstream source(folder / "printer.c", std::ios::binary);
         source << printer;
     }
-    std::string build = "cd '" + folder.string() +
-                        "' && cc -std=c99 -Wall -Wextra -pedantic -Werror -o printer printer.c 2> compile.txt";
+    std::string build =
+        "cd '" + folder.string() +
+        "' && cc -std=c99 -Wall -Wextra -pedantic -Werror -o printer printer.c 2> compile.txt";
     ASSERT_EQ(std::system(build.c_str()), 0) << readtext(folder / "compile.txt");
     std::string run = "cd '" + folder.string() + "' && ./printer > output.txt";
     ASSERT_EQ(std::system(run.c_str()), 0);
     std::string output = readtext(folder / "output.txt");
     std::string expected = expectedoutput(c.tiles);
-    EXPECT_TRUE(output == expected) << "output differs from the document at character "
-                                    << std::mismatch(output.begin(), output.end(), expected.begin(),
-                                                     expected.end())
-                                               .first -
-                                           output.begin();
+    EXPECT_TRUE(output == expected)
+        << "output differs from the document at character "
+        << std::mismatch(output.begin(), output.end(), expected.begin(), expected.end()).first -
+               output.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExportCompiled,

@@ -1,25 +1,26 @@
 #include "support/documentfiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 
-#include "document/document.h"
+#include "display/tileimages.h"
 #include "document/datafile.h"
+#include "document/document.h"
+#include "hueeditor/colourtransfer.h"
+#include "platform/adapter/bios.h"
 #include "ui/message.h"
 
 extern int stubconfirmanswer;
 
 void startdocument(int size) {
     settilegeometry(size);
+    bios::setmode(0x13);
+    readpalette();
     ASSERT_EQ(allocdocument(), 1);
+    buildtileimages();
     ASSERT_EQ(allocmap(), 1);
-    for (int i = 0; i < 256; ++i) {
-        colourmap[i][0] = static_cast<unsigned char>(i % 64);
-        colourmap[i][1] = static_cast<unsigned char>(i / 4);
-        colourmap[i][2] = static_cast<unsigned char>((255 - i) % 64);
-    }
     tilesoption = 1;
     mapoption = 1;
     coloursoption = 1;
@@ -81,15 +82,25 @@ void writebytes(const std::filesystem::path& path, const bytes& content) {
     ASSERT_EQ(std::fclose(stream), 0);
 }
 
-void append(bytes& to, const std::string& text) { to.insert(to.end(), text.begin(), text.end()); }
+void append(bytes& to, const std::string& text) {
+    to.insert(to.end(), text.begin(), text.end());
+}
 
-void append(bytes& to, const bytes& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(bytes& to, const bytes& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
-void appendzeros(bytes& to, std::size_t count) { to.insert(to.end(), count, 0); }
+void appendzeros(bytes& to, std::size_t count) {
+    to.insert(to.end(), count, 0);
+}
 
-std::string currentmessage() { return messagetext != nullptr ? messagetext : ""; }
+std::string currentmessage() {
+    return messagetext != nullptr ? messagetext : "";
+}
 
-void answernextconfirm(bool yes) { stubconfirmanswer = yes ? 1 : 0; }
+void answernextconfirm(bool yes) {
+    stubconfirmanswer = yes ? 1 : 0;
+}
 
 void filltile(int tile, int seed) {
     for (int i = 0; i < tilesize; ++i) {
@@ -98,11 +109,9 @@ void filltile(int tile, int seed) {
 }
 
 void fillmap(int cols, int rows, int seed) {
-    map = static_cast<unsigned char*>(std::realloc(map, static_cast<std::size_t>(cols) * rows));
-    mapcols = static_cast<std::int16_t>(cols);
-    maprows = static_cast<std::int16_t>(rows);
+    ASSERT_EQ(resizemap(cols, rows), 1);
     for (int i = 0; i < cols * rows; ++i) {
-        map[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
+        mapblock[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
     }
 }
 
@@ -122,7 +131,9 @@ std::vector<bytes> tilescopy() {
     return copy;
 }
 
-bytes mapcopy() { return bytes(map, map + mapcols * maprows); }
+bytes mapcopy() {
+    return bytes(mapblock, mapblock + mapcols * maprows);
+}
 
 bytes colourscopy() {
     const unsigned char* first = &colourmap[0][0];
@@ -133,19 +144,22 @@ testing::AssertionResult samebytes(const bytes& actual, const bytes& expected) {
     std::size_t common = std::min(actual.size(), expected.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (actual[i] != expected[i]) {
-            return testing::AssertionFailure() << "byte " << i << " is " << int(actual[i]) << ", expected "
-                                               << int(expected[i]);
+            return testing::AssertionFailure()
+                   << "byte " << i << " is " << int(actual[i]) << ", expected " << int(expected[i]);
         }
     }
     if (actual.size() != expected.size()) {
-        return testing::AssertionFailure() << "size " << actual.size() << ", expected " << expected.size();
+        return testing::AssertionFailure()
+               << "size " << actual.size() << ", expected " << expected.size();
     }
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult sametiles(const std::vector<bytes>& actual, const std::vector<bytes>& expected) {
+testing::AssertionResult sametiles(const std::vector<bytes>& actual,
+                                   const std::vector<bytes>& expected) {
     if (actual.size() != expected.size()) {
-        return testing::AssertionFailure() << actual.size() << " tiles, expected " << expected.size();
+        return testing::AssertionFailure()
+               << actual.size() << " tiles, expected " << expected.size();
     }
     for (std::size_t t = 0; t < actual.size(); ++t) {
         testing::AssertionResult same = samebytes(actual[t], expected[t]);

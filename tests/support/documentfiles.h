@@ -42,4 +42,5 @@ bytes colourscopy();
 
 // Equality of two byte sequences that reports only the first difference.
 testing::AssertionResult samebytes(const bytes& actual, const bytes& expected);
-testing::AssertionResult sametiles(const std::vector<bytes>& actual, const std::vector<bytes>& expected);
+testing::AssertionResult sametiles(const std::vector<bytes>& actual,
+                                   const std::vector<bytes>& expected);
