@@ -78,7 +78,9 @@ bytes readbytes(const std::filesystem::path& path) {
 void writebytes(const std::filesystem::path& path, const bytes& content) {
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     ASSERT_NE(stream, nullptr) << path;
-    ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), stream), content.size());
+    if (!content.empty()) {
+        ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), stream), content.size());
+    }
     ASSERT_EQ(std::fclose(stream), 0);
 }
 
