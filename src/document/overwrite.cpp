@@ -5,6 +5,7 @@
 #include "document/filemessages.h"
 #include "ui/message.h"
 #include "ui/popup.h"
+#include "ui/texts.h"
 
 int mayoverwrite(const char* name) {
     std::FILE* existing = std::fopen(name, "rb");
@@ -12,8 +13,7 @@ int mayoverwrite(const char* name) {
         return 1;
     }
     std::fclose(existing);
-    if (confirm(filemessages::overwritequestion, filemessages::yesoption, filemessages::nooption,
-                filemessages::yeskey)) {
+    if (confirm(filemessages::overwritequestion, answeryes, answerno, answerkey)) {
         return 1;
     }
     reportmessage(filemessages::nofilewritten);

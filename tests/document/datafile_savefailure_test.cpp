@@ -63,7 +63,7 @@ TEST_P(DataFileOutOfRoom, KeepsTheOldFileAndLeavesNoTemporary) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{GetParam().limit, GetParam().limit};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(savefile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), GetParam().message);
     EXPECT_EQ(modified, 1);
@@ -97,7 +97,7 @@ TEST_P(DataFileFullDevice, ReportsTheFailedWriteAndKeepsModified) {
     modified = 1;
     auto file = testfolder() / "tiles.dat";
     fs::create_symlink("/dev/full", file);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(savefile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), GetParam().message);
     EXPECT_EQ(modified, 1);
@@ -116,7 +116,7 @@ TEST(DataFileSaveFailure, DecliningTheOverwriteWritesNothing) {
     modified = 1;
     auto file = testfolder() / "tiles.dat";
     writebytes(file, oldcontent());
-    answernextconfirm(false);
+    auto user = overwriteanswer(false);
     EXPECT_EQ(savefile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), "No file written");
     EXPECT_EQ(modified, 1);
@@ -136,7 +136,7 @@ TEST(DataFileSaveFailure, ASavedOverwriteReplacesTheFileAndKeepsItsPermissions) 
     auto file = folder / "tiles.dat";
     writebytes(file, oldcontent());
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(savefile(file.c_str()), 1);
     EXPECT_EQ(readbytes(file).size(), 1296u);
     EXPECT_EQ(fs::status(file).permissions(),
@@ -151,7 +151,7 @@ TEST(DataFileSaveFailure, SavingThroughALinkReplacesTheFileItPointsTo) {
     auto link = folder / "tiles.dat";
     writebytes(real, oldcontent());
     fs::create_symlink("real.dat", link);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(savefile(link.c_str()), 1);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readbytes(real).size(), 1296u);

@@ -34,7 +34,7 @@ TEST(ExportFailure, DecliningTheOverwriteWritesNothing) {
     startdocument(16);
     auto file = testfolder() / "export.h";
     writebytes(file, oldcontent());
-    answernextconfirm(false);
+    auto user = overwriteanswer(false);
     EXPECT_EQ(exportfile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), "No file written");
     EXPECT_TRUE(samebytes(readbytes(file), oldcontent()));
@@ -51,7 +51,7 @@ TEST(ExportFailure, RunningOutOfRoomKeepsTheOlderExport) {
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{16384, 16384};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(exportfile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), "error exporting tiles");
     EXPECT_TRUE(samebytes(readbytes(file), oldcontent()));
@@ -65,7 +65,7 @@ TEST(ExportFailure, AFullDeviceFailsTheExport) {
     }
     auto file = testfolder() / "export.h";
     fs::create_symlink("/dev/full", file);
-    answernextconfirm(true);
+    auto user = overwriteanswer(true);
     EXPECT_EQ(exportfile(file.c_str()), 0);
     EXPECT_EQ(currentmessage(), "error exporting tiles");
 }

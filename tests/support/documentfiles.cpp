@@ -6,17 +6,28 @@
 #include <cstring>
 
 #include "display/tileimages.h"
+#include "display/video.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "hueeditor/colourtransfer.h"
-#include "platform/adapter/bios.h"
+#include "input/input.h"
 #include "ui/message.h"
+#include "ui/object.h"
 
-extern int stubconfirmanswer;
+namespace {
+
+// The display and keyboard the document is edited with, for the whole test.
+std::unique_ptr<testsupport::HeadlessRun> machine;
+
+} // namespace
 
 void startdocument(int size) {
+    machine = std::make_unique<testsupport::HeadlessRun>("");
     settilegeometry(size);
-    bios::setmode(0x13);
+    ASSERT_EQ(initvideo(), 1);
+    ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
+    initobjects();
+    initmessagearea();
     readpalette();
     ASSERT_EQ(allocdocument(), 1);
     buildtileimages();
@@ -100,8 +111,8 @@ std::string currentmessage() {
     return messagetext != nullptr ? messagetext : "";
 }
 
-void answernextconfirm(bool yes) {
-    stubconfirmanswer = yes ? 1 : 0;
+std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes) {
+    return std::make_unique<testsupport::HeadlessRun>(yes ? "key y\n" : "key n\n");
 }
 
 void filltile(int tile, int seed) {

@@ -6,8 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "support/headless.h"
 
 using bytes = std::vector<unsigned char>;
 
@@ -27,8 +30,9 @@ void appendzeros(bytes& to, std::size_t count);
 // The text the message area shows now.
 std::string currentmessage();
 
-// The answer the next overwrite question gets.
-void answernextconfirm(bool yes);
+// A user who answers the next question with the key y or n, for as long
+// as the result lives.
+std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes);
 
 // Deterministic filler for tiles, map cells and colours.
 void filltile(int tile, int seed);
