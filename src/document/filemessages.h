@@ -5,11 +5,6 @@ namespace filemessages {
 
 inline constexpr const char* overwritequestion =
     "  Warning ! Overwriting\nexisting file. Continue ?";
-inline constexpr const char* yesoption = "\xD9"
-                                         "es";
-inline constexpr const char* nooption = "\xCE"
-                                        "o";
-inline constexpr int yeskey = 'y';
 inline constexpr const char* nofilewritten = "No file written";
 inline constexpr const char* fileopenfailed = "File open failed";
 
