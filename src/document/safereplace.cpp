@@ -56,6 +56,9 @@ int beginreplace(const char* name, replacement& file) {
     file = replacement{};
     fs::path target = resolvetarget(name);
     file.target = target.string();
+    if (target.filename().empty()) {
+        return 0;
+    }
 
     std::error_code error;
     fs::file_status status = fs::status(target, error);

@@ -123,11 +123,17 @@ TEST(DataFileSaveFailure, DecliningTheOverwriteWritesNothing) {
     EXPECT_TRUE(samebytes(readbytes(file), oldcontent()));
 }
 
-TEST(DataFileSaveFailure, AFolderThatDoesNotExistIsAFileOpenFailure) {
+TEST(DataFileSaveFailure, NamesThatCannotBeCreatedAreFileOpenFailures) {
     startdocument(16);
-    auto file = testfolder() / "nowhere" / "tiles.dat";
-    EXPECT_EQ(savefile(file.c_str()), 0);
-    EXPECT_EQ(currentmessage(), "File open failed");
+    auto folder = testfolder();
+    // The folder itself can be opened for reading, so it is asked about.
+    auto user = overwriteanswer(true);
+    for (const std::string& name :
+         {(folder / "nowhere" / "tiles.dat").string(), std::string(), folder.string() + "/"}) {
+        EXPECT_EQ(savefile(name.c_str()), 0) << name;
+        EXPECT_EQ(currentmessage(), "File open failed") << name;
+    }
+    EXPECT_TRUE(entries(folder).empty());
 }
 
 TEST(DataFileSaveFailure, ASavedOverwriteReplacesTheFileAndKeepsItsPermissions) {
