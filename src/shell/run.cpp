@@ -1,8 +1,13 @@
 #include "shell/run.h"
 
-#include "shell/testpicture.h"
+#include "shell/commandline.h"
+#include "shell/startup.h"
 
 int runprogram()
 {
-    return showtestpicture();
+    if (const int status = startup(filename, usekeyboard))
+        return status;
+    runeditor();
+    shutdownprogram();
+    return 0;
 }

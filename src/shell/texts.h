@@ -17,3 +17,6 @@ inline constexpr const char* UNKNOWNOPTIONTEXT = "Unknown option \"%c\"\n";
 inline constexpr const char* NOVGATEXT = "MOSARIX requires a VGA card with 256K RAM.\n\n";
 inline constexpr const char* OUTOFMEMORYTEXT = "Out of memory :-(\n";
 inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\n";
+
+// In the message area when the startup file does not open.
+inline constexpr const char* NOTFOUNDTEXT = "Couldn't find file \"%.15s\"";

@@ -1,0 +1,132 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+#include <string>
+
+#include "display/tileimages.h"
+#include "display/video.h"
+#include "document/datafile.h"
+#include "document/document.h"
+#include "hueeditor/colourtransfer.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "platform/host/host.h"
+#include "platform/keyboard/keyboard.h"
+#include "shell/texts.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/object.h"
+#include "ui/popup.h"
+
+namespace {
+
+// The title box: the product name's letters carry bit 7.
+constexpr char TITLETEXT[] =
+    "     \xCD\xCF\xD3\xC1\xD2\xC9\xD8\n"
+    "Tile and Map Editor\n"
+    "   Version  1.1\n"
+    "\n"
+    "Free to use, copy and share.\n"
+    "Press a key or click to begin.";
+
+char notfoundmessage[48];
+
+int outofmemory(const char* text)
+{
+    stopinput();
+    restorevideo();
+    std::fputs(text, stderr);
+    return 99;
+}
+
+void discardkeys()
+{
+    while (keyboard::keywaiting())
+        keyboard::readchar();
+}
+
+} // namespace
+
+int startup(const char* name, int keyboard)
+{
+    if (!initvideo()) {
+        std::string reason;
+        host::current().displayavailable(reason);
+        std::fputs(NOVGATEXT, stderr);
+        if (!reason.empty())
+            std::fprintf(stderr, "%s\n", reason.c_str());
+        return 2;
+    }
+
+    if (keyboard)
+        startinput(INPUT_KEYBOARD);
+    else if (!startinput(INPUT_MOUSE))
+        startinput(INPUT_KEYBOARD);
+
+    initobjects();
+    setdrawpage(showpage);
+
+    readpalette();
+    savehues();
+
+    if (!allocdocument())
+        return outofmemory(OUTOFMEMORYTEXT);
+    buildtileimages();
+    if (!allocmap())
+        return outofmemory(MAPMEMORYTEXT);
+
+    initmessagearea();
+
+    popup titlebox;
+    hidepointer();
+    popupbox(&titlebox, -1, -1, 14, 1, 2, TITLETEXT);
+    showpointer();
+
+    tilesoption = 1;
+    mapoption = 1;
+    coloursoption = 1;
+    if (loadfile(name) == -1) {
+        std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
+        reportmessage(notfoundmessage);
+    }
+    holdmessage();
+
+    modified = 0;
+    curtile = 1;
+    zoommode = 0;
+    curscreen = 0;
+
+    waitpress();
+    waitrelease();
+
+    closepopup(&titlebox);
+    freepopup(&titlebox);
+
+    // The tile editor is the only screen so far; the map editor, the
+    // overview, the hue editor and the PCX screens follow it here.
+    createtileeditor();
+
+    setidlehook(helphook);
+    return 0;
+}
+
+void runeditor()
+{
+    entertileeditor();
+    pollinput();
+    waitrelease();
+    showpointer();
+    mainloop();
+}
+
+void shutdownprogram()
+{
+    discardkeys();
+    stopinput();
+    restorevideo();
+    discardkeys();
+    std::fputs(BANNERTEXT, stdout);
+}

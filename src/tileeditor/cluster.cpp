@@ -1,0 +1,32 @@
+#include "tileeditor/cluster.h"
+
+#include "display/tileimages.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "tileeditor/refresh.h"
+#include "tileeditor/tileselection.h"
+#include "tileeditor/undo.h"
+#include "ui/object.h"
+
+void clusterdrawcell(object* ob, int col, int row)
+{
+    int x = 0;
+    int y = 0;
+    celltopixel(ob, col, row, x, y);
+    painttile(cluster[col][row], x, y);
+}
+
+int clusterhandler(object* ob, int flags, int px, int py)
+{
+    int col = 0;
+    int row = 0;
+    pixeltocell(ob, px, py, col, row);
+    if (flags & EV_LPRESS) {
+        selecttile(cluster[col][row]);
+    } else if (flags & EV_RPRESS) {
+        saveundo(UNDO_LAYOUT, curtile);
+        cluster[col][row] = curtile;
+        redrawclustercell(col, row);
+    }
+    return 1;
+}

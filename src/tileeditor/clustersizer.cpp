@@ -1,0 +1,61 @@
+#include "tileeditor/clustersizer.h"
+
+#include <algorithm>
+
+#include "display/primitives.h"
+#include "document/document.h"
+#include "tileeditor/state.h"
+#include "tileeditor/undo.h"
+#include "ui/draw.h"
+#include "ui/dragbox.h"
+#include "ui/object.h"
+
+void clustersizerdrawcell(object* ob, int col, int row)
+{
+    int x = 0;
+    int y = 0;
+    celltopixel(ob, col, row, x, y);
+    fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, 12);
+}
+
+int clustersizerhandler(object*, int, int, int)
+{
+    saveundo(UNDO_LAYOUT, curtile);
+    eraseobject(clustersizer);
+    const int x0 = clusterobject->x;
+    const int y0 = clusterobject->y;
+    int x = x0;
+    int y = y0;
+    dragframe(x, y, x0, x0 + tilewidth * clustermaxcols, y0, y0 + tileheight * clustermaxrows,
+              tilewidth, tileheight, 15, nullptr);
+    const int columns = std::clamp((x - x0) / tilewidth, 1, clustermaxcols);
+    const int rows = std::clamp((y - y0) / tileheight, 1, clustermaxrows);
+    resizecluster(columns, rows);
+    return 1;
+}
+
+void resizecluster(int columns, int rows)
+{
+    if (columns == clusterobject->cols && rows == clusterobject->rows) {
+        drawobject(clusterobject);
+        drawobject(clustersizer);
+        drawobject(zoomedcluster);
+        return;
+    }
+    clustercols = std::clamp(columns, 1, clustermaxcols);
+    clusterrows = std::clamp(rows, 1, clustermaxrows);
+
+    eraseobject(clusterobject);
+    clusterobject->cols = clustercols;
+    clusterobject->rows = clusterrows;
+    layoutobject(clusterobject);
+    eraseobject(zoomedcluster);
+    zoomedcluster->cols = tilewidth * clustercols;
+    zoomedcluster->rows = tileheight * clusterrows;
+    layoutobject(zoomedcluster);
+
+    moveobject(clustersizer, clusterobject->x + clusterobject->width,
+               clusterobject->y + clusterobject->height);
+    drawobject(clusterobject);
+    drawobject(zoomedcluster);
+}

@@ -1,0 +1,36 @@
+#include "tileeditor/drawmode.h"
+
+#include "document/document.h"
+#include "input/input.h"
+#include "tileeditor/state.h"
+#include "tileeditor/texts.h"
+#include "ui/draw.h"
+#include "ui/dragbox.h"
+
+void setdrawmode(int mode)
+{
+    drawmode = ((mode % 3) + 3) % 3;
+    if (drawmode == DM_PASTE) {
+        setdragboxsize(&tilebox, tilepaste.width, tilepaste.height);
+        setdragboxsize(&clusterbox, clusterpaste.width, clusterpaste.height);
+    } else {
+        setdragboxsize(&tilebox, 1, 1);
+        setdragboxsize(&clusterbox, 1, 1);
+    }
+    drawobject(drawmodebox);
+}
+
+void drawmodedrawcell(object* ob, int col, int row)
+{
+    celltext(ob, col, row, 4, 14, 12, drawmodelabels[drawmode]);
+}
+
+int drawmodehandler(object*, int flags, int, int)
+{
+    if (flags & EV_LPRESS)
+        setdrawmode(drawmode - 1);
+    else if (flags & EV_RPRESS)
+        setdrawmode(drawmode + 1);
+    waitrelease();
+    return 1;
+}

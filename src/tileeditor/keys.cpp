@@ -1,0 +1,29 @@
+#include "input/input.h"
+#include "tileeditor/drawmode.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "tileeditor/tileselection.h"
+#include "tileeditor/tools.h"
+#include "tileeditor/undo.h"
+
+void tileeditorkeys(int flags)
+{
+    if (!(flags & EV_KEY) || eventkey == 0)
+        return;
+    const int key = eventkey;
+    clearkey();
+    switch (key) {
+    case 'a': setdrawmode(DM_PASTE); break;
+    case 'd': setdrawmode(DM_DOTS); break;
+    case 'l': setdrawmode(DM_LINE); break;
+    case 'f': openfilemenu(); break;
+    case 'u': undocommand(); break;
+    case 'm': nextbank(); break;
+    case 'z': togglezoom(); break;
+    case 't': opentoolsmenu(); break;
+    case 'o': openoptionsmenu(); break;
+    // 'p' (map editor) and 'h' (hue editor) have no screen to go to yet.
+    default: break;
+    }
+}

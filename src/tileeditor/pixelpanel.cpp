@@ -1,0 +1,126 @@
+#include "tileeditor/pixelpanel.h"
+
+#include <utility>
+
+#include "input/input.h"
+#include "input/pointer.h"
+#include "tileeditor/colours.h"
+#include "tileeditor/drawmode.h"
+#include "tileeditor/state.h"
+#include "ui/draw.h"
+#include "ui/dragbox.h"
+#include "ui/object.h"
+
+namespace {
+
+const pixelpanel* linepanel = nullptr;
+
+void cellcentre(const object* ob, int col, int row, int& x, int& y)
+{
+    celltopixel(ob, col, row, x, y);
+    x += ob->cellwidth / 2;
+    y += ob->cellheight / 2;
+}
+
+void write(const pixelpanel& panel, int col, int row, int colour)
+{
+    panel.put(col, row, colour);
+    if (panel.redraweach)
+        redrawcell(panel.ob, col, row);
+}
+
+void linecell(int col, int row)
+{
+    write(*linepanel, col, row, curcolour);
+}
+
+} // namespace
+
+int largepaste(const PasteBuffer& paste)
+{
+    return paste.width > 1 || paste.height > 1;
+}
+
+void pickorcopy(const pixelpanel& panel, int cx, int cy)
+{
+    const object* ob = panel.ob;
+    int x = 0;
+    int y = 0;
+    cellcentre(ob, cx, cy, x, y);
+    dragframe(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
+    int ex = 0;
+    int ey = 0;
+    pixeltocell(ob, x, y, ex, ey);
+
+    if (ex == cx && ey == cy) {
+        selectcolour(panel.get(cx, cy));
+        if (drawmode == DM_PASTE)
+            setdrawmode(DM_DOTS);
+        drawobject(colourselection);
+        return;
+    }
+
+    if (ex < cx)
+        std::swap(ex, cx);
+    if (ey < cy)
+        std::swap(ey, cy);
+    cellcentre(ob, cx, cy, x, y);
+    placepointer(x, y);
+    PasteBuffer& paste = *panel.paste;
+    paste.width = ex - cx + 1;
+    paste.height = ey - cy + 1;
+    setdrawmode(DM_PASTE);
+    for (int j = 0; j < paste.height; ++j)
+        for (int i = 0; i < paste.width; ++i)
+            paste.pixels[j * paste.width + i] = static_cast<std::uint8_t>(panel.get(cx + i, cy + j));
+}
+
+void placepaste(const pixelpanel& panel, int cx, int cy)
+{
+    const PasteBuffer& paste = *panel.paste;
+    for (int i = 0; i < paste.width && cx + i < panel.ob->cols; ++i)
+        for (int j = 0; j < paste.height && cy + j < panel.ob->rows; ++j)
+            write(panel, cx + i, cy + j, paste.pixels[j * paste.width + i]);
+}
+
+void placeline(const pixelpanel& panel, int cx, int cy)
+{
+    const object* ob = panel.ob;
+    int x = 0;
+    int y = 0;
+    cellcentre(ob, cx, cy, x, y);
+    dragline(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
+    int ex = 0;
+    int ey = 0;
+    pixeltocell(ob, x, y, ex, ey);
+    linepanel = &panel;
+    linewalk(cx, cy, ex, ey, linecell);
+    linepanel = nullptr;
+}
+
+void followdots(const pixelpanel& panel, int cx, int cy)
+{
+    int lastcol = cx;
+    int lastrow = cy;
+    while (buttons & 2) {
+        pollinput();
+        int col = 0;
+        int row = 0;
+        pixeltocell(panel.ob, pointerx, pointery, col, row);
+        if (col != lastcol || row != lastrow) {
+            panel.put(col, row, curcolour);
+            redrawcell(panel.ob, col, row);
+            lastcol = col;
+            lastrow = row;
+        }
+    }
+}
+
+void showpastebox(const pixelpanel& panel)
+{
+    if (drawmode == DM_PASTE)
+        setdragboxsize(panel.box, panel.paste->width, panel.paste->height);
+    else
+        setdragboxsize(panel.box, 1, 1);
+    showdragbox(panel.box);
+}

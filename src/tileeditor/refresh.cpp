@@ -1,0 +1,65 @@
+#include "tileeditor/refresh.h"
+
+#include "display/tileimages.h"
+#include "document/document.h"
+#include "input/pointer.h"
+#include "tileeditor/state.h"
+#include "tileeditor/tileselection.h"
+#include "tileeditor/undo.h"
+#include "ui/draw.h"
+#include "ui/object.h"
+
+void setpixel(int tile, int x, int y, int colour)
+{
+    hidepointer();
+    tileset[tile][y * tilewidth + x] = static_cast<std::uint8_t>(colour);
+    tilechanged(tile, 1);
+    showpointer();
+}
+
+void tilechanged(int tile, int everywhere)
+{
+    hidepointer();
+    modified = 1;
+    updatetileimage(tile);
+    if (tile == curtile) {
+        setcurrent(-1);
+        drawobject(edittile);
+    }
+    if (everywhere) {
+        redrawselcell(tile);
+        for (int c = 0; c < clustercols; ++c)
+            for (int r = 0; r < clusterrows; ++r)
+                if (cluster[c][r] == tile)
+                    redrawclustercell(c, r);
+    }
+    showpointer();
+}
+
+void redrawclustercell(int col, int row)
+{
+    redrawcell(clusterobject, col, row);
+    if (!zoommode)
+        return;
+    for (int i = 0; i < tilewidth; ++i)
+        for (int j = 0; j < tileheight; ++j)
+            redrawcell(zoomedcluster, col * tilewidth + i, row * tileheight + j);
+}
+
+void clusterchanged()
+{
+    hidepointer();
+    cleardistinct();
+    for (int c = 0; c < clustercols; ++c) {
+        for (int r = 0; r < clusterrows; ++r) {
+            const int tile = cluster[c][r];
+            if (adddistinct(tile)) {
+                tilechanged(tile, 0);
+                redrawselcell(tile);
+            }
+            redrawcell(clusterobject, c, r);
+        }
+    }
+    drawobject(zoomedcluster);
+    showpointer();
+}

@@ -1,0 +1,218 @@
+#include "tileeditor/screen.h"
+
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "shell/geometry.h"
+#include "tileeditor/cluster.h"
+#include "tileeditor/clustersizer.h"
+#include "tileeditor/colours.h"
+#include "tileeditor/drawmode.h"
+#include "tileeditor/edittile.h"
+#include "tileeditor/layout.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/state.h"
+#include "tileeditor/texts.h"
+#include "tileeditor/tileselection.h"
+#include "tileeditor/undo.h"
+#include "tileeditor/zoomedcluster.h"
+#include "ui/draw.h"
+#include "ui/dragbox.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/object.h"
+
+namespace {
+
+constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
+constexpr int PAINTING = EV_MOVE | EV_LPRESS | EV_RPRESS | EV_KEY;
+
+enum shownwhen { ALWAYS, NORMAL, ZOOM };
+
+struct objectrow {
+    object** slot;
+    helptopic help;
+    int x, y, cols, rows, cellwidth, cellheight, border, grid, eventmask;
+    drawallfn drawall;
+    drawcellfn drawcell;
+    handlerfn handler;
+    enterfn enter;
+    leavefn leave;
+    shownwhen shown;
+};
+
+void build(const objectrow& row)
+{
+    object* ob = newobject();
+    ob->x = row.x;
+    ob->y = row.y;
+    ob->cols = row.cols;
+    ob->rows = row.rows;
+    ob->cellwidth = row.cellwidth;
+    ob->cellheight = row.cellheight;
+    ob->border = row.border;
+    ob->grid = row.grid;
+    ob->eventmask = row.eventmask;
+    ob->drawall = row.drawall;
+    ob->drawcell = row.drawcell;
+    ob->handler = row.handler;
+    ob->enter = row.enter;
+    ob->leave = row.leave;
+    addobject(ob);
+    *row.slot = ob;
+    helpobjects[row.help] = ob;
+    const bool visible = row.shown == ALWAYS || (row.shown == ZOOM) == (zoommode != 0);
+    if (visible)
+        showobject(ob);
+    else
+        hideobject(ob);
+}
+
+// The paste box size for the current draw mode.
+void pasteboxsize(const PasteBuffer& paste, int& cols, int& rows)
+{
+    const bool large = paste.width > 1 || paste.height > 1;
+    cols = drawmode == DM_PASTE && large ? paste.width : 1;
+    rows = drawmode == DM_PASTE && large ? paste.height : 1;
+}
+
+} // namespace
+
+void createtileeditor()
+{
+    createmenus();
+
+    for (int c = 0; c < clustermaxcols; ++c)
+        for (int r = 0; r < clustermaxrows; ++r)
+            cluster[c][r] = c + r * clustermaxcols + 1;
+
+    const int editcell = EDITAREA_SIZE / tilewidth;
+    const int editwidth = tilewidth * editcell + 1;
+    const int editheight = tileheight * (EDITAREA_SIZE / tileheight) + 1;
+    const int drawmodex = zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
+    const int drawmodey = zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
+
+    const objectrow table[] = {
+        // object          help                x, y
+        //   cols x rows                                  cell w x h                         border grid  events
+        //   drawall, drawcell, handler, enter, leave                                        on screen
+        {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y,
+            clustercols, clusterrows, tilewidth, tileheight, 15, -1, PRESSES,
+            nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, ALWAYS},
+        {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
+            1, 1, 4, 4, -1, -1, PRESSES,
+            nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, ALWAYS},
+        {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y,
+            tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, 15, PAINTING,
+            nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, NORMAL},
+        {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y,
+            16, 16, 7, 6, -1, 15, PRESSES,
+            nullptr, colourmapdrawcell, colourmaphandler, nullptr, nullptr, ALWAYS},
+        {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0,
+            1, 8, 8, 8, -1, 7, PRESSES,
+            colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, ALWAYS},
+        {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y,
+            selcols, selrows, tilewidth * 12 / 8, tileheight * 10 / 8, 15, -1, PRESSES,
+            tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, NORMAL},
+        {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
+            tilewidth * clustercols, tileheight * clusterrows, 2, 2, 15, -1, PAINTING,
+            nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, ZOOM},
+        {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey,
+            1, 1, editwidth - 1, DRAWMODE_HEIGHT, 15, -1, PRESSES,
+            nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, ALWAYS},
+    };
+    for (const objectrow& row : table)
+        build(row);
+
+    // Set up here too, so that nothing meets an unowned box before the
+    // screen is first entered.
+    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, 15);
+    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, 15);
+}
+
+void entertileeditor()
+{
+    hidepointer();
+    resizecluster(clustercols, clusterrows);
+    if (zoommode) {
+        showobject(zoomedcluster);
+    } else {
+        showobject(tileselection);
+        showobject(edittile);
+    }
+    showobject(drawmodebox);
+    showobject(clusterobject);
+    showobject(clustersizer);
+    showobject(colourselection);
+    showobject(colourmapobject);
+    if (mainmenu)
+        showobject(mainmenu->object);
+    curscreen = 0;
+    setdefaulthandler(tileeditorkeys);
+    hilitecolour = -1;
+    showcolour();
+    showpointer();
+    setdrawmode(drawmode);
+
+    int cols = 1;
+    int rows = 1;
+    pasteboxsize(tilepaste, cols, rows);
+    initdragbox(&tilebox, edittile, cols, rows, DB_HIDEPOINTER, 1, 15);
+    pasteboxsize(clusterpaste, cols, rows);
+    initdragbox(&clusterbox, zoomedcluster, cols, rows, DB_HIDEPOINTER, 1, 15);
+
+    saveundo(UNDO_TILE, curtile);
+    synccurrent();
+    releasemessage();
+}
+
+void leavetileeditor()
+{
+    hidepointer();
+    setcurrent(-1);
+    hideobject(tileselection);
+    hideobject(clusterobject);
+    hideobject(clustersizer);
+    hideobject(colourselection);
+    hideobject(colourmapobject);
+    hideobject(edittile);
+    hideobject(zoomedcluster);
+    if (mainmenu)
+        hideobject(mainmenu->object);
+    hideobject(drawmodebox);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+}
+
+void togglezoom()
+{
+    setcurrent(-1);
+    const char* message = nullptr;
+    if (zoommode) {
+        zoommode = 0;
+        deactivateobject(zoomedcluster);
+        hideobject(zoomedcluster);
+        moveobject(drawmodebox, DRAWMODE_X, edittile->height + 3);
+        enableobject(tileselection);
+        showobject(tileselection);
+        showobject(edittile);
+        showobject(clustersizer);
+        zoomlabel[0] = TOGGLE_OFF;
+        message = leavingzoomtext;
+    } else {
+        zoommode = 1;
+        deactivateobject(tileselection);
+        hideobject(tileselection);
+        hideobject(edittile);
+        moveobject(drawmodebox, DRAWMODE_ZOOM_X, DRAWMODE_ZOOM_Y);
+        enableobject(zoomedcluster);
+        showobject(zoomedcluster);
+        zoomlabel[0] = TOGGLE_ON;
+        message = zoommodetext;
+    }
+    if (mainmenu)
+        redrawcell(mainmenu->object, 1, 1);
+    showmessage(message);
+    synccurrent();
+}

@@ -1,0 +1,209 @@
+#include "tileeditor/tileselection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "display/primitives.h"
+#include "display/tileimages.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "tileeditor/clustersizer.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "tileeditor/texts.h"
+#include "tileeditor/undo.h"
+#include "ui/draw.h"
+#include "ui/dragbox.h"
+#include "ui/message.h"
+#include "ui/object.h"
+
+namespace {
+
+constexpr int SHOWALL_COLS = 16;
+constexpr int SHOWALL_CELLWIDTH = 9;
+constexpr int SHOWALL_CELLHEIGHT = 6;
+constexpr int SAMPLE_COLS = 8;
+constexpr int SAMPLE_ROWS = 5;
+
+char tiletypemessage[40];
+char tilebankmessage[40];
+
+int tileofcell(int col, int row)
+{
+    if (showall)
+        return row * SHOWALL_COLS + col;
+    return col + row * selcols + curbank * banktiles;
+}
+
+// The white or grey frame around a Showall cell, on its grid lines.
+void showallframe(int tile, int colour)
+{
+    int x = 0;
+    int y = 0;
+    celltopixel(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS, x, y);
+    hidepointer();
+    drawframe(x, y, x + SHOWALL_CELLWIDTH, y + SHOWALL_CELLHEIGHT, colour);
+    showpointer();
+}
+
+void drawbankcell(int tile, int x, int y)
+{
+    painttile(tile, (x + 2) & ~3, y + 1);
+    drawframe(x, y, x + tilewidth + 1, y + tileheight + 1, tile == curtile ? 15 : 7);
+}
+
+// 8 x 5 pixels sampled from the tile.
+void drawshowallcell(int tile, int x, int y)
+{
+    const std::uint8_t* pixels = tileset[tile];
+    int sx = 0;
+    for (int i = 0; i < SAMPLE_COLS; ++i) {
+        int sy = 0;
+        for (int j = 0; j < SAMPLE_ROWS; ++j) {
+            drawpixel(x + 1 + i, y + 1 + j, pixels[sy * tilewidth + sx]);
+            sy = std::min(sy + tileheight / 4, tileheight - 1);
+        }
+        sx = std::min(sx + tilewidth / 7, tilewidth - 1);
+    }
+}
+
+} // namespace
+
+void tileselectiondrawcell(object* ob, int col, int row)
+{
+    int x = 0;
+    int y = 0;
+    celltopixel(ob, col, row, x, y);
+    const int tile = tileofcell(col, row);
+    if (showall)
+        drawshowallcell(tile, x, y);
+    else
+        drawbankcell(tile, x, y);
+}
+
+void tileselectiondrawall(object* ob)
+{
+    for (int c = 0; c < ob->cols; ++c)
+        for (int r = 0; r < ob->rows; ++r)
+            redrawcell(ob, c, r);
+    if (showall)
+        showallframe(curtile, 15);
+}
+
+int tileselectionhandler(object* ob, int flags, int px, int py)
+{
+    int cx = 0;
+    int cy = 0;
+    pixeltocell(ob, px, py, cx, cy);
+    const int tile = tileofcell(cx, cy);
+
+    if (flags & EV_LPRESS) {
+        int mx = 0;
+        int my = 0;
+        celltopixel(ob, cx + clustermaxcols - 1, cy + clustermaxrows - 1, mx, my);
+        int x = px;
+        int y = py;
+        dragframe(x, y, px, mx + ob->cellwidth - 1, py, my + ob->cellheight - 1, ob->cellwidth,
+                  ob->cellheight, 15, nullptr);
+        // A snapped end lies one pixel past a whole number of cells from
+        // the press point.
+        int ex = 0;
+        int ey = 0;
+        pixeltocell(ob, std::max(x - 1, px), std::max(y - 1, py), ex, ey);
+        if (ex == cx && ey == cy) {
+            selecttile(tile);
+            saveundo(UNDO_TILE, curtile);
+        } else {
+            saveundo(UNDO_LAYOUT, curtile);
+            for (int i = cx; i <= ex; ++i)
+                for (int j = cy; j <= ey; ++j)
+                    cluster[i - cx][j - cy] = tileofcell(i, j);
+            resizecluster(ex - cx + 1, ey - cy + 1);
+        }
+    } else if (flags & EV_RPRESS) {
+        saveundo(UNDO_TILE, tile);
+        modified = 1;
+        copytile(curtile, tile);
+        redrawcell(ob, cx, cy);
+        drawobject(clusterobject);
+        drawobject(zoomedcluster);
+        selecttile(tile);
+    }
+    return 1;
+}
+
+void selecttile(int tile)
+{
+    if (showall) {
+        if (isshown(tileselection)) {
+            showallframe(curtile, 7);
+            showallframe(tile, 15);
+        }
+        curtile = tile;
+        drawobject(edittile);
+    } else if (tile != curtile) {
+        const int old = curtile;
+        curtile = tile;
+        redrawselcell(old);
+        redrawselcell(tile);
+        drawobject(edittile);
+    }
+    std::snprintf(tiletypemessage, sizeof tiletypemessage, tiletypetext, tile);
+    showmessage(tiletypemessage);
+}
+
+void redrawselcell(int tile)
+{
+    if (showall) {
+        redrawcell(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
+        return;
+    }
+    const int index = tile - curbank * banktiles;
+    if (index >= 0 && index < banktiles)
+        redrawcell(tileselection, index % selcols, index / selcols);
+}
+
+void toggleshowall()
+{
+    setcurrent(-1);
+    hidepointer();
+    showall = !showall;
+    settogglelabel(showalllabel, showall);
+    eraseobject(tileselection);
+    if (showall) {
+        tileselection->cols = SHOWALL_COLS;
+        tileselection->rows = SHOWALL_COLS;
+        tileselection->cellwidth = SHOWALL_CELLWIDTH;
+        tileselection->cellheight = SHOWALL_CELLHEIGHT;
+        tileselection->border = -1;
+        tileselection->grid = 7;
+    } else {
+        tileselection->cols = selcols;
+        tileselection->rows = selrows;
+        tileselection->cellwidth = tilewidth * 12 / 8;
+        tileselection->cellheight = tileheight * 10 / 8;
+        tileselection->border = 15;
+        tileselection->grid = -1;
+    }
+    layoutobject(tileselection);
+    drawobject(tileselection);
+    selecttile(curtile);
+    showpointer();
+    synccurrent();
+}
+
+void nextbank()
+{
+    setcurrent(-1);
+    curbank = curbank + 1 == numbanks ? 0 : curbank + 1;
+    if (showall)
+        toggleshowall();
+    if (zoommode)
+        togglezoom();
+    else
+        drawobject(tileselection);
+    std::snprintf(tilebankmessage, sizeof tilebankmessage, tilebanktext, curbank + 1, numbanks);
+    showmessage(tilebankmessage);
+}

@@ -1,0 +1,17 @@
+// One level of undo for the tile editor, and the list of distinct cluster tiles.
+#pragma once
+
+inline constexpr int UNDO_TILE = 0;
+inline constexpr int UNDO_LAYOUT = 1;
+inline constexpr int UNDO_CLUSTERTILES = 2;
+
+// Fills the undo record before an edit.
+void saveundo(int kind, int tile);
+// Exchanges the record with the present state; returns the tile it was saved with.
+int undo();
+// The Undo command of the Main Menu and the key "u".
+void undocommand();
+
+void cleardistinct();
+// 1 when the tile was not listed yet (it is added), 0 when it was.
+int adddistinct(int tile);
