@@ -1,0 +1,102 @@
+// Building the cluster from the Tile Selection, placing tiles in it and
+// resizing it with the Cluster Sizer.
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "support/scenario.h"
+#include "scenario/screenlayout.h"
+#include "tileeditor/state.h"
+
+using testsupport::runscenario;
+using testsupport::Scenario;
+
+TEST(ClusterBuilding, ADragOverThreeByTwoCellsOfBankTwoMakesThoseTilesTheCluster)
+{
+    const Scenario run = runscenario(layout::dismiss + "key m\ndrag left " + layout::selcell(0, 0) + " " +
+                                     layout::selcell(2, 1) + "\n" + layout::parkpointer);
+    ASSERT_EQ(clustercols, 3);
+    ASSERT_EQ(clusterrows, 2);
+    const int expected[2][3] = {{32, 33, 34}, {40, 41, 42}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cluster[c][r], expected[r][c]);
+    EXPECT_EQ(curtile, 1);
+    // The Sizer moved to the new lower right corner; the old place is clear.
+    EXPECT_TRUE(run.filled(4 + 48, 1 + 32, 4 + 48 + 3, 1 + 32 + 3, 12));
+    EXPECT_TRUE(run.filled(68, 65, 71, 68, 0));
+    EXPECT_EQ(run.pixel(3 + 49, 0), 15) << "border around 48 x 32 pixels";
+    EXPECT_EQ(run.pixel(3 + 20, 0 + 33), 15);
+}
+
+TEST(ClusterBuilding, ADragStopsAtTheLargestClusterAndTheBankEdge)
+{
+    // From cell (1, 0) to far beyond the bottom right: 6 columns fit (1..6), 4 rows.
+    runscenario(layout::dismiss + "drag left " + layout::selcell(1, 0) + " 318 190\n" + layout::parkpointer);
+    EXPECT_EQ(clustercols, 6);
+    EXPECT_EQ(clusterrows, 4);
+    EXPECT_EQ(cluster[0][0], 1);
+    EXPECT_EQ(cluster[5][3], 30);
+}
+
+TEST(ClusterBuilding, ADragCannotGoLeftOfOrAboveThePressPoint)
+{
+    runscenario(layout::dismiss + "drag left " + layout::selcell(4, 2) + " 130 88\n" + layout::parkpointer);
+    EXPECT_EQ(clustercols * clusterrows, 16) << "a click: the cluster stays";
+    EXPECT_EQ(curtile, 20);
+}
+
+TEST(TileSelection, AClickSelectsTheTileAndMovesTheWhiteFrame)
+{
+    const Scenario run = runscenario(layout::dismiss + "click left " + layout::selcell(3, 0) + "\n" +
+                                     layout::parkpointer);
+    EXPECT_EQ(curtile, 3);
+    EXPECT_EQ(run.message, "tile type 3");
+    EXPECT_EQ(run.pixel(layout::SEL_X + 3 * 24, layout::SEL_Y), 15);
+    EXPECT_EQ(run.pixel(layout::SEL_X + 1 * 24, layout::SEL_Y), 7) << "tile 1 no longer framed in white";
+}
+
+TEST(TileSelection, ARightPressCopiesTheCurrentTileOverAnotherAndSelectsIt)
+{
+    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(0, 0) + "\nclick right " +
+                                     layout::selcell(0, 1) + "\n" + layout::parkpointer);
+    EXPECT_EQ(curtile, 8);
+    EXPECT_EQ(tileset[8][0], 15);
+    EXPECT_EQ(run.message, "tile type 8");
+    EXPECT_EQ(run.pixel(128, 86 + 20 + 1), 15) << "tile 8's image in its cell";
+    EXPECT_EQ(run.pixel(4 + 16 * 1, 1 + 16 * 1), 15) << "Cluster cell (1, 1) holds tile 8";
+}
+
+TEST(Cluster, ALeftPressSelectsTheCellsTileAndARightPressPlacesTheCurrentTile)
+{
+    runscenario(layout::dismiss + "click left 40 40\nclick right 10 60\n" + layout::parkpointer);
+    EXPECT_EQ(curtile, 15) << "cell (2, 2)";
+    EXPECT_EQ(cluster[0][3], 15) << "cell (0, 3) now holds it";
+    EXPECT_EQ(modified, 0) << "the cluster is not part of the file";
+}
+
+TEST(ClusterSizer, DraggingLeftAndUpGivesOneByOneAndFarRightDownTheLargest)
+{
+    Scenario run = runscenario(layout::dismiss + "drag left 69 66 0 0\n" + layout::parkpointer);
+    EXPECT_EQ(clustercols, 1);
+    EXPECT_EQ(clusterrows, 1);
+    EXPECT_TRUE(run.filled(20, 17, 23, 20, 12));
+    EXPECT_TRUE(run.filled(24, 1, 67, 64, 0)) << "the old cells are cleared";
+}
+
+TEST(ClusterSizer, DraggingFarRightAndDownGivesTheLargestCluster)
+{
+    const Scenario run = runscenario(layout::dismiss + "drag left 69 66 319 199\n" + layout::parkpointer);
+    EXPECT_EQ(clustercols, 6);
+    EXPECT_EQ(clusterrows, 4);
+    EXPECT_TRUE(run.filled(100, 65, 103, 68, 12));
+    EXPECT_EQ(run.pixel(100, 0), 15) << "the border's right edge";
+}
+
+TEST(ClusterSizer, ShrinkingAndGrowingBackKeepsTheOuterCells)
+{
+    runscenario(layout::dismiss + "drag left 69 66 38 34\ndrag left 37 34 69 66\n" + layout::parkpointer);
+    EXPECT_EQ(clustercols, 4);
+    EXPECT_EQ(clusterrows, 4);
+    EXPECT_EQ(cluster[3][3], 22);
+    EXPECT_EQ(cluster[3][0], 4);
+}

@@ -1,0 +1,157 @@
+// Drawing in the Edit Tile and seeing every view of the tile follow.
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "support/scenario.h"
+#include "scenario/screenlayout.h"
+#include "tileeditor/state.h"
+
+using testsupport::runscenario;
+using testsupport::Scenario;
+
+namespace {
+
+int tilepixel(int tile, int x, int y)
+{
+    return tileset[tile][y * 16 + x];
+}
+
+// Where pixel (x, y) of a tile appears in each view (16-pixel tiles).
+int editview(const Scenario& run, int x, int y)
+{
+    return run.pixel(layout::EDIT_X + x * 4 + 2, layout::EDIT_Y + y * 4 + 2);
+}
+int selectionview(const Scenario& run, int selcol, int selrow, int x, int y)
+{
+    const int left = ((layout::SEL_X + selcol * 24) + 2) & ~3;
+    return run.pixel(left + x, layout::SEL_Y + selrow * 20 + 1 + y);
+}
+int clusterview(const Scenario& run, int col, int row, int x, int y)
+{
+    return run.pixel(layout::CLUSTER_X + col * 16 + x, layout::CLUSTER_Y + row * 16 + y);
+}
+
+} // namespace
+
+TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView)
+{
+    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(3, 2) + "\n" +
+                                     layout::parkpointer);
+    EXPECT_EQ(tilepixel(1, 3, 2), 15);
+    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(editview(run, 3, 2), 15);
+    EXPECT_EQ(editview(run, 2, 2), 0);
+    EXPECT_EQ(selectionview(run, 1, 0, 3, 2), 15) << "tile 1 is the second cell of bank 1";
+    EXPECT_EQ(clusterview(run, 0, 0, 3, 2), 15) << "the cluster's first cell holds tile 1";
+    EXPECT_EQ(clusterview(run, 1, 0, 3, 2), 0);
+}
+
+TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses)
+{
+    runscenario(layout::dismiss + "drag right " + layout::editcell(2, 5) + " " + layout::editcell(9, 5) + "\n" +
+                layout::parkpointer);
+    for (int x = 2; x <= 9; ++x)
+        EXPECT_EQ(tilepixel(1, x, 5), 15) << x;
+    EXPECT_EQ(tilepixel(1, 1, 5), 0);
+    EXPECT_EQ(tilepixel(1, 10, 5), 0);
+}
+
+TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease)
+{
+    const Scenario run = runscenario(layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " +
+                                     layout::editcell(15, 3) + "\n" + layout::parkpointer);
+    EXPECT_EQ(drawmode, DM_LINE);
+    // From (0, 0) to (15, 3): 16 cells, one per column, rows rising by one every few columns.
+    int set = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            set += tilepixel(1, x, y) == 15;
+    EXPECT_EQ(set, 16);
+    EXPECT_EQ(tilepixel(1, 0, 0), 15);
+    EXPECT_EQ(tilepixel(1, 15, 3), 15);
+    EXPECT_EQ(selectionview(run, 1, 0, 15, 3), 15);
+    EXPECT_EQ(clusterview(run, 0, 0, 0, 0), 15);
+}
+
+TEST(Drawing, ALineOfOneCellSetsThatCell)
+{
+    runscenario(layout::dismiss + "key l\nclick right " + layout::editcell(7, 7) + "\n" + layout::parkpointer);
+    EXPECT_EQ(tilepixel(1, 7, 7), 15);
+}
+
+TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt)
+{
+    // Row 0 gets a line; then cells (0,0)-(2,1) are copied and pasted at (5,5).
+    const Scenario run = runscenario(
+        layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " + layout::editcell(15, 0) + "\n" +
+        "drag left " + layout::editcell(2, 1) + " " + layout::editcell(0, 0) + "\n" +
+        "click right " + layout::editcell(5, 5) + "\n" + layout::parkpointer);
+    EXPECT_EQ(drawmode, DM_PASTE);
+    EXPECT_EQ(tilepaste.width, 3);
+    EXPECT_EQ(tilepaste.height, 2);
+    for (int x = 5; x < 8; ++x) {
+        EXPECT_EQ(tilepixel(1, x, 5), 15) << x;
+        EXPECT_EQ(tilepixel(1, x, 6), 0) << x;
+    }
+    EXPECT_EQ(tilepixel(1, 8, 5), 0);
+    EXPECT_EQ(editview(run, 6, 5), 15);
+    EXPECT_EQ(selectionview(run, 1, 0, 6, 5), 15);
+    EXPECT_EQ(clusterview(run, 0, 0, 6, 5), 15);
+}
+
+TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside)
+{
+    runscenario(layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " + layout::editcell(15, 0) +
+                "\n" + "drag left " + layout::editcell(0, 0) + " " + layout::editcell(4, 0) + "\n" +
+                "click right " + layout::editcell(14, 9) + "\n" + layout::parkpointer);
+    EXPECT_EQ(tilepaste.width, 5);
+    EXPECT_EQ(tilepixel(1, 14, 9), 15);
+    EXPECT_EQ(tilepixel(1, 15, 9), 15);
+    EXPECT_EQ(tilepixel(1, 0, 9), 0) << "nothing wraps to the next row's start";
+    EXPECT_EQ(tilepixel(1, 0, 10), 0);
+}
+
+TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell)
+{
+    runscenario(layout::dismiss + "drag left " + layout::editcell(6, 6) + " " + layout::editcell(3, 4) + "\n");
+    EXPECT_EQ(pointerx, layout::EDIT_X + 3 * 4 + 2);
+    EXPECT_EQ(pointery, layout::EDIT_Y + 4 * 4 + 2);
+    EXPECT_EQ(tilepaste.width, 4);
+    EXPECT_EQ(tilepaste.height, 3);
+}
+
+TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots)
+{
+    const Scenario run = runscenario(layout::dismiss + "key a\nclick right " + layout::editcell(4, 4) + "\n" +
+                                     "click left " + layout::editcell(8, 8) + "\n" + layout::parkpointer);
+    EXPECT_EQ(tilepixel(1, 4, 4), 15) << "a 1 x 1 paste buffer draws a dot";
+    EXPECT_EQ(drawmode, DM_DOTS);
+}
+
+TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
+{
+    runscenario(layout::dismiss + "move " + layout::editcell(2, 3) + "\nkey 3\nmove " + layout::editcell(4, 3) +
+                "\nkey 1\n" + layout::parkpointer + "key 2\n");
+    EXPECT_EQ(tilepixel(1, 2, 3), recentcolours[2]);
+    EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
+}
+
+// Left: Dots -> Paste -> Line; right: Dots -> Line -> Paste.
+struct DrawModeClicks {
+    const char* clicks;
+    int mode;
+};
+
+class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
+
+TEST_P(DrawModeBox, PressesStepThroughTheModes)
+{
+    runscenario(layout::dismiss + GetParam().clicks);
+    EXPECT_EQ(drawmode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, DrawModeBox,
+                         ::testing::Values(DrawModeClicks{"click left 150 72\n", DM_PASTE},
+                                           DrawModeClicks{"click left 150 72\nclick left 150 72\n", DM_LINE},
+                                           DrawModeClicks{"click right 150 72\n", DM_LINE},
+                                           DrawModeClicks{"click right 150 72\nclick right 150 72\n", DM_PASTE}));

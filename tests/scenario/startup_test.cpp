@@ -1,0 +1,117 @@
+// Start-up as the user sees it: the title box, the startup file's report,
+// and the tile editor that follows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/document.h"
+#include "shell/texts.h"
+#include "support/scenario.h"
+#include "tileeditor/state.h"
+
+using testsupport::runscenario;
+using testsupport::Scenario;
+
+namespace {
+
+// The leftmost and rightmost pixels of a row that are not black.
+void extent(const Scenario& run, int y, int& left, int& right)
+{
+    left = -1;
+    right = -1;
+    for (int x = 0; x < 320; ++x) {
+        if (run.pixel(x, y) != 0) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    }
+}
+
+int count(const Scenario& run, int x1, int y1, int x2, int y2, int colour)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += run.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport)
+{
+    const Scenario run = runscenario("wait 3\n");
+    ASSERT_TRUE(run.scriptended);
+    EXPECT_EQ(run.message, "Couldn't find file \"tiles.dat\"");
+
+    int left = 0;
+    int right = 0;
+    extent(run, 100, left, right);
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(run.pixel(left, 100), 14) << "frame";
+    EXPECT_EQ(run.pixel(right, 100), 14) << "frame";
+    EXPECT_NEAR(left + right, 319, 1) << "centred";
+
+    // The product name is drawn in the marked colour; nothing else is.
+    int top = 0;
+    while (top < 200 && run.pixel(160, top) == 0)
+        ++top;
+    EXPECT_GT(count(run, left, top, right, top + 12, 2), 20);
+    EXPECT_EQ(count(run, left, top + 13, right, 187, 2), 0);
+    EXPECT_GT(count(run, left, top, right, 187, 14), 100) << "yellow text";
+
+    // No editor under the box yet.
+    EXPECT_TRUE(run.filled(124, 0, 188, 64, 0));
+    EXPECT_TRUE(run.filled(223, 0, 319, 40, 0));
+}
+
+TEST(StartUp, ALongMissingFileNameIsCutToFifteenCharacters)
+{
+    const Scenario run = runscenario("wait 1\n", {.args = {"abcdefghijklmnopqrst"}});
+    EXPECT_EQ(run.message, "Couldn't find file \"abcdefghijklmno\"");
+}
+
+class TitleBoxDismissal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor)
+{
+    const Scenario run = runscenario(std::string(GetParam()) + "move 318 199\nwait 2\n");
+    // The editor is up: the Edit Tile's grid and the Main Menu's grid.
+    EXPECT_EQ(run.pixel(124, 0), 15);
+    EXPECT_EQ(run.pixel(223, 0), 12);
+    // The box has gone without a trace in the middle of the screen.
+    EXPECT_EQ(run.pixel(160, 100), 0);
+    // The load's report outlives the title box.
+    EXPECT_EQ(run.message, "Couldn't find file \"tiles.dat\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyKeyOrButton, TitleBoxDismissal,
+                         ::testing::Values("key x\n", "key F1\n", "click left 10 10\n", "click right 300 100\n"));
+
+TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
+{
+    const Scenario run = runscenario("key x\nwait 2\n");
+    EXPECT_EQ(curtile, 1);
+    EXPECT_EQ(drawmode, DM_DOTS);
+    EXPECT_EQ(curcolour, 15);
+    EXPECT_EQ(modified, 0);
+    ASSERT_EQ(clustercols, 4);
+    ASSERT_EQ(clusterrows, 4);
+    const int expected[4][4] = {{1, 2, 3, 4}, {7, 8, 9, 10}, {13, 14, 15, 16}, {19, 20, 21, 22}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(cluster[c][r], expected[r][c]) << c << "," << r;
+}
+
+TEST(StartUp, WithoutADisplayTheProgramEndsWithStatusTwoAndTheReason)
+{
+    ::testing::internal::CaptureStderr();
+    const Scenario run = runscenario("wait 1\n", {.host = {.mouse = true, .display = false}});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.scriptended);
+    ASSERT_EQ(err.rfind(NOVGATEXT, 0), 0u) << err;
+    EXPECT_GT(err.size(), std::string(NOVGATEXT).size()) << "the host's reason follows";
+    EXPECT_EQ(err.back(), '\n');
+}

@@ -1,0 +1,113 @@
+// Zoom mode: the Zoomed Cluster in place of the Edit Tile and the Tile
+// Selection, and painting across the tiles of the cluster.
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "support/scenario.h"
+#include "scenario/screenlayout.h"
+#include "tileeditor/state.h"
+
+using testsupport::runscenario;
+using testsupport::Scenario;
+
+namespace {
+
+int tilepixel(int tile, int x, int y)
+{
+    return tileset[tile][y * 16 + x];
+}
+
+int zoomview(const Scenario& run, int zx, int zy)
+{
+    return run.pixel(layout::ZOOM_X + zx * 2, layout::ZOOM_Y + zy * 2);
+}
+
+} // namespace
+
+TEST(Zoom, ZKeySwapsTheEditTileAndTileSelectionForTheZoomedCluster)
+{
+    const Scenario run = runscenario(layout::dismiss + "key z\n" + layout::parkpointer);
+    EXPECT_EQ(zoommode, 1);
+    EXPECT_EQ(run.message, "Zoom mode");
+    EXPECT_EQ(run.pixel(123, 54), 15) << "Zoomed Cluster border";
+    EXPECT_EQ(run.pixel(123 + 129, 54 + 129), 15) << "4 x 4 tiles of 32 x 32 pixels";
+    EXPECT_EQ(run.pixel(123, 42), 15) << "Draw Mode box above it";
+    EXPECT_EQ(run.pixel(126, 85), 0) << "no Tile Selection";
+    EXPECT_TRUE(run.filled(124, 0, 188, 41, 0)) << "no Edit Tile";
+}
+
+TEST(Zoom, ZAgainRestoresTheNormalArrangementAndUpperCaseZDoesNothing)
+{
+    const Scenario run = runscenario(layout::dismiss + "key z\nkey Z\nkey z\n" + layout::parkpointer);
+    EXPECT_EQ(zoommode, 0);
+    EXPECT_EQ(run.message, "Leaving zoom mode");
+    EXPECT_EQ(run.pixel(124, 0), 15);
+    EXPECT_EQ(run.pixel(126, 85), 15);
+    EXPECT_EQ(run.pixel(124, 67), 15) << "Draw Mode box back under the Edit Tile";
+    EXPECT_EQ(run.pixel(123, 54 + 129), 0) << "Zoomed Cluster gone";
+}
+
+TEST(Zoom, DotsDragAcrossTwoTilesPaintsBothAndSelectsThePressedTile)
+{
+    const Scenario run = runscenario(layout::dismiss + "key z\ndrag right " + layout::zoomcell(13, 3) + " " +
+                                     layout::zoomcell(18, 3) + "\n" + layout::parkpointer);
+    for (int x = 13; x < 16; ++x)
+        EXPECT_EQ(tilepixel(1, x, 3), 15) << "tile 1, x " << x;
+    for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(tilepixel(2, x, 3), 15) << "tile 2, x " << x;
+    EXPECT_EQ(zoomview(run, 14, 3), 15);
+    EXPECT_EQ(zoomview(run, 17, 3), 15);
+    EXPECT_EQ(run.pixel(layout::CLUSTER_X + 16 + 1, layout::CLUSTER_Y + 3), 15) << "Cluster cell of tile 2";
+    EXPECT_EQ(curtile, 1);
+    EXPECT_EQ(run.message, "tile type 1");
+}
+
+TEST(Zoom, ALineAcrossThreeTilesChangesEachOfThem)
+{
+    runscenario(layout::dismiss + "key z\nkey l\ndrag right " + layout::zoomcell(10, 20) + " " +
+                layout::zoomcell(40, 20) + "\n" + layout::parkpointer);
+    // Cluster row 1 holds tiles 7, 8, 9; zoomed row 20 is their row 4.
+    for (int x = 10; x < 16; ++x)
+        EXPECT_EQ(tilepixel(7, x, 4), 15) << x;
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(tilepixel(8, x, 4), 15) << x;
+    for (int x = 0; x <= 8; ++x)
+        EXPECT_EQ(tilepixel(9, x, 4), 15) << x;
+    EXPECT_EQ(tilepixel(9, 9, 4), 0);
+    EXPECT_EQ(curtile, 7);
+}
+
+TEST(Zoom, APixelDrawnOnOneCopyOfATileShowsOnEveryCopy)
+{
+    // Tile 1 goes into Cluster cell (1, 0) too; then a dot on the first copy.
+    const Scenario run =
+        runscenario(layout::dismiss + "click right 24 4\nkey z\nclick right " + layout::zoomcell(5, 6) + "\n" +
+                    layout::parkpointer);
+    EXPECT_EQ(cluster[1][0], 1);
+    EXPECT_EQ(tilepixel(1, 5, 6), 15);
+    EXPECT_EQ(zoomview(run, 5, 6), 15);
+    EXPECT_EQ(zoomview(run, 16 + 5, 6), 15) << "the second copy";
+}
+
+TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack)
+{
+    // A dot at zoomed (15, 0) (tile 1) and (16, 0) (tile 2); copy both, paste at (30, 40).
+    runscenario(layout::dismiss + "key z\nclick right " + layout::zoomcell(15, 0) + "\nclick right " +
+                layout::zoomcell(16, 0) + "\ndrag left " + layout::zoomcell(15, 0) + " " + layout::zoomcell(16, 1) +
+                "\nclick right " + layout::zoomcell(30, 40) + "\n" + layout::parkpointer);
+    EXPECT_EQ(clusterpaste.width, 2);
+    EXPECT_EQ(clusterpaste.height, 2);
+    EXPECT_EQ(drawmode, DM_PASTE);
+    // Zoomed (30, 40) and (31, 40) lie in cluster cell (1, 2), tile 14, at x 14 and 15, row 8.
+    EXPECT_EQ(tilepixel(14, 14, 8), 15);
+    EXPECT_EQ(tilepixel(14, 15, 8), 15);
+    EXPECT_EQ(tilepixel(14, 14, 9), 0);
+}
+
+TEST(Zoom, MoreInZoomModeLeavesZoomMode)
+{
+    const Scenario run = runscenario(layout::dismiss + "key z\nkey m\n" + layout::parkpointer);
+    EXPECT_EQ(zoommode, 0);
+    EXPECT_EQ(run.message, "tile bank 2 (of 8)");
+    EXPECT_EQ(run.pixel(126, 85), 15);
+}
