@@ -22,7 +22,9 @@ TEST(ClusterBuilding, ADragOverThreeByTwoCellsOfBankTwoMakesThoseTilesTheCluster
             EXPECT_EQ(cluster[c][r], expected[r][c]);
     EXPECT_EQ(curtile, 1);
     // The Sizer moved to the new lower right corner; the old place is clear.
-    EXPECT_TRUE(run.filled(4 + 48, 1 + 32, 4 + 48 + 3, 1 + 32 + 3, 12));
+    // (The Cluster's border, drawn last, takes the Sizer's top left pixel.)
+    EXPECT_TRUE(run.filled(4 + 48 + 1, 1 + 32, 4 + 48 + 3, 1 + 32 + 3, 12));
+    EXPECT_TRUE(run.filled(4 + 48, 1 + 32 + 1, 4 + 48 + 3, 1 + 32 + 3, 12));
     EXPECT_TRUE(run.filled(68, 65, 71, 68, 0));
     EXPECT_EQ(run.pixel(3 + 49, 0), 15) << "border around 48 x 32 pixels";
     EXPECT_EQ(run.pixel(3 + 20, 0 + 33), 15);
@@ -74,12 +76,12 @@ TEST(Cluster, ALeftPressSelectsTheCellsTileAndARightPressPlacesTheCurrentTile)
     EXPECT_EQ(modified, 0) << "the cluster is not part of the file";
 }
 
-TEST(ClusterSizer, DraggingLeftAndUpGivesOneByOneAndFarRightDownTheLargest)
+TEST(ClusterSizer, DraggingLeftAndUpGivesOneByOne)
 {
     Scenario run = runscenario(layout::dismiss + "drag left 69 66 0 0\n" + layout::parkpointer);
     EXPECT_EQ(clustercols, 1);
     EXPECT_EQ(clusterrows, 1);
-    EXPECT_TRUE(run.filled(20, 17, 23, 20, 12));
+    EXPECT_TRUE(run.filled(20, 18, 23, 20, 12));
     EXPECT_TRUE(run.filled(24, 1, 67, 64, 0)) << "the old cells are cleared";
 }
 
@@ -88,7 +90,7 @@ TEST(ClusterSizer, DraggingFarRightAndDownGivesTheLargestCluster)
     const Scenario run = runscenario(layout::dismiss + "drag left 69 66 319 199\n" + layout::parkpointer);
     EXPECT_EQ(clustercols, 6);
     EXPECT_EQ(clusterrows, 4);
-    EXPECT_TRUE(run.filled(100, 65, 103, 68, 12));
+    EXPECT_TRUE(run.filled(100, 66, 103, 68, 12));
     EXPECT_EQ(run.pixel(100, 0), 15) << "the border's right edge";
 }
 

@@ -1,7 +1,10 @@
 // Drawing in the Edit Tile and seeing every view of the tile follow.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "document/document.h"
+#include "input/input.h"
 #include "support/scenario.h"
 #include "scenario/screenlayout.h"
 #include "tileeditor/state.h"
@@ -138,9 +141,15 @@ TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
 
 // Left: Dots -> Paste -> Line; right: Dots -> Line -> Paste.
 struct DrawModeClicks {
+    const char* name;
     const char* clicks;
     int mode;
 };
+
+std::string drawmodename(const ::testing::TestParamInfo<DrawModeClicks>& param)
+{
+    return param.param.name;
+}
 
 class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
 
@@ -151,7 +160,9 @@ TEST_P(DrawModeBox, PressesStepThroughTheModes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, DrawModeBox,
-                         ::testing::Values(DrawModeClicks{"click left 150 72\n", DM_PASTE},
-                                           DrawModeClicks{"click left 150 72\nclick left 150 72\n", DM_LINE},
-                                           DrawModeClicks{"click right 150 72\n", DM_LINE},
-                                           DrawModeClicks{"click right 150 72\nclick right 150 72\n", DM_PASTE}));
+                         ::testing::Values(DrawModeClicks{"LeftOnce", "click left 150 72\n", DM_PASTE},
+                                           DrawModeClicks{"LeftTwice", "click left 150 72\nclick left 150 72\n", DM_LINE},
+                                           DrawModeClicks{"RightOnce", "click right 150 72\n", DM_LINE},
+                                           DrawModeClicks{"RightTwice", "click right 150 72\nclick right 150 72\n",
+                                                          DM_PASTE}),
+                         drawmodename);

@@ -5,8 +5,8 @@
 
 namespace layout {
 
-// Closes the title box.
-inline const std::string dismiss = "key x\n";
+// Closes the title box; the editor's first poll takes the step after it.
+inline const std::string dismiss = "key x\nwait 1\n";
 // Takes the pointer off every object, so that no paste box or pointer
 // lies over what the test looks at.
 inline const std::string parkpointer = "move 318 199\nwait 1\n";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "input/input.h"
 #include "support/scenario.h"
 #include "scenario/screenlayout.h"
 #include "tileeditor/state.h"
@@ -12,6 +13,15 @@
 using testsupport::runscenario;
 using testsupport::Scenario;
 using testsupport::ScenarioOptions;
+
+namespace {
+
+std::string tilesizename(const ::testing::TestParamInfo<const char*>& param)
+{
+    return *param.param ? "EightPixelTiles" : "SixteenPixelTiles";
+}
+
+} // namespace
 
 class Placement : public ::testing::TestWithParam<const char*> {};
 
@@ -47,7 +57,8 @@ TEST_P(Placement, TheZoomedClusterSitsAt124By55)
     EXPECT_EQ(zoom.pixel(123, 42), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(TileSizes, Placement, ::testing::Values("", "/8"));
+INSTANTIATE_TEST_SUITE_P(TileSizes, Placement, ::testing::Values("", "/8"),
+                         tilesizename);
 
 TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross)
 {
@@ -98,7 +109,7 @@ TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws)
 TEST(KeyboardMode, AltPressesTheLeftButton)
 {
     // Nine steps up of 3 from (160, 100) reach (160, 73), in the Draw Mode box.
-    std::string script = "key x\n";
+    std::string script = layout::dismiss;
     for (int i = 0; i < 9; ++i)
         script += "key Up\n";
     script += "down Alt\nup Alt\n";
@@ -109,7 +120,7 @@ TEST(KeyboardMode, AltPressesTheLeftButton)
 
 TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard)
 {
-    std::string script = "key x\n";
+    std::string script = layout::dismiss;
     for (int i = 0; i < 9; ++i)
         script += "key Up\n";
     script += "down Alt\nup Alt\n";

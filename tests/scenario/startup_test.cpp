@@ -72,6 +72,12 @@ TEST(StartUp, ALongMissingFileNameIsCutToFifteenCharacters)
     EXPECT_EQ(run.message, "Couldn't find file \"abcdefghijklmno\"");
 }
 
+std::string dismissalname(const ::testing::TestParamInfo<const char*>& param)
+{
+    static const char* const names[] = {"Key", "F1", "LeftClick", "RightClick"};
+    return names[param.index];
+}
+
 class TitleBoxDismissal : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor)
@@ -87,7 +93,8 @@ TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor)
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyKeyOrButton, TitleBoxDismissal,
-                         ::testing::Values("key x\n", "key F1\n", "click left 10 10\n", "click right 300 100\n"));
+                         ::testing::Values("key x\n", "key F1\n", "click left 10 10\n", "click right 300 100\n"),
+                         dismissalname);
 
 TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
 {

@@ -2,6 +2,8 @@
 // Selection, and painting across the tiles of the cluster.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "document/document.h"
 #include "support/scenario.h"
 #include "scenario/screenlayout.h"
@@ -49,8 +51,11 @@ TEST(Zoom, ZAgainRestoresTheNormalArrangementAndUpperCaseZDoesNothing)
 
 TEST(Zoom, DotsDragAcrossTwoTilesPaintsBothAndSelectsThePressedTile)
 {
-    const Scenario run = runscenario(layout::dismiss + "key z\ndrag right " + layout::zoomcell(13, 3) + " " +
-                                     layout::zoomcell(18, 3) + "\n" + layout::parkpointer);
+    // Through every cell from 13 to 18 on row 3: tile 1's last three, tile 2's first three.
+    std::string script = layout::dismiss + "key z\nmove " + layout::zoomcell(13, 3) + "\npress right\n";
+    for (int zx = 14; zx <= 18; ++zx)
+        script += "move " + layout::zoomcell(zx, 3) + "\n";
+    const Scenario run = runscenario(script + "release right\n" + layout::parkpointer);
     for (int x = 13; x < 16; ++x)
         EXPECT_EQ(tilepixel(1, x, 3), 15) << "tile 1, x " << x;
     for (int x = 0; x < 3; ++x)

@@ -19,9 +19,9 @@
 namespace testsupport {
 
 struct ScenarioOptions {
-    std::vector<std::string> args; // the command line after the program's name
+    std::vector<std::string> args = {}; // the command line after the program's name
     headless::Options host = {};
-    std::string workdir;           // where the program runs; empty: a new empty directory
+    std::string workdir = {};      // where the program runs; empty: a new empty directory
 };
 
 struct Scenario {
