@@ -33,6 +33,7 @@ constexpr char TITLETEXT[] =
     "Press a key or click to begin.";
 
 char notfoundmessage[48];
+popup titlebox;
 
 int outofmemory(const char* text)
 {
@@ -80,7 +81,6 @@ int startup(const char* name, int keyboard)
 
     initmessagearea();
 
-    popup titlebox;
     hidepointer();
     popupbox(&titlebox, -1, -1, 14, 1, 2, TITLETEXT);
     showpointer();
