@@ -137,6 +137,19 @@ TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
                 "\nkey 1\n" + layout::parkpointer + "key 2\n");
     EXPECT_EQ(tilepixel(1, 2, 3), recentcolours[2]);
     EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
+    int changed = 0;
+    for (int i = 0; i < 256; ++i)
+        changed += tileset[1][i] != 0;
+    EXPECT_EQ(changed, recentcolours[2] != 0 ? 2 : 1) << "the last key, off the Edit Tile, drew nothing";
+}
+
+TEST(Drawing, ADotsDragThatLeavesTheEditTileKeepsPaintingTheNearestEdgeCells)
+{
+    runscenario(layout::dismiss + "move " + layout::editcell(14, 8) + "\npress right\nmove " +
+                layout::editcell(15, 8) + "\nmove 250 34\nmove 250 10\nrelease right\n" + layout::parkpointer);
+    EXPECT_EQ(tilepixel(1, 14, 8), 15);
+    EXPECT_EQ(tilepixel(1, 15, 8), 15);
+    EXPECT_EQ(tilepixel(1, 15, 2), 15) << "the pointer far right of row 2";
 }
 
 // Left: Dots -> Paste -> Line; right: Dots -> Line -> Paste.

@@ -1,0 +1,58 @@
+// Leaving the tile editor and entering it again, as the other screens do.
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "support/headless.h"
+#include "support/scenario.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "ui/mainloop.h"
+
+using testsupport::runscenario;
+using testsupport::shownpixel;
+
+namespace {
+
+int litpixels(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += shownpixel(x, y) != 0;
+    return n;
+}
+
+} // namespace
+
+TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea)
+{
+    runscenario("key x\nwait 1\nmove 318 199\nwait 1\n");
+    leavetileeditor();
+    EXPECT_EQ(litpixels(0, 0, 319, 186), 0);
+    EXPECT_EQ(shownpixel(0, 188), 15) << "the message area's border stays";
+    EXPECT_EQ(currentdefaulthandler, clearkeyhandler);
+}
+
+TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster)
+{
+    runscenario("key x\nwait 1\nkey z\nmove 318 199\nwait 1\n");
+    leavetileeditor();
+    entertileeditor();
+    EXPECT_EQ(zoommode, 1);
+    EXPECT_EQ(curscreen, 0);
+    EXPECT_EQ(currentdefaulthandler, tileeditorkeys);
+    EXPECT_EQ(shownpixel(123, 54), 15) << "Zoomed Cluster";
+    EXPECT_EQ(shownpixel(123, 42), 15) << "Draw Mode box above it";
+    EXPECT_EQ(litpixels(124, 0, 188, 41), 0) << "no Edit Tile";
+}
+
+TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize)
+{
+    runscenario("key x\nwait 1\nkey m\nkey m\ndrag left 69 66 38 34\nmove 318 199\nwait 1\n");
+    leavetileeditor();
+    entertileeditor();
+    EXPECT_EQ(curbank, 2);
+    EXPECT_EQ(clustercols, 2);
+    EXPECT_EQ(clusterrows, 2);
+    EXPECT_EQ(shownpixel(37, 34), 12) << "the Sizer at the 2 x 2 cluster's corner";
+}
