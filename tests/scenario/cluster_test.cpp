@@ -57,6 +57,15 @@ TEST(TileSelection, AClickSelectsTheTileAndMovesTheWhiteFrame)
     EXPECT_EQ(run.pixel(layout::SEL_X + 1 * 24, layout::SEL_Y), 7) << "tile 1 no longer framed in white";
 }
 
+TEST(TileSelection, AClickOnACellsLastPixelsSelectsThatCellsTile)
+{
+    // The bottom right pixel of cell (0, 0) is (150, 105).
+    runscenario(layout::dismiss + "click left 150 105\n" + layout::parkpointer);
+    EXPECT_EQ(curtile, 0);
+    EXPECT_EQ(clustercols, 4) << "no cluster was built";
+    EXPECT_EQ(clusterrows, 4);
+}
+
 TEST(TileSelection, ARightPressCopiesTheCurrentTileOverAnotherAndSelectsIt)
 {
     const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(0, 0) + "\nclick right " +
