@@ -1,6 +1,12 @@
+#include "platform/host/host.h"
+#include "platform/sdlhost/sdlhost.h"
 #include "shell/entry.h"
 
 int main(int argc, char* argv[])
 {
+    // The host opens its window only when the graphics mode is first set,
+    // so a bad option is answered on the terminal alone.
+    sdlhost::SdlHost window;
+    host::install(&window);
     return mosarixmain(argc, argv);
 }

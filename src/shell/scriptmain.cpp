@@ -3,16 +3,19 @@
 //
 // Exit statuses: the program's own, or
 //   3  the script ran out before the program ended
-//   4  no script given, or the script cannot be read
+//   4  no script given, or the script cannot be read or has a faulty line
 #include <cstdio>
-#include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/host/headlesshost.h"
+#include "platform/host/script.h"
 #include "shell/entry.h"
 
 namespace {
 
-constexpr int SCRIPTMISSING = 4;
+constexpr int SCRIPTFAULTY = 4;
 
 } // namespace
 
@@ -20,16 +23,26 @@ int main(int argc, char* argv[])
 {
     if (argc < 2) {
         std::fputs("Usage: mosarix-script SCRIPT [/8] [/k] [<filename>]\n", stderr);
-        return SCRIPTMISSING;
+        return SCRIPTFAULTY;
     }
-    std::ifstream script(argv[1], std::ios::binary);
-    if (!script) {
-        std::fprintf(stderr, "mosarix-script: cannot read the script \"%s\"\n", argv[1]);
-        return SCRIPTMISSING;
+    headless::Script script;
+    std::string error;
+    if (!headless::loadscript(argv[1], script, error)) {
+        std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
+        return SCRIPTFAULTY;
     }
+
+    headless::HeadlessHost headlesshost(std::move(script));
+    host::install(&headlesshost);
 
     std::vector<char*> args{argv[0]};
     args.insert(args.end(), argv + 2, argv + argc);
     args.push_back(nullptr);
-    return mosarixmain(argc - 1, args.data(), EntryOptions{false});
+    try {
+        return mosarixmain(argc - 1, args.data(), EntryOptions{false});
+    } catch (const host::ScriptEnded& ended) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", ended.what());
+        return host::SCRIPT_ENDED_STATUS;
+    }
 }

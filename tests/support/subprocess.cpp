@@ -46,7 +46,7 @@ std::string writetempfile(const std::string& text, const std::string& suffix)
 }
 
 ProcessResult runprocess(const std::vector<std::string>& command,
-                         const std::vector<std::string>& unset, const std::string& workdir)
+                         const std::vector<std::string>& environment, const std::string& workdir)
 {
     ProcessResult result;
     std::string outpath, errpath;
@@ -62,8 +62,13 @@ ProcessResult runprocess(const std::vector<std::string>& command,
         dup2(nullfd, 0);
         dup2(outfd, 1);
         dup2(errfd, 2);
-        for (const std::string& name : unset)
-            unsetenv(name.c_str());
+        for (const std::string& change : environment) {
+            const std::size_t equals = change.find('=');
+            if (equals == std::string::npos)
+                unsetenv(change.c_str());
+            else
+                setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+        }
         if (!workdir.empty() && chdir(workdir.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;

@@ -14,10 +14,11 @@ struct ProcessResult {
 };
 
 // Runs command[0] with the arguments that follow, stdin from /dev/null.
-// Variables named in unset are removed from its environment; workdir, when
-// not empty, is its current directory.
+// Each entry of environment changes its environment: "NAME=VALUE" sets a
+// variable, a bare "NAME" removes it. workdir, when not empty, is its
+// current directory.
 ProcessResult runprocess(const std::vector<std::string>& command,
-                         const std::vector<std::string>& unset = {},
+                         const std::vector<std::string>& environment = {},
                          const std::string& workdir = "");
 
 // A new file in the temporary directory holding text; returns its path.

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/subprocess.h"
+
+namespace {
+
+const std::string scriptbinary = std::string(MOSARIX_BINARY_DIR) + "/mosarix-script";
+
+TEST(ScriptBinary, MissingOrUnreadableScriptIsRefused)
+{
+    struct Case {
+        std::vector<std::string> command;
+        std::string err;
+    };
+    const std::string faulty = testsupport::writetempfile("wait 1\nhop 3 4\n");
+    const std::vector<Case> cases = {
+        {{scriptbinary}, "Usage: mosarix-script SCRIPT [/8] [/k] [<filename>]\n"},
+        {{scriptbinary, "/nonexistent/steps.txt", "/8"},
+         "mosarix-script: cannot read the script \"/nonexistent/steps.txt\"\n"},
+        {{scriptbinary, faulty}, "mosarix-script: line 2: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.command));
+        const testsupport::ProcessResult result = testsupport::runprocess(c.command);
+        EXPECT_EQ(result.status, 4);
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptBinary, RunEndsWithTheProgramsStatusAndBanner)
+{
+    const std::string script = testsupport::writetempfile("wait 3\nkey a\n");
+    const testsupport::ProcessResult result = testsupport::runprocess({scriptbinary, script, "/8k"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "MOSARIX 1.1 - tile, map and palette editor\n"
+              "Free to use and share.\n"
+              "Send reports to the MOSARIX team.\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(ScriptBinary, ScriptThatRunsOutFirstEndsWithStatusThree)
+{
+    const std::string script = testsupport::writetempfile("# no key: the program still waits\nwait 3\n");
+    const testsupport::ProcessResult result = testsupport::runprocess({scriptbinary, script});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "mosarix-script: the script ended before the program did\n");
+    EXPECT_EQ(result.out, "");
+}
+
+TEST(WindowBinary, NoDisplayEndsWithStatusTwoOnTheTerminal)
+{
+    const testsupport::ProcessResult result = testsupport::runprocess(
+        {std::string(MOSARIX_BINARY_DIR) + "/mosarix", "/8"},
+        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"});
+    const std::string message = "MOSARIX requires a VGA card with 256K RAM.\n\n";
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.substr(0, message.size()), message);
+    EXPECT_GT(result.err.size(), message.size() + 1) << "the host's reason follows";
+    EXPECT_EQ(result.err.back(), '\n');
+    EXPECT_EQ(result.out, "");
+}
+
+} // namespace
