@@ -32,7 +32,8 @@ int main(int argc, char* argv[])
         return SCRIPTFAULTY;
     }
 
-    headless::HeadlessHost headlesshost(std::move(script));
+    // Static, so that it outlives the exit handlers that start-up registers.
+    static headless::HeadlessHost headlesshost(std::move(script));
     host::install(&headlesshost);
 
     std::vector<char*> args{argv[0]};

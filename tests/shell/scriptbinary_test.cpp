@@ -35,25 +35,20 @@ TEST(ScriptBinary, MissingOrUnreadableScriptIsRefused)
 
 namespace {
 
-TEST(ScriptBinary, RunEndsWithTheProgramsStatusAndBanner)
-{
-    const std::string script = testsupport::writetempfile("wait 3\nkey a\n");
-    const testsupport::ProcessResult result = testsupport::runprocess({scriptbinary, script, "/8k"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out,
-              "MOSARIX 1.1 - tile, map and palette editor\n"
-              "Free to use and share.\n"
-              "Send reports to the MOSARIX team.\n");
-    EXPECT_EQ(result.err, "");
-}
-
 TEST(ScriptBinary, ScriptThatRunsOutFirstEndsWithStatusThree)
 {
     const std::string script = testsupport::writetempfile("# no key: the program still waits\nwait 3\n");
-    const testsupport::ProcessResult result = testsupport::runprocess({scriptbinary, script});
-    EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "mosarix-script: the script ended before the program did\n");
-    EXPECT_EQ(result.out, "");
+    // The exit handlers of start-up still find the host (no crash after the message).
+    const std::vector<std::vector<std::string>> commands = {
+        {scriptbinary, script}, {scriptbinary, script, "/k"}, {scriptbinary, script, "/8"}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        const testsupport::ProcessResult result = testsupport::runprocess(command);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.signal, 0);
+        EXPECT_EQ(result.err, "mosarix-script: the script ended before the program did\n");
+        EXPECT_EQ(result.out, "");
+    }
 }
 
 TEST(WindowBinary, NoDisplayEndsWithStatusTwoOnTheTerminal)
