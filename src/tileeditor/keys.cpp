@@ -9,6 +9,7 @@
 
 void tileeditorkeys(int flags)
 {
+    checkcloserequest();
     if (!(flags & EV_KEY) || eventkey == 0)
         return;
     const int key = eventkey;

@@ -5,6 +5,12 @@ inline constexpr int UNDO_TILE = 0;
 inline constexpr int UNDO_LAYOUT = 1;
 inline constexpr int UNDO_CLUSTERTILES = 2;
 
+// The undo record; its buffers (undobuffers, undolayout) belong to the document.
+inline int undokind = UNDO_TILE;
+inline int undotile = 1; // made the current tile by Undo
+inline int undocols = 0; // the cluster size saved with UNDO_LAYOUT
+inline int undorows = 0;
+
 // Fills the undo record before an edit.
 void saveundo(int kind, int tile);
 // Exchanges the record with the present state; returns the tile it was saved with.

@@ -1,0 +1,86 @@
+#include "tileeditor/colours.h"
+
+#include <cstdio>
+
+#include "document/document.h"
+#include "input/pointer.h"
+#include "tileeditor/menutexts.h"
+#include "tileeditor/refresh.h"
+#include "tileeditor/state.h"
+#include "tileeditor/undo.h"
+#include "ui/draw.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int RECENTCOLOURS = 8;
+constexpr int HILITEFRAME = 8;
+
+char colourmessage[16];
+
+} // namespace
+
+void selectcolour(int colour)
+{
+    if (colour == recentcolours[0])
+        return;
+    int i = 0;
+    while (i < RECENTCOLOURS - 1 && recentcolours[i] != colour)
+        ++i;
+    recentcolours[i] = colour;
+    promotecolour(i);
+}
+
+void promotecolour(int position)
+{
+    const int colour = recentcolours[position];
+    for (int i = position; i > 0; --i)
+        recentcolours[i] = recentcolours[i - 1];
+    recentcolours[0] = colour;
+    showcolour();
+    drawobject(colourselection);
+}
+
+void showcolour()
+{
+    hidepointer();
+    if (hilitecolour >= 0)
+        framecell(colourmapobject, hilitecolour % 16, hilitecolour / 16, colourmapobject->grid);
+    hilitecolour = curcolour;
+    if (curcolour >= 0) {
+        framecell(colourmapobject, curcolour % 16, curcolour / 16, HILITEFRAME);
+        std::snprintf(colourmessage, sizeof colourmessage, colourtext, curcolour);
+        showmessage(colourmessage);
+    }
+    showpointer();
+}
+
+void replacecolour(int tile, int oldcolour, int newcolour)
+{
+    modified = 1;
+    std::uint8_t* pixels = tileset[tile];
+    for (int i = 0; i < tilesize; ++i)
+        if (pixels[i] == oldcolour)
+            pixels[i] = static_cast<std::uint8_t>(newcolour);
+    tilechanged(tile, 1);
+}
+
+void replaceincluster(int oldcolour, int newcolour)
+{
+    cleardistinct();
+    for (int c = 0; c < clustercols; ++c)
+        for (int r = 0; r < clusterrows; ++r)
+            if (adddistinct(cluster[c][r]))
+                replacecolour(cluster[c][r], oldcolour, newcolour);
+}
+
+void replacecurrentcolour(int newcolour)
+{
+    if (zoommode) {
+        saveundo(UNDO_CLUSTERTILES, curtile);
+        replaceincluster(curcolour, newcolour);
+    } else {
+        saveundo(UNDO_TILE, curtile);
+        replacecolour(curtile, curcolour, newcolour);
+    }
+}

@@ -1,0 +1,134 @@
+#include <cstdio>
+#include <cstring>
+
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/export.h"
+#include "input/pointer.h"
+#include "platform/host/host.h"
+#include "shell/commandline.h"
+#include "tileeditor/colours.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/menutexts.h"
+#include "tileeditor/state.h"
+#include "ui/draw.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/popup.h"
+#include "ui/texts.h"
+
+namespace {
+
+constexpr int ENTRY_X = 16;
+constexpr int ENTRY_Y = 100;
+constexpr int ENTRY_WIDTH = 25;
+constexpr int KEEPOPEN = -1;
+constexpr int CLOSE = 0;
+constexpr int SWITCHEDSCREEN = 99;
+
+char filemessage[48];
+
+void showfilename()
+{
+    std::snprintf(filemessage, sizeof filemessage, filenametext, filename);
+    reportmessage(filemessage);
+}
+
+int toggleoption(int& option, char* label)
+{
+    option = !option;
+    settogglelabel(label, option);
+    return KEEPOPEN;
+}
+
+int cancelled()
+{
+    reportmessage(cancelledtext);
+    return KEEPOPEN;
+}
+
+int entername()
+{
+    getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, filename, NAMEENTRYMAX);
+    reportmessage(filename);
+    return KEEPOPEN;
+}
+
+int load()
+{
+    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey))
+        return cancelled();
+    return loadfile(filename) == -1 ? KEEPOPEN : CLOSE;
+}
+
+int exportdocument()
+{
+    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, exportprompt, exportname, NAMEENTRYMAX) <= 0)
+        return cancelled();
+    exportfile(exportname);
+    return CLOSE;
+}
+
+// The PCX screens are not there yet: after the name the import goes no further.
+int import()
+{
+    getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX);
+    return cancelled();
+}
+
+} // namespace
+
+void openfilemenu()
+{
+    showfilename();
+    holdmessage();
+    if (popupmenu(filemenu) == SWITCHEDSCREEN)
+        return;
+    hidepointer();
+    drawobject(clusterobject);
+    drawobject(clustersizer);
+    drawobject(edittile);
+    drawobject(colourmapobject);
+    drawobject(tileselection);
+    drawobject(zoomedcluster);
+    // The Colour Map was drawn without its highlight frame; the message is
+    // still held, so this puts back the frame alone.
+    hilitecolour = -1;
+    showcolour();
+    releasemessage();
+    showpointer();
+}
+
+int filemenuselect(menu* m, int item)
+{
+    showfilename();
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys)))
+        return CLOSE;
+    switch (m->hotkeys[item]) {
+    case 't': return toggleoption(tilesoption, tileslabel);
+    case 'm': return toggleoption(mapoption, maplabel);
+    case 'c': return toggleoption(coloursoption, colourslabel);
+    case 'f': return entername();
+    case 's': savefile(filename); return CLOSE;
+    case 'l': return load();
+    case 'e': return exportdocument();
+    case 'i': return import();
+    case 'q': quitcommand(); return CLOSE;
+    default: return CLOSE;
+    }
+}
+
+void quitcommand()
+{
+    if (!modified || confirm(quitquestion, answeryes, answerno, answerkey))
+        quitmainloop();
+}
+
+void checkcloserequest()
+{
+    if (!host::takecloserequest())
+        return;
+    quitcommand();
+    // Further requests while the question was open have had their answer.
+    host::takecloserequest();
+}

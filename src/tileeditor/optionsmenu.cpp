@@ -1,0 +1,59 @@
+#include <cstring>
+
+#include "input/pointer.h"
+#include "tileeditor/layout.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/state.h"
+#include "tileeditor/tileselection.h"
+#include "ui/draw.h"
+#include "ui/object.h"
+
+namespace {
+
+constexpr int GRIDCOLOUR = 15;
+
+// Without a grid the cells start one pixel further in and a border
+// surrounds them, so the Edit Tile keeps its place.
+void togglegrid()
+{
+    eraseobject(edittile);
+    if (edittile->grid >= 0) {
+        edittile->grid = -1;
+        edittile->border = GRIDCOLOUR;
+        edittile->x = EDITTILE_X + 1;
+        edittile->y = EDITTILE_Y + 1;
+        settogglelabel(gridlabel, 0);
+    } else {
+        edittile->grid = GRIDCOLOUR;
+        edittile->border = -1;
+        edittile->x = EDITTILE_X;
+        edittile->y = EDITTILE_Y;
+        settogglelabel(gridlabel, 1);
+    }
+    layoutobject(edittile);
+    drawobject(edittile);
+}
+
+} // namespace
+
+void openoptionsmenu()
+{
+    setcurrent(-1);
+    popupmenu(optionsmenu);
+    hidepointer();
+    drawobject(tileselection);
+    drawobject(edittile);
+    showpointer();
+    synccurrent();
+}
+
+int optionsmenuselect(menu* m, int item)
+{
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys)))
+        return 0;
+    switch (m->hotkeys[item]) {
+    case 'g': togglegrid(); return -1;
+    case 's': toggleshowall(); return -1;
+    default: return 0;
+    }
+}

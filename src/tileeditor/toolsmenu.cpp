@@ -1,0 +1,41 @@
+#include "document/document.h"
+#include "input/pointer.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/refresh.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "tileeditor/tools.h"
+#include "tileeditor/undo.h"
+#include "ui/object.h"
+
+namespace {
+
+using toolfn = void (*)(int tile);
+
+// In the order of the menu's items.
+constexpr toolfn TOOLS[] = {cleartile, hfliptile, vfliptile, rotatetile,
+                            lshifttile, rshifttile, ushifttile, dshifttile};
+constexpr int TOOLCOUNT = sizeof TOOLS / sizeof TOOLS[0];
+
+} // namespace
+
+void opentoolsmenu()
+{
+    saveundo(UNDO_TILE, curtile);
+    setcurrent(-1);
+    if (zoommode)
+        togglezoom();
+    popupmenu(toolsmenu);
+    hidepointer();
+    tilechanged(curtile, 1);
+    showpointer();
+    synccurrent();
+}
+
+int toolsmenuselect(menu*, int item)
+{
+    if (item < 0 || item >= TOOLCOUNT)
+        return 0;
+    TOOLS[item](curtile);
+    return item == 0 ? 0 : -1;
+}

@@ -1,0 +1,115 @@
+#include "tileeditor/undo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/document.h"
+#include "tileeditor/clustersizer.h"
+#include "tileeditor/refresh.h"
+#include "tileeditor/state.h"
+#include "ui/draw.h"
+#include "ui/object.h"
+
+namespace {
+
+// The whole cluster store is kept, not only the cells in use, so that an
+// undone resize puts back the tiles of the cells it had uncovered.
+void savelayout()
+{
+    for (int c = 0; c < clustermaxcols; ++c)
+        for (int r = 0; r < clustermaxrows; ++r)
+            undolayout[r * clustermaxcols + c] = static_cast<std::uint8_t>(cluster[c][r]);
+}
+
+void swaplayout()
+{
+    for (int c = 0; c < clustermaxcols; ++c) {
+        for (int r = 0; r < clustermaxrows; ++r) {
+            std::uint8_t& saved = undolayout[r * clustermaxcols + c];
+            const int present = cluster[c][r];
+            cluster[c][r] = saved;
+            saved = static_cast<std::uint8_t>(present);
+        }
+    }
+}
+
+void swapbytes(std::uint8_t* a, std::uint8_t* b)
+{
+    std::swap_ranges(a, a + tilesize, b);
+}
+
+// Each distinct tile of the cluster, in scan order, with its buffer number.
+template <typename Action>
+void eachdistinctclustertile(Action action)
+{
+    cleardistinct();
+    int k = 0;
+    for (int c = 0; c < clustercols; ++c)
+        for (int r = 0; r < clusterrows; ++r)
+            if (adddistinct(cluster[c][r]))
+                action(cluster[c][r], k++);
+}
+
+} // namespace
+
+void cleardistinct()
+{
+    distinctlist.count = 0;
+}
+
+int adddistinct(int tile)
+{
+    std::uint8_t* end = distinctlist.tiles + distinctlist.count;
+    if (std::find(distinctlist.tiles, end, tile) != end)
+        return 0;
+    if (distinctlist.count < clustermaxcols * clustermaxrows)
+        distinctlist.tiles[distinctlist.count++] = static_cast<std::uint8_t>(tile);
+    return 1;
+}
+
+void saveundo(int kind, int tile)
+{
+    undotile = tile;
+    if (kind == UNDO_LAYOUT) {
+        undokind = UNDO_LAYOUT;
+        undocols = clustercols;
+        undorows = clusterrows;
+        savelayout();
+    } else if (kind == UNDO_CLUSTERTILES) {
+        undokind = UNDO_CLUSTERTILES;
+        eachdistinctclustertile(
+            [](int t, int k) { std::memcpy(undobuffers[k], tileset[t], static_cast<std::size_t>(tilesize)); });
+    } else {
+        undokind = UNDO_TILE;
+        std::memcpy(undobuffers[0], tileset[tile], static_cast<std::size_t>(tilesize));
+    }
+}
+
+int undo()
+{
+    if (undokind == UNDO_LAYOUT) {
+        const int cols = undocols;
+        const int rows = undorows;
+        undocols = clustercols;
+        undorows = clusterrows;
+        swaplayout();
+        resizecluster(cols, rows);
+        clusterchanged();
+    } else if (undokind == UNDO_CLUSTERTILES) {
+        eachdistinctclustertile([](int t, int k) { swapbytes(tileset[t], undobuffers[k]); });
+        clusterchanged();
+    } else {
+        swapbytes(undobuffers[0], tileset[undotile]);
+        tilechanged(undotile, 1);
+    }
+    return undotile;
+}
+
+void undocommand()
+{
+    curtile = undo();
+    setcurrent(-1);
+    drawobject(edittile);
+    drawobject(tileselection);
+    synccurrent();
+}

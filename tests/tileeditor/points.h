@@ -1,0 +1,63 @@
+// Where things are on the tile editor screen (16-pixel tiles), as script text.
+#pragma once
+
+#include <string>
+
+namespace points {
+
+inline std::string at(int x, int y)
+{
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+// Closes the title box; the poll that enters the editor takes no input.
+inline const std::string dismiss = "key x\nwait 1\n";
+// The pointer off every object.
+inline const std::string park = "move 318 199\nwait 1\n";
+
+// Edit Tile pixel (x, y): cells of 4 x 4 from (124, 0), grid lines apart.
+inline std::string edit(int x, int y)
+{
+    return at(124 + x * 4 + 2, y * 4 + 2);
+}
+// The Colour Map's cell of a colour: 7 x 6 cells from (0, 86).
+inline std::string colourcell(int colour)
+{
+    return at(colour % 16 * 7 + 3, 86 + colour / 16 * 6 + 3);
+}
+// Swatch r of the Colour Selection: 8 x 8 cells from (108, 0).
+inline std::string swatch(int r)
+{
+    return at(112, r * 8 + 4);
+}
+// Main Menu item: 2 x 4 cells of 48 x 10 from (223, 0).
+inline std::string mainitem(int item)
+{
+    return at(223 + item % 2 * 48 + 24, item / 2 * 10 + 5);
+}
+// Zoomed Cluster cell (zx, zy): 2 x 2 cells from (124, 55).
+inline std::string zoomcell(int zx, int zy)
+{
+    return at(124 + zx * 2 + 1, 55 + zy * 2 + 1);
+}
+// Cluster cell (c, r): tiles from (4, 1).
+inline std::string clustercell(int c, int r)
+{
+    return at(4 + c * 16 + 8, 1 + r * 16 + 8);
+}
+// Tile Selection bank view cell (c, r): 24 x 20 from (127, 86).
+inline std::string selcell(int c, int r)
+{
+    return at(127 + c * 24 + 12, 86 + r * 20 + 10);
+}
+
+inline std::string click(const std::string& button, const std::string& where)
+{
+    return "click " + button + " " + where + "\n";
+}
+inline std::string dot(int x, int y)
+{
+    return click("right", edit(x, y));
+}
+
+} // namespace points
