@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "display/tileimages.h"
+#include "display/video.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "platform/host/host.h"
+#include "tileeditor/clustersizer.h"
+#include "tileeditor/refresh.h"
+#include "tileeditor/screen.h"
+#include "tileeditor/state.h"
+#include "ui/draw.h"
+#include "ui/message.h"
+#include "ui/object.h"
+
+namespace {
+
+class BenchHost final : public host::Host {
+  public:
+    bool displayavailable(std::string&) override { return true; }
+    bool mousepresent() override { return false; }
+    void pump() override {}
+    void delay(int) override {}
+    void modechanged(bool) override {}
+};
+
+// The tile editor as start-up leaves it, without the title box.
+void starteditor(bool zoom)
+{
+    static BenchHost display;
+    static const bool started = [] {
+        host::install(&display);
+        initvideo();
+        startinput(INPUT_KEYBOARD);
+        initobjects();
+        allocdocument();
+        buildtileimages();
+        allocmap();
+        initmessagearea();
+        createtileeditor();
+        entertileeditor();
+        return true;
+    }();
+    (void)started;
+    if (zoom != (zoommode != 0))
+        togglezoom();
+}
+
+// The whole screen as entertileeditor draws it.
+void BM_EnterTileEditor(benchmark::State& state)
+{
+    starteditor(false);
+    for (auto _ : state)
+        entertileeditor();
+}
+BENCHMARK(BM_EnterTileEditor);
+
+// The largest Zoomed Cluster redrawn: 96 x 64 cells of 2 x 2 pixels.
+void BM_DrawLargestZoomedCluster(benchmark::State& state)
+{
+    starteditor(true);
+    resizecluster(clustermaxcols, clustermaxrows);
+    for (auto _ : state)
+        drawobject(zoomedcluster);
+}
+BENCHMARK(BM_DrawLargestZoomedCluster);
+
+// What a button release after a Dots stroke costs: one tile in every view.
+void BM_TileChangedEverywhere(benchmark::State& state)
+{
+    starteditor(false);
+    for (auto _ : state)
+        tilechanged(curtile, 1);
+}
+BENCHMARK(BM_TileChangedEverywhere);
+
+// One Edit Tile cell, as a Dots drag redraws it.
+void BM_RedrawOneEditTileCell(benchmark::State& state)
+{
+    starteditor(false);
+    for (auto _ : state)
+        redrawcell(edittile, 5, 5);
+}
+BENCHMARK(BM_RedrawOneEditTileCell);
+
+} // namespace
