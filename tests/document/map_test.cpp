@@ -32,57 +32,62 @@ void expectkept(int oldcols, int oldrows)
     }
 }
 
-TEST(MapStart, ViewSizedZeroMapAndOneCellBufferHoldingTileOne)
+void expectstartmap(int size)
 {
-    for (int size : {16, 8}) {
-        SCOPED_TRACE(size);
-        settilegeometry(size);
-        ASSERT_EQ(allocmap(), 1);
-        EXPECT_EQ(mapcols, 320 / size);
-        EXPECT_EQ(maprows, 178 / size);
-        EXPECT_EQ(mapx, 0);
-        EXPECT_EQ(mapy, 0);
-        EXPECT_GE(mapblocksize, mapcols * maprows);
-        for (int i = 0; i < mapcols * maprows; ++i)
-            ASSERT_EQ(mapblock[i], 0);
-        EXPECT_EQ(bufcols, 1);
-        EXPECT_EQ(bufrows, 1);
-        EXPECT_EQ(mapbuffer[0], 1);
-    }
+    settilegeometry(size);
+    ASSERT_EQ(allocmap(), 1);
+    EXPECT_EQ(mapcols, 320 / size);
+    EXPECT_EQ(maprows, 178 / size);
+    EXPECT_EQ(mapx, 0);
+    EXPECT_EQ(mapy, 0);
+    EXPECT_GE(mapblocksize, mapcols * maprows);
+    for (int i = 0; i < mapcols * maprows; ++i)
+        ASSERT_EQ(mapblock[i], 0);
+    EXPECT_EQ(bufcols, 1);
+    EXPECT_EQ(bufrows, 1);
+    EXPECT_EQ(mapbuffer[0], 1);
+}
+
+TEST(MapStart, SixteenPixelTilesGiveTwentyByElevenZeroCells)
+{
+    expectstartmap(16);
+}
+
+TEST(MapStart, EightPixelTilesGiveFortyByTwentyTwoZeroCells)
+{
+    expectstartmap(8);
 }
 
 struct ResizeStep {
     int cols, rows;
 };
 
-// A sequence of resizes from the 20 x 11 start map; after each, every cell
-// that both sizes share keeps its value and the rest are zero.
+// Resizes in turn from the 20 x 11 start map, the cells refilled before each;
+// after each, every cell that both sizes share keeps its value and the rest are zero.
 TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest)
 {
-    const std::vector<std::vector<ResizeStep>> sequences = {
-        {{25, 11}, {20, 11}},             // wider, then back
-        {{20, 15}, {20, 11}},             // taller, then back
-        {{17, 11}, {23, 14}},             // narrower, then wider and taller
-        {{30, 9}, {12, 20}},              // wider and shorter, then narrower and taller
-        {{64, 48}, {20, 11}, {21, 12}},   // big, small, then a little bigger
+    const std::vector<ResizeStep> steps = {
+        {25, 11}, {20, 11}, // wider, then back
+        {20, 15}, {20, 11}, // taller, then back
+        {17, 11}, {23, 14}, // narrower, then wider and taller
+        {30, 9}, {12, 20},  // wider and shorter, then narrower and taller
+        {64, 48}, {20, 11}, {21, 12}, // big, small, then a little bigger
     };
-    for (const auto& sequence : sequences) {
-        settilegeometry(16);
-        ASSERT_EQ(allocmap(), 1);
-        for (const ResizeStep& step : sequence) {
-            SCOPED_TRACE(testing::Message() << mapcols << "x" << maprows << " -> " << step.cols
-                                            << "x" << step.rows);
-            fillpattern();
-            const int oldcols = mapcols;
-            const int oldrows = maprows;
-            modified = 0;
-            ASSERT_EQ(resizemap(step.cols, step.rows), 1);
-            EXPECT_EQ(mapcols, step.cols);
-            EXPECT_EQ(maprows, step.rows);
-            EXPECT_EQ(modified, 1);
-            EXPECT_GE(mapblocksize, mapcols * maprows);
-            expectkept(oldcols, oldrows);
-        }
+    settilegeometry(16);
+    ASSERT_EQ(allocmap(), 1);
+    for (const ResizeStep& step : steps) {
+        SCOPED_TRACE(testing::Message() << mapcols << "x" << maprows << " -> " << step.cols
+                                        << "x" << step.rows);
+        fillpattern();
+        const int oldcols = mapcols;
+        const int oldrows = maprows;
+        modified = 0;
+        ASSERT_EQ(resizemap(step.cols, step.rows), 1);
+        EXPECT_EQ(mapcols, step.cols);
+        EXPECT_EQ(maprows, step.rows);
+        EXPECT_EQ(modified, 1);
+        EXPECT_GE(mapblocksize, mapcols * maprows);
+        expectkept(oldcols, oldrows);
     }
 }
 
@@ -116,10 +121,10 @@ TEST(ResizeMap, ViewOriginStaysInsideTheMap)
         {40, 30, 20, 19, 10, 5, 0, 0},    // smaller than the view: never below 0
         {40, 30, 20, 19, 60, 40, 20, 19}, // growing keeps it
     };
+    settilegeometry(16);
+    ASSERT_EQ(allocmap(), 1);
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.newcols << "x" << c.newrows);
-        settilegeometry(16);
-        ASSERT_EQ(allocmap(), 1);
         ASSERT_EQ(resizemap(c.cols, c.rows), 1);
         mapx = c.x;
         mapy = c.y;

@@ -7,42 +7,49 @@
 
 namespace {
 
-TEST(AllocDocument, StartContentsForBothTileSizes)
+void expectstartdocument(int size)
 {
-    for (int size : {16, 8}) {
-        SCOPED_TRACE(size);
-        settilegeometry(size);
-        ASSERT_EQ(allocdocument(), 1);
+    settilegeometry(size);
+    ASSERT_EQ(allocdocument(), 1);
 
-        EXPECT_EQ(clustercols, std::min(96 / size, 4));
-        EXPECT_EQ(clusterrows, std::min(64 / size, 4));
-        for (const PasteBuffer* paste : {&tilepaste, &clusterpaste}) {
-            EXPECT_EQ(paste->width, 1);
-            EXPECT_EQ(paste->height, 1);
-            EXPECT_EQ(paste->pixels[0], 15);
-        }
-        // Both paste buffers take their largest contents: a whole tile, the whole 96 x 64 cluster.
-        tilepaste.pixels[size * size - 1] = 1;
-        clusterpaste.pixels[96 * 64 - 1] = 1;
-        EXPECT_EQ(distinctlist.count, 0);
-        distinctlist.tiles[clustermaxcols * clustermaxrows - 1] = 7;
-
-        std::set<const std::uint8_t*> blocks;
-        for (int n = 0; n < 256; ++n) {
-            ASSERT_NE(tileset[n], nullptr);
-            for (int i = 0; i < size * size; ++i)
-                ASSERT_EQ(tileset[n][i], 0) << "tile " << n;
-            blocks.insert(tileset[n]);
-        }
-        EXPECT_EQ(blocks.size(), 256u);
-
-        for (int k = 0; k < clustermaxcols * clustermaxrows; ++k) {
-            ASSERT_NE(undobuffers[k], nullptr);
-            undobuffers[k][size * size - 1] = static_cast<std::uint8_t>(k);
-            EXPECT_TRUE(blocks.insert(undobuffers[k]).second) << "undo buffer " << k;
-        }
-        undolayout[clustermaxcols * clustermaxrows - 1] = 1;
+    EXPECT_EQ(clustercols, std::min(96 / size, 4));
+    EXPECT_EQ(clusterrows, std::min(64 / size, 4));
+    for (const PasteBuffer* paste : {&tilepaste, &clusterpaste}) {
+        EXPECT_EQ(paste->width, 1);
+        EXPECT_EQ(paste->height, 1);
+        EXPECT_EQ(paste->pixels[0], 15);
     }
+    // Both paste buffers take their largest contents: a whole tile, the whole 96 x 64 cluster.
+    tilepaste.pixels[size * size - 1] = 1;
+    clusterpaste.pixels[96 * 64 - 1] = 1;
+    EXPECT_EQ(distinctlist.count, 0);
+    distinctlist.tiles[clustermaxcols * clustermaxrows - 1] = 7;
+
+    std::set<const std::uint8_t*> blocks;
+    for (int n = 0; n < 256; ++n) {
+        ASSERT_NE(tileset[n], nullptr);
+        for (int i = 0; i < size * size; ++i)
+            ASSERT_EQ(tileset[n][i], 0) << "tile " << n;
+        blocks.insert(tileset[n]);
+    }
+    EXPECT_EQ(blocks.size(), 256u);
+
+    for (int k = 0; k < clustermaxcols * clustermaxrows; ++k) {
+        ASSERT_NE(undobuffers[k], nullptr);
+        undobuffers[k][size * size - 1] = static_cast<std::uint8_t>(k);
+        EXPECT_TRUE(blocks.insert(undobuffers[k]).second) << "undo buffer " << k;
+    }
+    undolayout[clustermaxcols * clustermaxrows - 1] = 1;
+}
+
+TEST(AllocDocument, SixteenPixelStartContents)
+{
+    expectstartdocument(16);
+}
+
+TEST(AllocDocument, EightPixelStartContents)
+{
+    expectstartdocument(8);
 }
 
 TEST(UsedTiles, CountsUpToTheLastTileThatIsNotBlank)

@@ -34,17 +34,24 @@ void expecttilesshown()
     }
 }
 
-TEST(TestPicture, ShowsEveryColourAndTheTilesUntilAKey)
+void expectpicture(int size)
 {
-    for (int size : {16, 8}) {
-        SCOPED_TRACE(size);
-        settilegeometry(size);
-        testsupport::HeadlessRun run("wait 2\n");
-        EXPECT_TRUE(testsupport::untilscriptends([] { showtestpicture(); }));
-        EXPECT_TRUE(run.host().graphics());
-        expectswatches();
-        expecttilesshown();
-    }
+    settilegeometry(size);
+    testsupport::HeadlessRun run("wait 2\n");
+    EXPECT_TRUE(testsupport::untilscriptends([] { showtestpicture(); }));
+    EXPECT_TRUE(run.host().graphics());
+    expectswatches();
+    expecttilesshown();
+}
+
+TEST(TestPicture, ShowsEveryColourAndTheSixteenPixelTilesUntilAKey)
+{
+    expectpicture(16);
+}
+
+TEST(TestPicture, ShowsEveryColourAndTheEightPixelTilesUntilAKey)
+{
+    expectpicture(8);
 }
 
 TEST(TestPicture, KeyRestoresTextModeAndPrintsTheBanner)
