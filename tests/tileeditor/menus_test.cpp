@@ -1,0 +1,103 @@
+// The Main Menu's items by pointer and the Options Menu's Grid and Showall.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "document/document.h"
+#include "support/scenario.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/points.h"
+#include "tileeditor/state.h"
+#include "ui/object.h"
+
+using testsupport::runscenario;
+using testsupport::Scenario;
+
+namespace {
+
+// Options Menu items: 1 x 2 cells of 80 x 10 from (239, 30).
+std::string optionsitem(int item)
+{
+    return points::at(279, 35 + item * 10);
+}
+
+} // namespace
+
+TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace)
+{
+    const Scenario run = runscenario(points::dismiss + points::dot(0, 0) + points::park + "key o\nkey g\n");
+    EXPECT_EQ(gridlabel[0], ' ');
+    EXPECT_EQ(edittile->x, 125);
+    EXPECT_EQ(edittile->y, 1);
+    EXPECT_EQ(edittile->grid, -1);
+    EXPECT_EQ(run.pixel(124, 30), 15) << "the border";
+    EXPECT_EQ(run.pixel(128, 30), 0) << "no grid line between the cells";
+    EXPECT_TRUE(run.filled(125, 1, 128, 4, 15)) << "pixel (0, 0) fills its whole cell";
+}
+
+TEST(OptionsMenu, GridOnAgainPutsTheGridBack)
+{
+    const Scenario run = runscenario(points::dismiss + "key o\nkey g\n" + points::click("left", optionsitem(0)) +
+                                     points::click("left", "20 150") + points::park);
+    EXPECT_EQ(gridlabel[0], '*');
+    EXPECT_EQ(edittile->x, 124);
+    EXPECT_EQ(edittile->y, 0);
+    EXPECT_EQ(edittile->grid, 15);
+    EXPECT_EQ(edittile->border, -1);
+    EXPECT_EQ(run.pixel(128, 30), 15) << "a grid line";
+    EXPECT_EQ(run.pixel(125, 30), 0) << "a cell";
+}
+
+TEST(OptionsMenu, ShowallTogglesTheTileSelectionAndTheMarker)
+{
+    runscenario(points::dismiss + "key o\nkey s\n");
+    EXPECT_EQ(showall, 1);
+    EXPECT_EQ(showalllabel[0], '*');
+    EXPECT_EQ(tileselection->cols, 16);
+}
+
+TEST(OptionsMenu, AClickOutsideChangesNothingAndPutsTheScreenBack)
+{
+    const Scenario run = runscenario(points::dismiss + "key o\n" + points::click("left", "20 150") + points::park);
+    EXPECT_EQ(recentcolours[0], 15) << "the click went to no colour";
+    EXPECT_EQ(showall, 0);
+    EXPECT_EQ(edittile->grid, 15);
+    EXPECT_EQ(run.pixel(226, 33), 14) << "the Main Menu under the Options Menu";
+    EXPECT_EQ(run.pixel(300, 45), 0) << "the black under its second item";
+    EXPECT_EQ(run.pixel(126, 85), 15) << "the Tile Selection's border";
+}
+
+struct MainItem {
+    const char* name;
+    int item;
+    const char* after; // what the user does next
+    std::function<bool(const Scenario&)> done;
+};
+
+void PrintTo(const MainItem& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MainMenuItems : public ::testing::TestWithParam<MainItem> {};
+
+TEST_P(MainMenuItems, DoWhatTheirLabelsSay)
+{
+    const MainItem& c = GetParam();
+    const Scenario run = runscenario(points::dismiss + points::dot(5, 5) +
+                                     points::click("left", points::mainitem(c.item)) + c.after);
+    EXPECT_TRUE(c.done(run));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MainMenuItems,
+    ::testing::Values(
+        MainItem{"File", 0, "", [](const Scenario& r) { return r.message == "File = \"tiles.dat\""; }},
+        MainItem{"Undo", 1, "", [](const Scenario&) { return tileset[1][5 * 16 + 5] == 0; }},
+        MainItem{"More", 2, "", [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
+        MainItem{"Zoom", 3, "", [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
+        MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == 0; }},
+        MainItem{"Tools", 5, "key r\n", [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
+        MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == 0; }},
+        MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),
+    [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });
