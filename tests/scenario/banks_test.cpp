@@ -4,10 +4,10 @@
 #include <string>
 
 #include "document/document.h"
-#include "support/headless.h"
 #include "support/scenario.h"
 #include "scenario/screenlayout.h"
 #include "tileeditor/state.h"
+#include "tileeditor/menus.h"
 #include "tileeditor/tileselection.h"
 
 using testsupport::runscenario;
@@ -50,23 +50,39 @@ TEST(Banks, EightPixelTilesHaveTwoBanks)
     EXPECT_EQ(curbank, 1);
 }
 
-// The Showall view, entered the way the Options Menu does it.
 TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite)
 {
-    // Tile 1 gets a dot at (2, 4), the second sampled column and row.
-    runscenario(layout::dismiss + "click right " + layout::editcell(2, 4) + "\n" + layout::parkpointer);
-    toggleshowall();
+    // Tile 1 gets a dot at (2, 4), the second sampled column and row; then
+    // Options, Showall, and any other key closes the menu.
+    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(2, 4) + "\n" +
+                                     "key o\nkey s\nkey Esc\n" + layout::parkpointer);
     EXPECT_EQ(showall, 1);
     // Tile 1 is cell (1, 0) of 9 x 6 pixels from (127, 86), behind a grey grid.
-    EXPECT_EQ(testsupport::shownpixel(127 + 9 + 1 + 1, 86 + 1 + 1), 15);
-    EXPECT_EQ(testsupport::shownpixel(127 + 9 + 1, 86 + 1), 0);
-    EXPECT_EQ(testsupport::shownpixel(127 + 9, 86 + 3), 15) << "white frame";
-    EXPECT_EQ(testsupport::shownpixel(127, 86 + 3), 7) << "grey grid";
-    EXPECT_EQ(testsupport::shownpixel(127 + 16 * 9, 86 + 16 * 6), 7) << "16 x 16 cells";
-    EXPECT_EQ(testsupport::shownpixel(126, 85), 0) << "no border";
+    EXPECT_EQ(run.pixel(127 + 9 + 1 + 1, 86 + 1 + 1), 15);
+    EXPECT_EQ(run.pixel(127 + 9 + 1, 86 + 1), 0);
+    EXPECT_EQ(run.pixel(127 + 9, 86 + 3), 15) << "white frame";
+    EXPECT_EQ(run.pixel(127, 86 + 3), 7) << "grey grid";
+    EXPECT_EQ(run.pixel(127 + 16 * 9, 86 + 16 * 6), 7) << "16 x 16 cells";
+    EXPECT_EQ(run.pixel(126, 85), 0) << "no border";
+}
 
-    selecttile(17);
+TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid)
+{
+    // Tile 17 is cell (1, 1).
+    const Scenario run = runscenario(layout::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" +
+                                     layout::parkpointer);
     EXPECT_EQ(curtile, 17);
-    EXPECT_EQ(testsupport::shownpixel(127 + 9 + 4, 86), 7) << "the grid is back where the frame was";
-    EXPECT_EQ(testsupport::shownpixel(127 + 9 + 4, 86 + 12), 15) << "tile 17's frame";
+    EXPECT_EQ(run.message, "tile type 17");
+    EXPECT_EQ(run.pixel(127 + 9 + 4, 86), 7) << "the grid is back where tile 1's frame was";
+    EXPECT_EQ(run.pixel(127 + 9 + 4, 86 + 12), 15) << "tile 17's frame";
+}
+
+TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank)
+{
+    const Scenario run = runscenario(layout::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + layout::parkpointer);
+    EXPECT_EQ(showall, 0);
+    EXPECT_EQ(curbank, 1);
+    EXPECT_EQ(run.message, "tile bank 2 (of 8)");
+    EXPECT_EQ(showalllabel[0], ' ') << "the Options Menu's marker is off";
+    EXPECT_EQ(run.pixel(126, 85), 15) << "the bank view's border";
 }

@@ -2,6 +2,7 @@
 // and the tile editor that follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "document/document.h"
@@ -98,7 +99,18 @@ INSTANTIATE_TEST_SUITE_P(AnyKeyOrButton, TitleBoxDismissal,
 
 TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
 {
-    const Scenario run = runscenario("key x\nwait 2\n");
+    const Scenario run = runscenario("key x\nwait 1\nmove 318 199\nwait 1\n");
+    // Colour 15 heads the Colour Selection, framed in white, and is framed
+    // in dark grey in the Colour Map (cell 15 of the first row).
+    EXPECT_EQ(run.pixel(108, 4), 15);
+    EXPECT_EQ(run.pixel(109, 4), 15);
+    EXPECT_EQ(run.pixel(15 * 7, 86 + 3), 8);
+    EXPECT_EQ(run.pixel(14 * 7, 86 + 3), 15);
+    // Bank 1: tile 1 framed in white in the second cell.
+    EXPECT_EQ(run.pixel(127 + 24, 86), 15);
+    // "Dots" in red on yellow in the Draw Mode box, its D in light red.
+    EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 4), 20);
+    EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 12), 5);
     EXPECT_EQ(curtile, 1);
     EXPECT_EQ(drawmode, DM_DOTS);
     EXPECT_EQ(curcolour, 15);
@@ -109,6 +121,13 @@ TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(cluster[c][r], expected[r][c]) << c << "," << r;
+}
+
+TEST(StartUp, QuitFromTheFileMenuEndsWithTheBanner)
+{
+    const Scenario run = testsupport::runscriptbinary("key x\nwait 1\nkey f\nkey q\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, BANNERTEXT);
 }
 
 TEST(StartUp, WithoutADisplayTheProgramEndsWithStatusTwoAndTheReason)
