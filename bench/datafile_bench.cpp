@@ -52,6 +52,7 @@ BENCHMARK(SaveFullDocument)->Unit(benchmark::kMillisecond);
 
 void LoadFullDocument(benchmark::State& state) {
     fulldocument(16);
+    std::remove(benchfile().c_str());
     savefile(benchfile().c_str());
     for (auto _ : state) {
         benchmark::DoNotOptimize(loadfile(benchfile().c_str()));
