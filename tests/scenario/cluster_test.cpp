@@ -77,6 +77,18 @@ TEST(TileSelection, ARightPressCopiesTheCurrentTileOverAnotherAndSelectsIt)
     EXPECT_EQ(run.pixel(4 + 16 * 1, 1 + 16 * 1), 15) << "Cluster cell (1, 1) holds tile 8";
 }
 
+TEST(TileSelection, UndoBringsBackTheTileThatACopyOverwrote)
+{
+    // Tile 40 (bank 2, cell (0, 1)) gets a dot of its own first.
+    runscenario(layout::dismiss + "key m\nclick left " + layout::selcell(0, 1) + "\nclick right " +
+                layout::editcell(9, 9) + "\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\n" +
+                "click left " + layout::selcell(1, 0) + "\nclick right " + layout::editcell(0, 0) + "\nkey m\n" +
+                "click right " + layout::selcell(0, 1) + "\nkey u\n" + layout::parkpointer);
+    EXPECT_EQ(curtile, 40);
+    EXPECT_EQ(tileset[40][9 * 16 + 9], 15);
+    EXPECT_EQ(tileset[40][0], 0);
+}
+
 TEST(Cluster, ALeftPressSelectsTheCellsTileAndARightPressPlacesTheCurrentTile)
 {
     runscenario(layout::dismiss + "click left 40 40\nclick right 10 60\n" + layout::parkpointer);

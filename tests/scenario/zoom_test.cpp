@@ -82,6 +82,15 @@ TEST(Zoom, ALineAcrossThreeTilesChangesEachOfThem)
     EXPECT_EQ(curtile, 7);
 }
 
+TEST(Zoom, OneUndoTakesBackALineAcrossTiles)
+{
+    runscenario(layout::dismiss + "key z\nkey l\ndrag right " + layout::zoomcell(10, 20) + " " +
+                layout::zoomcell(40, 20) + "\nkey u\n" + layout::parkpointer);
+    for (int tile : {7, 8, 9})
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(tilepixel(tile, x, 4), 0) << tile << ", " << x;
+}
+
 TEST(Zoom, APixelDrawnOnOneCopyOfATileShowsOnEveryCopy)
 {
     // Tile 1 goes into Cluster cell (1, 0) too; then a dot on the first copy.
