@@ -1,0 +1,57 @@
+// The editor in a real window on a virtual X server, driven with xdotool as
+// a person would: keys to the window, the real pointer moved and clicked.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/xserver.h"
+
+namespace windowtest {
+
+// One screenshot of the window's picture, read in the editor's 320 x 200
+// screen pixels (the middle of each scaled pixel).
+struct Picture {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int left = 0;
+    int top = 0;
+    int scale = 1;
+
+    std::uint32_t at(int x, int y) const;
+};
+
+class EditorWindow {
+public:
+    // Starts mosarix in a new empty folder; ok() tells whether its window came up.
+    explicit EditorWindow(const std::vector<std::string>& args = {});
+
+    bool ok() const { return windowid != 0; }
+    const std::string& folder() const { return workdir; }
+    testsupport::Background& program() { return *app; }
+
+    void key(const std::string& name);
+    // The real pointer to screen pixel (x, y), then a click of button 1 or 3.
+    void click(int button, int x, int y);
+    void move(int x, int y);
+    // Asks the window to close, as a window manager's close button does.
+    void close();
+
+    Picture picture();
+    // Takes pictures until the condition holds or about three seconds pass.
+    bool waitfor(const std::function<bool(const Picture&)>& condition, Picture* last = nullptr);
+
+private:
+    testsupport::XServer x;
+    std::string workdir;
+    std::unique_ptr<testsupport::Background> app;
+    unsigned long windowid = 0;
+    int left = 0;
+    int top = 0;
+    int scale = 1;
+};
+
+} // namespace windowtest

@@ -1,0 +1,195 @@
+// The real editor in a window, used as a person would with the keyboard and
+// the mouse: draw, save with the File Menu, quit; and closing the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
+using windowtest::EditorWindow;
+using windowtest::Picture;
+
+namespace {
+
+constexpr int BANNERSTATUS = 0;
+
+// Screen pixel of Edit Tile pixel (x, y).
+int editx(int x)
+{
+    return 124 + x * 4 + 2;
+}
+int edity(int y)
+{
+    return y * 4 + 2;
+}
+
+// A grid line of the Edit Tile: white.
+std::uint32_t white(const Picture& p)
+{
+    return p.at(124, 30);
+}
+
+// Colours of the start-up palette, loosely: 1 blue, 2 green, 12 light red.
+int red(std::uint32_t c)
+{
+    return static_cast<int>(c >> 16 & 0xFF);
+}
+int green(std::uint32_t c)
+{
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+int blue(std::uint32_t c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+bool isblue(std::uint32_t c)
+{
+    return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
+}
+bool isgreen(std::uint32_t c)
+{
+    return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
+}
+bool islightred(std::uint32_t c)
+{
+    return red(c) > 0xE0 && green(c) > 0x40 && green(c) < 0x70 && blue(c) > 0x40 && blue(c) < 0x70;
+}
+
+bool titleboxshown(const Picture& p)
+{
+    // The title box fills the middle of the screen with its blue.
+    int count = 0;
+    for (int y = 76; y <= 124; ++y)
+        for (int x = 130; x <= 270; ++x)
+            count += isblue(p.at(x, y));
+    return count > 3000;
+}
+
+bool filemenuopen(const Picture& p)
+{
+    return p.at(225, 12) == white(p) && p.at(225, 97) == white(p);
+}
+
+bool questionshown(const Picture& p)
+{
+    // "Yes" on green, "No" on light red: the two answers of the question.
+    return isgreen(p.at(108, 98)) && islightred(p.at(162, 98));
+}
+
+std::string readfile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Dot {
+    int x, y;
+};
+const Dot dots[] = {{0, 0}, {5, 3}, {15, 15}, {8, 12}};
+
+} // namespace
+
+class EditorInAWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::XServer::installed())
+            GTEST_SKIP() << "no Xvfb";
+    }
+};
+
+TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
+{
+    EditorWindow editor;
+    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    editor.move(300, 190);
+    Picture p;
+    ASSERT_TRUE(editor.waitfor(titleboxshown, &p)) << "the title box";
+
+    editor.key("x");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+
+    for (const Dot& d : dots)
+        editor.click(3, editx(d.x), edity(d.y));
+    editor.move(300, 190);
+    ASSERT_TRUE(editor.waitfor(
+        [](const Picture& q) {
+            for (const Dot& d : dots)
+                if (q.at(editx(d.x), edity(d.y)) != white(q))
+                    return false;
+            return q.at(editx(1), edity(1)) != white(q);
+        },
+        &p))
+        << "the dots in the Edit Tile";
+
+    editor.key("f");
+    ASSERT_TRUE(editor.waitfor(filemenuopen)) << "the File Menu";
+    editor.key("s");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !filemenuopen(q); }));
+    editor.key("f");
+    editor.key("q");
+
+    int status = -1;
+    ASSERT_TRUE(editor.program().waitexit(5000, status));
+    EXPECT_EQ(status, BANNERSTATUS);
+    EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos) << editor.program().out();
+
+    // The header, then "TILES16 16 n  *" and n tiles of 256 bytes: tile 1 holds the dots.
+    const std::string file = readfile(editor.folder() + "/tiles.dat");
+    ASSERT_GE(file.size(), 16u + 15u + 2u * 256u);
+    EXPECT_EQ(file.substr(0, 7), "MOSARIX");
+    EXPECT_EQ(file.substr(16, 11), "TILES16 16 ");
+    const int count = std::stoi(file.substr(27, 3));
+    EXPECT_EQ(count, 2) << "tiles 0 and 1: the last tile used";
+    const std::string tile1 = file.substr(16 + 15 + 256, 256);
+    int set = 0;
+    for (int i = 0; i < 256; ++i)
+        set += tile1[static_cast<std::size_t>(i)] != 0;
+    EXPECT_EQ(set, 4);
+    for (const Dot& d : dots)
+        EXPECT_EQ(tile1[static_cast<std::size_t>(d.y * 16 + d.x)], 15) << d.x << ", " << d.y;
+}
+
+TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
+{
+    EditorWindow editor;
+    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    editor.move(300, 190);
+    ASSERT_TRUE(editor.waitfor(titleboxshown));
+    editor.key("x");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    editor.click(3, editx(4), edity(4));
+    editor.move(300, 190);
+
+    editor.close();
+    ASSERT_TRUE(editor.waitfor(questionshown)) << "Really Quit ?";
+    editor.key("n");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !questionshown(q); }));
+    EXPECT_TRUE(editor.program().alive()) << "No: the work goes on";
+
+    editor.close();
+    ASSERT_TRUE(editor.waitfor(questionshown));
+    editor.key("y");
+    int status = -1;
+    ASSERT_TRUE(editor.program().waitexit(5000, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos);
+}
+
+TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce)
+{
+    EditorWindow editor;
+    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    editor.move(300, 190);
+    ASSERT_TRUE(editor.waitfor(titleboxshown));
+    editor.key("x");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    editor.close();
+    int status = -1;
+    ASSERT_TRUE(editor.program().waitexit(5000, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(editor.folder() + "/tiles.dat"));
+}
