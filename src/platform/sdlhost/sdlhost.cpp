@@ -18,7 +18,7 @@ constexpr int START_SCALE = 3;
 // the longest wait keeps idle passes (edge scrolling) going often enough.
 constexpr std::uint64_t BUSY_MS = 100;
 constexpr std::uint64_t QUIET_MS = 1000;
-constexpr int BUSY_WAIT_MS = 1;
+constexpr int BUSY_WAIT_MS = 5;
 constexpr int QUIET_WAIT_MS = 10;
 constexpr int IDLE_WAIT_MS = 25;
 constexpr int DELAY_SLICE_MS = 4;
