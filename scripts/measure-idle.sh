@@ -1,6 +1,7 @@
 #!/bin/bash
-# Starts the editor under a virtual X server, leaves it alone, and prints the
-# CPU it used over 10 s of idleness and its resident memory.
+# Starts the editor under a virtual X server, closes its title box with a key,
+# leaves it alone, and prints the CPU it used over 10 s of idleness and its
+# resident memory.
 #   scripts/measure-idle.sh [BINARY [ARGS...]]    (default: build/mosarix)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,6 +31,8 @@ for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1
 (cd "$workdir" && DISPLAY="$display" exec "$binary" "$@" </dev/null >/dev/null 2>&1) &
 app=$!
 sleep "$settle"
+DISPLAY="$display" xdotool mousemove 640 512 key x >/dev/null 2>&1 || true
+sleep 1
 kill -0 "$app" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
 
 ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
