@@ -55,7 +55,11 @@ protected:
         if (!workdir.empty()) std::filesystem::remove_all(workdir);
     }
 
-    void start() { program = std::make_unique<testsupport::Background>(std::vector<std::string>{binary}, server->display(), workdir); }
+    void start(const std::vector<std::string>& options = {}) {
+        std::vector<std::string> command{binary};
+        command.insert(command.end(), options.begin(), options.end());
+        program = std::make_unique<testsupport::Background>(command, server->display(), workdir);
+    }
 
     std::string xdotool(const std::string& arguments) { return server->run("xdotool " + arguments); }
 
@@ -189,6 +193,28 @@ TEST_F(Window, AResizedWindowKeepsAWholeScaleCentredOnBlackAndCloses) {
     int status = -1;
     server->run("python3 " + closewindow + " " + std::to_string(p.window), &status);
     ASSERT_EQ(status, 0);
+    expectcleanexit();
+}
+
+TEST_F(Window, InKeyboardModeTheArrowsMoveThePointerAndRightShiftPaints) {
+    start({"/k"});
+    Placement p;
+    ASSERT_TRUE(findwindow(p, 960, 600)) << program->err();
+    entereditor(p);
+
+    // From (160, 100): ten steps left of 3 and 31 steps up of 3 reach (130, 7),
+    // inside Edit Tile pixel (1, 1).
+    std::string keys;
+    for (int i = 0; i < 10; ++i) keys += " Left";
+    for (int i = 0; i < 31; ++i) keys += " Up";
+    xdotool("key --delay 5" + keys);
+    xdotool("key Shift_R");
+    EXPECT_TRUE(waitfor(p, 4 + 1, 1 + 1, WHITE)) << "tile 1 painted, as the Cluster shows";
+    EXPECT_EQ(pixel(p, 130, 6), WHITE) << "the Edit Tile cell, above the pointer's tip";
+
+    xdotool("key f");
+    xdotool("key q");
+    xdotool("key y");
     expectcleanexit();
 }
 
