@@ -134,7 +134,7 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
 
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
-    EXPECT_EQ(status, BANNERSTATUS);
+    EXPECT_EQ(status, BANNERSTATUS) << editor.program().err();
     EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos) << editor.program().out();
 
     // The header, then "TILES16 16 n  *" and n tiles of 256 bytes: tile 1 holds the dots.
@@ -175,7 +175,7 @@ TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
     editor.key("y");
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << editor.program().err();
     EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos);
 }
 
@@ -190,6 +190,6 @@ TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce)
     editor.close();
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << editor.program().err();
     EXPECT_FALSE(std::filesystem::exists(editor.folder() + "/tiles.dat"));
 }
