@@ -64,6 +64,13 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& display,
     dup2(outfd, 1);
     dup2(errfd, 2);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    // Sanitizer builds: what system libraries keep until exit is not ours.
+    const std::string lsan = std::getenv("LSAN_OPTIONS") ? std::getenv("LSAN_OPTIONS") : "";
+    if (lsan.find("suppressions=") == std::string::npos) {
+        const std::string suppressions =
+            std::string("suppressions=") + MOSARIX_SOURCE_DIR + "/tests/support/windowleaks.supp";
+        setenv("LSAN_OPTIONS", (lsan.empty() ? suppressions : lsan + ":" + suppressions).c_str(), 1);
+    }
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
     std::vector<char*> argv;
     for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
