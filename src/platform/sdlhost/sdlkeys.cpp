@@ -34,6 +34,13 @@ constexpr std::array<Special, 36> SPECIALS{{
     {SDLK_KP_MINUS, '-', 0x4A}, {SDLK_KP_PLUS, '+', 0x4E}, {SDLK_KP_MULTIPLY, '*', 0x37},
 }};
 
+// The keypad without Num Lock: the cursor keys.
+constexpr std::array<Special, 10> KEYPAD_CURSOR{{
+    {SDLK_KP_1, 0, SCAN_END},   {SDLK_KP_2, 0, SCAN_DOWN}, {SDLK_KP_3, 0, SCAN_PGDN},  {SDLK_KP_4, 0, SCAN_LEFT},
+    {SDLK_KP_6, 0, SCAN_RIGHT}, {SDLK_KP_7, 0, SCAN_HOME}, {SDLK_KP_8, 0, SCAN_UP},    {SDLK_KP_9, 0, SCAN_PGUP},
+    {SDLK_KP_0, 0, SCAN_INS},   {SDLK_KP_PERIOD, 0, SCAN_DEL},
+}};
+
 // What Shift makes of each unshifted character on a US layout.
 constexpr const char* PLAIN = "1234567890-=[];'`\\,./";
 constexpr const char* SHIFTED = "!@#$%^&*()_+{}:\"~|<>?";
@@ -53,6 +60,14 @@ bool pckey(const SDL_Keysym& keysym, PcKey& key) {
         // Shift+Tab has no character of its own.
         if (s.sym == SDLK_TAB && (keysym.mod & KMOD_SHIFT)) key.character = 0;
         return true;
+    }
+    if (!(keysym.mod & KMOD_NUM)) {
+        for (const Special& s : KEYPAD_CURSOR) {
+            if (s.sym == keysym.sym) {
+                key = PcKey{s.character, s.scancode};
+                return true;
+            }
+        }
     }
     SDL_Keycode sym = keysym.sym;
     if (sym == SDLK_KP_DIVIDE) sym = '/';
