@@ -5,7 +5,7 @@
 #   scripts/measure-idle.sh [BINARY [ARGS...]]    (default: build/mosarix)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-binary="${1:-$root/build/mosarix}"
+binary="$(realpath "${1:-$root/build/mosarix}")"
 [[ $# -gt 0 ]] && shift
 settle=3
 window=10
