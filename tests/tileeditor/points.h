@@ -15,10 +15,11 @@ inline const std::string dismiss = "key x\nwait 1\n";
 // The pointer off every object.
 inline const std::string park = "move 318 199\nwait 1\n";
 
-// Edit Tile pixel (x, y): cells of 4 x 4 from (124, 0), grid lines apart.
-inline std::string edit(int x, int y)
+// Edit Tile pixel (x, y): cells of 4 x 4 (8 x 8 with 8-pixel tiles) from
+// (124, 0), grid lines apart.
+inline std::string edit(int x, int y, int cell = 4)
 {
-    return at(124 + x * 4 + 2, y * 4 + 2);
+    return at(124 + x * cell + cell / 2, y * cell + cell / 2);
 }
 // The Colour Map's cell of a colour: 7 x 6 cells from (0, 86).
 inline std::string colourcell(int colour)
@@ -55,9 +56,9 @@ inline std::string click(const std::string& button, const std::string& where)
 {
     return "click " + button + " " + where + "\n";
 }
-inline std::string dot(int x, int y)
+inline std::string dot(int x, int y, int cell = 4)
 {
-    return click("right", edit(x, y));
+    return click("right", edit(x, y, cell));
 }
 
 } // namespace points

@@ -100,6 +100,22 @@ TEST(Tools, RotateTakesTheTopLeftPixelToTheTopRight)
     EXPECT_EQ(tile(1), expected);
 }
 
+TEST(Tools, EightPixelTilesTurnAndShiftWithinEightPixels)
+{
+    testsupport::ScenarioOptions options;
+    options.args = {"/8"};
+    // (0, 0) turns to (7, 0), then shifts left to (6, 0); (7, 7) turns to
+    // (0, 7), then wraps round to (7, 7).
+    runscenario(points::dismiss + points::dot(0, 0, 8) + points::dot(7, 7, 8) + "key t\nkey t\nkey l\nkey Esc\n" +
+                    points::park,
+                options);
+    std::vector<int> set;
+    for (int i = 0; i < 64; ++i)
+        if (tileset[1][i] != 0)
+            set.push_back(i);
+    EXPECT_EQ(set, (std::vector<int>{6, 63}));
+}
+
 TEST(Tools, ClearFillsWithTheCurrentColourAndClosesTheMenu)
 {
     // Colour 4 from the Colour Map, then Clear by pointer.
