@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -39,11 +38,6 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args) : workdir(tests
 {
     if (!x.running())
         return;
-    // A sanitizer build's leak check counts only the program's own memory.
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    const std::string options = std::string(lsan ? lsan : "") + (lsan && *lsan ? ":" : "") +
-                                "suppressions=" + MOSARIX_SOURCE_DIR + "/tests/support/windowleaks.supp";
-    setenv("LSAN_OPTIONS", options.c_str(), 1);
     std::vector<std::string> command{std::string(MOSARIX_BINARY_DIR) + "/mosarix"};
     command.insert(command.end(), args.begin(), args.end());
     app = std::make_unique<testsupport::Background>(command, x.display(), workdir);
