@@ -23,6 +23,26 @@ constexpr int QUIET_WAIT_MS = 10;
 constexpr int IDLE_WAIT_MS = 25;
 constexpr int DELAY_SLICE_MS = 4;
 
+constexpr const char* NODISPLAY = "No display found (neither DISPLAY nor WAYLAND_DISPLAY is usable).";
+
+// Without a display server named in the environment, or a driver asked for
+// by name, there is nothing to open a window on.
+bool displayserverknown() {
+    return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr ||
+           SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// SDL falls back to drivers that show nothing when no display server is
+// reachable; the editor would then run unseen. They count as no display
+// unless the user asked for one by name.
+bool invisibledriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    const bool invisible = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0);
+}
+
 } // namespace
 
 SdlHost::~SdlHost() {
@@ -37,8 +57,12 @@ bool SdlHost::displayavailable(std::string& reason) {
         started = true;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (!displayserverknown()) {
+            failure = NODISPLAY;
+        } else if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             failure = SDL_GetError();
+        } else if (invisibledriver()) {
+            failure = NODISPLAY;
         } else {
             window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       host::SCREEN_WIDTH * START_SCALE, host::SCREEN_HEIGHT * START_SCALE,
