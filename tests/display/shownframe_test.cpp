@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "display/primitives.h"
@@ -7,6 +10,7 @@
 #include "display/video.h"
 #include "platform/adapter/bios.h"
 #include "platform/host/frame.h"
+#include "platform/host/snapshot.h"
 #include "videofixture.h"
 
 namespace {
@@ -44,4 +48,45 @@ TEST_F(VideoTest, TheShownPageReachesTheFrameThroughTheDac) {
     setshowpage(0, 1);
     host::convertframe(frame.data(), 320, 1, host::daclookup());
     EXPECT_EQ(frame[0], rgb(0));
+}
+
+TEST_F(VideoTest, TheSnapshotPngHoldsThePrimitivesInTheirDacColours) {
+    fillrect(0, 0, 319, 199, 9);
+    drawline(0, 199, 319, 0, 14);
+    fillrect(200, 150, 219, 169, 40);
+    drawtext("\xC6", 15, 1, 12, 8, 8);
+    bios::setdacregister(40, 63, 32, 1);
+
+    const std::string path = ::testing::TempDir() + "primitives_snapshot.png";
+    std::string error;
+    ASSERT_TRUE(host::writesnapshot(path, error)) << error;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    ASSERT_EQ(image.width, 320u);
+    ASSERT_EQ(image.height, 200u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    std::remove(path.c_str());
+
+    // Six-bit DAC components widen to eight bits as v * 4 + v / 16.
+    auto widened = [](int red, int green, int blue) {
+        return std::vector<int>{red * 4 + red / 16, green * 4 + green / 16, blue * 4 + blue / 16};
+    };
+    auto dacof = [&](int colour) {
+        const std::uint8_t* p = bios::defaultpalette() + 3 * colour;
+        return widened(p[0], p[1], p[2]);
+    };
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 3;
+        return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
+    };
+    EXPECT_EQ(at(100, 20), dacof(9));
+    EXPECT_EQ(at(0, 199), dacof(14));
+    EXPECT_EQ(at(319, 0), dacof(14));
+    EXPECT_EQ(at(210, 160), widened(63, 32, 1));
+    const std::uint8_t top = bios::graphicsfont()['F' * 8];
+    for (int col = 0; col < 8; ++col)
+        EXPECT_EQ(at(8 + col, 8), dacof((top & (0x80 >> col)) ? 12 : 1)) << col;
 }
