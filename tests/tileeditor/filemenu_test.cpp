@@ -200,3 +200,14 @@ TEST(Quit, AnsweredNoClosesTheMenuAndTheProgramGoesOn)
     EXPECT_FALSE(filemenuopen(run));
     EXPECT_EQ(pixel(1, 2, 2), 15);
 }
+
+TEST(Quit, TheScriptedProgramSavesQuitsAndPrintsItsBanner)
+{
+    const Scenario run =
+        testsupport::runscriptbinary(points::dismiss + points::dot(3, 4) + "key f\nkey s\nkey f\nkey q\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("MOSARIX 1.1"), std::string::npos) << run.out;
+    const std::string file = contents(run.workdir + "/tiles.dat");
+    ASSERT_EQ(file.substr(16, 15), "TILES16 16 2  *");
+    EXPECT_EQ(file[16 + 15 + 256 + 4 * 16 + 3], 15);
+}
