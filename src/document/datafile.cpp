@@ -14,23 +14,6 @@ constexpr char mapletter = 'M';
 constexpr char coloursletter = 'C';
 constexpr char absentletter = 'X';
 
-// Writes the selected sections; 1, or 0 after reporting the first failure.
-int writesections(std::FILE* stream) {
-    if (tilesoption && !savetiles(stream)) {
-        reportmessage(filemessages::errorsavingtiles);
-        return 0;
-    }
-    if (mapoption && !savemap(stream)) {
-        reportmessage(filemessages::errorsavingmap);
-        return 0;
-    }
-    if (coloursoption && !savecolours(stream)) {
-        reportmessage(filemessages::errorsavingcolours);
-        return 0;
-    }
-    return 1;
-}
-
 } // namespace
 
 int savefile(const char* name) {
@@ -47,17 +30,9 @@ int savefile(const char* name) {
         return 0;
     }
     std::fprintf(file.stream, "MOSARIX%c%c%c%c%c%c***", 1, 1, 0, tiles, mapitem, colours);
-    if (!writesections(file.stream)) {
-        abandonreplace(file);
-        return 0;
-    }
-    if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
-        reportmessage(filemessages::errorduringsave);
-        abandonreplace(file);
-        return 0;
-    }
-    if (!commitreplace(file)) {
-        reportmessage(filemessages::errorduringsave);
+    if (!writeitems(file, {savetiles, filemessages::errorsavingtiles},
+                    {savemap, filemessages::errorsavingmap},
+                    {savecolours, filemessages::errorsavingcolours}, filemessages::errorduringsave)) {
         return 0;
     }
     reportmessage(filemessages::savecompleted);

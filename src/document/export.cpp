@@ -18,23 +18,6 @@ void exportcomment(std::FILE* stream) {
     std::fputs("**********************************************/\n", stream);
 }
 
-// Writes the selected parts; 1, or 0 after reporting the first failure.
-int exportparts(std::FILE* stream) {
-    if (tilesoption && !exporttiles(stream)) {
-        reportmessage(filemessages::errorexportingtiles);
-        return 0;
-    }
-    if (mapoption && !exportmap(stream)) {
-        reportmessage(filemessages::errorexportingmap);
-        return 0;
-    }
-    if (coloursoption && !exportcolours(stream)) {
-        reportmessage(filemessages::errorexportingcolours);
-        return 0;
-    }
-    return 1;
-}
-
 } // namespace
 
 int exportfile(const char* name) {
@@ -49,17 +32,10 @@ int exportfile(const char* name) {
         return 0;
     }
     exportcomment(file.stream);
-    if (!exportparts(file.stream)) {
-        abandonreplace(file);
-        return 0;
-    }
-    if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
-        reportmessage(filemessages::errorduringexport);
-        abandonreplace(file);
-        return 0;
-    }
-    if (!commitreplace(file)) {
-        reportmessage(filemessages::errorduringexport);
+    if (!writeitems(file, {exporttiles, filemessages::errorexportingtiles},
+                    {exportmap, filemessages::errorexportingmap},
+                    {exportcolours, filemessages::errorexportingcolours},
+                    filemessages::errorduringexport)) {
         return 0;
     }
     reportmessage(filemessages::exportcompleted);

@@ -1,5 +1,8 @@
 #include "document/safereplace.h"
 
+#include "document/document.h"
+#include "ui/message.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,4 +120,29 @@ void abandonreplace(replacement& file) {
         std::remove(file.temporary.c_str());
         file.temporary.clear();
     }
+}
+
+int writeitems(replacement& file, const itemwriter& tiles, const itemwriter& map,
+               const itemwriter& colours, const char* unfinished) {
+    const struct {
+        int option;
+        const itemwriter& item;
+    } items[] = {{tilesoption, tiles}, {mapoption, map}, {coloursoption, colours}};
+    for (const auto& entry : items) {
+        if (entry.option && !entry.item.write(file.stream)) {
+            reportmessage(entry.item.failure);
+            abandonreplace(file);
+            return 0;
+        }
+    }
+    if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
+        reportmessage(unfinished);
+        abandonreplace(file);
+        return 0;
+    }
+    if (!commitreplace(file)) {
+        reportmessage(unfinished);
+        return 0;
+    }
+    return 1;
 }

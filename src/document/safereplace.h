@@ -25,3 +25,17 @@ int commitreplace(replacement& file);
 
 // Closes the stream and removes the temporary file; the old file stays.
 void abandonreplace(replacement& file);
+
+// One item of a document file: its writer and the report when it fails.
+struct itemwriter {
+    int (*write)(std::FILE* stream);
+    const char* failure;
+};
+
+// Writes the tiles, map and colours whose options are on, in that order,
+// to a file opened with beginreplace, then commits it. Any failure is
+// reported (the item's own text, or unfinished when the stream does not
+// flush or the file cannot be put in place), the old file is kept and the
+// result is 0; 1 when the file is in place.
+int writeitems(replacement& file, const itemwriter& tiles, const itemwriter& map,
+               const itemwriter& colours, const char* unfinished);

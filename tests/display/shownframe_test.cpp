@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/adapter/bios.h"
 #include "platform/host/frame.h"
 #include "platform/host/snapshot.h"
+#include "support/pngfile.h"
 #include "videofixture.h"
 
 namespace {
@@ -60,14 +60,10 @@ TEST_F(VideoTest, TheSnapshotPngHoldsThePrimitivesInTheirDacColours) {
     const std::string path = ::testing::TempDir() + "primitives_snapshot.png";
     std::string error;
     ASSERT_TRUE(host::writesnapshot(path, error)) << error;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    testsupport::RgbImage image;
+    ASSERT_TRUE(testsupport::readpng(path, image));
     ASSERT_EQ(image.width, 320u);
     ASSERT_EQ(image.height, 200u);
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     std::remove(path.c_str());
 
     // Six-bit DAC components widen to eight bits as v * 4 + v / 16.
@@ -78,10 +74,7 @@ TEST_F(VideoTest, TheSnapshotPngHoldsThePrimitivesInTheirDacColours) {
         const std::uint8_t* p = bios::defaultpalette() + 3 * colour;
         return widened(p[0], p[1], p[2]);
     };
-    auto at = [&](int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 3;
-        return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};
-    };
+    auto at = [&](int x, int y) { return image.at(x, y); };
     EXPECT_EQ(at(100, 20), dacof(9));
     EXPECT_EQ(at(0, 199), dacof(14));
     EXPECT_EQ(at(319, 0), dacof(14));

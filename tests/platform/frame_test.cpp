@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
+#include "support/pngfile.h"
 
 #include <cstdio>
 #include <string>
@@ -96,18 +96,11 @@ TEST(Snapshot, ThePngHoldsTheShownPicture) {
     std::string error;
     ASSERT_TRUE(host::writesnapshot(path, error)) << error;
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    testsupport::RgbImage image;
+    ASSERT_TRUE(testsupport::readpng(path, image));
     EXPECT_EQ(image.width, 320u);
     EXPECT_EQ(image.height, 200u);
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-    auto at = [&](int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 3;
-        return std::vector<int>{rgb[i], rgb[i + 1], rgb[i + 2]};
-    };
+    auto at = [&](int x, int y) { return image.at(x, y); };
     EXPECT_EQ(at(3, 4), (std::vector<int>{255, 85, 85}));
     EXPECT_EQ(at(300, 190), (std::vector<int>{4, 8, 12}));
     EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0}));

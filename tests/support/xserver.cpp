@@ -1,7 +1,7 @@
 #include "support/xserver.h"
+#include "support/pngfile.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -139,22 +139,18 @@ bool XServer::screenshot(std::vector<std::uint32_t>& pixels, int& width, int& he
     const std::string path = tempname(".png");
     int status = -1;
     run("import -window root PNG24:" + path, &status);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    bool ok = status == 0 && png_image_begin_read_from_file(&image, path.c_str());
+    RgbImage image;
+    const bool ok = status == 0 && readpng(path, image);
     if (ok) {
-        image.format = PNG_FORMAT_RGB;
-        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-        ok = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+        const std::vector<unsigned char>& rgb = image.rgb;
         width = static_cast<int>(image.width);
         height = static_cast<int>(image.height);
         pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        for (std::size_t i = 0; ok && i < pixels.size(); ++i) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
             pixels[i] = (static_cast<std::uint32_t>(rgb[3 * i]) << 16) |
                         (static_cast<std::uint32_t>(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
         }
     }
-    png_image_free(&image);
     std::remove(path.c_str());
     return ok;
 }
