@@ -20,8 +20,13 @@ workdir="$(mktemp -d)"
 Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 app=""
+# The program goes before its X server: one whose display vanishes can hang on exit.
 cleanup() {
-    [[ -n "$app" ]] && kill "$app" 2>/dev/null || true
+    if [[ -n "$app" ]]; then
+        kill "$app" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$app" 2>/dev/null || true
+    fi
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$workdir"
 }
