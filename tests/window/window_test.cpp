@@ -225,3 +225,15 @@ TEST(WindowOptions, AnInvalidOptionPrintsTheUsageWithoutADisplay) {
 }
 
 } // namespace
+
+// A display server that goes away ends the program instead of leaving it
+// stuck on the dead connection.
+TEST_F(Window, TheEditorEndsWhenItsDisplayGoesAway) {
+    start();
+    Placement p;
+    ASSERT_TRUE(findwindow(p, 960, 600)) << "no window";
+    server.reset();
+    int status = -1;
+    EXPECT_TRUE(program->waitexit(5000, status)) << "the program is still running";
+    EXPECT_NE(status, 0);
+}

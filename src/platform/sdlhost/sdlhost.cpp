@@ -46,6 +46,10 @@ bool invisibledriver() {
 } // namespace
 
 SdlHost::~SdlHost() {
+    // Still showing graphics here means the process is being ended from
+    // under the program (the display connection died, say); talking to the
+    // display now could block for ever, and the system frees it all anyway.
+    if (shown) return;
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
