@@ -18,11 +18,6 @@ namespace testsupport {
 
 namespace {
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
 std::string findprogram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "/usr/bin:/bin");
@@ -94,28 +89,42 @@ void stop(pid_t pid) {
 
 bool XServer::installed() { return !findprogram("Xvfb").empty(); }
 
+// Xvfb picks a free display number itself and writes it to a pipe, so
+// servers started side by side by parallel tests never share a number.
 XServer::XServer() {
     const std::string xvfb = findprogram("Xvfb");
     if (xvfb.empty()) return;
-    for (int n = 100 + getpid() % 300, tries = 0; tries < 40; ++n, ++tries) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-        const std::string candidate = ":" + std::to_string(n);
-        const pid_t child = spawn({xvfb, candidate, "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"},
-                                  "", "", "", "");
-        bool up = false;
-        for (int i = 0; i < 200 && !up; ++i) {
-            if (waitpid(child, nullptr, WNOHANG) == child) break;
-            up = exists(socket);
-            if (!up) sleepms(25);
-        }
-        if (up && waitpid(child, nullptr, WNOHANG) == 0) {
-            pid = child;
-            name = candidate;
-            return;
-        }
-        stop(child);
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        close(fds[0]);
+        const int nullfd = open("/dev/null", O_RDWR);
+        dup2(nullfd, 0);
+        dup2(nullfd, 1);
+        dup2(nullfd, 2);
+        const std::string fd = std::to_string(fds[1]);
+        execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
+              "-screen", "0", "1280x1024x24", static_cast<char*>(nullptr));
+        _exit(127);
     }
+    close(fds[1]);
+    if (child < 0) {
+        close(fds[0]);
+        return;
+    }
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty() || waitpid(child, nullptr, WNOHANG) != 0) {
+        stop(child);
+        return;
+    }
+    pid = child;
+    name = ":" + number;
 }
 
 XServer::~XServer() { stop(pid); }

@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-// Xvfb on a free display number, started with -noreset; stopped on destruction.
+// Xvfb on a display number of its own choosing, started with -noreset;
+// stopped on destruction.
 class XServer {
 public:
     static bool installed();

@@ -45,16 +45,11 @@ bool invisibledriver() {
 
 } // namespace
 
-SdlHost::~SdlHost() {
-    // Still showing graphics here means the process is being ended from
-    // under the program (the display connection died, say); talking to the
-    // display now could block for ever, and the system frees it all anyway.
-    if (shown) return;
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    if (started) SDL_Quit();
-}
+// The window and SDL are left for the system to take down with the process.
+// Tearing them down here races with SDL's own wake-up messages to the window
+// (a failed request then ends the program with status 1 after its banner),
+// and if the display connection has died it can block for ever.
+SdlHost::~SdlHost() = default;
 
 bool SdlHost::displayavailable(std::string& reason) {
     if (!started) {
