@@ -8,20 +8,12 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "platform/host/host.h"
+#include "support/displayhost.h"
 
 namespace {
 
-class BenchHost final : public host::Host {
-  public:
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return false; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool) override {}
-};
-
 void startvideo() {
-    static BenchHost display;
+    static testsupport::DisplayHost display;
     static const bool started = [] {
         host::install(&display);
         return initvideo() == 1;

@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "input/input.h"
 #include "platform/host/host.h"
+#include "support/displayhost.h"
 #include "tileeditor/clustersizer.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/screen.h"
@@ -17,19 +18,10 @@
 
 namespace {
 
-class BenchHost final : public host::Host {
-  public:
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return false; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool) override {}
-};
-
 // The tile editor as start-up leaves it, without the title box.
 void starteditor(bool zoom)
 {
-    static BenchHost display;
+    static testsupport::DisplayHost display;
     static const bool started = [] {
         host::install(&display);
         initvideo();

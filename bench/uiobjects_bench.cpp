@@ -5,21 +5,13 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "platform/host/host.h"
+#include "support/displayhost.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
 
 namespace {
-
-class BenchHost final : public host::Host {
-  public:
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return false; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool) override {}
-};
 
 const char* const mainlabels[] = {"\xC6"
                                   "ile",
@@ -40,7 +32,7 @@ int declines(object*, int, int, int) {
 }
 
 void startui() {
-    static BenchHost display;
+    static testsupport::DisplayHost display;
     static const bool started = [] {
         host::install(&display);
         initobjects();

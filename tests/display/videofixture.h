@@ -10,15 +10,7 @@
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "platform/host/host.h"
-
-class DisplayHost final : public host::Host {
-  public:
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return false; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool) override {}
-};
+#include "support/displayhost.h"
 
 class VideoTest : public ::testing::Test {
   protected:
@@ -54,5 +46,5 @@ class VideoTest : public ::testing::Test {
     }
 
   private:
-    DisplayHost display_;
+    testsupport::DisplayHost display_;
 };
