@@ -87,6 +87,17 @@ TEST(KeyboardMode, ArrowMovesTheShownPointer) {
     EXPECT_EQ(testsupport::shownpixel(160, 100), 0); // the old tip is gone
 }
 
+TEST(KeyboardMode, AnArrowStepChangesOnlyThePointersRows) {
+    KeyboardRun input("key Down\n");
+    showpointer();
+    adapter::takedamage();
+    pollinput();
+    const adapter::Damage d = adapter::takedamage();
+    EXPECT_FALSE(d.wholeframe) << "the unchaining writes repeat the values already set";
+    EXPECT_EQ(d.firstrow, 100);
+    EXPECT_EQ(d.lastrow, 111);
+}
+
 TEST(KeyboardMode, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged) {
     KeyboardRun input("key Down\n");
     showpointer();

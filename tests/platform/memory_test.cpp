@@ -62,3 +62,25 @@ TEST(Memory, WritesToTheShownRowsAreReportedAsDamage) {
     EXPECT_EQ(d.firstrow, 7);
     EXPECT_EQ(d.lastrow, 7);
 }
+
+TEST(Memory, RewritingWhatIsThereIsNoChange) {
+    unchain();
+    mapmask(0x0F);
+    writememory(0xA000, 80 * 5, 3);
+    outport(CRTC_INDEX, CRTC_START_ADDRESS_HIGH);
+    outport(CRTC_DATA, 0x00);
+    setdac(9, 1, 2, 3);
+    takedamage();
+    const std::uint64_t before = changecount();
+
+    unchain();
+    writememory(0xA000, 80 * 5, 3);
+    outport(CRTC_INDEX, CRTC_START_ADDRESS_HIGH);
+    outport(CRTC_DATA, 0x00);
+    setdac(9, 1, 2, 3);
+    setdac(9, 65, 66, 67); // the same low six bits
+    const Damage d = takedamage();
+    EXPECT_EQ(changecount(), before);
+    EXPECT_FALSE(d.wholeframe);
+    EXPECT_GT(d.firstrow, d.lastrow);
+}

@@ -72,7 +72,8 @@ DacEntry dac(int index);
 const DacEntry* dactable();
 
 // Everything that changes what the display shows (memory of the shown
-// 16,000 bytes, the DAC, the start address, the mode) raises this count.
+// 16,000 bytes, the DAC, the start address, the mode) raises this count;
+// a write that stores what is already there changes nothing.
 // Hosts compare it to decide whether a new frame is needed.
 std::uint64_t changecount();
 

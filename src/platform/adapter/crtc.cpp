@@ -7,12 +7,12 @@ void writecrtc(std::uint8_t index, std::uint8_t value) {
     Crtc& r = state().crtc;
     switch (index) {
     case CRTC_START_ADDRESS_HIGH:
+        if (r.startaddresshigh != value) touchwhole();
         r.startaddresshigh = value;
-        touchwhole();
         break;
     case CRTC_START_ADDRESS_LOW:
+        if (r.startaddresslow != value) touchwhole();
         r.startaddresslow = value;
-        touchwhole();
         break;
     case CRTC_UNDERLINE_LOCATION: r.underlinelocation = value; break;
     case CRTC_MODE_CONTROL: r.modecontrol = value; break;

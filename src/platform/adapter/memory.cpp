@@ -39,10 +39,14 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     const std::uint8_t mask = s.sequencer.mapmask;
     if (mask == 0) return;
     const bool latchwrite = (s.graphics.mode & 0x03) == 1;
+    bool changed = false;
     for (int k = 0; k < 4; ++k) {
-        if (mask & (1 << k)) s.planes[k][address] = latchwrite ? s.latches[k] : value;
+        if (!(mask & (1 << k))) continue;
+        const std::uint8_t stored = latchwrite ? s.latches[k] : value;
+        changed = changed || s.planes[k][address] != stored;
+        s.planes[k][address] = stored;
     }
-    detail::touchaddress(static_cast<std::uint32_t>(address));
+    if (changed) detail::touchaddress(static_cast<std::uint32_t>(address));
 }
 
 std::uint8_t* plane(int k) { return detail::state().planes[k & 3].data(); }

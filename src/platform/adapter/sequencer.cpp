@@ -8,8 +8,8 @@ void writesequencer(std::uint8_t index, std::uint8_t value) {
     switch (index) {
     case SEQ_MAP_MASK: r.mapmask = value & 0x0F; break;
     case SEQ_MEMORY_MODE:
+        if (r.memorymode != (value & 0x0E)) touchwhole();
         r.memorymode = value & 0x0E;
-        touchwhole();
         break;
     default: break;
     }
