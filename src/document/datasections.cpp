@@ -16,18 +16,17 @@ constexpr int tilecount = 256;
 constexpr int colourcount = 256;
 constexpr int colourbytes = 3;
 
-// Moves the stream count bytes forward by reading them; 1 when they were all
-// there.
-int skipbytes(std::FILE* stream, long count) {
+// Moves the stream count bytes forward by reading them, or to its end when
+// fewer are left.
+void skipbytes(std::FILE* stream, long count) {
     char scratch[4096];
     while (count > 0) {
         std::size_t want = static_cast<std::size_t>(std::min<long>(count, sizeof scratch));
         if (std::fread(scratch, 1, want, stream) != want) {
-            return 0;
+            return;
         }
         count -= static_cast<long>(want);
     }
-    return 1;
 }
 
 // Keeps the map view origin inside the map, as a resize does.
@@ -111,8 +110,11 @@ int loadtiles(std::FILE* stream, int skip) {
         return 0;
     }
     long body = static_cast<long>(w) * h * n;
+    // A skipped section only has to be passed: if it is cut short, the
+    // section after it fails instead.
     if (skip) {
-        return skipbytes(stream, body);
+        skipbytes(stream, body);
+        return 1;
     }
     if (n > tilecount) {
         skipbytes(stream, body);
@@ -145,7 +147,8 @@ int loadmap(std::FILE* stream, int skip) {
         return 0;
     }
     if (skip) {
-        return skipbytes(stream, cells);
+        skipbytes(stream, cells);
+        return 1;
     }
     int result = readmap(stream, c, r);
     clampmaporigin();
@@ -163,7 +166,7 @@ int loadcolours(std::FILE* stream, int skip) {
     }
     int result = 1;
     if (skip) {
-        result = skipbytes(stream, static_cast<long>(colourbytes) * n);
+        skipbytes(stream, static_cast<long>(colourbytes) * n);
     } else {
         std::size_t want = static_cast<std::size_t>(n);
         result = std::fread(colourmap, colourbytes, want, stream) == want && !std::ferror(stream);

@@ -316,3 +316,52 @@ TEST(DataFileReader, TheViewOriginStaysInsideASmallerLoadedMap) {
     EXPECT_EQ(mapx, 40 - mapviewcols);
     EXPECT_EQ(mapy, 30 - mapviewrows);
 }
+
+struct cutskipcase {
+    const char* name;
+    const char* letters;
+    const char* head; // the skipped section, its body cut after 10 bytes
+    int tiles, mapitem, colours;
+    int result;
+    const char* message;
+};
+
+void PrintTo(const cutskipcase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DataFileSkippedAndCut : public testing::TestWithParam<cutskipcase> {};
+
+TEST_P(DataFileSkippedAndCut, FailsOnlyAtTheSectionThatShouldFollow) {
+    const cutskipcase& c = GetParam();
+    snapshot before = prepare();
+    bytes file = header(c.letters);
+    if (c.head != nullptr) {
+        append(file, section(c.head, 10, 1));
+    } else {
+        append(file, section("MAP21  12  *", 21 * 12, 2));
+        append(file, section("COLS256 *", 10, 3));
+    }
+    tilesoption = c.tiles;
+    mapoption = c.mapitem;
+    coloursoption = c.colours;
+
+    EXPECT_EQ(load(file), c.result);
+    EXPECT_EQ(currentmessage(), c.message);
+    expectunchanged(before, true, c.head != nullptr, true);
+    if (c.head == nullptr) {
+        EXPECT_EQ(mapcols, 21);
+        EXPECT_TRUE(samebytes(mapcopy(), pattern(21 * 12, 2)));
+        EXPECT_EQ(modified, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, DataFileSkippedAndCut,
+    testing::Values(
+        cutskipcase{"TilesThenMap", "TMX", "TILES16 16 2  *", 0, 1, 1, 0, "error loading map"},
+        cutskipcase{"MapThenColours", "XMC", "MAP20  11  *", 1, 0, 1, 0, "error loading colours"},
+        cutskipcase{"TilesThenColours", "TXC", "TILES16 16 2  *", 0, 1, 1, 0,
+                    "error loading colours"},
+        cutskipcase{"ColoursLast", "XMC", nullptr, 1, 1, 0, 1, "load completed"}),
+    [](const auto& param) { return std::string(param.param.name); });
