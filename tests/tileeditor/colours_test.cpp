@@ -38,6 +38,21 @@ int pixel(int tile, int x, int y)
 
 } // namespace
 
+TEST(ColourMap, EveryCellShowsItsColourInsideTheWhiteGrid)
+{
+    const Scenario run = runscenario(points::dismiss + points::park);
+    for (int colour = 0; colour < 256; ++colour) {
+        const int x = colour % 16 * 7;
+        const int y = 86 + colour / 16 * 6;
+        EXPECT_TRUE(run.filled(x + 1, y + 1, x + 6, y + 5, colour)) << "colour " << colour;
+        // Colour 15's highlight frame runs through these two corners.
+        if (colour != 15 && colour != 31) {
+            EXPECT_EQ(run.pixel(x, y), 15) << "grid at colour " << colour;
+        }
+    }
+    EXPECT_EQ(run.pixel(112, 182), 15) << "the grid's far corner";
+}
+
 TEST(ColourList, ANewColourGoesToTheFrontAndTheOldestGivesWay)
 {
     runscenario(points::dismiss + pick(3));
