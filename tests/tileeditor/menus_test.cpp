@@ -21,7 +21,55 @@ std::string optionsitem(int item)
     return points::at(279, 35 + item * 10);
 }
 
+int count(const Scenario& run, int x1, int y1, int x2, int y2, int colour)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += run.pixel(x, y) == colour;
+    return n;
+}
+
 } // namespace
+
+struct MenuPlace {
+    const char* name;
+    const char* keys; // what opens it
+    int x, y, width, height, cols;
+    int text, back, hot, grid;
+};
+
+void PrintTo(const MenuPlace& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MenuPlaces : public ::testing::TestWithParam<MenuPlace> {};
+
+TEST_P(MenuPlaces, LandBesideTheMainMenuInTheirColours)
+{
+    const MenuPlace& m = GetParam();
+    const Scenario run = runscenario(points::dismiss + points::park + m.keys);
+    const int right = m.x + m.width - 1;
+    const int bottom = m.y + m.height - 1;
+    EXPECT_EQ(run.pixel(m.x, m.y), m.grid);
+    EXPECT_EQ(run.pixel(right, m.y), m.grid);
+    EXPECT_EQ(run.pixel(m.x, bottom), m.grid);
+    EXPECT_EQ(run.pixel(right, bottom), m.grid);
+    EXPECT_EQ(run.pixel(m.x + 1, m.y + 1), m.back);
+    // The first item's label: its text and its hot letter.
+    const int cellright = m.x + (m.width - 1) / m.cols - 1;
+    EXPECT_GT(count(run, m.x + 1, m.y + 1, cellright, m.y + 9, m.text), 10);
+    EXPECT_GT(count(run, m.x + 1, m.y + 1, cellright, m.y + 9, m.hot), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuPlaces,
+    ::testing::Values(MenuPlace{"Main", "", 223, 0, 97, 41, 2, 12, 14, 4, 12},
+                      MenuPlace{"File", "key f\n", 223, 10, 81, 91, 1, 12, 15, 1, 1},
+                      MenuPlace{"Tools", "key t\n", 255, 30, 65, 81, 1, 12, 15, 1, 1},
+                      MenuPlace{"Options", "key o\n", 239, 30, 81, 21, 1, 12, 15, 1, 1}),
+    [](const ::testing::TestParamInfo<MenuPlace>& p) { return std::string(p.param.name); });
 
 TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace)
 {
