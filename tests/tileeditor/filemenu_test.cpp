@@ -2,11 +2,13 @@
 // Load with its question, Export with its name, and Quit.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "document/document.h"
+#include "platform/adapter/bios.h"
 #include "shell/commandline.h"
 #include "support/scenario.h"
 #include "tileeditor/menus.h"
@@ -124,6 +126,26 @@ TEST(FileMenu, LoadWithoutChangesAsksNothing)
     const Scenario run = runscenario(points::dismiss + "key f\nkey s\nkey f\nkey l\nkey z\n" + points::park);
     EXPECT_EQ(zoommode, 1);
     EXPECT_EQ(run.message, "Zoom mode");
+}
+
+TEST(FileMenu, LoadWithColoursOffKeepsTheColourMap)
+{
+    // A file whose tile 1 has pixel (3, 2) in colour 12 and whose first
+    // three colours are white.
+    std::string tiles(2 * 256, '\0');
+    tiles[256 + 2 * 16 + 3] = 12;
+    ScenarioOptions options;
+    options.workdir = testsupport::makeworkdir();
+    options.args = {"art"};
+    std::ofstream(options.workdir + "/art.dat", std::ios::binary)
+        << std::string("MOSARIX\x01\x01\0TXC***", 16) << "TILES16 16 2  *" << tiles << "COLS  3*"
+        << std::string(9, '\x3F');
+    const Scenario run =
+        runscenario(points::dismiss + "key f\nkey f\ntype .dat\nkey Enter\nkey c\nkey l\n" + points::park, options);
+    EXPECT_EQ(run.message, "load completed");
+    EXPECT_EQ(pixel(1, 3, 2), 12);
+    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+    EXPECT_EQ(colourslabel[0], ' ');
 }
 
 TEST(FileMenu, LoadOfAMissingFileKeepsTheMenuOpen)
