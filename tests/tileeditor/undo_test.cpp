@@ -8,6 +8,7 @@
 #include "support/scenario.h"
 #include "tileeditor/points.h"
 #include "tileeditor/state.h"
+#include "ui/texts.h"
 
 using testsupport::runscenario;
 using testsupport::Scenario;
@@ -50,6 +51,27 @@ TEST(Undo, TakesADotBack)
     EXPECT_EQ(pixel(1, 6, 6), 0);
     EXPECT_EQ(once.pixel(124 + 6 * 4 + 2, 6 * 4 + 2), 0) << "the Edit Tile shows it";
     EXPECT_EQ(once.pixel(4 + 6, 1 + 6), 0) << "and the Cluster";
+    EXPECT_EQ(once.message, standingprompt) << "Undo shows no message";
+}
+
+TEST(Undo, AFullClusterOfSmallTilesIsSavedAndRestoredWhole)
+{
+    // 12 x 8 cells of the distinct tiles 1 to 96; in zoom mode colour 0
+    // becomes 40 in all of them, and one Undo brings every one back.
+    testsupport::ScenarioOptions options;
+    options.args = {"/8"};
+    const std::string enlarge = "drag left 37 34 101 66\n";
+    const std::string replace = "key z\n" + points::click("left", points::colourcell(0)) +
+                                points::click("right", points::colourcell(40));
+    runscenario(points::dismiss + enlarge + replace + "key u\n" + points::park, options);
+    ASSERT_EQ(clustercols, 12);
+    ASSERT_EQ(clusterrows, 8);
+    for (int t = 1; t <= 96; ++t) {
+        int changed = 0;
+        for (int i = 0; i < 64; ++i)
+            changed += tileset[t][i] != 0;
+        EXPECT_EQ(changed, 0) << "tile " << t;
+    }
 }
 
 TEST(Undo, TwiceRestoresTheEdit)
