@@ -163,6 +163,22 @@ TEST(FileMenu, ExportWritesTheNamedFile)
     EXPECT_FALSE(filemenuopen(run));
 }
 
+TEST(FileMenu, ExportToATypedNameKeepsThatName)
+{
+    const Scenario run = runscenario(points::dismiss + "key f\nkey e\ntype x\nkey Enter\n" + points::park);
+    EXPECT_STREQ(exportname, "export.hx");
+    EXPECT_TRUE(std::filesystem::exists(run.workdir + "/export.hx"));
+    EXPECT_FALSE(std::filesystem::exists(run.workdir + "/export.h"));
+}
+
+TEST(FileMenu, AnImportNameLeftWithEscIsCancelled)
+{
+    const Scenario run = runscenario(points::dismiss + "key f\nkey i\ntype x\nkey Esc\n");
+    EXPECT_EQ(run.message, "Cancelled");
+    EXPECT_STREQ(importname, "import.pcx");
+    EXPECT_TRUE(filemenuopen(run));
+}
+
 struct ExportCancel {
     const char* name;
     const char* keys;
