@@ -191,7 +191,9 @@ void toggleshowall()
     drawobject(tileselection);
     selecttile(curtile);
     showpointer();
-    synccurrent();
+    // No synccurrent: inside the Options Menu it would put a paste box on
+    // the screen that the menu's repair then paints over. The menu syncs
+    // once it is closed; after More the next event does.
 }
 
 void nextbank()

@@ -86,3 +86,17 @@ TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank)
     EXPECT_EQ(showalllabel[0], ' ') << "the Options Menu's marker is off";
     EXPECT_EQ(run.pixel(126, 85), 15) << "the bank view's border";
 }
+
+TEST(Showall, TheOptionsKeysOverTheEditTileLeaveNoStrayPasteBox)
+{
+    // The pointer rests on Edit Tile cell (15, 5) while Showall is chosen
+    // by its key, twice, with Grid in between; then it moves away.
+    const Scenario run = runscenario(layout::dismiss + "move " + layout::editcell(15, 5) +
+                                     "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + layout::parkpointer);
+    EXPECT_EQ(showall, 0);
+    for (int y = layout::EDIT_Y; y <= layout::EDIT_Y + 64; ++y)
+        for (int x = layout::EDIT_X; x <= layout::EDIT_X + 64; ++x) {
+            const bool gridline = (x - layout::EDIT_X) % 4 == 0 || (y - layout::EDIT_Y) % 4 == 0;
+            ASSERT_EQ(run.pixel(x, y), gridline ? 15 : 0) << x << ", " << y;
+        }
+}
