@@ -6,6 +6,7 @@
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
 #include "tileeditor/undo.h"
+#include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
@@ -60,6 +61,9 @@ void clusterchanged()
             redrawcell(clusterobject, c, r);
         }
     }
+    // The paste box may be on the Zoomed Cluster: off it while it is drawn.
+    hidedragbox(&clusterbox);
     drawobject(zoomedcluster);
+    showdragbox(&clusterbox);
     showpointer();
 }

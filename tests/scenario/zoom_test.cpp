@@ -125,3 +125,16 @@ TEST(Zoom, MoreInZoomModeLeavesZoomMode)
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
     EXPECT_EQ(run.pixel(126, 85), 15);
 }
+
+TEST(Zoom, AnUndoUnderThePasteBoxLeavesNoStrayFrame)
+{
+    // Tile 0, outside the cluster, is current; the cluster shrinks to 2 x 2;
+    // a copy leaves the pointer and its 16 x 16 paste box on the Zoomed
+    // Cluster; Undo gives the 4 x 4 cluster back; then the pointer goes.
+    const Scenario run = runscenario(layout::dismiss + "click left 130 90\ndrag left 69 66 38 34\nkey z\n" +
+                                     "drag left 140 70 170 100\nkey u\n" + layout::parkpointer);
+    ASSERT_EQ(clustercols, 4);
+    for (int zy = 0; zy < 64; ++zy)
+        for (int zx = 0; zx < 64; ++zx)
+            ASSERT_EQ(zoomview(run, zx, zy), 0) << zx << ", " << zy;
+}
