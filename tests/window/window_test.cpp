@@ -237,3 +237,25 @@ TEST_F(Window, TheEditorEndsWhenItsDisplayGoesAway) {
     EXPECT_TRUE(program->waitexit(5000, status)) << "the program is still running";
     EXPECT_NE(status, 0);
 }
+
+// The program draws its own pointer: the real pointer moving over the window
+// moves it, and the screen under its old place comes back.
+TEST_F(Window, TheRealPointerMovesTheDrawnPointer) {
+    start();
+    Placement p;
+    ASSERT_TRUE(findwindow(p, 960, 600)) << program->err();
+    entereditor(p);
+
+    // Empty background between the Cluster and the Colour Map, and right of the
+    // Draw Mode box. The arrow's tip (hot spot) and the two rows below it are white.
+    pointer(p, 60, 75);
+    EXPECT_TRUE(waitfor(p, 60, 77, WHITE)) << "the arrow at its first place";
+    EXPECT_EQ(pixel(p, 200, 77), BLACK);
+    pointer(p, 200, 75);
+    EXPECT_TRUE(waitfor(p, 200, 77, WHITE)) << "the arrow at its new place";
+    EXPECT_EQ(pixel(p, 60, 77), BLACK) << "the background back where the arrow was";
+
+    xdotool("key f");
+    xdotool("key q");
+    expectcleanexit();
+}
