@@ -5,7 +5,7 @@
 
 #include "document/document.h"
 #include "support/scenario.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/tileselection.h"
@@ -27,25 +27,25 @@ std::string repeat(const std::string& step, int times)
 
 TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast)
 {
-    const Scenario run = runscenario(layout::dismiss + "key m\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key m\n" + points::park);
     EXPECT_EQ(curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
     // Bank 2 holds tiles 32 to 63: none is the current tile 1, so every frame is grey.
     for (int c = 0; c < 8; ++c)
-        EXPECT_EQ(run.pixel(layout::SEL_X + c * 24, layout::SEL_Y), 7) << c;
+        EXPECT_EQ(run.pixel(points::SEL_X + c * 24, points::SEL_Y), 7) << c;
 }
 
 TEST(Banks, EightMoresComeBackToTheFirstBank)
 {
-    const Scenario run = runscenario(layout::dismiss + repeat("key m\n", 8) + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + repeat("key m\n", 8) + points::park);
     EXPECT_EQ(curbank, 0);
     EXPECT_EQ(run.message, "tile bank 1 (of 8)");
-    EXPECT_EQ(run.pixel(layout::SEL_X + 24, layout::SEL_Y), 15) << "tile 1 framed in white";
+    EXPECT_EQ(run.pixel(points::SEL_X + 24, points::SEL_Y), 15) << "tile 1 framed in white";
 }
 
 TEST(Banks, EightPixelTilesHaveTwoBanks)
 {
-    const Scenario run = runscenario(layout::dismiss + "key m\n" + layout::parkpointer, {.args = {"/8"}});
+    const Scenario run = runscenario(points::dismiss + "key m\n" + points::park, {.args = {"/8"}});
     EXPECT_EQ(run.message, "tile bank 2 (of 2)");
     EXPECT_EQ(curbank, 1);
 }
@@ -54,8 +54,8 @@ TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite)
 {
     // Tile 1 gets a dot at (2, 4), the second sampled column and row; then
     // Options, Showall, and any other key closes the menu.
-    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(2, 4) + "\n" +
-                                     "key o\nkey s\nkey Esc\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "click right " + points::edit(2, 4) + "\n" +
+                                     "key o\nkey s\nkey Esc\n" + points::park);
     EXPECT_EQ(showall, 1);
     // Tile 1 is cell (1, 0) of 9 x 6 pixels from (127, 86), behind a grey grid.
     EXPECT_EQ(run.pixel(127 + 9 + 1 + 1, 86 + 1 + 1), 15);
@@ -69,8 +69,8 @@ TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite)
 TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid)
 {
     // Tile 17 is cell (1, 1).
-    const Scenario run = runscenario(layout::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" +
-                                     layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" +
+                                     points::park);
     EXPECT_EQ(curtile, 17);
     EXPECT_EQ(run.message, "tile type 17");
     EXPECT_EQ(run.pixel(127 + 9 + 4, 86), 7) << "the grid is back where tile 1's frame was";
@@ -79,7 +79,7 @@ TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid)
 
 TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank)
 {
-    const Scenario run = runscenario(layout::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + points::park);
     EXPECT_EQ(showall, 0);
     EXPECT_EQ(curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
@@ -91,12 +91,12 @@ TEST(Showall, TheOptionsKeysOverTheEditTileLeaveNoStrayPasteBox)
 {
     // The pointer rests on Edit Tile cell (15, 5) while Showall is chosen
     // by its key, twice, with Grid in between; then it moves away.
-    const Scenario run = runscenario(layout::dismiss + "move " + layout::editcell(15, 5) +
-                                     "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "move " + points::edit(15, 5) +
+                                     "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + points::park);
     EXPECT_EQ(showall, 0);
-    for (int y = layout::EDIT_Y; y <= layout::EDIT_Y + 64; ++y)
-        for (int x = layout::EDIT_X; x <= layout::EDIT_X + 64; ++x) {
-            const bool gridline = (x - layout::EDIT_X) % 4 == 0 || (y - layout::EDIT_Y) % 4 == 0;
+    for (int y = points::EDIT_Y; y <= points::EDIT_Y + 64; ++y)
+        for (int x = points::EDIT_X; x <= points::EDIT_X + 64; ++x) {
+            const bool gridline = (x - points::EDIT_X) % 4 == 0 || (y - points::EDIT_Y) % 4 == 0;
             ASSERT_EQ(run.pixel(x, y), gridline ? 15 : 0) << x << ", " << y;
         }
 }

@@ -4,7 +4,7 @@
 
 #include "document/document.h"
 #include "support/scenario.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 
 using testsupport::runscenario;
@@ -12,8 +12,8 @@ using testsupport::Scenario;
 
 TEST(ClusterBuilding, ADragOverThreeByTwoCellsOfBankTwoMakesThoseTilesTheCluster)
 {
-    const Scenario run = runscenario(layout::dismiss + "key m\ndrag left " + layout::selcell(0, 0) + " " +
-                                     layout::selcell(2, 1) + "\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key m\ndrag left " + points::selcell(0, 0) + " " +
+                                     points::selcell(2, 1) + "\n" + points::park);
     ASSERT_EQ(clustercols, 3);
     ASSERT_EQ(clusterrows, 2);
     const int expected[2][3] = {{32, 33, 34}, {40, 41, 42}};
@@ -33,7 +33,7 @@ TEST(ClusterBuilding, ADragOverThreeByTwoCellsOfBankTwoMakesThoseTilesTheCluster
 TEST(ClusterBuilding, ADragStopsAtTheLargestClusterAndTheBankEdge)
 {
     // From cell (1, 0) to far beyond the bottom right: 6 columns fit (1..6), 4 rows.
-    runscenario(layout::dismiss + "drag left " + layout::selcell(1, 0) + " 318 190\n" + layout::parkpointer);
+    runscenario(points::dismiss + "drag left " + points::selcell(1, 0) + " 318 190\n" + points::park);
     EXPECT_EQ(clustercols, 6);
     EXPECT_EQ(clusterrows, 4);
     EXPECT_EQ(cluster[0][0], 1);
@@ -42,25 +42,25 @@ TEST(ClusterBuilding, ADragStopsAtTheLargestClusterAndTheBankEdge)
 
 TEST(ClusterBuilding, ADragCannotGoLeftOfOrAboveThePressPoint)
 {
-    runscenario(layout::dismiss + "drag left " + layout::selcell(4, 2) + " 130 88\n" + layout::parkpointer);
+    runscenario(points::dismiss + "drag left " + points::selcell(4, 2) + " 130 88\n" + points::park);
     EXPECT_EQ(clustercols * clusterrows, 16) << "a click: the cluster stays";
     EXPECT_EQ(curtile, 20);
 }
 
 TEST(TileSelection, AClickSelectsTheTileAndMovesTheWhiteFrame)
 {
-    const Scenario run = runscenario(layout::dismiss + "click left " + layout::selcell(3, 0) + "\n" +
-                                     layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "click left " + points::selcell(3, 0) + "\n" +
+                                     points::park);
     EXPECT_EQ(curtile, 3);
     EXPECT_EQ(run.message, "tile type 3");
-    EXPECT_EQ(run.pixel(layout::SEL_X + 3 * 24, layout::SEL_Y), 15);
-    EXPECT_EQ(run.pixel(layout::SEL_X + 1 * 24, layout::SEL_Y), 7) << "tile 1 no longer framed in white";
+    EXPECT_EQ(run.pixel(points::SEL_X + 3 * 24, points::SEL_Y), 15);
+    EXPECT_EQ(run.pixel(points::SEL_X + 1 * 24, points::SEL_Y), 7) << "tile 1 no longer framed in white";
 }
 
 TEST(TileSelection, AClickOnACellsLastPixelsSelectsThatCellsTile)
 {
     // The bottom right pixel of cell (0, 0) is (150, 105).
-    runscenario(layout::dismiss + "click left 150 105\n" + layout::parkpointer);
+    runscenario(points::dismiss + "click left 150 105\n" + points::park);
     EXPECT_EQ(curtile, 0);
     EXPECT_EQ(clustercols, 4) << "no cluster was built";
     EXPECT_EQ(clusterrows, 4);
@@ -68,8 +68,8 @@ TEST(TileSelection, AClickOnACellsLastPixelsSelectsThatCellsTile)
 
 TEST(TileSelection, ARightPressCopiesTheCurrentTileOverAnotherAndSelectsIt)
 {
-    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(0, 0) + "\nclick right " +
-                                     layout::selcell(0, 1) + "\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "click right " + points::edit(0, 0) + "\nclick right " +
+                                     points::selcell(0, 1) + "\n" + points::park);
     EXPECT_EQ(curtile, 8);
     EXPECT_EQ(tileset[8][0], 15);
     EXPECT_EQ(run.message, "tile type 8");
@@ -80,10 +80,10 @@ TEST(TileSelection, ARightPressCopiesTheCurrentTileOverAnotherAndSelectsIt)
 TEST(TileSelection, UndoBringsBackTheTileThatACopyOverwrote)
 {
     // Tile 40 (bank 2, cell (0, 1)) gets a dot of its own first.
-    runscenario(layout::dismiss + "key m\nclick left " + layout::selcell(0, 1) + "\nclick right " +
-                layout::editcell(9, 9) + "\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\n" +
-                "click left " + layout::selcell(1, 0) + "\nclick right " + layout::editcell(0, 0) + "\nkey m\n" +
-                "click right " + layout::selcell(0, 1) + "\nkey u\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key m\nclick left " + points::selcell(0, 1) + "\nclick right " +
+                points::edit(9, 9) + "\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\nkey m\n" +
+                "click left " + points::selcell(1, 0) + "\nclick right " + points::edit(0, 0) + "\nkey m\n" +
+                "click right " + points::selcell(0, 1) + "\nkey u\n" + points::park);
     EXPECT_EQ(curtile, 40);
     EXPECT_EQ(tileset[40][9 * 16 + 9], 15);
     EXPECT_EQ(tileset[40][0], 0);
@@ -91,7 +91,7 @@ TEST(TileSelection, UndoBringsBackTheTileThatACopyOverwrote)
 
 TEST(Cluster, ALeftPressSelectsTheCellsTileAndARightPressPlacesTheCurrentTile)
 {
-    runscenario(layout::dismiss + "click left 40 40\nclick right 10 60\n" + layout::parkpointer);
+    runscenario(points::dismiss + "click left 40 40\nclick right 10 60\n" + points::park);
     EXPECT_EQ(curtile, 15) << "cell (2, 2)";
     EXPECT_EQ(cluster[0][3], 15) << "cell (0, 3) now holds it";
     EXPECT_EQ(modified, 0) << "the cluster is not part of the file";
@@ -99,7 +99,7 @@ TEST(Cluster, ALeftPressSelectsTheCellsTileAndARightPressPlacesTheCurrentTile)
 
 TEST(ClusterSizer, DraggingLeftAndUpGivesOneByOne)
 {
-    Scenario run = runscenario(layout::dismiss + "drag left 69 66 0 0\n" + layout::parkpointer);
+    Scenario run = runscenario(points::dismiss + "drag left 69 66 0 0\n" + points::park);
     EXPECT_EQ(clustercols, 1);
     EXPECT_EQ(clusterrows, 1);
     EXPECT_TRUE(run.filled(20, 18, 23, 20, 12));
@@ -108,7 +108,7 @@ TEST(ClusterSizer, DraggingLeftAndUpGivesOneByOne)
 
 TEST(ClusterSizer, DraggingFarRightAndDownGivesTheLargestCluster)
 {
-    const Scenario run = runscenario(layout::dismiss + "drag left 69 66 319 199\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "drag left 69 66 319 199\n" + points::park);
     EXPECT_EQ(clustercols, 6);
     EXPECT_EQ(clusterrows, 4);
     EXPECT_TRUE(run.filled(100, 66, 103, 68, 12));
@@ -117,7 +117,7 @@ TEST(ClusterSizer, DraggingFarRightAndDownGivesTheLargestCluster)
 
 TEST(ClusterSizer, ShrinkingAndGrowingBackKeepsTheOuterCells)
 {
-    runscenario(layout::dismiss + "drag left 69 66 38 34\ndrag left 37 34 69 66\n" + layout::parkpointer);
+    runscenario(points::dismiss + "drag left 69 66 38 34\ndrag left 37 34 69 66\n" + points::park);
     EXPECT_EQ(clustercols, 4);
     EXPECT_EQ(clusterrows, 4);
     EXPECT_EQ(cluster[3][3], 22);

@@ -6,7 +6,7 @@
 #include "document/document.h"
 #include "input/input.h"
 #include "support/scenario.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 
 using testsupport::runscenario;
@@ -22,24 +22,24 @@ int tilepixel(int tile, int x, int y)
 // Where pixel (x, y) of a tile appears in each view (16-pixel tiles).
 int editview(const Scenario& run, int x, int y)
 {
-    return run.pixel(layout::EDIT_X + x * 4 + 2, layout::EDIT_Y + y * 4 + 2);
+    return run.pixel(points::EDIT_X + x * 4 + 2, points::EDIT_Y + y * 4 + 2);
 }
 int selectionview(const Scenario& run, int selcol, int selrow, int x, int y)
 {
-    const int left = ((layout::SEL_X + selcol * 24) + 2) & ~3;
-    return run.pixel(left + x, layout::SEL_Y + selrow * 20 + 1 + y);
+    const int left = ((points::SEL_X + selcol * 24) + 2) & ~3;
+    return run.pixel(left + x, points::SEL_Y + selrow * 20 + 1 + y);
 }
 int clusterview(const Scenario& run, int col, int row, int x, int y)
 {
-    return run.pixel(layout::CLUSTER_X + col * 16 + x, layout::CLUSTER_Y + row * 16 + y);
+    return run.pixel(points::CLUSTER_X + col * 16 + x, points::CLUSTER_Y + row * 16 + y);
 }
 
 } // namespace
 
 TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView)
 {
-    const Scenario run = runscenario(layout::dismiss + "click right " + layout::editcell(3, 2) + "\n" +
-                                     layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "click right " + points::edit(3, 2) + "\n" +
+                                     points::park);
     EXPECT_EQ(tilepixel(1, 3, 2), 15);
     EXPECT_EQ(modified, 1);
     EXPECT_EQ(editview(run, 3, 2), 15);
@@ -51,8 +51,8 @@ TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView)
 
 TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses)
 {
-    runscenario(layout::dismiss + "drag right " + layout::editcell(2, 5) + " " + layout::editcell(9, 5) + "\n" +
-                layout::parkpointer);
+    runscenario(points::dismiss + "drag right " + points::edit(2, 5) + " " + points::edit(9, 5) + "\n" +
+                points::park);
     for (int x = 2; x <= 9; ++x)
         EXPECT_EQ(tilepixel(1, x, 5), 15) << x;
     EXPECT_EQ(tilepixel(1, 1, 5), 0);
@@ -61,8 +61,8 @@ TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses)
 
 TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease)
 {
-    const Scenario run = runscenario(layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " +
-                                     layout::editcell(15, 3) + "\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " +
+                                     points::edit(15, 3) + "\n" + points::park);
     EXPECT_EQ(drawmode, DM_LINE);
     // From (0, 0) to (15, 3): 16 cells, one per column, rows rising by one every few columns.
     int set = 0;
@@ -78,7 +78,7 @@ TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease)
 
 TEST(Drawing, ALineOfOneCellSetsThatCell)
 {
-    runscenario(layout::dismiss + "key l\nclick right " + layout::editcell(7, 7) + "\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key l\nclick right " + points::edit(7, 7) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 7, 7), 15);
 }
 
@@ -86,9 +86,9 @@ TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt)
 {
     // Row 0 gets a line; then cells (0,0)-(2,1) are copied and pasted at (5,5).
     const Scenario run = runscenario(
-        layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " + layout::editcell(15, 0) + "\n" +
-        "drag left " + layout::editcell(2, 1) + " " + layout::editcell(0, 0) + "\n" +
-        "click right " + layout::editcell(5, 5) + "\n" + layout::parkpointer);
+        points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " + points::edit(15, 0) + "\n" +
+        "drag left " + points::edit(2, 1) + " " + points::edit(0, 0) + "\n" +
+        "click right " + points::edit(5, 5) + "\n" + points::park);
     EXPECT_EQ(drawmode, DM_PASTE);
     EXPECT_EQ(tilepaste.width, 3);
     EXPECT_EQ(tilepaste.height, 2);
@@ -104,9 +104,9 @@ TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt)
 
 TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside)
 {
-    runscenario(layout::dismiss + "key l\ndrag right " + layout::editcell(0, 0) + " " + layout::editcell(15, 0) +
-                "\n" + "drag left " + layout::editcell(0, 0) + " " + layout::editcell(4, 0) + "\n" +
-                "click right " + layout::editcell(14, 9) + "\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " + points::edit(15, 0) +
+                "\n" + "drag left " + points::edit(0, 0) + " " + points::edit(4, 0) + "\n" +
+                "click right " + points::edit(14, 9) + "\n" + points::park);
     EXPECT_EQ(tilepaste.width, 5);
     EXPECT_EQ(tilepixel(1, 14, 9), 15);
     EXPECT_EQ(tilepixel(1, 15, 9), 15);
@@ -116,25 +116,25 @@ TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside)
 
 TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell)
 {
-    runscenario(layout::dismiss + "drag left " + layout::editcell(6, 6) + " " + layout::editcell(3, 4) + "\n");
-    EXPECT_EQ(pointerx, layout::EDIT_X + 3 * 4 + 2);
-    EXPECT_EQ(pointery, layout::EDIT_Y + 4 * 4 + 2);
+    runscenario(points::dismiss + "drag left " + points::edit(6, 6) + " " + points::edit(3, 4) + "\n");
+    EXPECT_EQ(pointerx, points::EDIT_X + 3 * 4 + 2);
+    EXPECT_EQ(pointery, points::EDIT_Y + 4 * 4 + 2);
     EXPECT_EQ(tilepaste.width, 4);
     EXPECT_EQ(tilepaste.height, 3);
 }
 
 TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots)
 {
-    const Scenario run = runscenario(layout::dismiss + "key a\nclick right " + layout::editcell(4, 4) + "\n" +
-                                     "click left " + layout::editcell(8, 8) + "\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key a\nclick right " + points::edit(4, 4) + "\n" +
+                                     "click left " + points::edit(8, 8) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 4, 4), 15) << "a 1 x 1 paste buffer draws a dot";
     EXPECT_EQ(drawmode, DM_DOTS);
 }
 
 TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
 {
-    runscenario(layout::dismiss + "move " + layout::editcell(2, 3) + "\nkey 3\nmove " + layout::editcell(4, 3) +
-                "\nkey 1\n" + layout::parkpointer + "key 2\n");
+    runscenario(points::dismiss + "move " + points::edit(2, 3) + "\nkey 3\nmove " + points::edit(4, 3) +
+                "\nkey 1\n" + points::park + "key 2\n");
     EXPECT_EQ(tilepixel(1, 2, 3), recentcolours[2]);
     EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
     int changed = 0;
@@ -145,8 +145,8 @@ TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
 
 TEST(Drawing, ADotsDragThatLeavesTheEditTileKeepsPaintingTheNearestEdgeCells)
 {
-    runscenario(layout::dismiss + "move " + layout::editcell(14, 8) + "\npress right\nmove " +
-                layout::editcell(15, 8) + "\nmove 250 34\nmove 250 10\nrelease right\n" + layout::parkpointer);
+    runscenario(points::dismiss + "move " + points::edit(14, 8) + "\npress right\nmove " +
+                points::edit(15, 8) + "\nmove 250 34\nmove 250 10\nrelease right\n" + points::park);
     EXPECT_EQ(tilepixel(1, 14, 8), 15);
     EXPECT_EQ(tilepixel(1, 15, 8), 15);
     EXPECT_EQ(tilepixel(1, 15, 2), 15) << "the pointer far right of row 2";
@@ -168,7 +168,7 @@ class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
 
 TEST_P(DrawModeBox, PressesStepThroughTheModes)
 {
-    runscenario(layout::dismiss + GetParam().clicks);
+    runscenario(points::dismiss + GetParam().clicks);
     EXPECT_EQ(drawmode, GetParam().mode);
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "support/scenario.h"
 #include "ui/help.h"
 #include "ui/object.h"
@@ -32,7 +32,7 @@ TEST_P(ObjectHelp, FOneOverTheObjectShowsItsText)
 {
     const HelpCase& c = GetParam();
     // The script ends while the help box waits for a click.
-    const auto run = runscenario(layout::dismiss + c.before + "move " + std::to_string(c.x) + " " +
+    const auto run = runscenario(points::dismiss + c.before + "move " + std::to_string(c.x) + " " +
                                  std::to_string(c.y) + "\nkey F1\nwait 1\n");
     EXPECT_EQ(run.message, "click to continue...");
     ASSERT_NE(currentobject, nullptr);

@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "input/input.h"
 #include "support/scenario.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 
 using testsupport::runscenario;
@@ -30,7 +30,7 @@ TEST_P(Placement, ObjectsSitAtTheirPlacesForBothTileSizes)
     ScenarioOptions options;
     if (*GetParam())
         options.args = {GetParam()};
-    const Scenario normal = runscenario(layout::dismiss + layout::parkpointer, options);
+    const Scenario normal = runscenario(points::dismiss + points::park, options);
     EXPECT_EQ(normal.pixel(223, 0), 12) << "Main Menu";
     EXPECT_EQ(normal.pixel(222, 0), 0);
     EXPECT_EQ(normal.pixel(319, 40), 12);
@@ -50,7 +50,7 @@ TEST_P(Placement, TheZoomedClusterSitsAt124By55)
     ScenarioOptions options;
     if (*GetParam())
         options.args = {GetParam()};
-    const Scenario zoom = runscenario(layout::dismiss + "key z\n" + layout::parkpointer, options);
+    const Scenario zoom = runscenario(points::dismiss + "key z\n" + points::park, options);
     EXPECT_EQ(zoom.pixel(123, 54), 15);
     EXPECT_EQ(zoom.pixel(122, 54), 0);
     EXPECT_EQ(zoom.pixel(123, 53), 15) << "the Draw Mode box's lower border just above";
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(TileSizes, Placement, ::testing::Values("", "/8"),
 TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross)
 {
     const Scenario run =
-        runscenario(layout::dismiss + "click right " + layout::editcell(1, 1, 8) + "\n" + layout::parkpointer,
+        runscenario(points::dismiss + "click right " + points::edit(1, 1, 8) + "\n" + points::park,
                     {.args = {"/8"}});
     EXPECT_EQ(tilewidth, 8);
     EXPECT_EQ(tileset[1][1 * 8 + 1], 15);
@@ -83,7 +83,7 @@ TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross)
 
 TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart)
 {
-    runscenario(layout::dismiss + "drag left 37 34 319 199\n" + layout::parkpointer, {.args = {"/8"}});
+    runscenario(points::dismiss + "drag left 37 34 319 199\n" + points::park, {.args = {"/8"}});
     ASSERT_EQ(clustercols, 12);
     ASSERT_EQ(clusterrows, 8);
     for (int c = 0; c < 12; ++c)
@@ -94,7 +94,7 @@ TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart)
 TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws)
 {
     // From (160, 100): ten steps left of 3 and thirty-two up of 3 reach (130, 4).
-    std::string script = layout::dismiss;
+    std::string script = points::dismiss;
     for (int i = 0; i < 10; ++i)
         script += "key Left\n";
     for (int i = 0; i < 32; ++i)
@@ -109,7 +109,7 @@ TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws)
 TEST(KeyboardMode, AltPressesTheLeftButton)
 {
     // Nine steps up of 3 from (160, 100) reach (160, 73), in the Draw Mode box.
-    std::string script = layout::dismiss;
+    std::string script = points::dismiss;
     for (int i = 0; i < 9; ++i)
         script += "key Up\n";
     script += "down Alt\nup Alt\n";
@@ -120,7 +120,7 @@ TEST(KeyboardMode, AltPressesTheLeftButton)
 
 TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard)
 {
-    std::string script = layout::dismiss;
+    std::string script = points::dismiss;
     for (int i = 0; i < 9; ++i)
         script += "key Up\n";
     script += "down Alt\nup Alt\n";

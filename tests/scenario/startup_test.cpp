@@ -29,15 +29,6 @@ void extent(const Scenario& run, int y, int& left, int& right)
     }
 }
 
-int count(const Scenario& run, int x1, int y1, int x2, int y2, int colour)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            n += run.pixel(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport)
@@ -58,9 +49,9 @@ TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport)
     int top = 0;
     while (top < 200 && run.pixel(160, top) == 0)
         ++top;
-    EXPECT_GT(count(run, left, top, right, top + 12, 2), 20);
-    EXPECT_EQ(count(run, left, top + 13, right, 187, 2), 0);
-    EXPECT_GT(count(run, left, top, right, 187, 14), 100) << "yellow text";
+    EXPECT_GT(run.count(left, top, right, top + 12, 2), 20);
+    EXPECT_EQ(run.count(left, top + 13, right, 187, 2), 0);
+    EXPECT_GT(run.count(left, top, right, 187, 14), 100) << "yellow text";
 
     // No editor under the box yet.
     EXPECT_TRUE(run.filled(124, 0, 188, 64, 0));

@@ -8,7 +8,7 @@
 
 #include "document/document.h"
 #include "platform/adapter/bios.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "support/scenario.h"
 
 using testsupport::runscenario;
@@ -39,13 +39,13 @@ TEST(StartupFile, TilesFromTheFileAppearInEveryView)
     options.args = {"art.dat"};
     writefile(options.workdir + "/art.dat", header('T', 'X', 'X') + "TILES16 16 2  *" + tiles);
 
-    const Scenario run = runscenario(layout::dismiss + layout::parkpointer, options);
+    const Scenario run = runscenario(points::dismiss + points::park, options);
     EXPECT_EQ(run.message, "load completed");
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(tileset[1][2 * 16 + 3], 12);
-    EXPECT_EQ(run.pixel(layout::EDIT_X + 3 * 4 + 2, layout::EDIT_Y + 2 * 4 + 2), 12) << "Edit Tile";
+    EXPECT_EQ(run.pixel(points::EDIT_X + 3 * 4 + 2, points::EDIT_Y + 2 * 4 + 2), 12) << "Edit Tile";
     EXPECT_EQ(run.pixel(152 + 3, 87 + 2), 12) << "Tile Selection";
-    EXPECT_EQ(run.pixel(layout::CLUSTER_X + 3, layout::CLUSTER_Y + 2), 12) << "Cluster";
+    EXPECT_EQ(run.pixel(points::CLUSTER_X + 3, points::CLUSTER_Y + 2), 12) << "Cluster";
 }
 
 TEST(StartupFile, AFileWithOnlyAMapKeepsTheBlankTilesAndTheStartUpPalette)

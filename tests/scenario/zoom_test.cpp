@@ -6,7 +6,7 @@
 
 #include "document/document.h"
 #include "support/scenario.h"
-#include "scenario/screenlayout.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 
 using testsupport::runscenario;
@@ -21,14 +21,14 @@ int tilepixel(int tile, int x, int y)
 
 int zoomview(const Scenario& run, int zx, int zy)
 {
-    return run.pixel(layout::ZOOM_X + zx * 2, layout::ZOOM_Y + zy * 2);
+    return run.pixel(points::ZOOM_X + zx * 2, points::ZOOM_Y + zy * 2);
 }
 
 } // namespace
 
 TEST(Zoom, ZKeySwapsTheEditTileAndTileSelectionForTheZoomedCluster)
 {
-    const Scenario run = runscenario(layout::dismiss + "key z\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key z\n" + points::park);
     EXPECT_EQ(zoommode, 1);
     EXPECT_EQ(run.message, "Zoom mode");
     EXPECT_EQ(run.pixel(123, 54), 15) << "Zoomed Cluster border";
@@ -40,7 +40,7 @@ TEST(Zoom, ZKeySwapsTheEditTileAndTileSelectionForTheZoomedCluster)
 
 TEST(Zoom, ZAgainRestoresTheNormalArrangementAndUpperCaseZDoesNothing)
 {
-    const Scenario run = runscenario(layout::dismiss + "key z\nkey Z\nkey z\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key z\nkey Z\nkey z\n" + points::park);
     EXPECT_EQ(zoommode, 0);
     EXPECT_EQ(run.message, "Leaving zoom mode");
     EXPECT_EQ(run.pixel(124, 0), 15);
@@ -52,25 +52,25 @@ TEST(Zoom, ZAgainRestoresTheNormalArrangementAndUpperCaseZDoesNothing)
 TEST(Zoom, DotsDragAcrossTwoTilesPaintsBothAndSelectsThePressedTile)
 {
     // Through every cell from 13 to 18 on row 3: tile 1's last three, tile 2's first three.
-    std::string script = layout::dismiss + "key z\nmove " + layout::zoomcell(13, 3) + "\npress right\n";
+    std::string script = points::dismiss + "key z\nmove " + points::zoomcell(13, 3) + "\npress right\n";
     for (int zx = 14; zx <= 18; ++zx)
-        script += "move " + layout::zoomcell(zx, 3) + "\n";
-    const Scenario run = runscenario(script + "release right\n" + layout::parkpointer);
+        script += "move " + points::zoomcell(zx, 3) + "\n";
+    const Scenario run = runscenario(script + "release right\n" + points::park);
     for (int x = 13; x < 16; ++x)
         EXPECT_EQ(tilepixel(1, x, 3), 15) << "tile 1, x " << x;
     for (int x = 0; x < 3; ++x)
         EXPECT_EQ(tilepixel(2, x, 3), 15) << "tile 2, x " << x;
     EXPECT_EQ(zoomview(run, 14, 3), 15);
     EXPECT_EQ(zoomview(run, 17, 3), 15);
-    EXPECT_EQ(run.pixel(layout::CLUSTER_X + 16 + 1, layout::CLUSTER_Y + 3), 15) << "Cluster cell of tile 2";
+    EXPECT_EQ(run.pixel(points::CLUSTER_X + 16 + 1, points::CLUSTER_Y + 3), 15) << "Cluster cell of tile 2";
     EXPECT_EQ(curtile, 1);
     EXPECT_EQ(run.message, "tile type 1");
 }
 
 TEST(Zoom, ALineAcrossThreeTilesChangesEachOfThem)
 {
-    runscenario(layout::dismiss + "key z\nkey l\ndrag right " + layout::zoomcell(10, 20) + " " +
-                layout::zoomcell(40, 20) + "\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key z\nkey l\ndrag right " + points::zoomcell(10, 20) + " " +
+                points::zoomcell(40, 20) + "\n" + points::park);
     // Cluster row 1 holds tiles 7, 8, 9; zoomed row 20 is their row 4.
     for (int x = 10; x < 16; ++x)
         EXPECT_EQ(tilepixel(7, x, 4), 15) << x;
@@ -84,8 +84,8 @@ TEST(Zoom, ALineAcrossThreeTilesChangesEachOfThem)
 
 TEST(Zoom, OneUndoTakesBackALineAcrossTiles)
 {
-    runscenario(layout::dismiss + "key z\nkey l\ndrag right " + layout::zoomcell(10, 20) + " " +
-                layout::zoomcell(40, 20) + "\nkey u\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key z\nkey l\ndrag right " + points::zoomcell(10, 20) + " " +
+                points::zoomcell(40, 20) + "\nkey u\n" + points::park);
     for (int tile : {7, 8, 9})
         for (int x = 0; x < 16; ++x)
             EXPECT_EQ(tilepixel(tile, x, 4), 0) << tile << ", " << x;
@@ -95,8 +95,8 @@ TEST(Zoom, APixelDrawnOnOneCopyOfATileShowsOnEveryCopy)
 {
     // Tile 1 goes into Cluster cell (1, 0) too; then a dot on the first copy.
     const Scenario run =
-        runscenario(layout::dismiss + "click right 24 4\nkey z\nclick right " + layout::zoomcell(5, 6) + "\n" +
-                    layout::parkpointer);
+        runscenario(points::dismiss + "click right 24 4\nkey z\nclick right " + points::zoomcell(5, 6) + "\n" +
+                    points::park);
     EXPECT_EQ(cluster[1][0], 1);
     EXPECT_EQ(tilepixel(1, 5, 6), 15);
     EXPECT_EQ(zoomview(run, 5, 6), 15);
@@ -106,9 +106,9 @@ TEST(Zoom, APixelDrawnOnOneCopyOfATileShowsOnEveryCopy)
 TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack)
 {
     // A dot at zoomed (15, 0) (tile 1) and (16, 0) (tile 2); copy both, paste at (30, 40).
-    runscenario(layout::dismiss + "key z\nclick right " + layout::zoomcell(15, 0) + "\nclick right " +
-                layout::zoomcell(16, 0) + "\ndrag left " + layout::zoomcell(15, 0) + " " + layout::zoomcell(16, 1) +
-                "\nclick right " + layout::zoomcell(30, 40) + "\n" + layout::parkpointer);
+    runscenario(points::dismiss + "key z\nclick right " + points::zoomcell(15, 0) + "\nclick right " +
+                points::zoomcell(16, 0) + "\ndrag left " + points::zoomcell(15, 0) + " " + points::zoomcell(16, 1) +
+                "\nclick right " + points::zoomcell(30, 40) + "\n" + points::park);
     EXPECT_EQ(clusterpaste.width, 2);
     EXPECT_EQ(clusterpaste.height, 2);
     EXPECT_EQ(drawmode, DM_PASTE);
@@ -120,7 +120,7 @@ TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack)
 
 TEST(Zoom, MoreInZoomModeLeavesZoomMode)
 {
-    const Scenario run = runscenario(layout::dismiss + "key z\nkey m\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "key z\nkey m\n" + points::park);
     EXPECT_EQ(zoommode, 0);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
     EXPECT_EQ(run.pixel(126, 85), 15);
@@ -131,8 +131,8 @@ TEST(Zoom, AnUndoUnderThePasteBoxLeavesNoStrayFrame)
     // Tile 0, outside the cluster, is current; the cluster shrinks to 2 x 2;
     // a copy leaves the pointer and its 16 x 16 paste box on the Zoomed
     // Cluster; Undo gives the 4 x 4 cluster back; then the pointer goes.
-    const Scenario run = runscenario(layout::dismiss + "click left 130 90\ndrag left 69 66 38 34\nkey z\n" +
-                                     "drag left 140 70 170 100\nkey u\n" + layout::parkpointer);
+    const Scenario run = runscenario(points::dismiss + "click left 130 90\ndrag left 69 66 38 34\nkey z\n" +
+                                     "drag left 140 70 170 100\nkey u\n" + points::park);
     ASSERT_EQ(clustercols, 4);
     for (int zy = 0; zy < 64; ++zy)
         for (int zx = 0; zx < 64; ++zx)

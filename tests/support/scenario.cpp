@@ -12,6 +12,15 @@
 
 namespace testsupport {
 
+int Scenario::count(int x1, int y1, int x2, int y2, int colour) const
+{
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            n += pixel(x, y) == colour;
+    return n;
+}
+
 bool Scenario::filled(int x1, int y1, int x2, int y2, int colour) const
 {
     for (int y = y1; y <= y2; ++y)

@@ -36,6 +36,8 @@ struct Scenario {
     std::uint8_t pixel(int x, int y) const { return screen[static_cast<std::size_t>(y) * 320 + x]; }
     // Every pixel of the rectangle (corners included) has the colour.
     bool filled(int x1, int y1, int x2, int y2, int colour) const;
+    // How many pixels of the rectangle (corners included) have the colour.
+    int count(int x1, int y1, int x2, int y2, int colour) const;
 };
 
 // A new empty directory in the temporary directory.

@@ -6,7 +6,7 @@
 
 #include "document/document.h"
 #include "support/scenario.h"
-#include "tileeditor/points.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "ui/texts.h"
 

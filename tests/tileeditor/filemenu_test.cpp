@@ -12,7 +12,7 @@
 #include "shell/commandline.h"
 #include "support/scenario.h"
 #include "tileeditor/menus.h"
-#include "tileeditor/points.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
 

@@ -6,7 +6,7 @@
 #include "document/document.h"
 #include "support/scenario.h"
 #include "tileeditor/menus.h"
-#include "tileeditor/points.h"
+#include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "ui/object.h"
 
@@ -19,15 +19,6 @@ namespace {
 std::string optionsitem(int item)
 {
     return points::at(279, 35 + item * 10);
-}
-
-int count(const Scenario& run, int x1, int y1, int x2, int y2, int colour)
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x)
-            n += run.pixel(x, y) == colour;
-    return n;
 }
 
 } // namespace
@@ -59,8 +50,8 @@ TEST_P(MenuPlaces, LandBesideTheMainMenuInTheirColours)
     EXPECT_EQ(run.pixel(m.x + 1, m.y + 1), m.back);
     // The first item's label: its text and its hot letter.
     const int cellright = m.x + (m.width - 1) / m.cols - 1;
-    EXPECT_GT(count(run, m.x + 1, m.y + 1, cellright, m.y + 9, m.text), 10);
-    EXPECT_GT(count(run, m.x + 1, m.y + 1, cellright, m.y + 9, m.hot), 5);
+    EXPECT_GT(run.count(m.x + 1, m.y + 1, cellright, m.y + 9, m.text), 10);
+    EXPECT_GT(run.count(m.x + 1, m.y + 1, cellright, m.y + 9, m.hot), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

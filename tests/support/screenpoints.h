@@ -1,9 +1,20 @@
-// Where things are on the tile editor screen (16-pixel tiles), as script text.
+// Where things are on the tile editor screen (16-pixel tiles), as script
+// text for scenario scripts, and as coordinates.
 #pragma once
 
 #include <string>
 
 namespace points {
+
+// Top-left pixels of cell areas.
+constexpr int EDIT_X = 124; // the Edit Tile with its grid
+constexpr int EDIT_Y = 0;
+constexpr int SEL_X = 127; // the Tile Selection's bank view
+constexpr int SEL_Y = 86;
+constexpr int CLUSTER_X = 4;
+constexpr int CLUSTER_Y = 1;
+constexpr int ZOOM_X = 124;
+constexpr int ZOOM_Y = 55;
 
 inline std::string at(int x, int y)
 {
@@ -12,7 +23,8 @@ inline std::string at(int x, int y)
 
 // Closes the title box; the poll that enters the editor takes no input.
 inline const std::string dismiss = "key x\nwait 1\n";
-// The pointer off every object.
+// The pointer off every object, so that no paste box or pointer lies over
+// what a test looks at.
 inline const std::string park = "move 318 199\nwait 1\n";
 
 // Edit Tile pixel (x, y): cells of 4 x 4 (8 x 8 with 8-pixel tiles) from
