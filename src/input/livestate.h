@@ -16,7 +16,6 @@ inline int previousx = 160;
 inline int previousy = 100;
 inline int previousbuttons = 0;
 
-inline bool started = false;
 inline bool exitregistered = false;
 inline keyboard::Intercept previousintercept = nullptr;
 

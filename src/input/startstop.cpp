@@ -23,9 +23,8 @@ bool running(int mode) {
 
 int startinput(int mode) {
     using namespace input;
-    if (started) return 1;
+    if (running(inputmode)) return 1;
     if (!running(mode)) return 0;
-    if (running(inputmode)) stopinput();
     if (!videoactive) initvideo();
 
     if (mode == INPUT_MOUSE) {
@@ -47,22 +46,17 @@ int startinput(int mode) {
     onscreen = false;
     setpointershape(nullptr);
     if (mode == INPUT_MOUSE) mousedriver::seteventroutine(ALL_POINTER_EVENTS, mouseevent);
-
-    started = true;
     return 1;
 }
 
 void stopinput() {
     using namespace input;
-    if (!started) return;
-    if (running(inputmode)) {
-        hidepointer();
-        if (inputmode == INPUT_MOUSE)
-            mousedriver::reset();
-        else
-            keyboard::setintercept(previousintercept);
-        inputmode = INPUT_STOPPED;
-        onscreen = false;
-    }
-    started = false;
+    if (!running(inputmode)) return;
+    hidepointer();
+    if (inputmode == INPUT_MOUSE)
+        mousedriver::reset();
+    else
+        keyboard::setintercept(previousintercept);
+    inputmode = INPUT_STOPPED;
+    onscreen = false;
 }
