@@ -53,6 +53,11 @@ bool scancodefor(char printable, std::uint8_t& scancode) {
     return false;
 }
 
+char shiftedcharacter(char c) {
+    const char* at = c != '\0' ? std::strchr(UNSHIFTED, c) : nullptr;
+    return at ? SHIFTED[at - UNSHIFTED] : c;
+}
+
 bool keybyname(const std::string& name, PcKey& key) {
     if (name.size() == 1) {
         std::uint8_t scan = 0;

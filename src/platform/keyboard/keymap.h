@@ -15,6 +15,10 @@ struct PcKey {
 // US layout, with or without Shift. False for anything else.
 bool scancodefor(char printable, std::uint8_t& scancode);
 
+// What Shift makes of an unshifted character on that layout; any other
+// character comes back as it is.
+char shiftedcharacter(char c);
+
 // A key by name: Enter, Esc, Backspace, Tab, Space, F1-F12, Up, Down, Left,
 // Right, Home, End, PgUp, PgDn, Ins, Del, Alt, Ctrl, LShift, RShift (any
 // letter case), or a single printable character. False when unknown.

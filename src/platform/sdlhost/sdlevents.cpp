@@ -46,7 +46,7 @@ bool SdlHost::handle(const SDL_Event& event) {
 }
 
 void SdlHost::keydown(const SDL_Event& event) {
-    PcKey key{};
+    keyboard::PcKey key{};
     if (!pckey(event.key.keysym, key)) return;
     if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
         heldkeys.push_back(key.scancode);
@@ -54,7 +54,7 @@ void SdlHost::keydown(const SDL_Event& event) {
 }
 
 void SdlHost::keyup(const SDL_Event& event) {
-    PcKey key{};
+    keyboard::PcKey key{};
     if (!pckey(event.key.keysym, key)) return;
     heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
     keyboard::hostkeyup(key.scancode);

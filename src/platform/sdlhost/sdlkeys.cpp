@@ -1,11 +1,8 @@
 #include "platform/sdlhost/sdlkeys.h"
 
 #include <array>
-#include <cctype>
-#include <cstring>
 
 #include "platform/keyboard/keyboard.h"
-#include "platform/keyboard/keymap.h"
 
 namespace sdlhost {
 
@@ -41,16 +38,6 @@ constexpr std::array<Special, 10> KEYPAD_CURSOR{{
     {SDLK_KP_0, 0, SCAN_INS},   {SDLK_KP_PERIOD, 0, SCAN_DEL},
 }};
 
-// What Shift makes of each unshifted character on a US layout.
-constexpr const char* PLAIN = "1234567890-=[];'`\\,./";
-constexpr const char* SHIFTED = "!@#$%^&*()_+{}:\"~|<>?";
-
-char shifted(char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-    const char* at = std::strchr(PLAIN, c);
-    return at ? SHIFTED[at - PLAIN] : c;
-}
-
 } // namespace
 
 bool pckey(const SDL_Keysym& keysym, PcKey& key) {
@@ -80,7 +67,7 @@ bool pckey(const SDL_Keysym& keysym, PcKey& key) {
     if (!scancodefor(c, scan)) return false;
     const bool letter = c >= 'a' && c <= 'z';
     const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
-    if (shift != (letter && (keysym.mod & KMOD_CAPS))) c = shifted(c);
+    if (shift != (letter && (keysym.mod & KMOD_CAPS))) c = shiftedcharacter(c);
     if (keysym.mod & KMOD_ALT) {
         key = PcKey{0, scan}; // Alt+key: an extended key
     } else if ((keysym.mod & KMOD_CTRL) && letter) {

@@ -3,16 +3,11 @@
 
 #include <SDL.h>
 
-#include <cstdint>
+#include "platform/keyboard/keymap.h"
 
 namespace sdlhost {
 
-struct PcKey {
-    std::uint8_t character; // 0 for an extended key or a shift key
-    std::uint8_t scancode;
-};
-
 // False for keys the PC keyboard has no code for.
-bool pckey(const SDL_Keysym& keysym, PcKey& key);
+bool pckey(const SDL_Keysym& keysym, keyboard::PcKey& key);
 
 } // namespace sdlhost
