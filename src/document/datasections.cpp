@@ -29,12 +29,6 @@ void skipbytes(std::FILE* stream, long count) {
     }
 }
 
-// Keeps the map view origin inside the map, as a resize does.
-void clampmaporigin() {
-    mapx = std::max(0, std::min(mapx, mapcols - mapviewcols));
-    mapy = std::max(0, std::min(mapy, maprows - mapviewrows));
-}
-
 // Reads n tiles into the tileset; 1 when all were read cleanly.
 int readtiles(std::FILE* stream, int n) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);

@@ -81,6 +81,9 @@ int allocmap();
 // share; 1 on success, 0 (nothing changed) when memory runs out.
 int resizemap(int newcols, int newrows);
 
+// Keeps the view origin inside the map.
+void clampmaporigin();
+
 // Makes the map block exactly bytes long, keeping its leading bytes and
 // zeroing new ones; mapcols and maprows are left alone. 1, or 0 with the
 // block unchanged when memory runs out.

@@ -3,6 +3,12 @@
 
 #include "document/document.h"
 
+void clampmaporigin()
+{
+    mapx = std::max(0, std::min(mapx, mapcols - mapviewcols));
+    mapy = std::max(0, std::min(mapy, maprows - mapviewrows));
+}
+
 int resizemap(int newcols, int newrows)
 {
     const int oldcols = mapcols;
@@ -26,8 +32,7 @@ int resizemap(int newcols, int newrows)
 
     mapcols = newcols;
     maprows = newrows;
-    mapx = std::max(0, std::min(mapx, newcols - mapviewcols));
-    mapy = std::max(0, std::min(mapy, newrows - mapviewrows));
+    clampmaporigin();
     modified = 1;
     return 1;
 }
