@@ -1,7 +1,6 @@
 // The readers and writers of the tiles, map and colours sections.
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "display/tileimages.h"
 #include "document/datafile.h"
@@ -33,12 +32,6 @@ void skipbytes(std::FILE* stream, long count) {
 int readtiles(std::FILE* stream, int n) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);
     for (int t = 0; t < n; ++t) {
-        if (tileset[t] == nullptr) {
-            tileset[t] = new (std::nothrow) std::uint8_t[bytes];
-            if (tileset[t] == nullptr) {
-                return 0;
-            }
-        }
         if (std::fread(tileset[t], 1, bytes, stream) != bytes || std::ferror(stream)) {
             return 0;
         }
