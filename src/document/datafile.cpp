@@ -2,7 +2,6 @@
 
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "document/overwrite.h"
 #include "document/safereplace.h"
 #include "ui/message.h"
 
@@ -14,25 +13,21 @@ constexpr char mapletter = 'M';
 constexpr char coloursletter = 'C';
 constexpr char absentletter = 'X';
 
-} // namespace
-
-int savefile(const char* name) {
+// The 16-byte header: the name, version bytes, and the letter of each item.
+void writeheader(std::FILE* stream) {
     char tiles = tilesoption ? tilesletter : absentletter;
     char mapitem = mapoption ? mapletter : absentletter;
     char colours = coloursoption ? coloursletter : absentletter;
+    std::fprintf(stream, "MOSARIX%c%c%c%c%c%c***", 1, 1, 0, tiles, mapitem, colours);
+}
 
-    if (!mayoverwrite(name)) {
-        return 0;
-    }
-    replacement file;
-    if (!beginreplace(name, file)) {
-        reportmessage(filemessages::fileopenfailed);
-        return 0;
-    }
-    std::fprintf(file.stream, "MOSARIX%c%c%c%c%c%c***", 1, 1, 0, tiles, mapitem, colours);
-    if (!writeitems(file, {savetiles, filemessages::errorsavingtiles},
-                    {savemap, filemessages::errorsavingmap},
-                    {savecolours, filemessages::errorsavingcolours}, filemessages::errorduringsave)) {
+} // namespace
+
+int savefile(const char* name) {
+    if (!writedocument(name, writeheader, {savetiles, filemessages::errorsavingtiles},
+                       {savemap, filemessages::errorsavingmap},
+                       {savecolours, filemessages::errorsavingcolours},
+                       filemessages::errorduringsave)) {
         return 0;
     }
     reportmessage(filemessages::savecompleted);

@@ -2,7 +2,6 @@
 
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "document/overwrite.h"
 #include "document/safereplace.h"
 #include "ui/message.h"
 
@@ -23,19 +22,10 @@ void exportcomment(std::FILE* stream) {
 int exportfile(const char* name) {
     std::snprintf(exportnotice, sizeof exportnotice, filemessages::exportfileformat, name);
     reportmessage(exportnotice);
-    if (!mayoverwrite(name)) {
-        return 0;
-    }
-    replacement file;
-    if (!beginreplace(name, file)) {
-        reportmessage(filemessages::fileopenfailed);
-        return 0;
-    }
-    exportcomment(file.stream);
-    if (!writeitems(file, {exporttiles, filemessages::errorexportingtiles},
-                    {exportmap, filemessages::errorexportingmap},
-                    {exportcolours, filemessages::errorexportingcolours},
-                    filemessages::errorduringexport)) {
+    if (!writedocument(name, exportcomment, {exporttiles, filemessages::errorexportingtiles},
+                       {exportmap, filemessages::errorexportingmap},
+                       {exportcolours, filemessages::errorexportingcolours},
+                       filemessages::errorduringexport)) {
         return 0;
     }
     reportmessage(filemessages::exportcompleted);

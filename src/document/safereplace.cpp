@@ -1,6 +1,8 @@
 #include "document/safereplace.h"
 
 #include "document/document.h"
+#include "document/filemessages.h"
+#include "document/overwrite.h"
 #include "ui/message.h"
 
 #include <fcntl.h>
@@ -122,8 +124,17 @@ void abandonreplace(replacement& file) {
     }
 }
 
-int writeitems(replacement& file, const itemwriter& tiles, const itemwriter& map,
-               const itemwriter& colours, const char* unfinished) {
+int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
+                  const itemwriter& map, const itemwriter& colours, const char* unfinished) {
+    if (!mayoverwrite(name)) {
+        return 0;
+    }
+    replacement file;
+    if (!beginreplace(name, file)) {
+        reportmessage(filemessages::fileopenfailed);
+        return 0;
+    }
+    head(file.stream);
     const struct {
         int option;
         const itemwriter& item;

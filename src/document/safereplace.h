@@ -32,10 +32,10 @@ struct itemwriter {
     const char* failure;
 };
 
-// Writes the tiles, map and colours whose options are on, in that order,
-// to a file opened with beginreplace, then commits it. Any failure is
-// reported (the item's own text, or unfinished when the stream does not
-// flush or the file cannot be put in place), the old file is kept and the
-// result is 0; 1 when the file is in place.
-int writeitems(replacement& file, const itemwriter& tiles, const itemwriter& map,
-               const itemwriter& colours, const char* unfinished);
+// Asks before replacing an existing file, then writes head and the tiles,
+// map and colours whose options are on, in that order, to a replacement of
+// name and commits it. Any failure is reported (the item's own text, or
+// unfinished when the stream does not flush or the file cannot be put in
+// place), the old file is kept and the result is 0; 1 when the file is in place.
+int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
+                  const itemwriter& map, const itemwriter& colours, const char* unfinished);
