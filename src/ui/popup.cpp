@@ -37,8 +37,6 @@ int popupbox(popup* p, int x, int y, int fg, int bg, int hot, const char* text) 
     int w = 0;
     int h = 0;
     measuretext(text, w, h);
-    if (x < 0) x = 160 - w / 2;
-    if (y < 0) y = 100 - h / 2;
     placebox(x, y, w, h);
     if (!openpopup(p, x, y, w, h)) return 0;
     fillrect(x, y, x + w - 1, y + h - 1, bg);
