@@ -18,6 +18,7 @@
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
+#include "ui/modal.h"
 #include "ui/object.h"
 #include "ui/popup.h"
 
@@ -33,7 +34,6 @@ constexpr char TITLETEXT[] =
     "Press a key or click to begin.";
 
 char notfoundmessage[48];
-popup titlebox;
 
 int outofmemory(const char* text)
 {
@@ -81,8 +81,9 @@ int startup(const char* name, int keyboard)
 
     initmessagearea();
 
+    scopedpopup titlebox;
     hidepointer();
-    popupbox(&titlebox, -1, -1, 14, 1, 2, TITLETEXT);
+    popupbox(&titlebox.p, -1, -1, 14, 1, 2, TITLETEXT);
     showpointer();
 
     tilesoption = 1;
@@ -102,8 +103,7 @@ int startup(const char* name, int keyboard)
     waitpress();
     waitrelease();
 
-    closepopup(&titlebox);
-    freepopup(&titlebox);
+    closepopup(&titlebox.p);
 
     // The tile editor is the only screen so far; the map editor, the
     // overview, the hue editor and the PCX screens follow it here.

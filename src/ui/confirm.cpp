@@ -106,7 +106,6 @@ int confirm(const char* question, const char* first, const char* second, int hot
     }
 
     closepopup(&box.p);
-    freepopup(&box.p);
     showpointer();
     return answer || onfirst(l, pointerx, pointery) ? 1 : 0;
 }

@@ -72,7 +72,6 @@ void showhelp() {
     showmessage(helpclosehint);
     waitclose();
     closepopup(&box.p);
-    freepopup(&box.p);
     showmessage(keptshowing ? kepttext : nullptr);
     showpointer();
 }
