@@ -6,7 +6,6 @@
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
 #include "tileeditor/undo.h"
-#include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
@@ -61,9 +60,6 @@ void clusterchanged()
             redrawcell(clusterobject, c, r);
         }
     }
-    // The paste box may be on the Zoomed Cluster: off it while it is drawn.
-    hidedragbox(&clusterbox);
     drawobject(zoomedcluster);
-    showdragbox(&clusterbox);
     showpointer();
 }

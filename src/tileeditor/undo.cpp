@@ -107,8 +107,9 @@ int undo()
 
 void undocommand()
 {
-    curtile = undo();
+    // The paste box comes off before undo erases or redraws what lies under it.
     setcurrent(-1);
+    curtile = undo();
     drawobject(edittile);
     drawobject(tileselection);
     synccurrent();

@@ -138,3 +138,18 @@ TEST(Zoom, AnUndoUnderThePasteBoxLeavesNoStrayFrame)
         for (int zx = 0; zx < 64; ++zx)
             ASSERT_EQ(zoomview(run, zx, zy), 0) << zx << ", " << zy;
 }
+
+TEST(Zoom, AnUndoThatShrinksTheClusterTakesThePasteBoxOffFirst)
+{
+    // The cluster goes from 2 x 2 back to 4 x 4 and is put back to 2 x 2 by
+    // Undo, while a 6 x 6 paste box lies on the part of the Zoomed Cluster
+    // that the smaller cluster no longer covers.
+    const Scenario run = runscenario(points::dismiss + "drag left 69 66 38 34\ndrag left 37 34 69 66\nkey z\n" +
+                                     "drag left " + points::zoomcell(10, 10) + " " + points::zoomcell(15, 15) +
+                                     "\nmove " + points::zoomcell(50, 50) + "\nwait 1\nkey u\n" + points::park);
+    ASSERT_EQ(clustercols, 2);
+    ASSERT_EQ(clusterrows, 2);
+    // Right of and below the 2 x 2 Zoomed Cluster and its border.
+    EXPECT_EQ(run.count(189, 54, 252, 183, 0), 64 * 130);
+    EXPECT_EQ(run.count(123, 120, 188, 183, 0), 66 * 64);
+}
