@@ -69,12 +69,11 @@ void build(const objectrow& row)
         hideobject(ob);
 }
 
-// The paste box size for the current draw mode.
-void pasteboxsize(const PasteBuffer& paste, int& cols, int& rows)
+// Both paste boxes 1 x 1 and off the screen; setdrawmode sizes them.
+void initboxes()
 {
-    const bool large = paste.width > 1 || paste.height > 1;
-    cols = drawmode == DM_PASTE && large ? paste.width : 1;
-    rows = drawmode == DM_PASTE && large ? paste.height : 1;
+    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, 15);
+    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, 15);
 }
 
 } // namespace
@@ -127,8 +126,7 @@ void createtileeditor()
 
     // Set up here too, so that nothing meets an unowned box before the
     // screen is first entered.
-    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, 15);
-    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, 15);
+    initboxes();
 }
 
 void entertileeditor()
@@ -153,14 +151,8 @@ void entertileeditor()
     hilitecolour = -1;
     showcolour();
     showpointer();
+    initboxes();
     setdrawmode(drawmode);
-
-    int cols = 1;
-    int rows = 1;
-    pasteboxsize(tilepaste, cols, rows);
-    initdragbox(&tilebox, edittile, cols, rows, DB_HIDEPOINTER, 1, 15);
-    pasteboxsize(clusterpaste, cols, rows);
-    initdragbox(&clusterbox, zoomedcluster, cols, rows, DB_HIDEPOINTER, 1, 15);
 
     saveundo(UNDO_TILE, curtile);
     synccurrent();

@@ -56,3 +56,18 @@ TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize)
     EXPECT_EQ(clusterrows, 2);
     EXPECT_EQ(shownpixel(37, 34), 12) << "the Sizer at the 2 x 2 cluster's corner";
 }
+
+TEST(TileEditorScreen, ComingBackInPasteKeepsThePasteBoxesTheSizeOfTheirBuffers)
+{
+    // A 3 x 2 copy on the Edit Tile puts the editor in Paste; the Zoomed
+    // Cluster's buffer is still 1 x 1.
+    runscenario("key x\nwait 1\ndrag left 134 6 126 2\nmove 318 199\nwait 1\n");
+    ASSERT_EQ(drawmode, DM_PASTE);
+    leavetileeditor();
+    entertileeditor();
+    EXPECT_EQ(tilebox.cols, 3);
+    EXPECT_EQ(tilebox.rows, 2);
+    EXPECT_EQ(clusterbox.cols, 1);
+    EXPECT_EQ(clusterbox.rows, 1);
+    EXPECT_EQ(tilebox.hidden, 1) << "off the screen until the pointer enters the Edit Tile";
+}
