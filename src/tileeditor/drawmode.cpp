@@ -10,14 +10,17 @@
 void setdrawmode(int mode)
 {
     drawmode = ((mode % 3) + 3) % 3;
-    if (drawmode == DM_PASTE) {
-        setdragboxsize(&tilebox, tilepaste.width, tilepaste.height);
-        setdragboxsize(&clusterbox, clusterpaste.width, clusterpaste.height);
-    } else {
-        setdragboxsize(&tilebox, 1, 1);
-        setdragboxsize(&clusterbox, 1, 1);
-    }
+    sizepastebox(&tilebox, tilepaste);
+    sizepastebox(&clusterbox, clusterpaste);
     drawobject(drawmodebox);
+}
+
+void sizepastebox(dragbox* box, const PasteBuffer& paste)
+{
+    if (drawmode == DM_PASTE)
+        setdragboxsize(box, paste.width, paste.height);
+    else
+        setdragboxsize(box, 1, 1);
 }
 
 void drawmodedrawcell(object* ob, int col, int row)

@@ -118,9 +118,6 @@ void followdots(const pixelpanel& panel, int cx, int cy)
 
 void showpastebox(const pixelpanel& panel)
 {
-    if (drawmode == DM_PASTE)
-        setdragboxsize(panel.box, panel.paste->width, panel.paste->height);
-    else
-        setdragboxsize(panel.box, 1, 1);
+    sizepastebox(panel.box, *panel.paste);
     showdragbox(panel.box);
 }
