@@ -13,7 +13,7 @@ constexpr int GLYPHSIZE = 8;
 constexpr int TEXTMARGIN = 2; // blank pixels around the lines of a text box
 
 bool drawable(const object* ob) {
-    return ob != nullptr && ob->id != 0 && (ob->flags & OB_SHOWN);
+    return isregistered(ob) && isshown(ob);
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void framecell(object* ob, int col, int row, int colour) {
 }
 
 void moveobject(object* ob, int x, int y) {
-    if (ob == nullptr || ob->id == 0) return;
+    if (!isregistered(ob)) return;
     eraseobject(ob);
     ob->x = x;
     ob->y = y;

@@ -46,7 +46,7 @@ void waitclose() {
 } // namespace
 
 const char* helptext(const object* ob) {
-    if (!ob || ob->id == 0) return helpnoobject;
+    if (!isregistered(ob)) return helpnoobject;
     for (const helpentry& entry : helptable)
         if (helpobjects[entry.topic] == ob && onscreen(entry.screen)) return entry.text;
     return helpunknown;

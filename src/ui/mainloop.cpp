@@ -6,8 +6,7 @@
 int offerevent(int slot, int flags, int px, int py) {
     if (slot < 0 || slot >= MAXOBJECTS) return OFFER_NOTHERE;
     object* ob = objecttable[slot];
-    if (ob == nullptr || ob->id == 0 || !(ob->flags & OB_SHOWN) || !objectcontains(ob, px, py))
-        return OFFER_NOTHERE;
+    if (!isshown(ob) || !objectcontains(ob, px, py)) return OFFER_NOTHERE;
     setcurrent(slot);
     if ((ob->flags & OB_ACTIVE) && (flags & ob->eventmask) != 0 && ob->handler != nullptr &&
         ob->handler(ob, flags, px, py) != 0)

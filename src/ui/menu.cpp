@@ -60,7 +60,7 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
 }
 
 menu* findmenu(const object* ob) {
-    if (ob == nullptr || ob->id == 0) return nullptr;
+    if (!isregistered(ob)) return nullptr;
     for (menu& record : menutable)
         if (record.object != nullptr && record.object->id == ob->id) return &record;
     return nullptr;

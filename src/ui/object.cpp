@@ -9,10 +9,6 @@
 
 namespace {
 
-bool registered(const object* ob) {
-    return ob != nullptr && ob->id != 0;
-}
-
 object* slotobject(int slot) {
     if (slot < 0 || slot >= MAXOBJECTS) return nullptr;
     return objecttable[slot];
@@ -88,27 +84,31 @@ void layoutobject(object* ob) {
 }
 
 void showobject(object* ob) {
-    if (!registered(ob)) return;
+    if (!isregistered(ob)) return;
     ob->flags |= OB_ACTIVE | OB_SHOWN;
     drawobject(ob);
 }
 
 void enableobject(object* ob) {
-    if (!registered(ob)) return;
+    if (!isregistered(ob)) return;
     ob->flags |= OB_SHOWN;
     drawobject(ob);
 }
 
 void deactivateobject(object* ob) {
-    if (!registered(ob)) return;
+    if (!isregistered(ob)) return;
     ob->flags &= ~OB_ACTIVE;
 }
 
 void hideobject(object* ob) {
-    if (!registered(ob)) return;
+    if (!isregistered(ob)) return;
     if (ob == currentobject) setcurrent(-1);
     eraseobject(ob);
     ob->flags &= ~(OB_SHOWN | OB_ACTIVE);
+}
+
+bool isregistered(const object* ob) {
+    return ob != nullptr && ob->id != 0;
 }
 
 std::uint32_t isshown(const object* ob) {
@@ -137,7 +137,7 @@ void celltopixel(const object* ob, int col, int row, int& px, int& py) {
 }
 
 int objectcontains(const object* ob, int px, int py) {
-    if (!registered(ob)) return 0;
+    if (!isregistered(ob)) return 0;
     return px >= ob->x && px < ob->x + ob->width && py >= ob->y && py < ob->y + ob->height;
 }
 

@@ -66,6 +66,8 @@ void enableobject(object* ob);
 void deactivateobject(object* ob);
 // Erases it and clears both flags; leaves it first when it is current.
 void hideobject(object* ob);
+// 1 when addobject gave it an id.
+bool isregistered(const object* ob);
 // The OB_SHOWN bit.
 std::uint32_t isshown(const object* ob);
 
