@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int GLYPHSIZE = 8;
 constexpr int TEXTMARGIN = 2; // blank pixels around the lines of a text box
 
 bool drawable(const object* ob) {

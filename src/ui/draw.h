@@ -4,6 +4,9 @@
 
 #include "ui/object.h"
 
+// Pixels across and down one character of text.
+inline constexpr int GLYPHSIZE = 8;
+
 // Grid lines, border and contents of a shown object.
 void drawobject(object* ob);
 void drawborder(object* ob);

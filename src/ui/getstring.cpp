@@ -8,6 +8,7 @@
 #include "display/text.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
@@ -37,13 +38,13 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     helpmodescope mode(HELP_GETSTRING);
     int n = static_cast<int>(std::strlen(buffer));
     if (n >= maxlen) return 0;
-    const int g = 8 * (width + 1);
+    const int g = GLYPHSIZE * (width + 1);
     x = std::min(x, 319 - g);
     y = std::min(y, 199 - stripheight);
     if (x < 0 || y < 0) return 0;
 
     const int promptlength = static_cast<int>(std::strlen(prompt));
-    const int vx = x + 2 + 8 * promptlength;
+    const int vx = x + 2 + GLYPHSIZE * promptlength;
     const int room = width - promptlength;
     int s = displayoffset(n, room);
 

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int ITEMHEIGHT = 10;
-constexpr int GLYPHSIZE = 8;
 
 int itemcount(const menu* m) {
     return m->object->cols * m->object->rows;
