@@ -57,12 +57,15 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     std::unique_ptr<unsigned char[]> under(
         new (std::nothrow) unsigned char[static_cast<std::size_t>(g) * stripheight]);
     if (!under) return -1;
+    const auto drawvalue = [&] {
+        drawtext(work.get() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
+    };
 
     hidepointer();
     getimage(x, y, g, stripheight, under.get());
     fillrect(x, y, x + g - 1, y + stripheight - 1, stripcolour);
     drawtext(prompt, promptcolour, stripcolour, prompthot, x + 2, y + 2);
-    drawtext(work.get() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
+    drawvalue();
     waitrelease();
 
     bool accepted = false;
@@ -76,7 +79,7 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
         }
         if (key == keybackspace && n > 0) {
             work[n] = ' ';
-            drawtext(work.get() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
+            drawvalue();
             work[n - 1] = cursorchar;
             work[n] = 0;
             --n;
@@ -92,7 +95,7 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
         }
         if (changed) {
             s = displayoffset(n, room);
-            drawtext(work.get() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
+            drawvalue();
         }
         clearkey();
     }
