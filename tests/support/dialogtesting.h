@@ -171,10 +171,6 @@ struct DialogTest : ::testing::Test {
     inline static int held = 0;
 };
 
-} // namespace dialogtesting
-
-namespace dialogtesting {
-
 // Whether the screen shows text at (x, y) as drawtext draws it in those
 // colours (drawn for comparison on the unused page 3).
 inline bool showstext(const screen& s, int x, int y, const char* text, int fg, int bg, int hot) {
