@@ -22,6 +22,20 @@ void cellcentre(const object* ob, int col, int row, int& x, int& y)
     y += ob->cellheight / 2;
 }
 
+using rubberdrag = void (*)(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep, int ystep,
+                            int colour, rubberfeedback feedback);
+
+// A rubber band from the centre of cell (cx, cy) over the object's area,
+// unsnapped; (ex, ey) is the cell where the button was let go.
+void dragfromcell(const object* ob, rubberdrag drag, int cx, int cy, int& ex, int& ey)
+{
+    int x = 0;
+    int y = 0;
+    cellcentre(ob, cx, cy, x, y);
+    drag(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
+    pixeltocell(ob, x, y, ex, ey);
+}
+
 void write(const pixelpanel& panel, int col, int row, int colour)
 {
     panel.put(col, row, colour);
@@ -43,14 +57,9 @@ int largepaste(const PasteBuffer& paste)
 
 void pickorcopy(const pixelpanel& panel, int cx, int cy)
 {
-    const object* ob = panel.ob;
-    int x = 0;
-    int y = 0;
-    cellcentre(ob, cx, cy, x, y);
-    dragframe(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
     int ex = 0;
     int ey = 0;
-    pixeltocell(ob, x, y, ex, ey);
+    dragfromcell(panel.ob, dragframe, cx, cy, ex, ey);
 
     if (ex == cx && ey == cy) {
         selectcolour(panel.get(cx, cy));
@@ -64,7 +73,9 @@ void pickorcopy(const pixelpanel& panel, int cx, int cy)
         std::swap(ex, cx);
     if (ey < cy)
         std::swap(ey, cy);
-    cellcentre(ob, cx, cy, x, y);
+    int x = 0;
+    int y = 0;
+    cellcentre(panel.ob, cx, cy, x, y);
     placepointer(x, y);
     PasteBuffer& paste = *panel.paste;
     paste.width = ex - cx + 1;
@@ -85,14 +96,9 @@ void placepaste(const pixelpanel& panel, int cx, int cy)
 
 void placeline(const pixelpanel& panel, int cx, int cy)
 {
-    const object* ob = panel.ob;
-    int x = 0;
-    int y = 0;
-    cellcentre(ob, cx, cy, x, y);
-    dragline(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
     int ex = 0;
     int ey = 0;
-    pixeltocell(ob, x, y, ex, ey);
+    dragfromcell(panel.ob, dragline, cx, cy, ex, ey);
     linepanel = &panel;
     linewalk(cx, cy, ex, ey, linecell);
     linepanel = nullptr;
