@@ -57,16 +57,10 @@ int exportmap(std::FILE* stream) {
                  "static unsigned char MSRX_map[numrows][numcols] = {\n",
                  maprows, mapcols);
     for (int r = 0; r < maprows; ++r) {
-        const std::uint8_t* row = mapblock + r * mapcols;
         std::fprintf(stream, "    /* Row #%3d */ {", r);
-        for (int c = 0; c < mapcols - 1; ++c) {
-            std::fprintf(stream, "%3d,", row[c]);
-        }
-        if (r < maprows - 1) {
-            std::fprintf(stream, "%3d},\n", row[mapcols - 1]);
-        }
+        exportrow(stream, mapblock + r * mapcols, mapcols);
+        std::fputs(r < maprows - 1 ? ",\n" : "};\n\n", stream);
     }
-    std::fprintf(stream, "%3d}};\n\n", mapblock[maprows * mapcols - 1]);
     return !std::ferror(stream);
 }
 
