@@ -45,7 +45,6 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
     ob->rows = rows;
     ob->cellwidth = GLYPHSIZE * longest + GLYPHSIZE;
     ob->cellheight = ITEMHEIGHT;
-    ob->border = -1;
     ob->grid = grid;
     ob->eventmask = EV_LPRESS | EV_RPRESS | EV_KEY;
     ob->drawcell = menudrawcell;

@@ -54,7 +54,6 @@ void initmessagearea() {
     ob->cellwidth = 312;
     ob->cellheight = 10;
     ob->border = areaborder;
-    ob->eventmask = 0;
     ob->drawcell = messagedrawcell;
     messagearea = ob;
     helpobjects[HT_MESSAGEAREA] = ob;

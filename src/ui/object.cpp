@@ -142,8 +142,7 @@ int objectcontains(const object* ob, int px, int py) {
 }
 
 void setcurrent(int slot) {
-    if (slot >= MAXOBJECTS) slot = -1;
-    if (slot < 0) slot = -1;
+    if (slot < 0 || slot >= MAXOBJECTS) slot = -1;
     currentobject = slotobject(slot);
     if (slot == currentindex) return;
     object* old = slotobject(currentindex);
