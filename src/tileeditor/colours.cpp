@@ -67,11 +67,7 @@ void replacecolour(int tile, int oldcolour, int newcolour)
 
 void replaceincluster(int oldcolour, int newcolour)
 {
-    cleardistinct();
-    for (int c = 0; c < clustercols; ++c)
-        for (int r = 0; r < clusterrows; ++r)
-            if (adddistinct(cluster[c][r]))
-                replacecolour(cluster[c][r], oldcolour, newcolour);
+    eachdistinctclustertile([=](int tile, int) { replacecolour(tile, oldcolour, newcolour); });
 }
 
 void replacecurrentcolour(int newcolour)

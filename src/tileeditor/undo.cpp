@@ -38,18 +38,6 @@ void swapbytes(std::uint8_t* a, std::uint8_t* b)
     std::swap_ranges(a, a + tilesize, b);
 }
 
-// Each distinct tile of the cluster, in scan order, with its buffer number.
-template <typename Action>
-void eachdistinctclustertile(Action action)
-{
-    cleardistinct();
-    int k = 0;
-    for (int c = 0; c < clustercols; ++c)
-        for (int r = 0; r < clusterrows; ++r)
-            if (adddistinct(cluster[c][r]))
-                action(cluster[c][r], k++);
-}
-
 } // namespace
 
 void cleardistinct()

@@ -1,6 +1,8 @@
 // One level of undo for the tile editor, and the list of distinct cluster tiles.
 #pragma once
 
+#include "document/document.h"
+
 inline constexpr int UNDO_TILE = 0;
 inline constexpr int UNDO_LAYOUT = 1;
 inline constexpr int UNDO_CLUSTERTILES = 2;
@@ -21,3 +23,16 @@ void undocommand();
 void cleardistinct();
 // 1 when the tile was not listed yet (it is added), 0 when it was.
 int adddistinct(int tile);
+
+// Each distinct tile of the cluster, column by column, with its place k in
+// that order (its undo buffer).
+template <typename Action>
+void eachdistinctclustertile(Action action)
+{
+    cleardistinct();
+    int k = 0;
+    for (int c = 0; c < clustercols; ++c)
+        for (int r = 0; r < clusterrows; ++r)
+            if (adddistinct(cluster[c][r]))
+                action(cluster[c][r], k++);
+}
