@@ -13,6 +13,10 @@ inline constexpr int EV_RPRESS = 8;    // right button went down
 inline constexpr int EV_RRELEASE = 16; // right button came up
 inline constexpr int EV_KEY = 32;      // a key was read into eventkey
 
+// Bits of buttons.
+inline constexpr int LEFT_BUTTON = 1;
+inline constexpr int RIGHT_BUTTON = 2;
+
 // Values of inputmode.
 inline constexpr int INPUT_NEVER_STARTED = -2;
 inline constexpr int INPUT_STOPPED = -1;
@@ -24,7 +28,7 @@ inline int inputmode = INPUT_NEVER_STARTED;
 // Poll results: written by pollinput only (and by placepointer, clearkey).
 inline int pointerx = 160;
 inline int pointery = 100;
-inline int buttons = 0; // bit 0 left, bit 1 right
+inline int buttons = 0; // LEFT_BUTTON | RIGHT_BUTTON
 inline int eventflags = 0;
 inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
 

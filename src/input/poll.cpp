@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int LEFT_BUTTON = 1;
-constexpr int RIGHT_BUTTON = 2;
-
 // The flags for one button: pressed when it is down now, released when up.
 int buttonchange(int now, int before, int bit, int pressflag, int releaseflag) {
     if ((now & bit) == (before & bit)) return 0;

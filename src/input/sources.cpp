@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int LEFT_BUTTON = 1;
-constexpr int RIGHT_BUTTON = 2;
-
 // Keyboard-mode steps: 3 pixels towards the top left, 4 towards the bottom right.
 constexpr int STEP_BACK = 3;
 constexpr int STEP_FORWARD = 4;
