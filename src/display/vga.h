@@ -10,22 +10,25 @@
 
 namespace vga {
 
+// Register index of the group at indexport set to value, in one 16-bit write.
+inline void writeregister(std::uint16_t indexport, std::uint8_t index, std::uint8_t value) {
+    adapter::outportw(indexport, static_cast<std::uint16_t>(value << 8 | index));
+}
+
 // Sequencer Map Mask: bit k lets writes reach plane k.
 inline void setmapmask(std::uint8_t mask) {
-    adapter::outportw(adapter::SEQUENCER_INDEX,
-                      static_cast<std::uint16_t>(mask << 8 | adapter::SEQ_MAP_MASK));
+    writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MAP_MASK, mask);
 }
 
 // Graphics Controller Read Map Select: the plane a read returns.
 inline void setreadmap(int plane) {
-    adapter::outportw(adapter::GRAPHICS_INDEX,
-                      static_cast<std::uint16_t>((plane & 3) << 8 | adapter::GC_READ_MAP_SELECT));
+    writeregister(adapter::GRAPHICS_INDEX, adapter::GC_READ_MAP_SELECT,
+                  static_cast<std::uint8_t>(plane & 3));
 }
 
 // Graphics Controller Mode: write mode in bits 0-1, 256-colour shift in bit 6.
 inline void setgraphicsmode(std::uint8_t mode) {
-    adapter::outportw(adapter::GRAPHICS_INDEX,
-                      static_cast<std::uint16_t>(mode << 8 | adapter::GC_MODE));
+    writeregister(adapter::GRAPHICS_INDEX, adapter::GC_MODE, mode);
 }
 
 inline std::uint8_t planebit(int x) {

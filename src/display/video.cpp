@@ -9,18 +9,6 @@ constexpr std::uint8_t VGA_ANSWER = 0x1A;
 constexpr std::uint8_t MODE_320X200X256 = 0x13;
 constexpr std::uint8_t MODE_TEXT_80X25 = 0x03;
 
-void sequencer(std::uint8_t index, std::uint8_t value) {
-    adapter::outportw(adapter::SEQUENCER_INDEX, static_cast<std::uint16_t>(value << 8 | index));
-}
-
-void graphics(std::uint8_t index, std::uint8_t value) {
-    adapter::outportw(adapter::GRAPHICS_INDEX, static_cast<std::uint16_t>(value << 8 | index));
-}
-
-void crtc(std::uint8_t index, std::uint8_t value) {
-    adapter::outportw(adapter::CRTC_INDEX, static_cast<std::uint16_t>(value << 8 | index));
-}
-
 bool inretrace() {
     return (adapter::inport(adapter::INPUT_STATUS_1) & adapter::STATUS_VERTICAL_RETRACE) != 0;
 }
@@ -36,11 +24,15 @@ void clearvideomemory() {
 } // namespace
 
 void unchainmode() {
-    sequencer(adapter::SEQ_MEMORY_MODE, 0x06);    // chain-4 off, odd/even off, extended memory
-    crtc(adapter::CRTC_MODE_CONTROL, 0xE3);       // byte addressing
-    crtc(adapter::CRTC_UNDERLINE_LOCATION, 0x00); // doubleword addressing off
-    graphics(adapter::GC_MODE, 0x40);             // 256-colour shift, write mode 0, read mode 0
-    graphics(adapter::GC_DATA_ROTATE, 0x00);      // no rotation, no logical operation
+    using namespace adapter;
+    using vga::writeregister;
+    // Chain-4 off, odd/even off, extended memory.
+    writeregister(SEQUENCER_INDEX, SEQ_MEMORY_MODE, 0x06);
+    writeregister(CRTC_INDEX, CRTC_MODE_CONTROL, 0xE3);       // byte addressing
+    writeregister(CRTC_INDEX, CRTC_UNDERLINE_LOCATION, 0x00); // doubleword addressing off
+    // 256-colour shift, write mode 0, read mode 0.
+    vga::setgraphicsmode(0x40);
+    writeregister(GRAPHICS_INDEX, GC_DATA_ROTATE, 0x00);      // no rotation, no logical operation
 }
 
 int initvideo() {
@@ -74,7 +66,8 @@ void setshowpage(int page, int wait) {
         while (!inretrace()) {
         }
     }
-    crtc(adapter::CRTC_START_ADDRESS_HIGH, static_cast<std::uint8_t>(page * 0x40));
+    vga::writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_HIGH,
+                       static_cast<std::uint8_t>(page * 0x40));
 }
 
 void setplotmode(int mode) {
