@@ -26,12 +26,14 @@ Cursor at(int x, int y) {
     return Cursor{vga::pixeladdress(x, y), x & 3};
 }
 
+// The register is selected once per transfer; each pixel then writes only
+// the data port.
 void selectregister(std::uint16_t indexport, std::uint8_t index) {
     adapter::outport(indexport, index);
 }
 
-void writeplane(std::uint16_t dataport, int plane) {
-    adapter::outport(dataport, static_cast<std::uint8_t>(plane));
+void writereadmap(int plane) {
+    adapter::outport(adapter::GRAPHICS_DATA, static_cast<std::uint8_t>(plane));
 }
 
 void writemapmask(int plane) {
@@ -51,7 +53,7 @@ void getimage(int x, int y, int w, int h, std::uint8_t* buffer) {
     for (int r = 0; r < h; ++r) {
         Cursor c = at(x, y + r);
         for (int i = 0; i < w; ++i, c.advance()) {
-            writeplane(adapter::GRAPHICS_DATA, c.plane);
+            writereadmap(c.plane);
             *buffer++ = vga::readbyte(c.address);
         }
     }
@@ -76,14 +78,14 @@ void putsprite(const std::uint8_t* buffer, int w, int h, int x, int y) {
         buffer += static_cast<long>(-y) * w;
         y = 0;
     }
-    if (y + h > SCREEN_HEIGHT - 1) h = SCREEN_HEIGHT - y;
+    if (y + h > SCREEN_HEIGHT) h = SCREEN_HEIGHT - y;
     if (h <= 0) return;
     if (x < 0) {
         n += x;
         buffer += -x;
         x = 0;
     }
-    if (x + n > SCREEN_WIDTH - 1) n = SCREEN_WIDTH - x;
+    if (x + n > SCREEN_WIDTH) n = SCREEN_WIDTH - x;
     if (n <= 0) return;
 
     selectregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MAP_MASK);
