@@ -66,7 +66,7 @@ void drawvline(int x, int y1, int y2, int colour) {
     const std::uint8_t value = static_cast<std::uint8_t>(colour);
     const bool xormode = plotmode == PLOT_XOR;
     vga::setmapmask(vga::planebit(x));
-    vga::setreadmap(x & 3);
+    if (xormode) vga::setreadmap(x & 3);
     for (int y = y1; y <= y2; ++y) {
         const int address = vga::pixeladdress(x, y);
         if (xormode) {
