@@ -13,11 +13,11 @@ void install(int signal, void (*handler)(int))
     sigaction(signal, &action, nullptr);
 }
 
-} // namespace
-
 void breakhandler(int) {}
 
 void criticalhandler(int) {}
+
+} // namespace
 
 void installbreakhandler()
 {

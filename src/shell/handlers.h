@@ -4,8 +4,5 @@
 // makes the write fail (SIGPIPE, SIGXFSZ), and the program's own checks report it.
 #pragma once
 
-void breakhandler(int signal);
-void criticalhandler(int signal);
-
 void installbreakhandler();
 void installcriticalhandler();
