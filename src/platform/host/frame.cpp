@@ -32,9 +32,11 @@ void planarrow(std::uint32_t* out, std::uint32_t address, const Lookup& colours)
 // Chained (before the unchaining writes): consecutive addresses are
 // consecutive pixels, each in the plane its low two bits select.
 void chainedrow(std::uint32_t* out, std::uint32_t address, const Lookup& colours) {
+    const std::uint8_t* planes[4] = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
+                                     adapter::plane(3)};
     for (std::uint32_t x = 0; x < SCREEN_WIDTH; ++x) {
         const std::uint32_t a = (address + x) & WINDOW_MASK;
-        out[x] = colours[adapter::plane(static_cast<int>(a & 3))[a]];
+        out[x] = colours[planes[a & 3][a]];
     }
 }
 
