@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -55,8 +56,16 @@ fs::path folderof(const fs::path& target) {
     return folder.empty() ? fs::path(".") : folder;
 }
 
-} // namespace
+struct replacement {
+    std::FILE* stream = nullptr;
+    std::string target;    // the file that gets the new contents
+    std::string temporary; // empty when writing straight into the target
+};
 
+// Opens a binary stream for the new contents of the file name. A name that
+// is a symbolic link replaces the file it points to; a name that is not a
+// regular file (a device, a pipe) is written directly. 1, or 0 when no
+// stream can be created.
 int beginreplace(const char* name, replacement& file) {
     file = replacement{};
     fs::path target = resolvetarget(name);
@@ -92,6 +101,9 @@ int beginreplace(const char* name, replacement& file) {
     return 1;
 }
 
+// Flushes, syncs and closes the stream, then puts the new file in place.
+// 1 when every step succeeded; otherwise the old file stays as it was and
+// the temporary file is removed.
 int commitreplace(replacement& file) {
     std::FILE* stream = file.stream;
     file.stream = nullptr;
@@ -113,6 +125,7 @@ int commitreplace(replacement& file) {
     return 0;
 }
 
+// Closes the stream and removes the temporary file; the old file stays.
 void abandonreplace(replacement& file) {
     if (file.stream != nullptr) {
         std::fclose(file.stream);
@@ -123,6 +136,8 @@ void abandonreplace(replacement& file) {
         file.temporary.clear();
     }
 }
+
+} // namespace
 
 int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
                   const itemwriter& map, const itemwriter& colours, const char* unfinished) {
