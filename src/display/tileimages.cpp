@@ -14,25 +14,27 @@ void writetileimage(int t) {
     putlinear(tileset[t], tilewidth * tileheight, 1, t * tilebytes);
 }
 
-} // namespace
-
-void buildtileimages() {
+// Runs write with the tile image page as the draw target and the pointer hidden.
+template <typename Write> void ontileimagepage(Write write) {
     hidepointer();
     const int remembered = drawpage;
     setdrawpage(TILEIMAGE_PAGE);
-    for (int t = 0; t < 256; ++t)
-        writetileimage(t);
+    write();
     setdrawpage(remembered);
     showpointer();
 }
 
+} // namespace
+
+void buildtileimages() {
+    ontileimagepage([] {
+        for (int t = 0; t < 256; ++t)
+            writetileimage(t);
+    });
+}
+
 void updatetileimage(int t) {
-    hidepointer();
-    const int remembered = drawpage;
-    setdrawpage(TILEIMAGE_PAGE);
-    writetileimage(t);
-    setdrawpage(remembered);
-    showpointer();
+    ontileimagepage([t] { writetileimage(t); });
 }
 
 void copytile(int s, int d) {
