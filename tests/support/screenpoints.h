@@ -27,11 +27,11 @@ inline const std::string dismiss = "key x\nwait 1\n";
 // what a test looks at.
 inline const std::string park = "move 318 199\nwait 1\n";
 
-// Edit Tile pixel (x, y): cells of 4 x 4 (8 x 8 with 8-pixel tiles) from
-// (124, 0), grid lines apart.
+// Edit Tile pixel (x, y): cells of 4 x 4 (8 x 8 with 8-pixel tiles),
+// grid lines apart.
 inline std::string edit(int x, int y, int cell = 4)
 {
-    return at(124 + x * cell + cell / 2, y * cell + cell / 2);
+    return at(EDIT_X + x * cell + cell / 2, EDIT_Y + y * cell + cell / 2);
 }
 // The Colour Map's cell of a colour: 7 x 6 cells from (0, 86).
 inline std::string colourcell(int colour)
@@ -48,20 +48,20 @@ inline std::string mainitem(int item)
 {
     return at(223 + item % 2 * 48 + 24, item / 2 * 10 + 5);
 }
-// Zoomed Cluster cell (zx, zy): 2 x 2 cells from (124, 55).
+// Zoomed Cluster cell (zx, zy): cells of 2 x 2.
 inline std::string zoomcell(int zx, int zy)
 {
-    return at(124 + zx * 2 + 1, 55 + zy * 2 + 1);
+    return at(ZOOM_X + zx * 2 + 1, ZOOM_Y + zy * 2 + 1);
 }
-// Cluster cell (c, r): tiles from (4, 1).
+// Cluster cell (c, r): tiles of 16 x 16.
 inline std::string clustercell(int c, int r)
 {
-    return at(4 + c * 16 + 8, 1 + r * 16 + 8);
+    return at(CLUSTER_X + c * 16 + 8, CLUSTER_Y + r * 16 + 8);
 }
-// Tile Selection bank view cell (c, r): 24 x 20 from (127, 86).
+// Tile Selection bank view cell (c, r): cells of 24 x 20.
 inline std::string selcell(int c, int r)
 {
-    return at(127 + c * 24 + 12, 86 + r * 20 + 10);
+    return at(SEL_X + c * 24 + 12, SEL_Y + r * 20 + 10);
 }
 
 inline std::string click(const std::string& button, const std::string& where)
