@@ -99,18 +99,23 @@ protected:
         if (!testsupport::XServer::installed())
             GTEST_SKIP() << "no Xvfb";
     }
+
+    // The window up, the pointer parked at the bottom right, and the title
+    // box shown and then taken away with a key.
+    static void pastthetitlebox(EditorWindow& editor)
+    {
+        ASSERT_TRUE(editor.ok()) << editor.program().err();
+        editor.move(300, 190);
+        ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
+        editor.key("x");
+        ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    }
 };
 
 TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
 {
     EditorWindow editor;
-    ASSERT_TRUE(editor.ok()) << editor.program().err();
-    editor.move(300, 190);
-    Picture p;
-    ASSERT_TRUE(editor.waitfor(titleboxshown, &p)) << "the title box";
-
-    editor.key("x");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
 
     for (const Dot& d : dots)
         editor.click(3, editx(d.x), edity(d.y));
@@ -121,8 +126,7 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
                 if (q.at(editx(d.x), edity(d.y)) != white(q))
                     return false;
             return q.at(editx(1), edity(1)) != white(q);
-        },
-        &p))
+        }))
         << "the dots in the Edit Tile";
 
     editor.key("f");
@@ -156,11 +160,7 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
 TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
 {
     EditorWindow editor;
-    ASSERT_TRUE(editor.ok()) << editor.program().err();
-    editor.move(300, 190);
-    ASSERT_TRUE(editor.waitfor(titleboxshown));
-    editor.key("x");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
     editor.click(3, editx(4), edity(4));
     editor.move(300, 190);
 
@@ -182,11 +182,7 @@ TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
 TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce)
 {
     EditorWindow editor;
-    ASSERT_TRUE(editor.ok()) << editor.program().err();
-    editor.move(300, 190);
-    ASSERT_TRUE(editor.waitfor(titleboxshown));
-    editor.key("x");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
     editor.close();
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
