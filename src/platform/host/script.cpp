@@ -172,10 +172,6 @@ bool loadscript(const std::string& path, Script& script, std::string& error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the script \"" + path + "\"";
-        return false;
-    }
     return parsescript(text.str(), script, error);
 }
 
