@@ -68,8 +68,7 @@ bool SdlHost::displayavailable(std::string& reason) {
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
             if (!window) failure = SDL_GetError();
         }
-        available = window != nullptr;
-        if (available) {
+        if (window) {
             SDL_SetWindowMinimumSize(window, host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
             SDL_ShowCursor(SDL_DISABLE);
             SDL_StopTextInput();
@@ -78,8 +77,8 @@ bool SdlHost::displayavailable(std::string& reason) {
                 refreshms = std::max(1, 1000 / mode.refresh_rate);
         }
     }
-    if (!available) reason = failure;
-    return available;
+    if (!window) reason = failure;
+    return window != nullptr;
 }
 
 bool SdlHost::mousepresent() {

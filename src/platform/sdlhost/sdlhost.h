@@ -53,7 +53,6 @@ private:
     void presentwithrenderer();
 
     bool started = false;
-    bool available = false;
     std::string failure;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the window surface, fetched again after a resize
