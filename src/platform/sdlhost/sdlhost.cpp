@@ -124,7 +124,7 @@ void SdlHost::idlewait() {
     const std::uint64_t now = SDL_GetTicks64();
     const std::uint64_t quiet = now - lastactivity;
     int wait = quiet < BUSY_MS ? BUSY_WAIT_MS : quiet < QUIET_MS ? QUIET_WAIT_MS : IDLE_WAIT_MS;
-    if (dirtywhole || dirtyfirst <= dirtylast) {
+    if (framepending()) {
         const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
         wait = due > now ? std::min<int>(wait, static_cast<int>(due - now)) : 0;
     }

@@ -51,6 +51,7 @@ private:
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
+    bool framepending() const { return dirtywhole || dirtyfirst <= dirtylast; }
 
     bool started = false;
     std::string failure;

@@ -37,7 +37,7 @@ void SdlHost::collectdamage() {
 }
 
 void SdlHost::presentifdue() {
-    if (!shown || (!dirtywhole && dirtyfirst > dirtylast)) return;
+    if (!shown || !framepending()) return;
     const std::uint64_t now = SDL_GetTicks64();
     if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
     lastpresent = now;
