@@ -9,8 +9,8 @@ struct pointershape {
     int width = 0;
     int hotx = 0; // hot spot, drawn on the pointer position
     int hoty = 0;
-    const std::uint8_t* pixels =
-        nullptr; // height x width colour indices, row by row; 0 transparent
+    // height x width colour indices, row by row; 0 transparent
+    const std::uint8_t* pixels = nullptr;
 };
 
 // The pointer is on the screen only while this is 0.
