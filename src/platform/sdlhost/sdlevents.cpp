@@ -62,8 +62,8 @@ void SdlHost::keyup(const SDL_Event& event) {
 
 // Window coordinates to screen pixels, held inside the screen.
 void SdlHost::pointerto(int windowx, int windowy) {
-    const int x = (windowx - originx) / scale - (windowx < originx ? 1 : 0);
-    const int y = (windowy - originy) / scale - (windowy < originy ? 1 : 0);
+    const int x = (windowx - originx) / scale;
+    const int y = (windowy - originy) / scale;
     mousedriver::hostmotion(std::clamp(x, 0, host::SCREEN_WIDTH - 1), std::clamp(y, 0, host::SCREEN_HEIGHT - 1));
 }
 
