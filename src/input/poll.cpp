@@ -5,6 +5,11 @@
 
 namespace {
 
+// Where the previous poll saw the pointer (placepointer moves pointerx and
+// pointery without a poll).
+int previousx = 160;
+int previousy = 100;
+
 // The flags for one button: pressed when it is down now, released when up.
 int buttonchange(int now, int before, int bit, int pressflag, int releaseflag) {
     if ((now & bit) == (before & bit)) return 0;
@@ -25,6 +30,7 @@ int pollinput() {
     using namespace input;
     host::current().pump();
 
+    const int previousbuttons = buttons;
     pointerx = livex;
     pointery = livey;
     buttons = livebuttons;
@@ -39,7 +45,6 @@ int pollinput() {
     if (buttons != previousbuttons) {
         eventflags |= buttonchange(buttons, previousbuttons, LEFT_BUTTON, EV_LPRESS, EV_LRELEASE);
         eventflags |= buttonchange(buttons, previousbuttons, RIGHT_BUTTON, EV_RPRESS, EV_RRELEASE);
-        previousbuttons = buttons;
     }
 
     if (idlehook) idlehook(eventflags);

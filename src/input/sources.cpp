@@ -1,6 +1,7 @@
 #include "input/input.h"
 #include "input/livestate.h"
 #include "input/pointer.h"
+#include "platform/keyboard/keyboard.h"
 
 namespace {
 

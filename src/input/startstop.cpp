@@ -15,6 +15,9 @@ constexpr std::uint16_t ALL_POINTER_EVENTS =
     mousedriver::EVENT_MOVED | mousedriver::EVENT_LEFT_PRESSED | mousedriver::EVENT_LEFT_RELEASED |
     mousedriver::EVENT_RIGHT_PRESSED | mousedriver::EVENT_RIGHT_RELEASED;
 
+bool exitregistered = false;
+keyboard::Intercept previousintercept = nullptr;
+
 bool running(int mode) {
     return mode == INPUT_MOUSE || mode == INPUT_KEYBOARD;
 }
