@@ -64,8 +64,8 @@ void drawpointer(int x, int y) {
         unchainmode(); // the hook may have interrupted code that changed them
     if (onscreen) restoresaveunder();
 
-    cornerx = x - shape.hotx;
-    cornery = y - shape.hoty;
+    const int cornerx = x - shape.hotx;
+    const int cornery = y - shape.hoty;
     savex = std::max(cornerx, 0);
     savey = std::max(cornery, 0);
     savewidth = std::max(std::min(cornerx + shape.width, SCREEN_WIDTH) - savex, 0);

@@ -20,8 +20,6 @@ inline std::unique_ptr<std::uint8_t[]> saveunder;
 inline int saveundercapacity = 0;
 
 inline bool onscreen = false;
-inline int cornerx = 0; // top-left corner of the drawn shape
-inline int cornery = 0;
 inline int savex = 0; // the saved block
 inline int savey = 0;
 inline int savewidth = 0;
