@@ -6,6 +6,8 @@
 #include "input/input.h"
 #include "platform/host/host.h"
 #include "support/displayhost.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/menutexts.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
@@ -13,16 +15,9 @@
 
 namespace {
 
-const char* const mainlabels[] = {"\xC6"
-                                  "ile",
-                                  "\xD5"
-                                  "ndo",
-                                  "\xCDore",
-                                  " \xDAoom",
-                                  "Ma\xF0",
-                                  "\xD4ools",
-                                  "\xC8ues",
-                                  "\xCFptns"};
+// The tile editor's own Main Menu labels.
+const char* const mainlabels[] = {filelabel,    undolabel,  morelabel, zoomlabel,
+                                  maplabeltext, toolslabel, hueslabel, optnslabel};
 
 int noselect(menu*, int) {
     return 0;
