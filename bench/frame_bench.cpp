@@ -15,7 +15,8 @@ void fillpage() {
     adapter::outport(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE);
     adapter::outport(adapter::SEQUENCER_DATA, 0x06);
     for (int k = 0; k < 4; ++k) {
-        for (std::uint32_t a = 0; a < 16000; ++a) adapter::plane(k)[a] = static_cast<std::uint8_t>(a * 7 + k);
+        for (std::uint32_t a = 0; a < 16000; ++a)
+            adapter::plane(k)[a] = static_cast<std::uint8_t>(a * 7 + k);
     }
 }
 
@@ -50,7 +51,8 @@ void BM_CopySameBytes(benchmark::State& state) {
 
 void BM_DacLookup(benchmark::State& state) {
     fillpage();
-    for (auto _ : state) benchmark::DoNotOptimize(host::daclookup());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host::daclookup());
 }
 
 } // namespace

@@ -19,8 +19,7 @@
 namespace {
 
 // The tile editor as start-up leaves it, without the title box.
-void starteditor(bool zoom)
-{
+void starteditor(bool zoom) {
     static testsupport::DisplayHost display;
     static const bool started = [] {
         host::install(&display);
@@ -36,13 +35,11 @@ void starteditor(bool zoom)
         return true;
     }();
     (void)started;
-    if (zoom != (zoommode != 0))
-        togglezoom();
+    if (zoom != (zoommode != 0)) togglezoom();
 }
 
 // The whole screen as entertileeditor draws it.
-void BM_EnterTileEditor(benchmark::State& state)
-{
+void BM_EnterTileEditor(benchmark::State& state) {
     starteditor(false);
     for (auto _ : state)
         entertileeditor();
@@ -50,8 +47,7 @@ void BM_EnterTileEditor(benchmark::State& state)
 BENCHMARK(BM_EnterTileEditor);
 
 // The largest Zoomed Cluster redrawn: 96 x 64 cells of 2 x 2 pixels.
-void BM_DrawLargestZoomedCluster(benchmark::State& state)
-{
+void BM_DrawLargestZoomedCluster(benchmark::State& state) {
     starteditor(true);
     resizecluster(clustermaxcols, clustermaxrows);
     for (auto _ : state)
@@ -60,8 +56,7 @@ void BM_DrawLargestZoomedCluster(benchmark::State& state)
 BENCHMARK(BM_DrawLargestZoomedCluster);
 
 // What a button release after a Dots stroke costs: one tile in every view.
-void BM_TileChangedEverywhere(benchmark::State& state)
-{
+void BM_TileChangedEverywhere(benchmark::State& state) {
     starteditor(false);
     for (auto _ : state)
         tilechanged(curtile, 1);
@@ -69,8 +64,7 @@ void BM_TileChangedEverywhere(benchmark::State& state)
 BENCHMARK(BM_TileChangedEverywhere);
 
 // One Edit Tile cell, as a Dots drag redraws it.
-void BM_RedrawOneEditTileCell(benchmark::State& state)
-{
+void BM_RedrawOneEditTileCell(benchmark::State& state) {
     starteditor(false);
     for (auto _ : state)
         redrawcell(edittile, 5, 5);

@@ -32,7 +32,7 @@ void unchainmode() {
     writeregister(CRTC_INDEX, CRTC_UNDERLINE_LOCATION, 0x00); // doubleword addressing off
     // 256-colour shift, write mode 0, read mode 0.
     vga::setgraphicsmode(0x40);
-    writeregister(GRAPHICS_INDEX, GC_DATA_ROTATE, 0x00);      // no rotation, no logical operation
+    writeregister(GRAPHICS_INDEX, GC_DATA_ROTATE, 0x00); // no rotation, no logical operation
 }
 
 int initvideo() {

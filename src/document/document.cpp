@@ -5,32 +5,26 @@
 
 namespace {
 
-std::uint8_t* zeroedbytes(int count)
-{
+std::uint8_t* zeroedbytes(int count) {
     return new (std::nothrow) std::uint8_t[count]();
 }
 
-bool allocpaste(PasteBuffer& buffer, int capacity)
-{
+bool allocpaste(PasteBuffer& buffer, int capacity) {
     buffer.pixels = zeroedbytes(capacity);
-    if (buffer.pixels == nullptr)
-        return false;
+    if (buffer.pixels == nullptr) return false;
     buffer.width = 1;
     buffer.height = 1;
     buffer.pixels[0] = 15;
     return true;
 }
 
-bool allocundostore()
-{
+bool allocundostore() {
     const int blocks = clustermaxcols * clustermaxrows;
     undobuffers = new (std::nothrow) std::uint8_t*[blocks]();
-    if (undobuffers == nullptr)
-        return false;
+    if (undobuffers == nullptr) return false;
     for (int k = 0; k < blocks; ++k) {
         undobuffers[k] = zeroedbytes(tilesize);
-        if (undobuffers[k] == nullptr)
-            return false;
+        if (undobuffers[k] == nullptr) return false;
     }
     undolayout = zeroedbytes(blocks);
     return undolayout != nullptr;
@@ -38,8 +32,7 @@ bool allocundostore()
 
 } // namespace
 
-int allocdocument()
-{
+int allocdocument() {
     bool ok = allocpaste(tilepaste, tilesize);
     clustercols = std::min(clustermaxcols, 4);
     clusterrows = std::min(clustermaxrows, 4);
@@ -47,20 +40,17 @@ int allocdocument()
     distinctlist.count = 0;
     ok = distinctlist.tiles != nullptr && ok;
     ok = allocpaste(clusterpaste, clustermaxcols * tilewidth * clustermaxrows * tileheight) && ok;
-    if (!ok)
-        return 0;
+    if (!ok) return 0;
 
     for (std::uint8_t*& tile : tileset) {
         tile = zeroedbytes(tilesize);
-        if (tile == nullptr)
-            return 0;
+        if (tile == nullptr) return 0;
     }
 
     return allocundostore() ? 1 : 0;
 }
 
-int allocmap()
-{
+int allocmap() {
     mapcols = mapviewcols;
     maprows = mapviewrows;
     mapx = 0;
@@ -68,8 +58,7 @@ int allocmap()
     const int cells = mapcols * maprows;
     mapblock = zeroedbytes(cells);
     mapbuffer = zeroedbytes(cells);
-    if (mapblock == nullptr || mapbuffer == nullptr)
-        return 0;
+    if (mapblock == nullptr || mapbuffer == nullptr) return 0;
     mapblocksize = cells;
     bufcols = 1;
     bufrows = 1;
@@ -77,30 +66,24 @@ int allocmap()
     return 1;
 }
 
-int setmapblocksize(std::int32_t bytes)
-{
+int setmapblocksize(std::int32_t bytes) {
     std::uint8_t* block = new (std::nothrow) std::uint8_t[bytes]();
-    if (block == nullptr)
-        return 0;
-    if (mapblock != nullptr)
-        std::copy_n(mapblock, std::min(bytes, mapblocksize), block);
+    if (block == nullptr) return 0;
+    if (mapblock != nullptr) std::copy_n(mapblock, std::min(bytes, mapblocksize), block);
     delete[] mapblock;
     mapblock = block;
     mapblocksize = bytes;
     return 1;
 }
 
-int blanktile(int n)
-{
+int blanktile(int n) {
     const std::uint8_t* pixels = tileset[n];
     return std::all_of(pixels, pixels + tilesize, [](std::uint8_t p) { return p == 0; }) ? 1 : 0;
 }
 
-int usedtiles()
-{
+int usedtiles() {
     for (int n = 255; n >= 0; --n) {
-        if (!blanktile(n))
-            return n + 1;
+        if (!blanktile(n)) return n + 1;
     }
     return 0;
 }

@@ -3,19 +3,16 @@
 
 #include "document/document.h"
 
-void clampmaporigin()
-{
+void clampmaporigin() {
     mapx = std::max(0, std::min(mapx, mapcols - mapviewcols));
     mapy = std::max(0, std::min(mapy, maprows - mapviewrows));
 }
 
-int resizemap(int newcols, int newrows)
-{
+int resizemap(int newcols, int newrows) {
     const int oldcols = mapcols;
     const int oldrows = maprows;
     const std::int32_t needed = std::int32_t(newcols) * std::int32_t(newrows);
-    if (needed > mapblocksize && !setmapblocksize(needed))
-        return 0;
+    if (needed > mapblocksize && !setmapblocksize(needed)) return 0;
 
     const int keptrows = std::min(oldrows, newrows);
     if (newcols < oldcols) {

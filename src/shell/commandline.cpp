@@ -9,8 +9,7 @@
 
 namespace {
 
-[[noreturn]] void unknownoption(char letter)
-{
+[[noreturn]] void unknownoption(char letter) {
     std::fprintf(stderr, UNKNOWNOPTIONTEXT, letter);
     std::fputs(USAGETEXT, stderr);
     std::fputs(BANNERTEXT, stderr);
@@ -20,8 +19,7 @@ namespace {
 
 } // namespace
 
-void parsecommandline(int argc, char* argv[], int* keyboard)
-{
+void parsecommandline(int argc, char* argv[], int* keyboard) {
     filename[0] = '\0';
     *keyboard = 0;
     bool eightpixels = false;
@@ -43,7 +41,6 @@ void parsecommandline(int argc, char* argv[], int* keyboard)
         }
     }
 
-    if (filename[0] == '\0')
-        std::strcpy(filename, "tiles.dat");
+    if (filename[0] == '\0') std::strcpy(filename, "tiles.dat");
     settilegeometry(eightpixels ? 8 : 16);
 }

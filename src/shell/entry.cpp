@@ -4,10 +4,8 @@
 #include "shell/handlers.h"
 #include "shell/run.h"
 
-int mosarixmain(int argc, char* argv[], EntryOptions options)
-{
-    if (options.catchbreak)
-        installbreakhandler();
+int mosarixmain(int argc, char* argv[], EntryOptions options) {
+    if (options.catchbreak) installbreakhandler();
     installcriticalhandler();
     parsecommandline(argc, argv, &usekeyboard);
     return runprogram();

@@ -1,7 +1,6 @@
 #include "shell/geometry.h"
 
-void settilegeometry(int size)
-{
+void settilegeometry(int size) {
     const int side = size == 8 ? 8 : 16;
     const int shift = side == 8 ? 3 : 4;
     tilewidth = side;

@@ -4,8 +4,7 @@
 
 namespace {
 
-void install(int signal, void (*handler)(int))
-{
+void install(int signal, void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -19,13 +18,11 @@ void criticalhandler(int) {}
 
 } // namespace
 
-void installbreakhandler()
-{
+void installbreakhandler() {
     install(SIGINT, breakhandler);
 }
 
-void installcriticalhandler()
-{
+void installcriticalhandler() {
     install(SIGPIPE, criticalhandler);
     install(SIGXFSZ, criticalhandler);
 }

@@ -2,8 +2,7 @@
 #include "platform/sdlhost/sdlhost.h"
 #include "shell/entry.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // The host opens its window only when the graphics mode is first set,
     // so a bad option is answered on the terminal alone. Static, so that it
     // outlives the exit handlers that start-up registers.

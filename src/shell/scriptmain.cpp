@@ -19,8 +19,7 @@ constexpr int SCRIPTFAULTY = 4;
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc < 2) {
         std::fputs("Usage: mosarix-script SCRIPT [/8] [/k] [<filename>]\n", stderr);
         return SCRIPTFAULTY;

@@ -25,40 +25,35 @@
 namespace {
 
 // The title box: the product name's letters carry bit 7.
-constexpr char TITLETEXT[] =
-    "     \xCD\xCF\xD3\xC1\xD2\xC9\xD8\n"
-    "Tile and Map Editor\n"
-    "   Version  1.1\n"
-    "\n"
-    "Free to use, copy and share.\n"
-    "Press a key or click to begin.";
+constexpr char TITLETEXT[] = "     \xCD\xCF\xD3\xC1\xD2\xC9\xD8\n"
+                             "Tile and Map Editor\n"
+                             "   Version  1.1\n"
+                             "\n"
+                             "Free to use, copy and share.\n"
+                             "Press a key or click to begin.";
 
 char notfoundmessage[48];
 
-int outofmemory(const char* text)
-{
+int outofmemory(const char* text) {
     stopinput();
     restorevideo();
     std::fputs(text, stderr);
     return 99;
 }
 
-void discardkeys()
-{
+void discardkeys() {
     while (keyboard::keywaiting())
         keyboard::readchar();
 }
 
 } // namespace
 
-int startup(const char* name, int keyboard)
-{
+int startup(const char* name, int keyboard) {
     if (!initvideo()) {
         std::string reason;
         host::current().displayavailable(reason);
         std::fputs(NOVGATEXT, stderr);
-        if (!reason.empty())
-            std::fprintf(stderr, "%s\n", reason.c_str());
+        if (!reason.empty()) std::fprintf(stderr, "%s\n", reason.c_str());
         return 2;
     }
 
@@ -73,11 +68,9 @@ int startup(const char* name, int keyboard)
     readpalette();
     savehues();
 
-    if (!allocdocument())
-        return outofmemory(OUTOFMEMORYTEXT);
+    if (!allocdocument()) return outofmemory(OUTOFMEMORYTEXT);
     buildtileimages();
-    if (!allocmap())
-        return outofmemory(MAPMEMORYTEXT);
+    if (!allocmap()) return outofmemory(MAPMEMORYTEXT);
 
     initmessagearea();
 
@@ -113,8 +106,7 @@ int startup(const char* name, int keyboard)
     return 0;
 }
 
-void runeditor()
-{
+void runeditor() {
     entertileeditor();
     pollinput();
     waitrelease();
@@ -122,8 +114,7 @@ void runeditor()
     mainloop();
 }
 
-void shutdownprogram()
-{
+void shutdownprogram() {
     discardkeys();
     stopinput();
     restorevideo();

@@ -8,16 +8,14 @@
 #include "tileeditor/undo.h"
 #include "ui/object.h"
 
-void clusterdrawcell(object* ob, int col, int row)
-{
+void clusterdrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
     painttile(cluster[col][row], x, y);
 }
 
-int clusterhandler(object* ob, int flags, int px, int py)
-{
+int clusterhandler(object* ob, int flags, int px, int py) {
     int col = 0;
     int row = 0;
     pixeltocell(ob, px, py, col, row);

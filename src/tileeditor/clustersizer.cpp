@@ -6,20 +6,18 @@
 #include "document/document.h"
 #include "tileeditor/state.h"
 #include "tileeditor/undo.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/object.h"
 
-void clustersizerdrawcell(object* ob, int col, int row)
-{
+void clustersizerdrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
     fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, 12);
 }
 
-int clustersizerhandler(object*, int, int, int)
-{
+int clustersizerhandler(object*, int, int, int) {
     saveundo(UNDO_LAYOUT, curtile);
     eraseobject(clustersizer);
     const int x0 = clusterobject->x;
@@ -34,8 +32,7 @@ int clustersizerhandler(object*, int, int, int)
     return 1;
 }
 
-void resizecluster(int columns, int rows)
-{
+void resizecluster(int columns, int rows) {
     if (columns == clusterobject->cols && rows == clusterobject->rows) {
         drawobject(clusterobject);
         drawobject(clustersizer);

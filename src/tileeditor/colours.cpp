@@ -20,10 +20,8 @@ char colourmessage[16];
 
 } // namespace
 
-void selectcolour(int colour)
-{
-    if (colour == recentcolours[0])
-        return;
+void selectcolour(int colour) {
+    if (colour == recentcolours[0]) return;
     int i = 0;
     while (i < RECENTCOLOURS - 1 && recentcolours[i] != colour)
         ++i;
@@ -31,8 +29,7 @@ void selectcolour(int colour)
     promotecolour(i);
 }
 
-void promotecolour(int position)
-{
+void promotecolour(int position) {
     const int colour = recentcolours[position];
     for (int i = position; i > 0; --i)
         recentcolours[i] = recentcolours[i - 1];
@@ -41,8 +38,7 @@ void promotecolour(int position)
     drawobject(colourselection);
 }
 
-void showcolour()
-{
+void showcolour() {
     hidepointer();
     if (hilitecolour >= 0)
         framecell(colourmapobject, hilitecolour % 16, hilitecolour / 16, colourmapobject->grid);
@@ -55,23 +51,19 @@ void showcolour()
     showpointer();
 }
 
-void replacecolour(int tile, int oldcolour, int newcolour)
-{
+void replacecolour(int tile, int oldcolour, int newcolour) {
     modified = 1;
     std::uint8_t* pixels = tileset[tile];
     for (int i = 0; i < tilesize; ++i)
-        if (pixels[i] == oldcolour)
-            pixels[i] = static_cast<std::uint8_t>(newcolour);
+        if (pixels[i] == oldcolour) pixels[i] = static_cast<std::uint8_t>(newcolour);
     tilechanged(tile, 1);
 }
 
-void replaceincluster(int oldcolour, int newcolour)
-{
+void replaceincluster(int oldcolour, int newcolour) {
     eachdistinctclustertile([=](int tile, int) { replacecolour(tile, oldcolour, newcolour); });
 }
 
-void replacecurrentcolour(int newcolour)
-{
+void replacecurrentcolour(int newcolour) {
     if (zoommode) {
         saveundo(UNDO_CLUSTERTILES, curtile);
         replaceincluster(curcolour, newcolour);

@@ -5,24 +5,21 @@
 #include "ui/draw.h"
 #include "ui/object.h"
 
-void colourselectiondrawcell(object* ob, int col, int row)
-{
+void colourselectiondrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
     fillrect(x + 1, y + 1, x + 7, y + 7, recentcolours[row]);
 }
 
-void colourselectiondrawall(object* ob)
-{
+void colourselectiondrawall(object* ob) {
     for (int r = 0; r < ob->rows; ++r)
         redrawcell(ob, 0, r);
     drawframe(ob->x, ob->y, ob->x + 8, ob->y + 8, 15);
     showcolour();
 }
 
-int colourselectionhandler(object* ob, int flags, int px, int py)
-{
+int colourselectionhandler(object* ob, int flags, int px, int py) {
     int col = 0;
     int row = 0;
     pixeltocell(ob, px, py, col, row);

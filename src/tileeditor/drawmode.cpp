@@ -4,32 +4,28 @@
 #include "input/input.h"
 #include "tileeditor/state.h"
 #include "tileeditor/texts.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 
-void setdrawmode(int mode)
-{
+void setdrawmode(int mode) {
     drawmode = ((mode % 3) + 3) % 3;
     sizepastebox(&tilebox, tilepaste);
     sizepastebox(&clusterbox, clusterpaste);
     drawobject(drawmodebox);
 }
 
-void sizepastebox(dragbox* box, const PasteBuffer& paste)
-{
+void sizepastebox(dragbox* box, const PasteBuffer& paste) {
     if (drawmode == DM_PASTE)
         setdragboxsize(box, paste.width, paste.height);
     else
         setdragboxsize(box, 1, 1);
 }
 
-void drawmodedrawcell(object* ob, int col, int row)
-{
+void drawmodedrawcell(object* ob, int col, int row) {
     celltext(ob, col, row, 4, 14, 12, drawmodelabels[drawmode]);
 }
 
-int drawmodehandler(object*, int flags, int, int)
-{
+int drawmodehandler(object*, int flags, int, int) {
     if (flags & EV_LPRESS)
         setdrawmode(drawmode - 1);
     else if (flags & EV_RPRESS)

@@ -13,34 +13,30 @@
 
 namespace {
 
-int tilepixel(int col, int row)
-{
+int tilepixel(int col, int row) {
     return tileset[curtile][row * tilewidth + col];
 }
 
-void settilepixel(int col, int row, int colour)
-{
+void settilepixel(int col, int row, int colour) {
     tileset[curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
 }
 
-pixelpanel panel()
-{
+pixelpanel panel() {
     return {edittile, &tilebox, &tilepaste, tilepixel, settilepixel, 0};
 }
 
 } // namespace
 
-void edittiledrawcell(object* ob, int col, int row)
-{
+void edittiledrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
     const int inset = ob->grid >= 0 ? 1 : 0;
-    fillrect(x + inset, y + inset, x + ob->cellwidth - 1, y + ob->cellheight - 1, tilepixel(col, row));
+    fillrect(x + inset, y + inset, x + ob->cellwidth - 1, y + ob->cellheight - 1,
+             tilepixel(col, row));
 }
 
-int edittilehandler(object* ob, int flags, int px, int py)
-{
+int edittilehandler(object* ob, int flags, int px, int py) {
     const pixelpanel p = panel();
     int cx = 0;
     int cy = 0;
@@ -69,14 +65,12 @@ int edittilehandler(object* ob, int flags, int px, int py)
     return 1;
 }
 
-void edittileenter(object*)
-{
+void edittileenter(object*) {
     hidepointer();
     showdragbox(&tilebox);
 }
 
-void edittileleave(object*)
-{
+void edittileleave(object*) {
     hidedragbox(&tilebox);
     showpointer();
 }

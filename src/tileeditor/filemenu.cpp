@@ -28,41 +28,34 @@ constexpr int SWITCHEDSCREEN = 99;
 
 char filemessage[48];
 
-void showfilename()
-{
+void showfilename() {
     std::snprintf(filemessage, sizeof filemessage, filenametext, filename);
     reportmessage(filemessage);
 }
 
-int toggleoption(int& option, char* label)
-{
+int toggleoption(int& option, char* label) {
     option = !option;
     settogglelabel(label, option);
     return KEEPOPEN;
 }
 
-int cancelled()
-{
+int cancelled() {
     reportmessage(cancelledtext);
     return KEEPOPEN;
 }
 
-int entername()
-{
+int entername() {
     getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, filename, NAMEENTRYMAX);
     reportmessage(filename);
     return KEEPOPEN;
 }
 
-int load()
-{
-    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey))
-        return cancelled();
+int load() {
+    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey)) return cancelled();
     return loadfile(filename) == -1 ? KEEPOPEN : CLOSE;
 }
 
-int exportdocument()
-{
+int exportdocument() {
     if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, exportprompt, exportname, NAMEENTRYMAX) <= 0)
         return cancelled();
     exportfile(exportname);
@@ -70,20 +63,17 @@ int exportdocument()
 }
 
 // The PCX screens are not there yet: after the name the import goes no further.
-int import()
-{
+int import() {
     getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX);
     return cancelled();
 }
 
 } // namespace
 
-void openfilemenu()
-{
+void openfilemenu() {
     showfilename();
     holdmessage();
-    if (popupmenu(filemenu) == SWITCHEDSCREEN)
-        return;
+    if (popupmenu(filemenu) == SWITCHEDSCREEN) return;
     hidepointer();
     drawobject(clusterobject);
     drawobject(clustersizer);
@@ -99,35 +89,41 @@ void openfilemenu()
     showpointer();
 }
 
-int filemenuselect(menu* m, int item)
-{
+int filemenuselect(menu* m, int item) {
     showfilename();
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys)))
-        return CLOSE;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return CLOSE;
     switch (m->hotkeys[item]) {
-    case 't': return toggleoption(tilesoption, tileslabel);
-    case 'm': return toggleoption(mapoption, maplabel);
-    case 'c': return toggleoption(coloursoption, colourslabel);
-    case 'f': return entername();
-    case 's': savefile(filename); return CLOSE;
-    case 'l': return load();
-    case 'e': return exportdocument();
-    case 'i': return import();
-    case 'q': quitcommand(); return CLOSE;
-    default: return CLOSE;
+    case 't':
+        return toggleoption(tilesoption, tileslabel);
+    case 'm':
+        return toggleoption(mapoption, maplabel);
+    case 'c':
+        return toggleoption(coloursoption, colourslabel);
+    case 'f':
+        return entername();
+    case 's':
+        savefile(filename);
+        return CLOSE;
+    case 'l':
+        return load();
+    case 'e':
+        return exportdocument();
+    case 'i':
+        return import();
+    case 'q':
+        quitcommand();
+        return CLOSE;
+    default:
+        return CLOSE;
     }
 }
 
-void quitcommand()
-{
-    if (!modified || confirm(quitquestion, answeryes, answerno, answerkey))
-        quitmainloop();
+void quitcommand() {
+    if (!modified || confirm(quitquestion, answeryes, answerno, answerkey)) quitmainloop();
 }
 
-void checkcloserequest()
-{
-    if (!host::takecloserequest())
-        return;
+void checkcloserequest() {
+    if (!host::takecloserequest()) return;
     quitcommand();
     // Further requests while the question was open have had their answer.
     host::takecloserequest();

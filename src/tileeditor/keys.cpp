@@ -7,24 +7,41 @@
 #include "tileeditor/tools.h"
 #include "tileeditor/undo.h"
 
-void tileeditorkeys(int flags)
-{
+void tileeditorkeys(int flags) {
     checkcloserequest();
-    if (!(flags & EV_KEY) || eventkey == 0)
-        return;
+    if (!(flags & EV_KEY) || eventkey == 0) return;
     const int key = eventkey;
     clearkey();
     switch (key) {
-    case 'a': setdrawmode(DM_PASTE); break;
-    case 'd': setdrawmode(DM_DOTS); break;
-    case 'l': setdrawmode(DM_LINE); break;
-    case 'f': openfilemenu(); break;
-    case 'u': undocommand(); break;
-    case 'm': nextbank(); break;
-    case 'z': togglezoom(); break;
-    case 't': opentoolsmenu(); break;
-    case 'o': openoptionsmenu(); break;
+    case 'a':
+        setdrawmode(DM_PASTE);
+        break;
+    case 'd':
+        setdrawmode(DM_DOTS);
+        break;
+    case 'l':
+        setdrawmode(DM_LINE);
+        break;
+    case 'f':
+        openfilemenu();
+        break;
+    case 'u':
+        undocommand();
+        break;
+    case 'm':
+        nextbank();
+        break;
+    case 'z':
+        togglezoom();
+        break;
+    case 't':
+        opentoolsmenu();
+        break;
+    case 'o':
+        openoptionsmenu();
+        break;
     // 'p' (map editor) and 'h' (hue editor) have no screen to go to yet.
-    default: break;
+    default:
+        break;
     }
 }

@@ -15,36 +15,33 @@ constexpr int POPUPBACK = 15;
 constexpr int POPUPHOT = 1;
 constexpr int POPUPGRID = 1;
 
-const char* const mainlabels[] = {filelabel, undolabel, morelabel, zoomlabel,
+const char* const mainlabels[] = {filelabel,    undolabel,  morelabel, zoomlabel,
                                   maplabeltext, toolslabel, hueslabel, optnslabel};
-const char* const filelabels[] = {tileslabel, maplabel, colourslabel, filenamelabel, savelabel,
-                                  loadlabel, exportlabel, importlabel, quitlabel};
+const char* const filelabels[] = {tileslabel, maplabel,    colourslabel, filenamelabel, savelabel,
+                                  loadlabel,  exportlabel, importlabel,  quitlabel};
 const char* const optionslabels[] = {gridlabel, showalllabel};
 
-menu* popupnear(int x, int y, int rows, const char* const* labels, const char* keys, onselectfn onselect,
-                helptopic help)
-{
-    menu* m = newmenu(x, y, 1, rows, labels, keys, MENUTEXT, POPUPBACK, POPUPHOT, POPUPGRID, onselect);
-    if (m)
-        helpobjects[help] = m->object;
+menu* popupnear(int x, int y, int rows, const char* const* labels, const char* keys,
+                onselectfn onselect, helptopic help) {
+    menu* m =
+        newmenu(x, y, 1, rows, labels, keys, MENUTEXT, POPUPBACK, POPUPHOT, POPUPGRID, onselect);
+    if (m) helpobjects[help] = m->object;
     return m;
 }
 
 } // namespace
 
-void createmenus()
-{
-    mainmenu = newmenu(319, 0, 2, 4, mainlabels, mainmenukeys, MENUTEXT, MAINBACK, MAINHOT, MAINGRID,
-                       mainmenuselect);
-    if (!mainmenu)
-        return;
+void createmenus() {
+    mainmenu = newmenu(319, 0, 2, 4, mainlabels, mainmenukeys, MENUTEXT, MAINBACK, MAINHOT,
+                       MAINGRID, mainmenuselect);
+    if (!mainmenu) return;
     helpobjects[HT_MAINMENU] = mainmenu->object;
     showobject(mainmenu->object);
 
     const object* main = mainmenu->object;
     filemenu = popupnear(main->x, 10, 9, filelabels, filemenukeys, filemenuselect, HT_FILEMENU);
-    toolsmenu = popupnear(main->x + main->cellwidth, 30, 8, toolsmenulabels, toolsmenukeys, toolsmenuselect,
-                          HT_TOOLSMENU);
-    optionsmenu = popupnear(main->x + main->cellwidth, 30, 2, optionslabels, optionsmenukeys, optionsmenuselect,
-                            HT_OPTIONSMENU);
+    toolsmenu = popupnear(main->x + main->cellwidth, 30, 8, toolsmenulabels, toolsmenukeys,
+                          toolsmenuselect, HT_TOOLSMENU);
+    optionsmenu = popupnear(main->x + main->cellwidth, 30, 2, optionslabels, optionsmenukeys,
+                            optionsmenuselect, HT_OPTIONSMENU);
 }

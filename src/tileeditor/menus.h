@@ -9,12 +9,18 @@ inline menu* toolsmenu = nullptr;
 inline menu* optionsmenu = nullptr;
 
 // Labels that carry a toggle marker in their first character.
-inline char zoomlabel[] = " \xDA" "oom";
-inline char tileslabel[] = "* \xD4" "iles  ";
-inline char maplabel[] = "* \xCD" "ap    ";
-inline char colourslabel[] = "* \xC3" "olours";
-inline char gridlabel[] = "* \xC7" "rid   ";
-inline char showalllabel[] = "  \xD3" "howall";
+inline char zoomlabel[] = " \xDA"
+                          "oom";
+inline char tileslabel[] = "* \xD4"
+                           "iles  ";
+inline char maplabel[] = "* \xCD"
+                         "ap    ";
+inline char colourslabel[] = "* \xC3"
+                             "olours";
+inline char gridlabel[] = "* \xC7"
+                          "rid   ";
+inline char showalllabel[] = "  \xD3"
+                             "howall";
 
 // Names of the C export and of the picture to import, at most 29 characters.
 inline constexpr int NAMEFIELD = 31;

@@ -3,25 +3,51 @@
 
 // Menu labels; the hot-key letter carries bit 7. The toggle labels, which
 // change, are in menus.h.
-inline constexpr char filelabel[] = "\xC6" "ile";
-inline constexpr char undolabel[] = "\xD5" "ndo";
-inline constexpr char morelabel[] = "\xCD" "ore";
+inline constexpr char filelabel[] = "\xC6"
+                                    "ile";
+inline constexpr char undolabel[] = "\xD5"
+                                    "ndo";
+inline constexpr char morelabel[] = "\xCD"
+                                    "ore";
 inline constexpr char maplabeltext[] = "Ma\xF0";
-inline constexpr char toolslabel[] = "\xD4" "ools";
-inline constexpr char hueslabel[] = "\xC8" "ues";
-inline constexpr char optnslabel[] = "\xCF" "ptns";
+inline constexpr char toolslabel[] = "\xD4"
+                                     "ools";
+inline constexpr char hueslabel[] = "\xC8"
+                                    "ues";
+inline constexpr char optnslabel[] = "\xCF"
+                                     "ptns";
 inline constexpr char mainmenukeys[] = "fumzptho";
 
-inline constexpr char filenamelabel[] = "\xC6" "ile Name";
-inline constexpr char savelabel[] = "\xD3" "ave";
-inline constexpr char loadlabel[] = "\xCC" "oad";
-inline constexpr char exportlabel[] = "\xC5" "xport";
-inline constexpr char importlabel[] = "\xC9" "mport";
-inline constexpr char quitlabel[] = "\xD1" "UIT";
+inline constexpr char filenamelabel[] = "\xC6"
+                                        "ile Name";
+inline constexpr char savelabel[] = "\xD3"
+                                    "ave";
+inline constexpr char loadlabel[] = "\xCC"
+                                    "oad";
+inline constexpr char exportlabel[] = "\xC5"
+                                      "xport";
+inline constexpr char importlabel[] = "\xC9"
+                                      "mport";
+inline constexpr char quitlabel[] = "\xD1"
+                                    "UIT";
 
 inline constexpr const char* toolsmenulabels[8] = {
-    "\xC3" "lear",    "\xC8" "-Flip",   "\xD6" "-Flip",   "Ro\xD4" "ate",
-    "\xCC" "-Shift",  "\xD2" "-Shift",  "\xD5" "-Shift",  "\xC4" "-Shift",
+    "\xC3"
+    "lear",
+    "\xC8"
+    "-Flip",
+    "\xD6"
+    "-Flip",
+    "Ro\xD4"
+    "ate",
+    "\xCC"
+    "-Shift",
+    "\xD2"
+    "-Shift",
+    "\xD5"
+    "-Shift",
+    "\xC4"
+    "-Shift",
 };
 inline constexpr char toolsmenukeys[] = "chvtlrud";
 inline constexpr char filemenukeys[] = "tmcfsleiq";

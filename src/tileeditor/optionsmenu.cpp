@@ -14,8 +14,7 @@ constexpr int GRIDCOLOUR = 15;
 
 // Without a grid the cells start one pixel further in and a border
 // surrounds them, so the Edit Tile keeps its place.
-void togglegrid()
-{
+void togglegrid() {
     eraseobject(edittile);
     if (edittile->grid >= 0) {
         edittile->grid = -1;
@@ -36,8 +35,7 @@ void togglegrid()
 
 } // namespace
 
-void openoptionsmenu()
-{
+void openoptionsmenu() {
     setcurrent(-1);
     popupmenu(optionsmenu);
     hidepointer();
@@ -47,13 +45,16 @@ void openoptionsmenu()
     synccurrent();
 }
 
-int optionsmenuselect(menu* m, int item)
-{
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys)))
-        return 0;
+int optionsmenuselect(menu* m, int item) {
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
     switch (m->hotkeys[item]) {
-    case 'g': togglegrid(); return -1;
-    case 's': toggleshowall(); return -1;
-    default: return 0;
+    case 'g':
+        togglegrid();
+        return -1;
+    case 's':
+        toggleshowall();
+        return -1;
+    default:
+        return 0;
     }
 }

@@ -7,28 +7,26 @@
 #include "tileeditor/colours.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/state.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/object.h"
 
 namespace {
 
 const pixelpanel* linepanel = nullptr;
 
-void cellcentre(const object* ob, int col, int row, int& x, int& y)
-{
+void cellcentre(const object* ob, int col, int row, int& x, int& y) {
     celltopixel(ob, col, row, x, y);
     x += ob->cellwidth / 2;
     y += ob->cellheight / 2;
 }
 
-using rubberdrag = void (*)(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep, int ystep,
-                            int colour, rubberfeedback feedback);
+using rubberdrag = void (*)(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep,
+                            int ystep, int colour, rubberfeedback feedback);
 
 // A rubber band from the centre of cell (cx, cy) over the object's area,
 // unsnapped; (ex, ey) is the cell where the button was let go.
-void dragfromcell(const object* ob, rubberdrag drag, int cx, int cy, int& ex, int& ey)
-{
+void dragfromcell(const object* ob, rubberdrag drag, int cx, int cy, int& ex, int& ey) {
     int x = 0;
     int y = 0;
     cellcentre(ob, cx, cy, x, y);
@@ -36,43 +34,35 @@ void dragfromcell(const object* ob, rubberdrag drag, int cx, int cy, int& ex, in
     pixeltocell(ob, x, y, ex, ey);
 }
 
-void write(const pixelpanel& panel, int col, int row, int colour)
-{
+void write(const pixelpanel& panel, int col, int row, int colour) {
     panel.put(col, row, colour);
-    if (panel.redraweach)
-        redrawcell(panel.ob, col, row);
+    if (panel.redraweach) redrawcell(panel.ob, col, row);
 }
 
-void linecell(int col, int row)
-{
+void linecell(int col, int row) {
     write(*linepanel, col, row, curcolour);
 }
 
 } // namespace
 
-int largepaste(const PasteBuffer& paste)
-{
+int largepaste(const PasteBuffer& paste) {
     return paste.width > 1 || paste.height > 1;
 }
 
-void pickorcopy(const pixelpanel& panel, int cx, int cy)
-{
+void pickorcopy(const pixelpanel& panel, int cx, int cy) {
     int ex = 0;
     int ey = 0;
     dragfromcell(panel.ob, dragframe, cx, cy, ex, ey);
 
     if (ex == cx && ey == cy) {
         selectcolour(panel.get(cx, cy));
-        if (drawmode == DM_PASTE)
-            setdrawmode(DM_DOTS);
+        if (drawmode == DM_PASTE) setdrawmode(DM_DOTS);
         drawobject(colourselection);
         return;
     }
 
-    if (ex < cx)
-        std::swap(ex, cx);
-    if (ey < cy)
-        std::swap(ey, cy);
+    if (ex < cx) std::swap(ex, cx);
+    if (ey < cy) std::swap(ey, cy);
     int x = 0;
     int y = 0;
     cellcentre(panel.ob, cx, cy, x, y);
@@ -83,19 +73,18 @@ void pickorcopy(const pixelpanel& panel, int cx, int cy)
     setdrawmode(DM_PASTE);
     for (int j = 0; j < paste.height; ++j)
         for (int i = 0; i < paste.width; ++i)
-            paste.pixels[j * paste.width + i] = static_cast<std::uint8_t>(panel.get(cx + i, cy + j));
+            paste.pixels[j * paste.width + i] =
+                static_cast<std::uint8_t>(panel.get(cx + i, cy + j));
 }
 
-void placepaste(const pixelpanel& panel, int cx, int cy)
-{
+void placepaste(const pixelpanel& panel, int cx, int cy) {
     const PasteBuffer& paste = *panel.paste;
     for (int i = 0; i < paste.width && cx + i < panel.ob->cols; ++i)
         for (int j = 0; j < paste.height && cy + j < panel.ob->rows; ++j)
             write(panel, cx + i, cy + j, paste.pixels[j * paste.width + i]);
 }
 
-void placeline(const pixelpanel& panel, int cx, int cy)
-{
+void placeline(const pixelpanel& panel, int cx, int cy) {
     int ex = 0;
     int ey = 0;
     dragfromcell(panel.ob, dragline, cx, cy, ex, ey);
@@ -104,8 +93,7 @@ void placeline(const pixelpanel& panel, int cx, int cy)
     linepanel = nullptr;
 }
 
-void followdots(const pixelpanel& panel, int cx, int cy)
-{
+void followdots(const pixelpanel& panel, int cx, int cy) {
     int lastcol = cx;
     int lastrow = cy;
     while (buttons & 2) {
@@ -122,8 +110,7 @@ void followdots(const pixelpanel& panel, int cx, int cy)
     }
 }
 
-void showpastebox(const pixelpanel& panel)
-{
+void showpastebox(const pixelpanel& panel) {
     sizepastebox(panel.box, *panel.paste);
     showdragbox(panel.box);
 }

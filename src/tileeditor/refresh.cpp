@@ -9,16 +9,14 @@
 #include "ui/draw.h"
 #include "ui/object.h"
 
-void setpixel(int tile, int x, int y, int colour)
-{
+void setpixel(int tile, int x, int y, int colour) {
     hidepointer();
     tileset[tile][y * tilewidth + x] = static_cast<std::uint8_t>(colour);
     tilechanged(tile, 1);
     showpointer();
 }
 
-void tilechanged(int tile, int everywhere)
-{
+void tilechanged(int tile, int everywhere) {
     hidepointer();
     modified = 1;
     updatetileimage(tile);
@@ -30,24 +28,20 @@ void tilechanged(int tile, int everywhere)
         redrawselcell(tile);
         for (int c = 0; c < clustercols; ++c)
             for (int r = 0; r < clusterrows; ++r)
-                if (cluster[c][r] == tile)
-                    redrawclustercell(c, r);
+                if (cluster[c][r] == tile) redrawclustercell(c, r);
     }
     showpointer();
 }
 
-void redrawclustercell(int col, int row)
-{
+void redrawclustercell(int col, int row) {
     redrawcell(clusterobject, col, row);
-    if (!zoommode)
-        return;
+    if (!zoommode) return;
     for (int i = 0; i < tilewidth; ++i)
         for (int j = 0; j < tileheight; ++j)
             redrawcell(zoomedcluster, col * tilewidth + i, row * tileheight + j);
 }
 
-void clusterchanged()
-{
+void clusterchanged() {
     hidepointer();
     cleardistinct();
     for (int c = 0; c < clustercols; ++c) {

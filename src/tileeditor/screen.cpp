@@ -16,8 +16,8 @@
 #include "tileeditor/tileselection.h"
 #include "tileeditor/undo.h"
 #include "tileeditor/zoomedcluster.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
@@ -42,8 +42,7 @@ struct objectrow {
     shownwhen shown;
 };
 
-void build(const objectrow& row)
-{
+void build(const objectrow& row) {
     object* ob = newobject();
     ob->x = row.x;
     ob->y = row.y;
@@ -70,16 +69,14 @@ void build(const objectrow& row)
 }
 
 // Both paste boxes 1 x 1 and off the screen; setdrawmode sizes them.
-void initboxes()
-{
+void initboxes() {
     initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, 15);
     initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, 15);
 }
 
 } // namespace
 
-void createtileeditor()
-{
+void createtileeditor() {
     createmenus();
 
     for (int c = 0; c < clustermaxcols; ++c)
@@ -92,35 +89,36 @@ void createtileeditor()
     const int drawmodex = zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
     const int drawmodey = zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
 
-    const objectrow table[] = {
-        // object          help                x, y
-        //   cols x rows                                  cell w x h                         border grid  events
-        //   drawall, drawcell, handler, enter, leave                                        on screen
-        {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y,
-            clustercols, clusterrows, tilewidth, tileheight, 15, -1, PRESSES,
-            nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, ALWAYS},
-        {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
-            1, 1, 4, 4, -1, -1, PRESSES,
-            nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, ALWAYS},
-        {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y,
-            tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, 15, PAINTING,
-            nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, NORMAL},
-        {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y,
-            16, 16, 7, 6, -1, 15, PRESSES,
-            nullptr, colourmapdrawcell, colourmaphandler, nullptr, nullptr, ALWAYS},
-        {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0,
-            1, 8, 8, 8, -1, 7, PRESSES,
-            colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, ALWAYS},
-        {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y,
-            selcols, selrows, tilewidth * 12 / 8, tileheight * 10 / 8, 15, -1, PRESSES,
-            tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, NORMAL},
-        {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
-            tilewidth * clustercols, tileheight * clusterrows, 2, 2, 15, -1, PAINTING,
-            nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, ZOOM},
-        {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey,
-            1, 1, editwidth - 1, DRAWMODE_HEIGHT, 15, -1, PRESSES,
-            nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, ALWAYS},
-    };
+    const objectrow table[] =
+        {
+            // object          help                x, y
+            //   cols x rows                                  cell w x h border grid  events
+            //   drawall, drawcell, handler, enter, leave                                        on
+            //   screen
+            {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y, clustercols, clusterrows, tilewidth,
+             tileheight, 15, -1, PRESSES, nullptr, clusterdrawcell, clusterhandler, nullptr,
+             nullptr, ALWAYS},
+            {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth,
+             CLUSTER_Y + clusterrows * tileheight, 1, 1, 4, 4, -1, -1, PRESSES, nullptr,
+             clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, ALWAYS},
+            {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y, tilewidth, tileheight, editcell,
+             EDITAREA_SIZE / tileheight, -1, 15, PAINTING, nullptr, edittiledrawcell,
+             edittilehandler, edittileenter, edittileleave, NORMAL},
+            {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y, 16, 16, 7, 6, -1, 15, PRESSES, nullptr,
+             colourmapdrawcell, colourmaphandler, nullptr, nullptr, ALWAYS},
+            {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0, 1, 8, 8, 8, -1, 7, PRESSES,
+             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr,
+             nullptr, ALWAYS},
+            {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y, selcols, selrows,
+             tilewidth * 12 / 8, tileheight * 10 / 8, 15, -1, PRESSES, tileselectiondrawall,
+             tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, NORMAL},
+            {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
+             tilewidth * clustercols, tileheight * clusterrows, 2, 2, 15, -1, PAINTING, nullptr,
+             zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave,
+             ZOOM},
+            {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey, 1, 1, editwidth - 1, DRAWMODE_HEIGHT,
+             15, -1, PRESSES, nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, ALWAYS},
+        };
     for (const objectrow& row : table)
         build(row);
 
@@ -129,8 +127,7 @@ void createtileeditor()
     initboxes();
 }
 
-void entertileeditor()
-{
+void entertileeditor() {
     hidepointer();
     resizecluster(clustercols, clusterrows);
     if (zoommode) {
@@ -144,8 +141,7 @@ void entertileeditor()
     showobject(clustersizer);
     showobject(colourselection);
     showobject(colourmapobject);
-    if (mainmenu)
-        showobject(mainmenu->object);
+    if (mainmenu) showobject(mainmenu->object);
     curscreen = 0;
     setdefaulthandler(tileeditorkeys);
     hilitecolour = -1;
@@ -159,8 +155,7 @@ void entertileeditor()
     releasemessage();
 }
 
-void leavetileeditor()
-{
+void leavetileeditor() {
     hidepointer();
     setcurrent(-1);
     hideobject(tileselection);
@@ -170,15 +165,13 @@ void leavetileeditor()
     hideobject(colourmapobject);
     hideobject(edittile);
     hideobject(zoomedcluster);
-    if (mainmenu)
-        hideobject(mainmenu->object);
+    if (mainmenu) hideobject(mainmenu->object);
     hideobject(drawmodebox);
     setdefaulthandler(clearkeyhandler);
     showpointer();
 }
 
-void togglezoom()
-{
+void togglezoom() {
     setcurrent(-1);
     const char* message = nullptr;
     if (zoommode) {
@@ -203,8 +196,7 @@ void togglezoom()
         zoomlabel[0] = TOGGLE_ON;
         message = zoommodetext;
     }
-    if (mainmenu)
-        redrawcell(mainmenu->object, 1, 1);
+    if (mainmenu) redrawcell(mainmenu->object, 1, 1);
     showmessage(message);
     synccurrent();
 }

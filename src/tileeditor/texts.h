@@ -3,9 +3,12 @@
 
 // Draw Mode box labels; the hot-key letter carries bit 7.
 inline constexpr const char* drawmodelabels[3] = {
-    "P\xE1" "ste",
-    "\xC4" "ots",
-    "\xCC" "ine",
+    "P\xE1"
+    "ste",
+    "\xC4"
+    "ots",
+    "\xCC"
+    "ine",
 };
 
 inline constexpr char zoommodetext[] = "Zoom mode";

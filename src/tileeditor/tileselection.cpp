@@ -14,8 +14,8 @@
 #include "tileeditor/state.h"
 #include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
 
@@ -30,16 +30,13 @@ constexpr int SAMPLE_ROWS = 5;
 char tiletypemessage[40];
 char tilebankmessage[40];
 
-int tileofcell(int col, int row)
-{
-    if (showall)
-        return row * SHOWALL_COLS + col;
+int tileofcell(int col, int row) {
+    if (showall) return row * SHOWALL_COLS + col;
     return col + row * selcols + curbank * banktiles;
 }
 
 // The white or grey frame around a Showall cell, on its grid lines.
-void showallframe(int tile, int colour)
-{
+void showallframe(int tile, int colour) {
     int x = 0;
     int y = 0;
     celltopixel(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS, x, y);
@@ -48,15 +45,13 @@ void showallframe(int tile, int colour)
     showpointer();
 }
 
-void drawbankcell(int tile, int x, int y)
-{
+void drawbankcell(int tile, int x, int y) {
     painttile(tile, (x + 2) & ~3, y + 1);
     drawframe(x, y, x + tilewidth + 1, y + tileheight + 1, tile == curtile ? 15 : 7);
 }
 
 // 8 x 5 pixels sampled from the tile.
-void drawshowallcell(int tile, int x, int y)
-{
+void drawshowallcell(int tile, int x, int y) {
     const std::uint8_t* pixels = tileset[tile];
     int sx = 0;
     for (int i = 0; i < SAMPLE_COLS; ++i) {
@@ -71,8 +66,7 @@ void drawshowallcell(int tile, int x, int y)
 
 } // namespace
 
-void tileselectiondrawcell(object* ob, int col, int row)
-{
+void tileselectiondrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
@@ -83,17 +77,14 @@ void tileselectiondrawcell(object* ob, int col, int row)
         drawbankcell(tile, x, y);
 }
 
-void tileselectiondrawall(object* ob)
-{
+void tileselectiondrawall(object* ob) {
     for (int c = 0; c < ob->cols; ++c)
         for (int r = 0; r < ob->rows; ++r)
             redrawcell(ob, c, r);
-    if (showall)
-        showallframe(curtile, 15);
+    if (showall) showallframe(curtile, 15);
 }
 
-int tileselectionhandler(object* ob, int flags, int px, int py)
-{
+int tileselectionhandler(object* ob, int flags, int px, int py) {
     int cx = 0;
     int cy = 0;
     pixeltocell(ob, px, py, cx, cy);
@@ -134,8 +125,7 @@ int tileselectionhandler(object* ob, int flags, int px, int py)
     return 1;
 }
 
-void selecttile(int tile)
-{
+void selecttile(int tile) {
     if (showall) {
         if (isshown(tileselection)) {
             showallframe(curtile, 7);
@@ -154,8 +144,7 @@ void selecttile(int tile)
     showmessage(tiletypemessage);
 }
 
-void redrawselcell(int tile)
-{
+void redrawselcell(int tile) {
     if (showall) {
         redrawcell(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
         return;
@@ -165,8 +154,7 @@ void redrawselcell(int tile)
         redrawcell(tileselection, index % selcols, index / selcols);
 }
 
-void toggleshowall()
-{
+void toggleshowall() {
     setcurrent(-1);
     hidepointer();
     showall = !showall;
@@ -196,12 +184,10 @@ void toggleshowall()
     // once it is closed; after More the next event does.
 }
 
-void nextbank()
-{
+void nextbank() {
     setcurrent(-1);
     curbank = curbank + 1 == numbanks ? 0 : curbank + 1;
-    if (showall)
-        toggleshowall();
+    if (showall) toggleshowall();
     if (zoommode)
         togglezoom();
     else

@@ -9,29 +9,25 @@
 
 namespace {
 
-std::uint8_t& pixel(int tile, int x, int y)
-{
+std::uint8_t& pixel(int tile, int x, int y) {
     return tileset[tile][y * tilewidth + x];
 }
 
 } // namespace
 
-void cleartile(int tile)
-{
+void cleartile(int tile) {
     std::fill(tileset[tile], tileset[tile] + tilesize, static_cast<std::uint8_t>(curcolour));
     tilechanged(tile, 0);
 }
 
-void hfliptile(int tile)
-{
+void hfliptile(int tile) {
     for (int y = 0; y < tileheight; ++y)
         for (int x = 0; x < tilewidth / 2; ++x)
             std::swap(pixel(tile, x, y), pixel(tile, tilewidth - 1 - x, y));
     tilechanged(tile, 0);
 }
 
-void vfliptile(int tile)
-{
+void vfliptile(int tile) {
     for (int y = 0; y < tileheight / 2; ++y)
         for (int x = 0; x < tilewidth; ++x)
             std::swap(pixel(tile, x, y), pixel(tile, x, tileheight - 1 - y));
@@ -39,8 +35,7 @@ void vfliptile(int tile)
 }
 
 // Square tiles only: (x, y) goes to (n - 1 - y, x), four pixels at a time.
-void rotatetile(int tile)
-{
+void rotatetile(int tile) {
     const int n = tilewidth;
     for (int y = 0; y < n / 2; ++y) {
         for (int x = 0; x < n / 2; ++x) {
@@ -58,29 +53,26 @@ void rotatetile(int tile)
     tilechanged(tile, 0);
 }
 
-void lshifttile(int tile)
-{
+void lshifttile(int tile) {
     for (int y = 0; y < tileheight; ++y)
         std::rotate(&pixel(tile, 0, y), &pixel(tile, 1, y), &pixel(tile, 0, y) + tilewidth);
     tilechanged(tile, 0);
 }
 
-void rshifttile(int tile)
-{
+void rshifttile(int tile) {
     for (int y = 0; y < tileheight; ++y)
-        std::rotate(&pixel(tile, 0, y), &pixel(tile, tilewidth - 1, y), &pixel(tile, 0, y) + tilewidth);
+        std::rotate(&pixel(tile, 0, y), &pixel(tile, tilewidth - 1, y),
+                    &pixel(tile, 0, y) + tilewidth);
     tilechanged(tile, 0);
 }
 
-void ushifttile(int tile)
-{
+void ushifttile(int tile) {
     std::uint8_t* pixels = tileset[tile];
     std::rotate(pixels, pixels + tilewidth, pixels + tilesize);
     tilechanged(tile, 0);
 }
 
-void dshifttile(int tile)
-{
+void dshifttile(int tile) {
     std::uint8_t* pixels = tileset[tile];
     std::rotate(pixels, pixels + tilesize - tilewidth, pixels + tilesize);
     tilechanged(tile, 0);

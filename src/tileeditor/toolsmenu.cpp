@@ -13,18 +13,16 @@ namespace {
 using toolfn = void (*)(int tile);
 
 // In the order of the menu's items.
-constexpr toolfn TOOLS[] = {cleartile, hfliptile, vfliptile, rotatetile,
+constexpr toolfn TOOLS[] = {cleartile,  hfliptile,  vfliptile,  rotatetile,
                             lshifttile, rshifttile, ushifttile, dshifttile};
 constexpr int TOOLCOUNT = sizeof TOOLS / sizeof TOOLS[0];
 
 } // namespace
 
-void opentoolsmenu()
-{
+void opentoolsmenu() {
     saveundo(UNDO_TILE, curtile);
     setcurrent(-1);
-    if (zoommode)
-        togglezoom();
+    if (zoommode) togglezoom();
     popupmenu(toolsmenu);
     hidepointer();
     tilechanged(curtile, 1);
@@ -32,10 +30,8 @@ void opentoolsmenu()
     synccurrent();
 }
 
-int toolsmenuselect(menu*, int item)
-{
-    if (item < 0 || item >= TOOLCOUNT)
-        return 0;
+int toolsmenuselect(menu*, int item) {
+    if (item < 0 || item >= TOOLCOUNT) return 0;
     TOOLS[item](curtile);
     return item == 0 ? 0 : -1;
 }

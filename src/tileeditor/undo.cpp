@@ -14,15 +14,13 @@ namespace {
 
 // The whole cluster store is kept, not only the cells in use, so that an
 // undone resize puts back the tiles of the cells it had uncovered.
-void savelayout()
-{
+void savelayout() {
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)
             undolayout[r * clustermaxcols + c] = static_cast<std::uint8_t>(cluster[c][r]);
 }
 
-void swaplayout()
-{
+void swaplayout() {
     for (int c = 0; c < clustermaxcols; ++c) {
         for (int r = 0; r < clustermaxrows; ++r) {
             std::uint8_t& saved = undolayout[r * clustermaxcols + c];
@@ -33,30 +31,25 @@ void swaplayout()
     }
 }
 
-void swapbytes(std::uint8_t* a, std::uint8_t* b)
-{
+void swapbytes(std::uint8_t* a, std::uint8_t* b) {
     std::swap_ranges(a, a + tilesize, b);
 }
 
 } // namespace
 
-void cleardistinct()
-{
+void cleardistinct() {
     distinctlist.count = 0;
 }
 
-int adddistinct(int tile)
-{
+int adddistinct(int tile) {
     std::uint8_t* end = distinctlist.tiles + distinctlist.count;
-    if (std::find(distinctlist.tiles, end, tile) != end)
-        return 0;
+    if (std::find(distinctlist.tiles, end, tile) != end) return 0;
     if (distinctlist.count < clustermaxcols * clustermaxrows)
         distinctlist.tiles[distinctlist.count++] = static_cast<std::uint8_t>(tile);
     return 1;
 }
 
-void saveundo(int kind, int tile)
-{
+void saveundo(int kind, int tile) {
     undotile = tile;
     if (kind == UNDO_LAYOUT) {
         undokind = UNDO_LAYOUT;
@@ -65,16 +58,16 @@ void saveundo(int kind, int tile)
         savelayout();
     } else if (kind == UNDO_CLUSTERTILES) {
         undokind = UNDO_CLUSTERTILES;
-        eachdistinctclustertile(
-            [](int t, int k) { std::memcpy(undobuffers[k], tileset[t], static_cast<std::size_t>(tilesize)); });
+        eachdistinctclustertile([](int t, int k) {
+            std::memcpy(undobuffers[k], tileset[t], static_cast<std::size_t>(tilesize));
+        });
     } else {
         undokind = UNDO_TILE;
         std::memcpy(undobuffers[0], tileset[tile], static_cast<std::size_t>(tilesize));
     }
 }
 
-int undo()
-{
+int undo() {
     if (undokind == UNDO_LAYOUT) {
         const int cols = undocols;
         const int rows = undorows;
@@ -93,8 +86,7 @@ int undo()
     return undotile;
 }
 
-void undocommand()
-{
+void undocommand() {
     // The paste box comes off before undo erases or redraws what lies under it.
     setcurrent(-1);
     curtile = undo();

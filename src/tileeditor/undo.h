@@ -26,13 +26,10 @@ int adddistinct(int tile);
 
 // Each distinct tile of the cluster, column by column, with its place k in
 // that order (its undo buffer).
-template <typename Action>
-void eachdistinctclustertile(Action action)
-{
+template <typename Action> void eachdistinctclustertile(Action action) {
     cleardistinct();
     int k = 0;
     for (int c = 0; c < clustercols; ++c)
         for (int r = 0; r < clusterrows; ++r)
-            if (adddistinct(cluster[c][r]))
-                action(cluster[c][r], k++);
+            if (adddistinct(cluster[c][r])) action(cluster[c][r], k++);
 }

@@ -9,54 +9,45 @@
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
 #include "tileeditor/undo.h"
-#include "ui/draw.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/object.h"
 
 namespace {
 
 // Zoomed Cluster cell (zx, zy) is a pixel of the cluster tile it lies in.
-int tileunder(int zx, int zy)
-{
+int tileunder(int zx, int zy) {
     return cluster[zx / tilewidth][zy / tileheight];
 }
 
-std::uint8_t& clusterpixel(int zx, int zy)
-{
+std::uint8_t& clusterpixel(int zx, int zy) {
     return tileset[tileunder(zx, zy)][(zy % tileheight) * tilewidth + zx % tilewidth];
 }
 
-int getclusterpixel(int zx, int zy)
-{
+int getclusterpixel(int zx, int zy) {
     return clusterpixel(zx, zy);
 }
 
-void setclusterpixel(int zx, int zy, int colour)
-{
+void setclusterpixel(int zx, int zy, int colour) {
     clusterpixel(zx, zy) = static_cast<std::uint8_t>(colour);
 }
 
-pixelpanel panel()
-{
+pixelpanel panel() {
     return {zoomedcluster, &clusterbox, &clusterpaste, getclusterpixel, setclusterpixel, 1};
 }
 
 } // namespace
 
-void zoomedclusterdrawcell(object* ob, int col, int row)
-{
-    if (!zoommode)
-        return;
+void zoomedclusterdrawcell(object* ob, int col, int row) {
+    if (!zoommode) return;
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
     fillrect(x, y, x + 1, y + 1, getclusterpixel(col, row));
 }
 
-int zoomedclusterhandler(object* ob, int flags, int px, int py)
-{
-    if (!zoommode)
-        return 1;
+int zoomedclusterhandler(object* ob, int flags, int px, int py) {
+    if (!zoommode) return 1;
     const pixelpanel p = panel();
     int zx = 0;
     int zy = 0;
@@ -88,14 +79,12 @@ int zoomedclusterhandler(object* ob, int flags, int px, int py)
     return 1;
 }
 
-void zoomedclusterenter(object*)
-{
+void zoomedclusterenter(object*) {
     hidepointer();
     showdragbox(&clusterbox);
 }
 
-void zoomedclusterleave(object*)
-{
+void zoomedclusterleave(object*) {
     hidedragbox(&clusterbox);
     showpointer();
 }

@@ -356,12 +356,13 @@ TEST_P(DataFileSkippedAndCut, FailsOnlyAtTheSectionThatShouldFollow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, DataFileSkippedAndCut,
-    testing::Values(
-        cutskipcase{"TilesThenMap", "TMX", "TILES16 16 2  *", 0, 1, 1, 0, "error loading map"},
-        cutskipcase{"MapThenColours", "XMC", "MAP20  11  *", 1, 0, 1, 0, "error loading colours"},
-        cutskipcase{"TilesThenColours", "TXC", "TILES16 16 2  *", 0, 1, 1, 0,
-                    "error loading colours"},
-        cutskipcase{"ColoursLast", "XMC", nullptr, 1, 1, 0, 1, "load completed"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sections, DataFileSkippedAndCut,
+                         testing::Values(cutskipcase{"TilesThenMap", "TMX", "TILES16 16 2  *", 0, 1,
+                                                     1, 0, "error loading map"},
+                                         cutskipcase{"MapThenColours", "XMC", "MAP20  11  *", 1, 0,
+                                                     1, 0, "error loading colours"},
+                                         cutskipcase{"TilesThenColours", "TXC", "TILES16 16 2  *",
+                                                     0, 1, 1, 0, "error loading colours"},
+                                         cutskipcase{"ColoursLast", "XMC", nullptr, 1, 1, 0, 1,
+                                                     "load completed"}),
+                         [](const auto& param) { return std::string(param.param.name); });

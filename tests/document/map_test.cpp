@@ -9,21 +9,18 @@
 namespace {
 
 // Cell values that tell every old cell apart: 1 + (c + r * 31) % 255.
-int pattern(int c, int r)
-{
+int pattern(int c, int r) {
     return 1 + (c + r * 31) % 255;
 }
 
-void fillpattern()
-{
+void fillpattern() {
     for (int r = 0; r < maprows; ++r)
         for (int c = 0; c < mapcols; ++c)
             mapblock[r * mapcols + c] = static_cast<std::uint8_t>(pattern(c, r));
 }
 
 // Every cell inside both the old and new size keeps its value, every other cell is 0.
-void expectkept(int oldcols, int oldrows)
-{
+void expectkept(int oldcols, int oldrows) {
     for (int r = 0; r < maprows; ++r) {
         for (int c = 0; c < mapcols; ++c) {
             const int expected = c < oldcols && r < oldrows ? pattern(c, r) : 0;
@@ -32,8 +29,7 @@ void expectkept(int oldcols, int oldrows)
     }
 }
 
-void expectstartmap(int size)
-{
+void expectstartmap(int size) {
     settilegeometry(size);
     ASSERT_EQ(allocmap(), 1);
     EXPECT_EQ(mapcols, 320 / size);
@@ -48,13 +44,11 @@ void expectstartmap(int size)
     EXPECT_EQ(mapbuffer[0], 1);
 }
 
-TEST(MapStart, SixteenPixelTilesGiveTwentyByElevenZeroCells)
-{
+TEST(MapStart, SixteenPixelTilesGiveTwentyByElevenZeroCells) {
     expectstartmap(16);
 }
 
-TEST(MapStart, EightPixelTilesGiveFortyByTwentyTwoZeroCells)
-{
+TEST(MapStart, EightPixelTilesGiveFortyByTwentyTwoZeroCells) {
     expectstartmap(8);
 }
 
@@ -64,20 +58,19 @@ struct ResizeStep {
 
 // Resizes in turn from the 20 x 11 start map, the cells refilled before each;
 // after each, every cell that both sizes share keeps its value and the rest are zero.
-TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest)
-{
+TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest) {
     const std::vector<ResizeStep> steps = {
-        {25, 11}, {20, 11}, // wider, then back
-        {20, 15}, {20, 11}, // taller, then back
-        {17, 11}, {23, 14}, // narrower, then wider and taller
-        {30, 9}, {12, 20},  // wider and shorter, then narrower and taller
+        {25, 11}, {20, 11},           // wider, then back
+        {20, 15}, {20, 11},           // taller, then back
+        {17, 11}, {23, 14},           // narrower, then wider and taller
+        {30, 9},  {12, 20},           // wider and shorter, then narrower and taller
         {64, 48}, {20, 11}, {21, 12}, // big, small, then a little bigger
     };
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
     for (const ResizeStep& step : steps) {
-        SCOPED_TRACE(testing::Message() << mapcols << "x" << maprows << " -> " << step.cols
-                                        << "x" << step.rows);
+        SCOPED_TRACE(testing::Message()
+                     << mapcols << "x" << maprows << " -> " << step.cols << "x" << step.rows);
         fillpattern();
         const int oldcols = mapcols;
         const int oldrows = maprows;
@@ -91,8 +84,7 @@ TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest)
     }
 }
 
-TEST(ResizeMap, BlockNeverShrinks)
-{
+TEST(ResizeMap, BlockNeverShrinks) {
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
     ASSERT_EQ(resizemap(25, 11), 1);
@@ -106,14 +98,13 @@ TEST(ResizeMap, BlockNeverShrinks)
 }
 
 struct ClampCase {
-    int cols, rows;           // size before
-    int x, y;                 // view origin before
-    int newcols, newrows;     // size after
+    int cols, rows;       // size before
+    int x, y;             // view origin before
+    int newcols, newrows; // size after
     int expectx, expecty;
 };
 
-TEST(ResizeMap, ViewOriginStaysInsideTheMap)
-{
+TEST(ResizeMap, ViewOriginStaysInsideTheMap) {
     const std::vector<ClampCase> cases = {
         {40, 30, 20, 19, 30, 25, 10, 14}, // showed the right and bottom edges
         {40, 30, 5, 6, 30, 25, 5, 6},     // still inside: unchanged
@@ -134,8 +125,7 @@ TEST(ResizeMap, ViewOriginStaysInsideTheMap)
     }
 }
 
-TEST(MapBlock, SetSizeKeepsLeadingBytesAndZeroesNewOnes)
-{
+TEST(MapBlock, SetSizeKeepsLeadingBytesAndZeroesNewOnes) {
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
     fillpattern();

@@ -7,8 +7,7 @@
 
 namespace {
 
-void expectstartdocument(int size)
-{
+void expectstartdocument(int size) {
     settilegeometry(size);
     ASSERT_EQ(allocdocument(), 1);
 
@@ -42,18 +41,15 @@ void expectstartdocument(int size)
     undolayout[clustermaxcols * clustermaxrows - 1] = 1;
 }
 
-TEST(AllocDocument, SixteenPixelStartContents)
-{
+TEST(AllocDocument, SixteenPixelStartContents) {
     expectstartdocument(16);
 }
 
-TEST(AllocDocument, EightPixelStartContents)
-{
+TEST(AllocDocument, EightPixelStartContents) {
     expectstartdocument(8);
 }
 
-TEST(UsedTiles, CountsUpToTheLastTileThatIsNotBlank)
-{
+TEST(UsedTiles, CountsUpToTheLastTileThatIsNotBlank) {
     settilegeometry(16);
     ASSERT_EQ(allocdocument(), 1);
     EXPECT_EQ(usedtiles(), 0);
@@ -71,16 +67,14 @@ TEST(UsedTiles, CountsUpToTheLastTileThatIsNotBlank)
     EXPECT_EQ(usedtiles(), 256);
 }
 
-TEST(UsedTiles, EightPixelTilesLookAtTheirSixtyFourBytesOnly)
-{
+TEST(UsedTiles, EightPixelTilesLookAtTheirSixtyFourBytesOnly) {
     settilegeometry(8);
     ASSERT_EQ(allocdocument(), 1);
     tileset[0][63] = 1;
     EXPECT_EQ(usedtiles(), 1);
 }
 
-TEST(Cluster, EightPixelClusterHasTwelveByEightDistinctCells)
-{
+TEST(Cluster, EightPixelClusterHasTwelveByEightDistinctCells) {
     settilegeometry(8);
     ASSERT_EQ(clustermaxcols, 12);
     ASSERT_EQ(clustermaxrows, 8);

@@ -12,15 +12,13 @@ namespace {
 using Table = std::uint8_t[256][3];
 
 // Two colour tables that differ in every byte, all values 0..63.
-void filltable(Table& table, int seed)
-{
+void filltable(Table& table, int seed) {
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k)
             table[i][k] = static_cast<std::uint8_t>((i * 3 + k + seed) % 64);
 }
 
-void expectdacholds(const Table& table)
-{
+void expectdacholds(const Table& table) {
     for (int i = 0; i < 256; ++i) {
         const adapter::DacEntry entry = adapter::dac(i);
         ASSERT_EQ(entry.red, table[i][0]) << "entry " << i;
@@ -29,15 +27,13 @@ void expectdacholds(const Table& table)
     }
 }
 
-void expectequal(const Table& a, const Table& b)
-{
+void expectequal(const Table& a, const Table& b) {
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k)
             ASSERT_EQ(a[i][k], b[i][k]) << "entry " << i << " component " << k;
 }
 
-TEST(ColourTransfer, StartUpReadsTheModePaletteAndBacksItUp)
-{
+TEST(ColourTransfer, StartUpReadsTheModePaletteAndBacksItUp) {
     bios::setmode(0x13);
     readpalette();
     savehues();
@@ -48,16 +44,14 @@ TEST(ColourTransfer, StartUpReadsTheModePaletteAndBacksItUp)
     }
 }
 
-TEST(ColourTransfer, SetPaletteSendsTheWholeMap)
-{
+TEST(ColourTransfer, SetPaletteSendsTheWholeMap) {
     bios::setmode(0x13);
     filltable(colourmap, 5);
     setpalette();
     expectdacholds(colourmap);
 }
 
-TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits)
-{
+TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits) {
     bios::setmode(0x13);
     readpalette();
     const adapter::DacEntry neighbour = adapter::dac(41);
@@ -72,8 +66,7 @@ TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits)
     EXPECT_EQ(adapter::dac(41).red, neighbour.red);
 }
 
-TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen)
-{
+TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen) {
     bios::setmode(0x13);
     Table before;
     Table table;
@@ -87,8 +80,7 @@ TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen)
     expectdacholds(colourmap);
 }
 
-TEST(ColourTransfer, SwapHuesTwiceRestoresBoth)
-{
+TEST(ColourTransfer, SwapHuesTwiceRestoresBoth) {
     bios::setmode(0x13);
     Table map;
     Table backup;

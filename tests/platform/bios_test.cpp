@@ -15,7 +15,7 @@ struct Rgb {
 };
 
 class RecordingHost final : public host::Host {
-public:
+  public:
     bool display = true;
     std::vector<bool> modes;
     bool displayavailable(std::string& reason) override {
@@ -43,12 +43,11 @@ TEST(Bios, DisplayCombinationAnswersOnlyWhenTheHostHasADisplay) {
 TEST(Bios, ModeThirteenLoadsTheStandardPalette) {
     bios::setmode(0x13);
     const std::array<Rgb, 24> expected{{
-        {0, 0, 0, 0},         {1, 0, 0, 42},        {2, 0, 42, 0},        {3, 0, 42, 42},
-        {4, 42, 0, 0},        {5, 42, 0, 42},       {6, 42, 21, 0},       {7, 42, 42, 42},
-        {8, 21, 21, 21},      {9, 21, 21, 63},      {10, 21, 63, 21},     {11, 21, 63, 63},
-        {12, 63, 21, 21},     {13, 63, 21, 63},     {14, 63, 63, 21},     {15, 63, 63, 63},
-        {16, 0, 0, 0},        {31, 63, 63, 63},     {32, 0, 0, 63},       {40, 63, 0, 0},
-        {56, 31, 31, 63},     {104, 0, 0, 28},      {247, 11, 12, 16},    {248, 0, 0, 0},
+        {0, 0, 0, 0},     {1, 0, 0, 42},    {2, 0, 42, 0},     {3, 0, 42, 42},   {4, 42, 0, 0},
+        {5, 42, 0, 42},   {6, 42, 21, 0},   {7, 42, 42, 42},   {8, 21, 21, 21},  {9, 21, 21, 63},
+        {10, 21, 63, 21}, {11, 21, 63, 63}, {12, 63, 21, 21},  {13, 63, 21, 63}, {14, 63, 63, 21},
+        {15, 63, 63, 63}, {16, 0, 0, 0},    {31, 63, 63, 63},  {32, 0, 0, 63},   {40, 63, 0, 0},
+        {56, 31, 31, 63}, {104, 0, 0, 28},  {247, 11, 12, 16}, {248, 0, 0, 0},
     }};
     for (const Rgb& c : expected) {
         const adapter::DacEntry e = adapter::dac(c.entry);
@@ -69,17 +68,22 @@ TEST(Bios, TheGreyRampRisesAndTheWheelsGoBlueRedGreen) {
     const adapter::DacEntry magenta = adapter::dac(32 + 4);
     const adapter::DacEntry yellow = adapter::dac(32 + 12);
     const adapter::DacEntry cyan = adapter::dac(32 + 20);
-    EXPECT_EQ((std::array<int, 3>{magenta.red, magenta.green, magenta.blue}), (std::array<int, 3>{63, 0, 63}));
-    EXPECT_EQ((std::array<int, 3>{yellow.red, yellow.green, yellow.blue}), (std::array<int, 3>{63, 63, 0}));
-    EXPECT_EQ((std::array<int, 3>{cyan.red, cyan.green, cyan.blue}), (std::array<int, 3>{0, 63, 63}));
+    EXPECT_EQ((std::array<int, 3>{magenta.red, magenta.green, magenta.blue}),
+              (std::array<int, 3>{63, 0, 63}));
+    EXPECT_EQ((std::array<int, 3>{yellow.red, yellow.green, yellow.blue}),
+              (std::array<int, 3>{63, 63, 0}));
+    EXPECT_EQ((std::array<int, 3>{cyan.red, cyan.green, cyan.blue}),
+              (std::array<int, 3>{0, 63, 63}));
 }
 
 TEST(Bios, ModeSetClearsEveryPlaneAndSetsTheModeRegisters) {
-    for (int k = 0; k < 4; ++k) adapter::plane(k)[0x1234 + k] = 0x55;
+    for (int k = 0; k < 4; ++k)
+        adapter::plane(k)[0x1234 + k] = 0x55;
     adapter::plane(3)[0xFFFF] = 7;
     bios::setmode(0x13);
     for (int k = 0; k < 4; ++k) {
-        for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a) ASSERT_EQ(adapter::planebyte(k, a), 0);
+        for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a)
+            ASSERT_EQ(adapter::planebyte(k, a), 0);
     }
     EXPECT_TRUE(adapter::graphicsmode());
     EXPECT_FALSE(adapter::unchained());
@@ -101,11 +105,13 @@ TEST(Bios, ModeChangesAreReportedToTheHost) {
 
 TEST(Bios, DacBlockRoundTripKeepsTheLowSixBits) {
     std::array<std::uint8_t, 768> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = static_cast<std::uint8_t>(i * 7);
     bios::setdacblock(0, 256, table.data());
     std::array<std::uint8_t, 768> back{};
     bios::readdacblock(0, 256, back.data());
-    for (std::size_t i = 0; i < table.size(); ++i) ASSERT_EQ(back[i], table[i] & 0x3F) << i;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        ASSERT_EQ(back[i], table[i] & 0x3F) << i;
     bios::setdacregister(200, 0xFF, 0x40, 0x3F);
     const adapter::DacEntry e = adapter::dac(200);
     EXPECT_EQ(e.red, 0x3F);
@@ -120,9 +126,11 @@ TEST(Font, PrintableGlyphsAreDistinctAndHighHalfIsBlank) {
     EXPECT_EQ(glyph(' '), blank);
     for (int c = 33; c < 127; ++c) {
         EXPECT_NE(glyph(c), blank) << "code " << c;
-        for (int d = 33; d < c; ++d) EXPECT_NE(glyph(c), glyph(d)) << c << " and " << d;
+        for (int d = 33; d < c; ++d)
+            EXPECT_NE(glyph(c), glyph(d)) << c << " and " << d;
     }
-    for (int c = 128; c < 256; ++c) EXPECT_EQ(glyph(c), blank) << "code " << c;
+    for (int c = 128; c < 256; ++c)
+        EXPECT_EQ(glyph(c), blank) << "code " << c;
 }
 
 TEST(Font, GlyphRowsPutTheLeftmostPixelInBitSeven) {

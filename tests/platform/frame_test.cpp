@@ -43,8 +43,8 @@ TEST(Frame, SixBitComponentsStretchToEightBits) {
 TEST(Frame, ThePlanarPageShowsThroughTheDac) {
     bios::setmode(0x13);
     unchain();
-    put(0, 0, 0, 4);     // red
-    put(0, 1, 0, 9);     // light blue
+    put(0, 0, 0, 4); // red
+    put(0, 1, 0, 9); // light blue
     put(0, 319, 199, 15);
     const std::vector<std::uint32_t> f = frame(1);
     EXPECT_EQ(f[0], 0xAA0000u);
@@ -59,7 +59,8 @@ TEST(Frame, EnlargingRepeatsEachPixelInASquare) {
     put(0, 5, 7, 14);
     const std::vector<std::uint32_t> f = frame(3);
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(f[(21 + y) * 960 + 15 + x], 0xFFFF55u);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(f[(21 + y) * 960 + 15 + x], 0xFFFF55u);
     }
     EXPECT_EQ(f[21 * 960 + 14], 0u);
     EXPECT_EQ(f[24 * 960 + 15], 0u);
@@ -83,7 +84,8 @@ TEST(Frame, TextModeIsBlack) {
     put(0, 0, 0, 15);
     bios::setmode(0x03);
     adapter::plane(0)[0] = 15;
-    for (std::uint32_t p : frame(2)) ASSERT_EQ(p, 0u);
+    for (std::uint32_t p : frame(2))
+        ASSERT_EQ(p, 0u);
 }
 
 TEST(Snapshot, ThePngHoldsTheShownPicture) {

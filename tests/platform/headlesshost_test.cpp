@@ -15,12 +15,15 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 std::vector<Event> events;
-void record(std::uint16_t e, std::uint16_t b, std::int16_t x, std::int16_t y) { events.push_back({e, b, x, y}); }
+void record(std::uint16_t e, std::uint16_t b, std::int16_t x, std::int16_t y) {
+    events.push_back({e, b, x, y});
+}
 
 std::vector<std::uint8_t> pumpkeys() {
     host::current().pump();
     std::vector<std::uint8_t> keys;
-    while (keyboard::keywaiting()) keys.push_back(keyboard::readchar());
+    while (keyboard::keywaiting())
+        keys.push_back(keyboard::readchar());
     return keys;
 }
 

@@ -17,7 +17,8 @@ bool swallowarrows(std::uint8_t code) {
 
 std::string drain() {
     std::string out;
-    while (keywaiting()) out += static_cast<char>(readchar());
+    while (keywaiting())
+        out += static_cast<char>(readchar());
     return out;
 }
 
@@ -33,7 +34,8 @@ TEST(Keyboard, AnExtendedKeyReadsAsZeroThenItsScanCode) {
 }
 
 TEST(Keyboard, TheBufferHoldsSixteenKeysAndDropsTheRest) {
-    for (int i = 0; i < 20; ++i) hostkeydown(static_cast<std::uint8_t>('A' + i), 0x10);
+    for (int i = 0; i < 20; ++i)
+        hostkeydown(static_cast<std::uint8_t>('A' + i), 0x10);
     EXPECT_EQ(drain(), "ABCDEFGHIJKLMNOP");
     hostkeydown('z', 0x2C);
     EXPECT_EQ(drain(), "z") << "room again once read";

@@ -35,14 +35,16 @@ TEST(Memory, WriteModeZeroReachesOnlyTheMaskedPlanes) {
 
 TEST(Memory, ReadReturnsTheSelectedPlaneAndWriteModeOneStoresTheLatches) {
     unchain();
-    for (int k = 0; k < 4; ++k) plane(k)[0x8000 + 7] = static_cast<std::uint8_t>(10 + k);
+    for (int k = 0; k < 4; ++k)
+        plane(k)[0x8000 + 7] = static_cast<std::uint8_t>(10 + k);
     outport(GRAPHICS_INDEX, GC_READ_MAP_SELECT);
     outport(GRAPHICS_DATA, 2);
     EXPECT_EQ(readmemory(0xA800, 7), 12);
     writemode(1);
     mapmask(0x0F);
     writememory(0xA000, 3, 0xEE);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(planebyte(k, 3), 10 + k);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(planebyte(k, 3), 10 + k);
 }
 
 TEST(Memory, PagesAreSegmentsFourHundredHexApart) {

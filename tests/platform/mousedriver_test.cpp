@@ -20,7 +20,7 @@ void record(std::uint16_t events, std::uint16_t buttons, std::int16_t x, std::in
 }
 
 class MouseHost final : public host::Host {
-public:
+  public:
     bool mouse = true;
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return mouse; }

@@ -57,11 +57,12 @@ TEST(Script, KeysMapToPcCharactersAndScanCodes) {
         int character, scancode;
     };
     const Case cases[] = {
-        {"key a", 'a', 0x1E},  {"key A", 'A', 0x1E},   {"key 1", '1', 0x02},     {"key /", '/', 0x35},
-        {"key Enter", 13, 0x1C}, {"key esc", 27, 0x01}, {"key Backspace", 8, 0x0E}, {"key Tab", 9, 0x0F},
-        {"key Space", ' ', 0x39}, {"key F1", 0, 0x3B},  {"key F10", 0, 0x44},     {"key F12", 0, 0x86},
-        {"key Up", 0, 0x48},   {"key PgDn", 0, 0x51},  {"key Del", 0, 0x53},     {"down Alt", 0, 0x38},
-        {"up RShift", 0, 0x36}, {"key #", '#', 0x04},
+        {"key a", 'a', 0x1E},       {"key A", 'A', 0x1E},    {"key 1", '1', 0x02},
+        {"key /", '/', 0x35},       {"key Enter", 13, 0x1C}, {"key esc", 27, 0x01},
+        {"key Backspace", 8, 0x0E}, {"key Tab", 9, 0x0F},    {"key Space", ' ', 0x39},
+        {"key F1", 0, 0x3B},        {"key F10", 0, 0x44},    {"key F12", 0, 0x86},
+        {"key Up", 0, 0x48},        {"key PgDn", 0, 0x51},   {"key Del", 0, 0x53},
+        {"down Alt", 0, 0x38},      {"up RShift", 0, 0x36},  {"key #", '#', 0x04},
     };
     for (const Case& c : cases) {
         const Script s = parse(c.line);
@@ -96,14 +97,15 @@ TEST(Script, WaitAndShotAreSingleSteps) {
 
 TEST(Script, MistakesNameTheLineAndLeaveTheScriptAlone) {
     const char* const bad[] = {
-        "jump 1 2",      "move 1",         "move 1 2 3",  "move x 2",     "click middle 1 2",
-        "press",         "key NoSuchKey",  "key",         "wait -1",      "wait 1e3",
-        "drag left 1 2 3", "type",         "shot",        "move 99999999 0",
+        "jump 1 2",        "move 1",        "move 1 2 3", "move x 2",        "click middle 1 2",
+        "press",           "key NoSuchKey", "key",        "wait -1",         "wait 1e3",
+        "drag left 1 2 3", "type",          "shot",       "move 99999999 0",
     };
     for (const char* line : bad) {
         Script s = parse("key a");
         std::string error;
-        EXPECT_FALSE(headless::parsescript(std::string("wait 1\n") + line + "\n", s, error)) << line;
+        EXPECT_FALSE(headless::parsescript(std::string("wait 1\n") + line + "\n", s, error))
+            << line;
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << line << " -> " << error;
         EXPECT_EQ(s.size(), 1u) << line;
     }

@@ -6,8 +6,8 @@
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
-#include "tileeditor/state.h"
 #include "tileeditor/menus.h"
+#include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
 
 using testsupport::runscenario;
@@ -15,8 +15,7 @@ using testsupport::Scenario;
 
 namespace {
 
-std::string repeat(const std::string& step, int times)
-{
+std::string repeat(const std::string& step, int times) {
     std::string script;
     for (int i = 0; i < times; ++i)
         script += step;
@@ -25,8 +24,7 @@ std::string repeat(const std::string& step, int times)
 
 } // namespace
 
-TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast)
-{
+TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast) {
     const Scenario run = runscenario(points::dismiss + "key m\n" + points::park);
     EXPECT_EQ(curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
@@ -35,23 +33,20 @@ TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast)
         EXPECT_EQ(run.pixel(points::SEL_X + c * 24, points::SEL_Y), 7) << c;
 }
 
-TEST(Banks, EightMoresComeBackToTheFirstBank)
-{
+TEST(Banks, EightMoresComeBackToTheFirstBank) {
     const Scenario run = runscenario(points::dismiss + repeat("key m\n", 8) + points::park);
     EXPECT_EQ(curbank, 0);
     EXPECT_EQ(run.message, "tile bank 1 (of 8)");
     EXPECT_EQ(run.pixel(points::SEL_X + 24, points::SEL_Y), 15) << "tile 1 framed in white";
 }
 
-TEST(Banks, EightPixelTilesHaveTwoBanks)
-{
+TEST(Banks, EightPixelTilesHaveTwoBanks) {
     const Scenario run = runscenario(points::dismiss + "key m\n" + points::park, {.args = {"/8"}});
     EXPECT_EQ(run.message, "tile bank 2 (of 2)");
     EXPECT_EQ(curbank, 1);
 }
 
-TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite)
-{
+TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite) {
     // Tile 1 gets a dot at (2, 4), the second sampled column and row; then
     // Options, Showall, and any other key closes the menu.
     const Scenario run = runscenario(points::dismiss + "click right " + points::edit(2, 4) + "\n" +
@@ -66,20 +61,19 @@ TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite)
     EXPECT_EQ(run.pixel(126, 85), 0) << "no border";
 }
 
-TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid)
-{
+TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid) {
     // Tile 17 is cell (1, 1).
-    const Scenario run = runscenario(points::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" +
-                                     points::park);
+    const Scenario run =
+        runscenario(points::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" + points::park);
     EXPECT_EQ(curtile, 17);
     EXPECT_EQ(run.message, "tile type 17");
     EXPECT_EQ(run.pixel(127 + 9 + 4, 86), 7) << "the grid is back where tile 1's frame was";
     EXPECT_EQ(run.pixel(127 + 9 + 4, 86 + 12), 15) << "tile 17's frame";
 }
 
-TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank)
-{
-    const Scenario run = runscenario(points::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + points::park);
+TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank) {
+    const Scenario run =
+        runscenario(points::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + points::park);
     EXPECT_EQ(showall, 0);
     EXPECT_EQ(curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
@@ -87,12 +81,12 @@ TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank)
     EXPECT_EQ(run.pixel(126, 85), 15) << "the bank view's border";
 }
 
-TEST(Showall, TheOptionsKeysOverTheEditTileLeaveNoStrayPasteBox)
-{
+TEST(Showall, TheOptionsKeysOverTheEditTileLeaveNoStrayPasteBox) {
     // The pointer rests on Edit Tile cell (15, 5) while Showall is chosen
     // by its key, twice, with Grid in between; then it moves away.
-    const Scenario run = runscenario(points::dismiss + "move " + points::edit(15, 5) +
-                                     "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + points::park);
+    const Scenario run =
+        runscenario(points::dismiss + "move " + points::edit(15, 5) +
+                    "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + points::park);
     EXPECT_EQ(showall, 0);
     for (int y = points::EDIT_Y; y <= points::EDIT_Y + 64; ++y)
         for (int x = points::EDIT_X; x <= points::EDIT_X + 64; ++x) {

@@ -14,32 +14,27 @@ using testsupport::Scenario;
 
 namespace {
 
-int tilepixel(int tile, int x, int y)
-{
+int tilepixel(int tile, int x, int y) {
     return tileset[tile][y * 16 + x];
 }
 
 // Where pixel (x, y) of a tile appears in each view (16-pixel tiles).
-int editview(const Scenario& run, int x, int y)
-{
+int editview(const Scenario& run, int x, int y) {
     return run.pixel(points::EDIT_X + x * 4 + 2, points::EDIT_Y + y * 4 + 2);
 }
-int selectionview(const Scenario& run, int selcol, int selrow, int x, int y)
-{
+int selectionview(const Scenario& run, int selcol, int selrow, int x, int y) {
     const int left = ((points::SEL_X + selcol * 24) + 2) & ~3;
     return run.pixel(left + x, points::SEL_Y + selrow * 20 + 1 + y);
 }
-int clusterview(const Scenario& run, int col, int row, int x, int y)
-{
+int clusterview(const Scenario& run, int col, int row, int x, int y) {
     return run.pixel(points::CLUSTER_X + col * 16 + x, points::CLUSTER_Y + row * 16 + y);
 }
 
 } // namespace
 
-TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView)
-{
-    const Scenario run = runscenario(points::dismiss + "click right " + points::edit(3, 2) + "\n" +
-                                     points::park);
+TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView) {
+    const Scenario run =
+        runscenario(points::dismiss + "click right " + points::edit(3, 2) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 3, 2), 15);
     EXPECT_EQ(modified, 1);
     EXPECT_EQ(editview(run, 3, 2), 15);
@@ -49,20 +44,18 @@ TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView)
     EXPECT_EQ(clusterview(run, 1, 0, 3, 2), 0);
 }
 
-TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses)
-{
-    runscenario(points::dismiss + "drag right " + points::edit(2, 5) + " " + points::edit(9, 5) + "\n" +
-                points::park);
+TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses) {
+    runscenario(points::dismiss + "drag right " + points::edit(2, 5) + " " + points::edit(9, 5) +
+                "\n" + points::park);
     for (int x = 2; x <= 9; ++x)
         EXPECT_EQ(tilepixel(1, x, 5), 15) << x;
     EXPECT_EQ(tilepixel(1, 1, 5), 0);
     EXPECT_EQ(tilepixel(1, 10, 5), 0);
 }
 
-TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease)
-{
-    const Scenario run = runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " +
-                                     points::edit(15, 3) + "\n" + points::park);
+TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease) {
+    const Scenario run = runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) +
+                                     " " + points::edit(15, 3) + "\n" + points::park);
     EXPECT_EQ(drawmode, DM_LINE);
     // From (0, 0) to (15, 3): 16 cells, one per column, rows rising by one every few columns.
     int set = 0;
@@ -76,19 +69,17 @@ TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease)
     EXPECT_EQ(clusterview(run, 0, 0, 0, 0), 15);
 }
 
-TEST(Drawing, ALineOfOneCellSetsThatCell)
-{
+TEST(Drawing, ALineOfOneCellSetsThatCell) {
     runscenario(points::dismiss + "key l\nclick right " + points::edit(7, 7) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 7, 7), 15);
 }
 
-TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt)
-{
+TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt) {
     // Row 0 gets a line; then cells (0,0)-(2,1) are copied and pasted at (5,5).
-    const Scenario run = runscenario(
-        points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " + points::edit(15, 0) + "\n" +
-        "drag left " + points::edit(2, 1) + " " + points::edit(0, 0) + "\n" +
-        "click right " + points::edit(5, 5) + "\n" + points::park);
+    const Scenario run = runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) +
+                                     " " + points::edit(15, 0) + "\n" + "drag left " +
+                                     points::edit(2, 1) + " " + points::edit(0, 0) + "\n" +
+                                     "click right " + points::edit(5, 5) + "\n" + points::park);
     EXPECT_EQ(drawmode, DM_PASTE);
     EXPECT_EQ(tilepaste.width, 3);
     EXPECT_EQ(tilepaste.height, 2);
@@ -102,11 +93,11 @@ TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt)
     EXPECT_EQ(clusterview(run, 0, 0, 6, 5), 15);
 }
 
-TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside)
-{
-    runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " + points::edit(15, 0) +
-                "\n" + "drag left " + points::edit(0, 0) + " " + points::edit(4, 0) + "\n" +
-                "click right " + points::edit(14, 9) + "\n" + points::park);
+TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside) {
+    runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) + " " +
+                points::edit(15, 0) + "\n" + "drag left " + points::edit(0, 0) + " " +
+                points::edit(4, 0) + "\n" + "click right " + points::edit(14, 9) + "\n" +
+                points::park);
     EXPECT_EQ(tilepaste.width, 5);
     EXPECT_EQ(tilepixel(1, 14, 9), 15);
     EXPECT_EQ(tilepixel(1, 15, 9), 15);
@@ -114,37 +105,36 @@ TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside)
     EXPECT_EQ(tilepixel(1, 0, 10), 0);
 }
 
-TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell)
-{
-    runscenario(points::dismiss + "drag left " + points::edit(6, 6) + " " + points::edit(3, 4) + "\n");
+TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell) {
+    runscenario(points::dismiss + "drag left " + points::edit(6, 6) + " " + points::edit(3, 4) +
+                "\n");
     EXPECT_EQ(pointerx, points::EDIT_X + 3 * 4 + 2);
     EXPECT_EQ(pointery, points::EDIT_Y + 4 * 4 + 2);
     EXPECT_EQ(tilepaste.width, 4);
     EXPECT_EQ(tilepaste.height, 3);
 }
 
-TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots)
-{
-    const Scenario run = runscenario(points::dismiss + "key a\nclick right " + points::edit(4, 4) + "\n" +
-                                     "click left " + points::edit(8, 8) + "\n" + points::park);
+TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots) {
+    const Scenario run =
+        runscenario(points::dismiss + "key a\nclick right " + points::edit(4, 4) + "\n" +
+                    "click left " + points::edit(8, 8) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 4, 4), 15) << "a 1 x 1 paste buffer draws a dot";
     EXPECT_EQ(drawmode, DM_DOTS);
 }
 
-TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours)
-{
-    runscenario(points::dismiss + "move " + points::edit(2, 3) + "\nkey 3\nmove " + points::edit(4, 3) +
-                "\nkey 1\n" + points::park + "key 2\n");
+TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours) {
+    runscenario(points::dismiss + "move " + points::edit(2, 3) + "\nkey 3\nmove " +
+                points::edit(4, 3) + "\nkey 1\n" + points::park + "key 2\n");
     EXPECT_EQ(tilepixel(1, 2, 3), recentcolours[2]);
     EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
     int changed = 0;
     for (int i = 0; i < 256; ++i)
         changed += tileset[1][i] != 0;
-    EXPECT_EQ(changed, recentcolours[2] != 0 ? 2 : 1) << "the last key, off the Edit Tile, drew nothing";
+    EXPECT_EQ(changed, recentcolours[2] != 0 ? 2 : 1)
+        << "the last key, off the Edit Tile, drew nothing";
 }
 
-TEST(Drawing, ADotsDragThatLeavesTheEditTileKeepsPaintingTheNearestEdgeCells)
-{
+TEST(Drawing, ADotsDragThatLeavesTheEditTileKeepsPaintingTheNearestEdgeCells) {
     runscenario(points::dismiss + "move " + points::edit(14, 8) + "\npress right\nmove " +
                 points::edit(15, 8) + "\nmove 250 34\nmove 250 10\nrelease right\n" + points::park);
     EXPECT_EQ(tilepixel(1, 14, 8), 15);
@@ -159,23 +149,22 @@ struct DrawModeClicks {
     int mode;
 };
 
-std::string drawmodename(const ::testing::TestParamInfo<DrawModeClicks>& param)
-{
+std::string drawmodename(const ::testing::TestParamInfo<DrawModeClicks>& param) {
     return param.param.name;
 }
 
 class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
 
-TEST_P(DrawModeBox, PressesStepThroughTheModes)
-{
+TEST_P(DrawModeBox, PressesStepThroughTheModes) {
     runscenario(points::dismiss + GetParam().clicks);
     EXPECT_EQ(drawmode, GetParam().mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cycle, DrawModeBox,
-                         ::testing::Values(DrawModeClicks{"LeftOnce", "click left 150 72\n", DM_PASTE},
-                                           DrawModeClicks{"LeftTwice", "click left 150 72\nclick left 150 72\n", DM_LINE},
-                                           DrawModeClicks{"RightOnce", "click right 150 72\n", DM_LINE},
-                                           DrawModeClicks{"RightTwice", "click right 150 72\nclick right 150 72\n",
-                                                          DM_PASTE}),
-                         drawmodename);
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, DrawModeBox,
+    ::testing::Values(
+        DrawModeClicks{"LeftOnce", "click left 150 72\n", DM_PASTE},
+        DrawModeClicks{"LeftTwice", "click left 150 72\nclick left 150 72\n", DM_LINE},
+        DrawModeClicks{"RightOnce", "click right 150 72\n", DM_LINE},
+        DrawModeClicks{"RightTwice", "click right 150 72\nclick right 150 72\n", DM_PASTE}),
+    drawmodename);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "support/screenpoints.h"
 #include "support/scenario.h"
+#include "support/screenpoints.h"
 #include "ui/help.h"
 #include "ui/object.h"
 
@@ -19,8 +19,7 @@ struct HelpCase {
 
 namespace {
 
-std::string helpcasename(const ::testing::TestParamInfo<HelpCase>& param)
-{
+std::string helpcasename(const ::testing::TestParamInfo<HelpCase>& param) {
     return param.param.name;
 }
 
@@ -28,15 +27,15 @@ std::string helpcasename(const ::testing::TestParamInfo<HelpCase>& param)
 
 class ObjectHelp : public ::testing::TestWithParam<HelpCase> {};
 
-TEST_P(ObjectHelp, FOneOverTheObjectShowsItsText)
-{
+TEST_P(ObjectHelp, FOneOverTheObjectShowsItsText) {
     const HelpCase& c = GetParam();
     // The script ends while the help box waits for a click.
     const auto run = runscenario(points::dismiss + c.before + "move " + std::to_string(c.x) + " " +
                                  std::to_string(c.y) + "\nkey F1\nwait 1\n");
     EXPECT_EQ(run.message, "click to continue...");
     ASSERT_NE(currentobject, nullptr);
-    EXPECT_EQ(std::string(helptext(currentobject)).rfind(c.title, 0), 0u) << helptext(currentobject);
+    EXPECT_EQ(std::string(helptext(currentobject)).rfind(c.title, 0), 0u)
+        << helptext(currentobject);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,8 +9,7 @@
 #include "shell/texts.h"
 #include "support/scenario.h"
 
-TEST(ShutDown, ReturnsToTextModeDrainsTheKeysAndPrintsTheBanner)
-{
+TEST(ShutDown, ReturnsToTextModeDrainsTheKeysAndPrintsTheBanner) {
     testsupport::runscenario("key x\nwait 1\nwait 1\n");
     ASSERT_TRUE(adapter::graphicsmode());
     // Keys typed in the last moments of the run.

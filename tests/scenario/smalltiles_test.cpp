@@ -16,8 +16,7 @@ using testsupport::ScenarioOptions;
 
 namespace {
 
-std::string tilesizename(const ::testing::TestParamInfo<const char*>& param)
-{
+std::string tilesizename(const ::testing::TestParamInfo<const char*>& param) {
     return *param.param ? "EightPixelTiles" : "SixteenPixelTiles";
 }
 
@@ -25,11 +24,9 @@ std::string tilesizename(const ::testing::TestParamInfo<const char*>& param)
 
 class Placement : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Placement, ObjectsSitAtTheirPlacesForBothTileSizes)
-{
+TEST_P(Placement, ObjectsSitAtTheirPlacesForBothTileSizes) {
     ScenarioOptions options;
-    if (*GetParam())
-        options.args = {GetParam()};
+    if (*GetParam()) options.args = {GetParam()};
     const Scenario normal = runscenario(points::dismiss + points::park, options);
     EXPECT_EQ(normal.pixel(223, 0), 12) << "Main Menu";
     EXPECT_EQ(normal.pixel(222, 0), 0);
@@ -45,11 +42,9 @@ TEST_P(Placement, ObjectsSitAtTheirPlacesForBothTileSizes)
     EXPECT_EQ(normal.pixel(3, 0), 15) << "Cluster border";
 }
 
-TEST_P(Placement, TheZoomedClusterSitsAt124By55)
-{
+TEST_P(Placement, TheZoomedClusterSitsAt124By55) {
     ScenarioOptions options;
-    if (*GetParam())
-        options.args = {GetParam()};
+    if (*GetParam()) options.args = {GetParam()};
     const Scenario zoom = runscenario(points::dismiss + "key z\n" + points::park, options);
     EXPECT_EQ(zoom.pixel(123, 54), 15);
     EXPECT_EQ(zoom.pixel(122, 54), 0);
@@ -57,11 +52,9 @@ TEST_P(Placement, TheZoomedClusterSitsAt124By55)
     EXPECT_EQ(zoom.pixel(123, 42), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(TileSizes, Placement, ::testing::Values("", "/8"),
-                         tilesizename);
+INSTANTIATE_TEST_SUITE_P(TileSizes, Placement, ::testing::Values("", "/8"), tilesizename);
 
-TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross)
-{
+TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross) {
     const Scenario run =
         runscenario(points::dismiss + "click right " + points::edit(1, 1, 8) + "\n" + points::park,
                     {.args = {"/8"}});
@@ -81,8 +74,7 @@ TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross)
     EXPECT_TRUE(run.filled(36, 33, 39, 36, 12)) << "Cluster Sizer after 32 x 32 pixels of tiles";
 }
 
-TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart)
-{
+TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart) {
     runscenario(points::dismiss + "drag left 37 34 319 199\n" + points::park, {.args = {"/8"}});
     ASSERT_EQ(clustercols, 12);
     ASSERT_EQ(clusterrows, 8);
@@ -91,8 +83,7 @@ TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart)
             EXPECT_EQ(cluster[c][r], 1 + c + r * 12);
 }
 
-TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws)
-{
+TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws) {
     // From (160, 100): ten steps left of 3 and thirty-two up of 3 reach (130, 4).
     std::string script = points::dismiss;
     for (int i = 0; i < 10; ++i)
@@ -106,8 +97,7 @@ TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws)
     EXPECT_EQ(tileset[1][1 * 16 + 1], 15) << "cell (1, 1) of the Edit Tile";
 }
 
-TEST(KeyboardMode, AltPressesTheLeftButton)
-{
+TEST(KeyboardMode, AltPressesTheLeftButton) {
     // Nine steps up of 3 from (160, 100) reach (160, 73), in the Draw Mode box.
     std::string script = points::dismiss;
     for (int i = 0; i < 9; ++i)
@@ -118,8 +108,7 @@ TEST(KeyboardMode, AltPressesTheLeftButton)
     EXPECT_EQ(drawmode, DM_PASTE) << "a left press on the Draw Mode box steps back from Dots";
 }
 
-TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard)
-{
+TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard) {
     std::string script = points::dismiss;
     for (int i = 0; i < 9; ++i)
         script += "key Up\n";

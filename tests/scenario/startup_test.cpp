@@ -16,14 +16,12 @@ using testsupport::Scenario;
 namespace {
 
 // The leftmost and rightmost pixels of a row that are not black.
-void extent(const Scenario& run, int y, int& left, int& right)
-{
+void extent(const Scenario& run, int y, int& left, int& right) {
     left = -1;
     right = -1;
     for (int x = 0; x < 320; ++x) {
         if (run.pixel(x, y) != 0) {
-            if (left < 0)
-                left = x;
+            if (left < 0) left = x;
             right = x;
         }
     }
@@ -31,8 +29,7 @@ void extent(const Scenario& run, int y, int& left, int& right)
 
 } // namespace
 
-TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport)
-{
+TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport) {
     const Scenario run = runscenario("wait 3\n");
     ASSERT_TRUE(run.scriptended);
     EXPECT_EQ(run.message, "Couldn't find file \"tiles.dat\"");
@@ -58,22 +55,19 @@ TEST(StartUp, TitleBoxStandsCentredOverTheEmptyScreenWithTheLoadReport)
     EXPECT_TRUE(run.filled(223, 0, 319, 40, 0));
 }
 
-TEST(StartUp, ALongMissingFileNameIsCutToFifteenCharacters)
-{
+TEST(StartUp, ALongMissingFileNameIsCutToFifteenCharacters) {
     const Scenario run = runscenario("wait 1\n", {.args = {"abcdefghijklmnopqrst"}});
     EXPECT_EQ(run.message, "Couldn't find file \"abcdefghijklmno\"");
 }
 
-std::string dismissalname(const ::testing::TestParamInfo<const char*>& param)
-{
+std::string dismissalname(const ::testing::TestParamInfo<const char*>& param) {
     static const char* const names[] = {"Key", "F1", "LeftClick", "RightClick"};
     return names[param.index];
 }
 
 class TitleBoxDismissal : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor)
-{
+TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor) {
     const Scenario run = runscenario(std::string(GetParam()) + "move 318 199\nwait 2\n");
     // The editor is up: the Edit Tile's grid and the Main Menu's grid.
     EXPECT_EQ(run.pixel(124, 0), 15);
@@ -85,11 +79,11 @@ TEST_P(TitleBoxDismissal, ClosesTheBoxAndShowsTheEditor)
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyKeyOrButton, TitleBoxDismissal,
-                         ::testing::Values("key x\n", "key F1\n", "click left 10 10\n", "click right 300 100\n"),
+                         ::testing::Values("key x\n", "key F1\n", "click left 10 10\n",
+                                           "click right 300 100\n"),
                          dismissalname);
 
-TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
-{
+TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots) {
     const Scenario run = runscenario("key x\nwait 1\nmove 318 199\nwait 1\n");
     // Colour 15 heads the Colour Selection, framed in white, and is framed
     // in dark grey in the Colour Map (cell 15 of the first row).
@@ -114,15 +108,13 @@ TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots)
             EXPECT_EQ(cluster[c][r], expected[r][c]) << c << "," << r;
 }
 
-TEST(StartUp, QuitFromTheFileMenuEndsWithTheBanner)
-{
+TEST(StartUp, QuitFromTheFileMenuEndsWithTheBanner) {
     const Scenario run = testsupport::runscriptbinary("key x\nwait 1\nkey f\nkey q\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, BANNERTEXT);
 }
 
-TEST(StartUp, WithoutADisplayTheProgramEndsWithStatusTwoAndTheReason)
-{
+TEST(StartUp, WithoutADisplayTheProgramEndsWithStatusTwoAndTheReason) {
     ::testing::internal::CaptureStderr();
     const Scenario run = runscenario("wait 1\n", {.host = {.mouse = true, .display = false}});
     const std::string err = ::testing::internal::GetCapturedStderr();

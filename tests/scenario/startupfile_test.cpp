@@ -8,8 +8,8 @@
 
 #include "document/document.h"
 #include "platform/adapter/bios.h"
-#include "support/screenpoints.h"
 #include "support/scenario.h"
+#include "support/screenpoints.h"
 
 using testsupport::runscenario;
 using testsupport::Scenario;
@@ -17,20 +17,17 @@ using testsupport::ScenarioOptions;
 
 namespace {
 
-void writefile(const std::string& path, const std::string& bytes)
-{
+void writefile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string header(char tiles, char map, char colours)
-{
+std::string header(char tiles, char map, char colours) {
     return std::string("MOSARIX\x01\x01", 9) + '\0' + tiles + map + colours + "***";
 }
 
 } // namespace
 
-TEST(StartupFile, TilesFromTheFileAppearInEveryView)
-{
+TEST(StartupFile, TilesFromTheFileAppearInEveryView) {
     // Two tiles: tile 1 has pixel (3, 2) in colour 12.
     std::string tiles(2 * 256, '\0');
     tiles[256 + 2 * 16 + 3] = 12;
@@ -48,8 +45,7 @@ TEST(StartupFile, TilesFromTheFileAppearInEveryView)
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 3, points::CLUSTER_Y + 2), 12) << "Cluster";
 }
 
-TEST(StartupFile, AFileWithOnlyAMapKeepsTheBlankTilesAndTheStartUpPalette)
-{
+TEST(StartupFile, AFileWithOnlyAMapKeepsTheBlankTilesAndTheStartUpPalette) {
     std::string cells(20 * 11, '\0');
     cells[5] = 9;
     ScenarioOptions options;

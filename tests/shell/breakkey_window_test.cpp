@@ -15,10 +15,8 @@ using namespace std::chrono_literals;
 
 // The window build started from a terminal: the terminal's break key (SIGINT)
 // does not end it; it is still running and showing its window afterwards.
-TEST(BreakKey, WindowProgramKeepsRunningAfterTheTerminalsBreak)
-{
-    if (!testsupport::XServer::installed())
-        GTEST_SKIP() << "no virtual X server";
+TEST(BreakKey, WindowProgramKeepsRunningAfterTheTerminalsBreak) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no virtual X server";
     testsupport::XServer xserver;
     ASSERT_TRUE(xserver.running());
 
@@ -27,8 +25,7 @@ TEST(BreakKey, WindowProgramKeepsRunningAfterTheTerminalsBreak)
     ASSERT_GE(child, 0);
     if (child == 0) {
         setenv("DISPLAY", xserver.display().c_str(), 1);
-        if (chdir("/tmp") != 0)
-            _exit(126);
+        if (chdir("/tmp") != 0) _exit(126);
         execl(program.c_str(), program.c_str(), "/k", static_cast<char*>(nullptr));
         _exit(127);
     }

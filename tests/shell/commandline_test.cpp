@@ -10,8 +10,7 @@
 
 namespace {
 
-void parse(std::vector<std::string> args)
-{
+void parse(std::vector<std::string> args) {
     args.insert(args.begin(), "mosarix");
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -27,8 +26,7 @@ struct AcceptedCase {
     int tilesize;
 };
 
-TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize)
-{
+TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
     const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
     const std::vector<AcceptedCase> cases = {
         {{}, "tiles.dat", 0, 16},
@@ -55,13 +53,11 @@ TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize)
     }
 }
 
-std::string rejection(char letter)
-{
+std::string rejection(char letter) {
     return std::string("Unknown option \"") + letter + "\"\n" + USAGETEXT + BANNERTEXT + "\n";
 }
 
-TEST(CommandLine, UnknownLetterEndsWithMessageUsageAndStatusOne)
-{
+TEST(CommandLine, UnknownLetterEndsWithMessageUsageAndStatusOne) {
     EXPECT_EXIT(parse({"/K"}), testing::ExitedWithCode(1),
                 testing::Matcher<const std::string&>(rejection('K')));
     EXPECT_EXIT(parse({"/8/k"}), testing::ExitedWithCode(1),
@@ -72,8 +68,7 @@ TEST(CommandLine, UnknownLetterEndsWithMessageUsageAndStatusOne)
 
 // The real binaries, as a user runs them: a bad option is refused before
 // anything else happens, with nothing on stdout.
-TEST(CommandLine, BinariesRefuseBadOptionsBeforeStarting)
-{
+TEST(CommandLine, BinariesRefuseBadOptionsBeforeStarting) {
     const std::string bin = MOSARIX_BINARY_DIR;
     const std::string script = testsupport::writetempfile("wait 1\n");
     struct Case {

@@ -11,8 +11,7 @@ struct GeometryRow {
     int mapviewcols, mapviewrows;
 };
 
-void expectrow(const GeometryRow& row)
-{
+void expectrow(const GeometryRow& row) {
     settilegeometry(row.size);
     EXPECT_EQ(tilewidth, row.tilewidth);
     EXPECT_EQ(tileheight, row.tileheight);
@@ -33,18 +32,15 @@ void expectrow(const GeometryRow& row)
 
 // Expected rows follow the rules: the tile size, its log2, its square, size / 4,
 // and the fixed pixel areas 128 x 64 (selection), 96 x 64 (cluster), 320 x 178 (map view).
-TEST(TileGeometry, SixteenPixelRow)
-{
+TEST(TileGeometry, SixteenPixelRow) {
     expectrow({16, 16, 16, 4, 4, 256, 4, 64, 8, 4, 32, 8, 6, 4, 20, 11});
 }
 
-TEST(TileGeometry, EightPixelRow)
-{
+TEST(TileGeometry, EightPixelRow) {
     expectrow({8, 8, 8, 3, 3, 64, 2, 16, 16, 8, 128, 2, 12, 8, 40, 22});
 }
 
-TEST(TileGeometry, AnySizeButEightSelectsSixteenPixels)
-{
+TEST(TileGeometry, AnySizeButEightSelectsSixteenPixels) {
     for (int size : {0, 4, 9, 32, -8}) {
         SCOPED_TRACE(size);
         expectrow({size, 16, 16, 4, 4, 256, 4, 64, 8, 4, 32, 8, 6, 4, 20, 11});

@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(BreakKey, BreakIsAnsweredWithContinue)
-{
+TEST(BreakKey, BreakIsAnsweredWithContinue) {
     installbreakhandler();
     EXPECT_EQ(std::raise(SIGINT), 0);
     SUCCEED() << "still running after the break";
@@ -17,8 +16,7 @@ TEST(BreakKey, BreakIsAnsweredWithContinue)
 
 // A write that meets a device error fails like any other stream operation:
 // the program goes on, and the stream's error indicator tells the caller.
-TEST(DeviceErrors, WriteToAClosedPipeFailsWithoutEndingTheProgram)
-{
+TEST(DeviceErrors, WriteToAClosedPipeFailsWithoutEndingTheProgram) {
     installcriticalhandler();
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

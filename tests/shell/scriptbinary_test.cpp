@@ -9,8 +9,7 @@ namespace {
 
 const std::string scriptbinary = std::string(MOSARIX_BINARY_DIR) + "/mosarix-script";
 
-TEST(ScriptBinary, MissingOrUnreadableScriptIsRefused)
-{
+TEST(ScriptBinary, MissingOrUnreadableScriptIsRefused) {
     struct Case {
         std::vector<std::string> command;
         std::string err;
@@ -35,9 +34,9 @@ TEST(ScriptBinary, MissingOrUnreadableScriptIsRefused)
 
 namespace {
 
-TEST(ScriptBinary, ScriptThatRunsOutFirstEndsWithStatusThree)
-{
-    const std::string script = testsupport::writetempfile("# no key: the program still waits\nwait 3\n");
+TEST(ScriptBinary, ScriptThatRunsOutFirstEndsWithStatusThree) {
+    const std::string script =
+        testsupport::writetempfile("# no key: the program still waits\nwait 3\n");
     // The exit handlers of start-up still find the host (no crash after the message).
     const std::vector<std::vector<std::string>> commands = {
         {scriptbinary, script}, {scriptbinary, script, "/k"}, {scriptbinary, script, "/8"}};
@@ -51,14 +50,13 @@ TEST(ScriptBinary, ScriptThatRunsOutFirstEndsWithStatusThree)
     }
 }
 
-TEST(WindowBinary, NoDisplayEndsWithStatusTwoOnTheTerminal)
-{
+TEST(WindowBinary, NoDisplayEndsWithStatusTwoOnTheTerminal) {
     // Left to itself SDL falls back to a driver that shows nothing: that is no display too.
     for (const char* driver : {"SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
         SCOPED_TRACE(driver);
-        const testsupport::ProcessResult result = testsupport::runprocess(
-            {std::string(MOSARIX_BINARY_DIR) + "/mosarix", "/8"},
-            {"DISPLAY", "WAYLAND_DISPLAY", driver});
+        const testsupport::ProcessResult result =
+            testsupport::runprocess({std::string(MOSARIX_BINARY_DIR) + "/mosarix", "/8"},
+                                    {"DISPLAY", "WAYLAND_DISPLAY", driver});
         const std::string message = "MOSARIX requires a VGA card with 256K RAM.\n\n";
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.err.substr(0, message.size()), message);

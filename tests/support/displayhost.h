@@ -9,7 +9,7 @@
 namespace testsupport {
 
 class DisplayHost final : public host::Host {
-public:
+  public:
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return false; }
     void pump() override {}

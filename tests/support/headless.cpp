@@ -41,7 +41,8 @@ bool untilscriptends(const std::function<void()>& body) {
 
 void playscript(long long limit) {
     untilscriptends([limit] {
-        for (long long i = 0; i < limit; ++i) host::current().pump();
+        for (long long i = 0; i < limit; ++i)
+            host::current().pump();
     });
 }
 
@@ -52,7 +53,8 @@ std::uint8_t shownpixel(int x, int y) {
 }
 
 std::uint32_t shownrgb(int x, int y) {
-    std::vector<std::uint32_t> frame(static_cast<std::size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT);
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(host::SCREEN_WIDTH) *
+                                     host::SCREEN_HEIGHT);
     host::convertframe(frame.data(), host::SCREEN_WIDTH, 1, host::daclookup(), y, y);
     return frame[static_cast<std::size_t>(y) * host::SCREEN_WIDTH + static_cast<std::size_t>(x)];
 }

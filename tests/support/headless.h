@@ -16,7 +16,7 @@ namespace testsupport {
 //   testsupport::HeadlessRun run("click left 10 10\nkey q\n");
 //   testsupport::HeadlessRun nomouse("key Esc\n", {.mouse = false});
 class HeadlessRun {
-public:
+  public:
     explicit HeadlessRun(const std::string& script, headless::Options options = {});
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
@@ -24,7 +24,7 @@ public:
 
     headless::HeadlessHost& host() { return *installed; }
 
-private:
+  private:
     headless::HeadlessHost* installed;
 };
 

@@ -12,7 +12,8 @@ struct RgbImage {
     std::vector<unsigned char> rgb; // three bytes a pixel, row by row
 
     std::vector<int> at(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 };

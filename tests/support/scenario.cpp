@@ -12,8 +12,7 @@
 
 namespace testsupport {
 
-int Scenario::count(int x1, int y1, int x2, int y2, int colour) const
-{
+int Scenario::count(int x1, int y1, int x2, int y2, int colour) const {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
@@ -21,29 +20,23 @@ int Scenario::count(int x1, int y1, int x2, int y2, int colour) const
     return n;
 }
 
-bool Scenario::filled(int x1, int y1, int x2, int y2, int colour) const
-{
+bool Scenario::filled(int x1, int y1, int x2, int y2, int colour) const {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (pixel(x, y) != colour)
-                return false;
+            if (pixel(x, y) != colour) return false;
     return true;
 }
 
-std::string makeworkdir()
-{
+std::string makeworkdir() {
     std::string pattern = "/tmp/mosarix-scenario-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        return "/tmp";
+    if (!mkdtemp(pattern.data())) return "/tmp";
     return pattern;
 }
 
-Scenario runscenario(const std::string& script, const ScenarioOptions& options)
-{
+Scenario runscenario(const std::string& script, const ScenarioOptions& options) {
     Scenario result;
     result.workdir = options.workdir.empty() ? makeworkdir() : options.workdir;
-    if (chdir(result.workdir.c_str()) != 0)
-        result.workdir.clear();
+    if (chdir(result.workdir.c_str()) != 0) result.workdir.clear();
 
     std::vector<std::string> args{"mosarix"};
     args.insert(args.end(), options.args.begin(), options.args.end());
@@ -54,13 +47,12 @@ Scenario runscenario(const std::string& script, const ScenarioOptions& options)
 
     HeadlessRun run(script, options.host);
     result.scriptended = untilscriptends([&] {
-        result.status = mosarixmain(static_cast<int>(args.size()), argv.data(), EntryOptions{false});
+        result.status =
+            mosarixmain(static_cast<int>(args.size()), argv.data(), EntryOptions{false});
     });
-    if (result.scriptended)
-        result.status = host::SCRIPT_ENDED_STATUS;
+    if (result.scriptended) result.status = host::SCRIPT_ENDED_STATUS;
 
-    if (messagetext)
-        result.message = std::string(messagetext).substr(0, MESSAGE_MAXCHARS);
+    if (messagetext) result.message = std::string(messagetext).substr(0, MESSAGE_MAXCHARS);
     result.screen.resize(320 * 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)
@@ -68,8 +60,7 @@ Scenario runscenario(const std::string& script, const ScenarioOptions& options)
     return result;
 }
 
-Scenario runscriptbinary(const std::string& script, const ScenarioOptions& options)
-{
+Scenario runscriptbinary(const std::string& script, const ScenarioOptions& options) {
     Scenario result;
     result.workdir = options.workdir.empty() ? makeworkdir() : options.workdir;
     const std::string path = result.workdir + "/input.script";

@@ -21,16 +21,16 @@ namespace testsupport {
 struct ScenarioOptions {
     std::vector<std::string> args = {}; // the command line after the program's name
     headless::Options host = {};
-    std::string workdir = {};      // where the program runs; empty: a new empty directory
+    std::string workdir = {}; // where the program runs; empty: a new empty directory
 };
 
 struct Scenario {
-    int status = -1;          // the exit status; host::SCRIPT_ENDED_STATUS when the script ran out
+    int status = -1; // the exit status; host::SCRIPT_ENDED_STATUS when the script ran out
     bool scriptended = false;
-    std::string message;      // the message line's text as shown (at most 38 characters)
-    std::string workdir;      // where the program ran
+    std::string message;              // the message line's text as shown (at most 38 characters)
+    std::string workdir;              // where the program ran
     std::vector<std::uint8_t> screen; // the shown page at the end, 320 x 200 colour indices
-    std::string out;          // standard output and error (runscriptbinary only)
+    std::string out;                  // standard output and error (runscriptbinary only)
     std::string err;
 
     std::uint8_t pixel(int x, int y) const { return screen[static_cast<std::size_t>(y) * 320 + x]; }

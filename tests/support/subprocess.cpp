@@ -12,48 +12,41 @@ namespace testsupport {
 
 namespace {
 
-std::string tempdir()
-{
+std::string tempdir() {
     const char* dir = std::getenv("TMPDIR");
     return dir != nullptr && *dir != '\0' ? dir : "/tmp";
 }
 
-std::string readwhole(const std::string& path)
-{
+std::string readwhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-int maketemp(std::string& path, const std::string& suffix)
-{
+int maketemp(std::string& path, const std::string& suffix) {
     path = tempdir() + "/mosarix-test-XXXXXX" + suffix;
     return mkstemps(path.data(), static_cast<int>(suffix.size()));
 }
 
 } // namespace
 
-std::string writetempfile(const std::string& text, const std::string& suffix)
-{
+std::string writetempfile(const std::string& text, const std::string& suffix) {
     std::string path;
     const int fd = maketemp(path, suffix);
-    if (fd < 0)
-        return "";
+    if (fd < 0) return "";
     const ssize_t written = write(fd, text.data(), text.size());
     close(fd);
     return written == static_cast<ssize_t>(text.size()) ? path : "";
 }
 
 ProcessResult runprocess(const std::vector<std::string>& command,
-                         const std::vector<std::string>& environment, const std::string& workdir)
-{
+                         const std::vector<std::string>& environment, const std::string& workdir) {
     ProcessResult result;
     std::string outpath, errpath;
     const int outfd = maketemp(outpath, ".out");
     const int errfd = maketemp(errpath, ".err");
-    if (outfd < 0 || errfd < 0 || command.empty())
-        return result;
+    if (outfd < 0 || errfd < 0 || command.empty()) return result;
 
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -69,8 +62,7 @@ ProcessResult runprocess(const std::vector<std::string>& command,
             else
                 setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
         }
-        if (!workdir.empty() && chdir(workdir.c_str()) != 0)
-            _exit(127);
+        if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
         std::vector<char*> argv;
         for (const std::string& arg : command)
             argv.push_back(const_cast<char*>(arg.c_str()));

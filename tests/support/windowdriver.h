@@ -25,7 +25,7 @@ struct Picture {
 };
 
 class EditorWindow {
-public:
+  public:
     // Starts mosarix in a new empty folder; ok() tells whether its window came up.
     explicit EditorWindow(const std::vector<std::string>& args = {});
 
@@ -44,7 +44,7 @@ public:
     // Takes pictures until the condition holds or about three seconds pass.
     bool waitfor(const std::function<bool(const Picture&)>& condition, Picture* last = nullptr);
 
-private:
+  private:
     testsupport::XServer x;
     std::string workdir;
     std::unique_ptr<testsupport::Background> app;

@@ -28,7 +28,9 @@ std::string findprogram(const std::string& name) {
     return "";
 }
 
-void sleepms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepms(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::string readwhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,8 +48,8 @@ std::string tempname(const char* suffix) {
 }
 
 // Starts a program with stdin from /dev/null and its output in the given files.
-pid_t spawn(const std::vector<std::string>& command, const std::string& display, const std::string& workdir,
-            const std::string& outpath, const std::string& errpath) {
+pid_t spawn(const std::vector<std::string>& command, const std::string& display,
+            const std::string& workdir, const std::string& outpath, const std::string& errpath) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child != 0) return child;
@@ -64,11 +66,13 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& display,
     if (lsan.find("suppressions=") == std::string::npos) {
         const std::string suppressions =
             std::string("suppressions=") + MOSARIX_SOURCE_DIR + "/tests/support/windowleaks.supp";
-        setenv("LSAN_OPTIONS", (lsan.empty() ? suppressions : lsan + ":" + suppressions).c_str(), 1);
+        setenv("LSAN_OPTIONS", (lsan.empty() ? suppressions : lsan + ":" + suppressions).c_str(),
+               1);
     }
     if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
     std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
@@ -87,7 +91,9 @@ void stop(pid_t pid) {
 
 } // namespace
 
-bool XServer::installed() { return !findprogram("Xvfb").empty(); }
+bool XServer::installed() {
+    return !findprogram("Xvfb").empty();
+}
 
 // Xvfb picks a free display number itself and writes it to a pipe, so
 // servers started side by side by parallel tests never share a number.
@@ -117,7 +123,8 @@ XServer::XServer() {
     }
     std::string number;
     char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
     close(fds[0]);
     if (number.empty() || waitpid(child, nullptr, WNOHANG) != 0) {
         stop(child);
@@ -127,7 +134,9 @@ XServer::XServer() {
     name = ":" + number;
 }
 
-XServer::~XServer() { stop(pid); }
+XServer::~XServer() {
+    stop(pid);
+}
 
 std::string XServer::run(const std::string& commandline, int* status) const {
     const std::string full = "DISPLAY=" + name + " " + commandline + " 2>/dev/null";
@@ -138,7 +147,8 @@ std::string XServer::run(const std::string& commandline, int* status) const {
         return out;
     }
     char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
     const int code = pclose(pipe);
     if (status) *status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
     return out;
@@ -190,9 +200,15 @@ bool Background::waitexit(int milliseconds, int& status) {
     return false;
 }
 
-bool Background::alive() { return !ended && waitpid(pid, nullptr, WNOHANG) == 0; }
+bool Background::alive() {
+    return !ended && waitpid(pid, nullptr, WNOHANG) == 0;
+}
 
-std::string Background::out() const { return readwhole(outpath); }
-std::string Background::err() const { return readwhole(errpath); }
+std::string Background::out() const {
+    return readwhole(outpath);
+}
+std::string Background::err() const {
+    return readwhole(errpath);
+}
 
 } // namespace testsupport

@@ -12,7 +12,7 @@ namespace testsupport {
 // Xvfb on a display number of its own choosing, started with -noreset;
 // stopped on destruction.
 class XServer {
-public:
+  public:
     static bool installed();
     XServer();
     ~XServer();
@@ -27,15 +27,16 @@ public:
     // The whole screen, as 0x00RRGGBB values, width x height.
     bool screenshot(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
 
-private:
+  private:
     pid_t pid = -1;
     std::string name;
 };
 
 // A program started in the background with DISPLAY set, its output kept.
 class Background {
-public:
-    Background(const std::vector<std::string>& command, const std::string& display, const std::string& workdir);
+  public:
+    Background(const std::vector<std::string>& command, const std::string& display,
+               const std::string& workdir);
     ~Background();
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
@@ -46,7 +47,7 @@ public:
     std::string out() const;
     std::string err() const;
 
-private:
+  private:
     pid_t pid = -1;
     bool ended = false;
     std::string outpath, errpath;

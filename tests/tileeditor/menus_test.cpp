@@ -5,8 +5,8 @@
 
 #include "document/document.h"
 #include "support/scenario.h"
-#include "tileeditor/menus.h"
 #include "support/screenpoints.h"
+#include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/object.h"
 
@@ -16,8 +16,7 @@ using testsupport::Scenario;
 namespace {
 
 // Options Menu items: 1 x 2 cells of 80 x 10 from (239, 30).
-std::string optionsitem(int item)
-{
+std::string optionsitem(int item) {
     return points::at(279, 35 + item * 10);
 }
 
@@ -30,15 +29,13 @@ struct MenuPlace {
     int text, back, hot, grid;
 };
 
-void PrintTo(const MenuPlace& c, std::ostream* os)
-{
+void PrintTo(const MenuPlace& c, std::ostream* os) {
     *os << c.name;
 }
 
 class MenuPlaces : public ::testing::TestWithParam<MenuPlace> {};
 
-TEST_P(MenuPlaces, LandBesideTheMainMenuInTheirColours)
-{
+TEST_P(MenuPlaces, LandBesideTheMainMenuInTheirColours) {
     const MenuPlace& m = GetParam();
     const Scenario run = runscenario(points::dismiss + points::park + m.keys);
     const int right = m.x + m.width - 1;
@@ -62,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuPlace{"Options", "key o\n", 239, 30, 81, 21, 1, 12, 15, 1, 1}),
     [](const ::testing::TestParamInfo<MenuPlace>& p) { return std::string(p.param.name); });
 
-TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace)
-{
-    const Scenario run = runscenario(points::dismiss + points::dot(0, 0) + points::park + "key o\nkey g\n");
+TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace) {
+    const Scenario run =
+        runscenario(points::dismiss + points::dot(0, 0) + points::park + "key o\nkey g\n");
     EXPECT_EQ(gridlabel[0], ' ');
     EXPECT_EQ(edittile->x, 125);
     EXPECT_EQ(edittile->y, 1);
@@ -74,10 +71,10 @@ TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace)
     EXPECT_TRUE(run.filled(125, 1, 128, 4, 15)) << "pixel (0, 0) fills its whole cell";
 }
 
-TEST(OptionsMenu, GridOnAgainPutsTheGridBack)
-{
-    const Scenario run = runscenario(points::dismiss + "key o\nkey g\n" + points::click("left", optionsitem(0)) +
-                                     points::click("left", "20 150") + points::park);
+TEST(OptionsMenu, GridOnAgainPutsTheGridBack) {
+    const Scenario run =
+        runscenario(points::dismiss + "key o\nkey g\n" + points::click("left", optionsitem(0)) +
+                    points::click("left", "20 150") + points::park);
     EXPECT_EQ(gridlabel[0], '*');
     EXPECT_EQ(edittile->x, 124);
     EXPECT_EQ(edittile->y, 0);
@@ -87,17 +84,16 @@ TEST(OptionsMenu, GridOnAgainPutsTheGridBack)
     EXPECT_EQ(run.pixel(125, 30), 0) << "a cell";
 }
 
-TEST(OptionsMenu, ShowallTogglesTheTileSelectionAndTheMarker)
-{
+TEST(OptionsMenu, ShowallTogglesTheTileSelectionAndTheMarker) {
     runscenario(points::dismiss + "key o\nkey s\n");
     EXPECT_EQ(showall, 1);
     EXPECT_EQ(showalllabel[0], '*');
     EXPECT_EQ(tileselection->cols, 16);
 }
 
-TEST(OptionsMenu, AClickOutsideChangesNothingAndPutsTheScreenBack)
-{
-    const Scenario run = runscenario(points::dismiss + "key o\n" + points::click("left", "20 150") + points::park);
+TEST(OptionsMenu, AClickOutsideChangesNothingAndPutsTheScreenBack) {
+    const Scenario run =
+        runscenario(points::dismiss + "key o\n" + points::click("left", "20 150") + points::park);
     EXPECT_EQ(recentcolours[0], 15) << "the click went to no colour";
     EXPECT_EQ(showall, 0);
     EXPECT_EQ(edittile->grid, 15);
@@ -113,15 +109,13 @@ struct MainItem {
     std::function<bool(const Scenario&)> done;
 };
 
-void PrintTo(const MainItem& c, std::ostream* os)
-{
+void PrintTo(const MainItem& c, std::ostream* os) {
     *os << c.name;
 }
 
 class MainMenuItems : public ::testing::TestWithParam<MainItem> {};
 
-TEST_P(MainMenuItems, DoWhatTheirLabelsSay)
-{
+TEST_P(MainMenuItems, DoWhatTheirLabelsSay) {
     const MainItem& c = GetParam();
     const Scenario run = runscenario(points::dismiss + points::dot(5, 5) +
                                      points::click("left", points::mainitem(c.item)) + c.after);
@@ -131,12 +125,17 @@ TEST_P(MainMenuItems, DoWhatTheirLabelsSay)
 INSTANTIATE_TEST_SUITE_P(
     Items, MainMenuItems,
     ::testing::Values(
-        MainItem{"File", 0, "", [](const Scenario& r) { return r.message == "File = \"tiles.dat\""; }},
+        MainItem{"File", 0, "",
+                 [](const Scenario& r) { return r.message == "File = \"tiles.dat\""; }},
         MainItem{"Undo", 1, "", [](const Scenario&) { return tileset[1][5 * 16 + 5] == 0; }},
-        MainItem{"More", 2, "", [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
-        MainItem{"Zoom", 3, "", [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
+        MainItem{
+            "More", 2, "",
+            [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
+        MainItem{"Zoom", 3, "",
+                 [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
         MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == 0; }},
-        MainItem{"Tools", 5, "key r\n", [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
+        MainItem{"Tools", 5, "key r\n",
+                 [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
         MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == 0; }},
         MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

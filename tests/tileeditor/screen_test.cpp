@@ -13,8 +13,7 @@ using testsupport::shownpixel;
 
 namespace {
 
-int litpixels(int x1, int y1, int x2, int y2)
-{
+int litpixels(int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
@@ -24,8 +23,7 @@ int litpixels(int x1, int y1, int x2, int y2)
 
 } // namespace
 
-TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea)
-{
+TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea) {
     runscenario("key x\nwait 1\nmove 318 199\nwait 1\n");
     leavetileeditor();
     EXPECT_EQ(litpixels(0, 0, 319, 186), 0);
@@ -33,8 +31,7 @@ TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea)
     EXPECT_EQ(currentdefaulthandler, clearkeyhandler);
 }
 
-TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster)
-{
+TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
     runscenario("key x\nwait 1\nkey z\nmove 318 199\nwait 1\n");
     leavetileeditor();
     entertileeditor();
@@ -46,8 +43,7 @@ TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster)
     EXPECT_EQ(litpixels(124, 0, 188, 41), 0) << "no Edit Tile";
 }
 
-TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize)
-{
+TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize) {
     runscenario("key x\nwait 1\nkey m\nkey m\ndrag left 69 66 38 34\nmove 318 199\nwait 1\n");
     leavetileeditor();
     entertileeditor();
@@ -57,8 +53,7 @@ TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize)
     EXPECT_EQ(shownpixel(37, 34), 12) << "the Sizer at the 2 x 2 cluster's corner";
 }
 
-TEST(TileEditorScreen, ComingBackInPasteKeepsThePasteBoxesTheSizeOfTheirBuffers)
-{
+TEST(TileEditorScreen, ComingBackInPasteKeepsThePasteBoxesTheSizeOfTheirBuffers) {
     // A 3 x 2 copy on the Edit Tile puts the editor in Paste; the Zoomed
     // Cluster's buffer is still 1 x 1.
     runscenario("key x\nwait 1\ndrag left 134 6 126 2\nmove 318 199\nwait 1\n");

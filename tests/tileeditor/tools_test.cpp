@@ -19,8 +19,7 @@ namespace {
 constexpr int N = 16;
 using Tile = std::array<int, N * N>;
 
-Tile tile(int n)
-{
+Tile tile(int n) {
     Tile t{};
     for (int i = 0; i < N * N; ++i)
         t[i] = tileset[n][i];
@@ -33,8 +32,7 @@ struct Dot {
 };
 const std::vector<Dot> pattern = {{0, 0}, {3, 1}, {15, 2}, {6, 15}};
 
-std::string drawpattern()
-{
+std::string drawpattern() {
     std::string s;
     for (const Dot& d : pattern)
         s += points::dot(d.x, d.y);
@@ -42,8 +40,7 @@ std::string drawpattern()
 }
 
 // The pattern after moving every pixel by a rule.
-Tile moved(const std::function<Dot(Dot)>& rule)
-{
+Tile moved(const std::function<Dot(Dot)>& rule) {
     Tile t{};
     for (const Dot& d : pattern) {
         const Dot to = rule(d);
@@ -58,8 +55,7 @@ struct ToolCase {
     std::function<Dot(Dot)> rule;
 };
 
-void PrintTo(const ToolCase& c, std::ostream* os)
-{
+void PrintTo(const ToolCase& c, std::ostream* os) {
     *os << c.name;
 }
 
@@ -67,8 +63,7 @@ class ToolKeys : public ::testing::TestWithParam<ToolCase> {};
 
 } // namespace
 
-TEST_P(ToolKeys, MoveEveryPixelByTheirRule)
-{
+TEST_P(ToolKeys, MoveEveryPixelByTheirRule) {
     const ToolCase& c = GetParam();
     std::string script = points::dismiss + drawpattern() + "key t\n";
     for (const char* k = c.keys; *k; ++k)
@@ -79,70 +74,85 @@ TEST_P(ToolKeys, MoveEveryPixelByTheirRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, ToolKeys,
-    ::testing::Values(
-        ToolCase{"HFlip", "h", [](Dot d) { return Dot{N - 1 - d.x, d.y}; }},
-        ToolCase{"VFlip", "v", [](Dot d) { return Dot{d.x, N - 1 - d.y}; }},
-        ToolCase{"Rotate", "t", [](Dot d) { return Dot{N - 1 - d.y, d.x}; }},
-        ToolCase{"RotateFourTimes", "tttt", [](Dot d) { return d; }},
-        ToolCase{"LShift", "l", [](Dot d) { return Dot{(d.x + N - 1) % N, d.y}; }},
-        ToolCase{"RShift", "r", [](Dot d) { return Dot{(d.x + 1) % N, d.y}; }},
-        ToolCase{"LShiftThenRShift", "lr", [](Dot d) { return d; }},
-        ToolCase{"UShift", "u", [](Dot d) { return Dot{d.x, (d.y + N - 1) % N}; }},
-        ToolCase{"DShift", "d", [](Dot d) { return Dot{d.x, (d.y + 1) % N}; }},
-        ToolCase{"HFlipTwice", "hh", [](Dot d) { return d; }}),
+    ::testing::Values(ToolCase{"HFlip", "h",
+                               [](Dot d) {
+                                   return Dot{N - 1 - d.x, d.y};
+                               }},
+                      ToolCase{"VFlip", "v",
+                               [](Dot d) {
+                                   return Dot{d.x, N - 1 - d.y};
+                               }},
+                      ToolCase{"Rotate", "t",
+                               [](Dot d) {
+                                   return Dot{N - 1 - d.y, d.x};
+                               }},
+                      ToolCase{"RotateFourTimes", "tttt", [](Dot d) { return d; }},
+                      ToolCase{"LShift", "l",
+                               [](Dot d) {
+                                   return Dot{(d.x + N - 1) % N, d.y};
+                               }},
+                      ToolCase{"RShift", "r",
+                               [](Dot d) {
+                                   return Dot{(d.x + 1) % N, d.y};
+                               }},
+                      ToolCase{"LShiftThenRShift", "lr", [](Dot d) { return d; }},
+                      ToolCase{"UShift", "u",
+                               [](Dot d) {
+                                   return Dot{d.x, (d.y + N - 1) % N};
+                               }},
+                      ToolCase{"DShift", "d",
+                               [](Dot d) {
+                                   return Dot{d.x, (d.y + 1) % N};
+                               }},
+                      ToolCase{"HFlipTwice", "hh", [](Dot d) { return d; }}),
     [](const ::testing::TestParamInfo<ToolCase>& p) { return std::string(p.param.name); });
 
-TEST(Tools, RotateTakesTheTopLeftPixelToTheTopRight)
-{
+TEST(Tools, RotateTakesTheTopLeftPixelToTheTopRight) {
     runscenario(points::dismiss + points::dot(0, 0) + "key t\nkey t\nkey Esc\n" + points::park);
     Tile expected{};
     expected[15] = 15;
     EXPECT_EQ(tile(1), expected);
 }
 
-TEST(Tools, EightPixelTilesTurnAndShiftWithinEightPixels)
-{
+TEST(Tools, EightPixelTilesTurnAndShiftWithinEightPixels) {
     testsupport::ScenarioOptions options;
     options.args = {"/8"};
     // (0, 0) turns to (7, 0), then shifts left to (6, 0); (7, 7) turns to
     // (0, 7), then wraps round to (7, 7).
-    runscenario(points::dismiss + points::dot(0, 0, 8) + points::dot(7, 7, 8) + "key t\nkey t\nkey l\nkey Esc\n" +
-                    points::park,
+    runscenario(points::dismiss + points::dot(0, 0, 8) + points::dot(7, 7, 8) +
+                    "key t\nkey t\nkey l\nkey Esc\n" + points::park,
                 options);
     std::vector<int> set;
     for (int i = 0; i < 64; ++i)
-        if (tileset[1][i] != 0)
-            set.push_back(i);
+        if (tileset[1][i] != 0) set.push_back(i);
     EXPECT_EQ(set, (std::vector<int>{6, 63}));
 }
 
-TEST(Tools, ClearFillsWithTheCurrentColourAndClosesTheMenu)
-{
+TEST(Tools, ClearFillsWithTheCurrentColourAndClosesTheMenu) {
     // Colour 4 from the Colour Map, then Clear by pointer.
-    const Scenario run = runscenario(points::dismiss + points::click("left", points::colourcell(4)) + "key t\n" +
-                                     points::click("left", points::at(287, 35)) + points::park);
+    const Scenario run =
+        runscenario(points::dismiss + points::click("left", points::colourcell(4)) + "key t\n" +
+                    points::click("left", points::at(287, 35)) + points::park);
     Tile expected{};
     expected.fill(4);
     EXPECT_EQ(tile(1), expected);
     EXPECT_EQ(run.pixel(124 + 2, 2), 4) << "the Edit Tile shows the cleared tile";
 }
 
-TEST(Tools, OneUndoTakesBackEverythingDoneWhileTheMenuWasOpen)
-{
-    const Scenario run = runscenario(points::dismiss + drawpattern() + "key t\nkey h\nkey h\nkey h\nkey r\n" +
-                                     points::click("left", points::at(20, 150)) + "key u\n" + points::park);
+TEST(Tools, OneUndoTakesBackEverythingDoneWhileTheMenuWasOpen) {
+    const Scenario run =
+        runscenario(points::dismiss + drawpattern() + "key t\nkey h\nkey h\nkey h\nkey r\n" +
+                    points::click("left", points::at(20, 150)) + "key u\n" + points::park);
     EXPECT_EQ(tile(1), moved([](Dot d) { return d; }));
     EXPECT_EQ(run.pixel(124 + 2, 2), 15) << "the Edit Tile shows dot (0, 0) again";
 }
 
-TEST(Tools, OpeningAndClosingTheMenuMarksTheDocumentModified)
-{
+TEST(Tools, OpeningAndClosingTheMenuMarksTheDocumentModified) {
     runscenario(points::dismiss + "key t\nkey Esc\n" + points::park);
     EXPECT_EQ(modified, 1);
 }
 
-TEST(Tools, InZoomModeTheMenuLeavesZoomModeFirst)
-{
+TEST(Tools, InZoomModeTheMenuLeavesZoomModeFirst) {
     const Scenario run = runscenario(points::dismiss + "key z\nkey t\nkey Esc\n" + points::park);
     EXPECT_EQ(zoommode, 0);
     EXPECT_EQ(run.pixel(124, 30), 15) << "the Edit Tile's grid is back";

@@ -17,49 +17,39 @@ namespace {
 constexpr int BANNERSTATUS = 0;
 
 // Screen pixel of Edit Tile pixel (x, y).
-int editx(int x)
-{
+int editx(int x) {
     return 124 + x * 4 + 2;
 }
-int edity(int y)
-{
+int edity(int y) {
     return y * 4 + 2;
 }
 
 // A grid line of the Edit Tile: white.
-std::uint32_t white(const Picture& p)
-{
+std::uint32_t white(const Picture& p) {
     return p.at(124, 30);
 }
 
 // Colours of the start-up palette, loosely: 1 blue, 2 green, 12 light red.
-int red(std::uint32_t c)
-{
+int red(std::uint32_t c) {
     return static_cast<int>(c >> 16 & 0xFF);
 }
-int green(std::uint32_t c)
-{
+int green(std::uint32_t c) {
     return static_cast<int>(c >> 8 & 0xFF);
 }
-int blue(std::uint32_t c)
-{
+int blue(std::uint32_t c) {
     return static_cast<int>(c & 0xFF);
 }
-bool isblue(std::uint32_t c)
-{
+bool isblue(std::uint32_t c) {
     return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
 }
-bool isgreen(std::uint32_t c)
-{
+bool isgreen(std::uint32_t c) {
     return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
 }
-bool islightred(std::uint32_t c)
-{
+bool islightred(std::uint32_t c) {
     return red(c) > 0xE0 && green(c) > 0x40 && green(c) < 0x70 && blue(c) > 0x40 && blue(c) < 0x70;
 }
 
-bool titleboxshown(const Picture& p)
-{
+bool titleboxshown(const Picture& p) {
     // The title box fills the middle of the screen with its blue.
     int count = 0;
     for (int y = 76; y <= 124; ++y)
@@ -68,19 +58,16 @@ bool titleboxshown(const Picture& p)
     return count > 3000;
 }
 
-bool filemenuopen(const Picture& p)
-{
+bool filemenuopen(const Picture& p) {
     return p.at(225, 12) == white(p) && p.at(225, 97) == white(p);
 }
 
-bool questionshown(const Picture& p)
-{
+bool questionshown(const Picture& p) {
     // "Yes" on green, "No" on light red: the two answers of the question.
     return isgreen(p.at(108, 98)) && islightred(p.at(162, 98));
 }
 
-std::string readfile(const std::string& path)
-{
+std::string readfile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -93,17 +80,14 @@ const Dot dots[] = {{0, 0}, {5, 3}, {15, 15}, {8, 12}};
 } // namespace
 
 class EditorInAWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!testsupport::XServer::installed())
-            GTEST_SKIP() << "no Xvfb";
+  protected:
+    void SetUp() override {
+        if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
     }
 
     // The window up, the pointer parked at the bottom right, and the title
     // box shown and then taken away with a key.
-    static void pastthetitlebox(EditorWindow& editor)
-    {
+    static void pastthetitlebox(EditorWindow& editor) {
         ASSERT_TRUE(editor.ok()) << editor.program().err();
         editor.move(300, 190);
         ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
@@ -112,22 +96,18 @@ protected:
     }
 };
 
-TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
-{
+TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys) {
     EditorWindow editor;
     ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
 
     for (const Dot& d : dots)
         editor.click(3, editx(d.x), edity(d.y));
     editor.move(300, 190);
-    ASSERT_TRUE(editor.waitfor(
-        [](const Picture& q) {
-            for (const Dot& d : dots)
-                if (q.at(editx(d.x), edity(d.y)) != white(q))
-                    return false;
-            return q.at(editx(1), edity(1)) != white(q);
-        }))
-        << "the dots in the Edit Tile";
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) {
+        for (const Dot& d : dots)
+            if (q.at(editx(d.x), edity(d.y)) != white(q)) return false;
+        return q.at(editx(1), edity(1)) != white(q);
+    })) << "the dots in the Edit Tile";
 
     editor.key("f");
     ASSERT_TRUE(editor.waitfor(filemenuopen)) << "the File Menu";
@@ -139,7 +119,8 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
     EXPECT_EQ(status, BANNERSTATUS) << editor.program().err();
-    EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos) << editor.program().out();
+    EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos)
+        << editor.program().out();
 
     // The header, then "TILES16 16 n  *" and n tiles of 256 bytes: tile 1 holds the dots.
     const std::string file = readfile(editor.folder() + "/tiles.dat");
@@ -157,8 +138,7 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys)
         EXPECT_EQ(tile1[static_cast<std::size_t>(d.y * 16 + d.x)], 15) << d.x << ", " << d.y;
 }
 
-TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
-{
+TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges) {
     EditorWindow editor;
     ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
     editor.click(3, editx(4), edity(4));
@@ -179,8 +159,7 @@ TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges)
     EXPECT_NE(editor.program().out().find("MOSARIX 1.1"), std::string::npos);
 }
 
-TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce)
-{
+TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce) {
     EditorWindow editor;
     ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
     editor.close();

@@ -36,10 +36,12 @@ struct Placement {
     int sy(int py) const { return y + originy + py * scale + scale / 2; }
 };
 
-void sleepms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepms(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 class Window : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!testsupport::XServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
         server = std::make_unique<testsupport::XServer>();
@@ -61,7 +63,9 @@ protected:
         program = std::make_unique<testsupport::Background>(command, server->display(), workdir);
     }
 
-    std::string xdotool(const std::string& arguments) { return server->run("xdotool " + arguments); }
+    std::string xdotool(const std::string& arguments) {
+        return server->run("xdotool " + arguments);
+    }
 
     // Polls until the window is mapped with the given size.
     bool findwindow(Placement& p, int width, int height) {
@@ -69,7 +73,8 @@ protected:
             const std::string ids = xdotool("search --onlyvisible --name '^MOSARIX$'");
             if (!ids.empty()) {
                 p.window = std::atol(ids.c_str());
-                std::istringstream shell(xdotool("getwindowgeometry --shell " + std::to_string(p.window)));
+                std::istringstream shell(
+                    xdotool("getwindowgeometry --shell " + std::to_string(p.window)));
                 for (std::string line; std::getline(shell, line);) {
                     const auto eq = line.find('=');
                     if (eq == std::string::npos) continue;
@@ -92,7 +97,8 @@ protected:
 
     std::uint32_t at(int sx, int sy) const {
         if (sx < 0 || sy < 0 || sx >= screenwidth || sy >= screenheight) return 0xFFFFFFFF;
-        return screen[static_cast<std::size_t>(sy) * static_cast<std::size_t>(screenwidth) + static_cast<std::size_t>(sx)];
+        return screen[static_cast<std::size_t>(sy) * static_cast<std::size_t>(screenwidth) +
+                      static_cast<std::size_t>(sx)];
     }
     std::uint32_t pixel(const Placement& p, int px, int py) const { return at(p.sx(px), p.sy(py)); }
 
@@ -205,8 +211,10 @@ TEST_F(Window, InKeyboardModeTheArrowsMoveThePointerAndRightShiftPaints) {
     // From (160, 100): ten steps left of 3 and 31 steps up of 3 reach (130, 7),
     // inside Edit Tile pixel (1, 1).
     std::string keys;
-    for (int i = 0; i < 10; ++i) keys += " Left";
-    for (int i = 0; i < 31; ++i) keys += " Up";
+    for (int i = 0; i < 10; ++i)
+        keys += " Left";
+    for (int i = 0; i < 31; ++i)
+        keys += " Up";
     xdotool("key --delay 5" + keys);
     xdotool("key Shift_R");
     EXPECT_TRUE(waitfor(p, 4 + 1, 1 + 1, WHITE)) << "tile 1 painted, as the Cluster shows";
@@ -219,7 +227,8 @@ TEST_F(Window, InKeyboardModeTheArrowsMoveThePointerAndRightShiftPaints) {
 }
 
 TEST(WindowOptions, AnInvalidOptionPrintsTheUsageWithoutADisplay) {
-    const testsupport::ProcessResult r = testsupport::runprocess({binary, "/q"}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    const testsupport::ProcessResult r =
+        testsupport::runprocess({binary, "/q"}, {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Usage: mosarix [/8] [/k] [<filename>]"), std::string::npos) << r.err;
 }

@@ -21,16 +21,18 @@ inline constexpr std::uint16_t CRTC_DATA = 0x3D5;
 inline constexpr std::uint16_t INPUT_STATUS_1 = 0x3DA;
 
 // Sequencer register indices.
-inline constexpr std::uint8_t SEQ_MAP_MASK = 0x02;    // bit k: writes reach plane k
-inline constexpr std::uint8_t SEQ_MEMORY_MODE = 0x04; // 06h: chain-4 off, odd/even off, extended memory
+inline constexpr std::uint8_t SEQ_MAP_MASK = 0x02; // bit k: writes reach plane k
+inline constexpr std::uint8_t SEQ_MEMORY_MODE =
+    0x04; // 06h: chain-4 off, odd/even off, extended memory
 
 // Graphics Controller register indices.
-inline constexpr std::uint8_t GC_DATA_ROTATE = 0x03;    // 00h: no rotation, no logical operation
+inline constexpr std::uint8_t GC_DATA_ROTATE = 0x03;     // 00h: no rotation, no logical operation
 inline constexpr std::uint8_t GC_READ_MAP_SELECT = 0x04; // plane that a memory read returns
-inline constexpr std::uint8_t GC_MODE = 0x05;           // bits 0-1 write mode, bit 6 256-colour shift
+inline constexpr std::uint8_t GC_MODE = 0x05; // bits 0-1 write mode, bit 6 256-colour shift
 
 // CRT Controller register indices.
-inline constexpr std::uint8_t CRTC_START_ADDRESS_HIGH = 0x0C; // display start, high byte of the byte address
+inline constexpr std::uint8_t CRTC_START_ADDRESS_HIGH =
+    0x0C; // display start, high byte of the byte address
 inline constexpr std::uint8_t CRTC_START_ADDRESS_LOW = 0x0D;
 inline constexpr std::uint8_t CRTC_UNDERLINE_LOCATION = 0x14; // 00h: doubleword addressing off
 inline constexpr std::uint8_t CRTC_MODE_CONTROL = 0x17;       // E3h: byte addressing
@@ -55,19 +57,20 @@ std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset);
 void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
 
 // Direct views for hosts and tests.
-std::uint8_t* plane(int k);                 // 65,536 bytes of plane k (0-3)
+std::uint8_t* plane(int k); // 65,536 bytes of plane k (0-3)
 std::uint8_t planebyte(int k, std::uint32_t address);
 std::uint8_t pixel(int page, int x, int y); // pixel (x, y) of a page as the planar layout places it
 std::uint8_t register_value(std::uint16_t indexport, std::uint8_t index);
-std::uint16_t startaddress();             // byte address where the display starts
-bool graphicsmode();                       // true while mode 13h (unchained or not) is set
-bool unchained();                          // chain-4 off: four-plane layout in force
+std::uint16_t startaddress(); // byte address where the display starts
+bool graphicsmode();          // true while mode 13h (unchained or not) is set
+bool unchained();             // chain-4 off: four-plane layout in force
 
 // The DAC: 256 entries of red, green, blue, 6 bits each.
 struct DacEntry {
     std::uint8_t red, green, blue;
 };
-void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue); // keeps the low 6 bits
+void setdac(int index, std::uint8_t red, std::uint8_t green,
+            std::uint8_t blue); // keeps the low 6 bits
 DacEntry dac(int index);
 const DacEntry* dactable();
 

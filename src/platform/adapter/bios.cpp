@@ -50,7 +50,8 @@ void setmode(std::uint8_t mode) {
     const bool graphics = mode == 0x13;
     if (!graphics && mode != 0x03) return;
     programregisters(graphics ? MODE_13H : MODE_3);
-    for (auto& p : s.planes) p.fill(0);
+    for (auto& p : s.planes)
+        p.fill(0);
     s.graphicsmode = graphics;
     if (graphics) setdacblock(0, 256, defaultpalette());
     adapter::detail::touchwhole();

@@ -14,20 +14,30 @@ void writecrtc(std::uint8_t index, std::uint8_t value) {
         if (r.startaddresslow != value) touchwhole();
         r.startaddresslow = value;
         break;
-    case CRTC_UNDERLINE_LOCATION: r.underlinelocation = value; break;
-    case CRTC_MODE_CONTROL: r.modecontrol = value; break;
-    default: break;
+    case CRTC_UNDERLINE_LOCATION:
+        r.underlinelocation = value;
+        break;
+    case CRTC_MODE_CONTROL:
+        r.modecontrol = value;
+        break;
+    default:
+        break;
     }
 }
 
 std::uint8_t readcrtc(std::uint8_t index) {
     const Crtc& r = state().crtc;
     switch (index) {
-    case CRTC_START_ADDRESS_HIGH: return r.startaddresshigh;
-    case CRTC_START_ADDRESS_LOW: return r.startaddresslow;
-    case CRTC_UNDERLINE_LOCATION: return r.underlinelocation;
-    case CRTC_MODE_CONTROL: return r.modecontrol;
-    default: return 0;
+    case CRTC_START_ADDRESS_HIGH:
+        return r.startaddresshigh;
+    case CRTC_START_ADDRESS_LOW:
+        return r.startaddresslow;
+    case CRTC_UNDERLINE_LOCATION:
+        return r.underlinelocation;
+    case CRTC_MODE_CONTROL:
+        return r.modecontrol;
+    default:
+        return 0;
     }
 }
 

@@ -4,15 +4,20 @@ namespace adapter {
 
 void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     DacEntry& e = detail::state().dac[index & 0xFF];
-    const DacEntry now{static_cast<std::uint8_t>(red & 0x3F), static_cast<std::uint8_t>(green & 0x3F),
+    const DacEntry now{static_cast<std::uint8_t>(red & 0x3F),
+                       static_cast<std::uint8_t>(green & 0x3F),
                        static_cast<std::uint8_t>(blue & 0x3F)};
     if (now.red == e.red && now.green == e.green && now.blue == e.blue) return;
     e = now;
     detail::touchwhole();
 }
 
-DacEntry dac(int index) { return detail::state().dac[index & 0xFF]; }
+DacEntry dac(int index) {
+    return detail::state().dac[index & 0xFF];
+}
 
-const DacEntry* dactable() { return detail::state().dac.data(); }
+const DacEntry* dactable() {
+    return detail::state().dac.data();
+}
 
 } // namespace adapter

@@ -13,10 +13,14 @@ namespace bios {
 namespace {
 
 constexpr std::array<std::uint8_t, 16 * 3> standardcolours{
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x2A, 0x00, 0x2A, 0x00, 0x00, 0x2A, 0x2A, // black, blue, green, cyan
-    0x2A, 0x00, 0x00, 0x2A, 0x00, 0x2A, 0x2A, 0x15, 0x00, 0x2A, 0x2A, 0x2A, // red, magenta, brown, light grey
-    0x15, 0x15, 0x15, 0x15, 0x15, 0x3F, 0x15, 0x3F, 0x15, 0x15, 0x3F, 0x3F, // dark grey, light blue, light green, light cyan
-    0x3F, 0x15, 0x15, 0x3F, 0x15, 0x3F, 0x3F, 0x3F, 0x15, 0x3F, 0x3F, 0x3F, // light red, light magenta, yellow, white
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x2A,
+    0x00, 0x2A, 0x00, 0x00, 0x2A, 0x2A, // black, blue, green, cyan
+    0x2A, 0x00, 0x00, 0x2A, 0x00, 0x2A,
+    0x2A, 0x15, 0x00, 0x2A, 0x2A, 0x2A, // red, magenta, brown, light grey
+    0x15, 0x15, 0x15, 0x15, 0x15, 0x3F,
+    0x15, 0x3F, 0x15, 0x15, 0x3F, 0x3F, // dark grey, light blue, light green, light cyan
+    0x3F, 0x15, 0x15, 0x3F, 0x15, 0x3F,
+    0x3F, 0x3F, 0x15, 0x3F, 0x3F, 0x3F, // light red, light magenta, yellow, white
 };
 
 constexpr std::array<std::uint8_t, 16> greys{0x00, 0x05, 0x08, 0x0B, 0x0E, 0x11, 0x14, 0x18,
@@ -44,26 +48,35 @@ std::array<std::uint8_t, 3> wheelcolour(const Levels& l, int i) {
     const std::uint8_t hi = l[4];
     const int k = i % 4;
     switch (i / 4) {
-    case 0: return {l[k], lo, hi};        // red rises
-    case 1: return {hi, lo, l[4 - k]};    // blue falls
-    case 2: return {hi, l[k], lo};        // green rises
-    case 3: return {l[4 - k], hi, lo};    // red falls
-    case 4: return {lo, hi, l[k]};        // blue rises
-    default: return {lo, l[4 - k], hi};   // green falls
+    case 0:
+        return {l[k], lo, hi}; // red rises
+    case 1:
+        return {hi, lo, l[4 - k]}; // blue falls
+    case 2:
+        return {hi, l[k], lo}; // green rises
+    case 3:
+        return {l[4 - k], hi, lo}; // red falls
+    case 4:
+        return {lo, hi, l[k]}; // blue rises
+    default:
+        return {lo, l[4 - k], hi}; // green falls
     }
 }
 
 std::array<std::uint8_t, 256 * 3> buildpalette() {
     std::array<std::uint8_t, 256 * 3> p{};
-    for (std::size_t i = 0; i < standardcolours.size(); ++i) p[i] = standardcolours[i];
+    for (std::size_t i = 0; i < standardcolours.size(); ++i)
+        p[i] = standardcolours[i];
     for (std::size_t g = 0; g < greys.size(); ++g) {
-        for (std::size_t c = 0; c < 3; ++c) p[(16 + g) * 3 + c] = greys[g];
+        for (std::size_t c = 0; c < 3; ++c)
+            p[(16 + g) * 3 + c] = greys[g];
     }
     for (std::size_t w = 0; w < wheels.size(); ++w) {
         for (int i = 0; i < 24; ++i) {
             const auto rgb = wheelcolour(wheels[w], i);
             const std::size_t entry = 32 + w * 24 + static_cast<std::size_t>(i);
-            for (std::size_t c = 0; c < 3; ++c) p[entry * 3 + c] = rgb[c];
+            for (std::size_t c = 0; c < 3; ++c)
+                p[entry * 3 + c] = rgb[c];
         }
     }
     return p;

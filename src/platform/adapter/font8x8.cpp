@@ -145,7 +145,8 @@ constexpr std::array<Glyph, 128> lowhalf{{
 std::array<std::uint8_t, 256 * 8> buildfont() {
     std::array<std::uint8_t, 256 * 8> font{};
     for (std::size_t code = 0; code < lowhalf.size(); ++code) {
-        for (std::size_t row = 0; row < 8; ++row) font[code * 8 + row] = lowhalf[code][row];
+        for (std::size_t row = 0; row < 8; ++row)
+            font[code * 8 + row] = lowhalf[code][row];
     }
     return font;
 }

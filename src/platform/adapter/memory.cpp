@@ -23,7 +23,8 @@ std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
     assert(address >= 0);
     if (address < 0) return 0xFF;
     if (!unchained()) return s.planes[address & 3][address];
-    for (int k = 0; k < 4; ++k) s.latches[k] = s.planes[k][address];
+    for (int k = 0; k < 4; ++k)
+        s.latches[k] = s.planes[k][address];
     return s.latches[s.graphics.readmapselect];
 }
 
@@ -49,7 +50,9 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     if (changed) detail::touchaddress(static_cast<std::uint32_t>(address));
 }
 
-std::uint8_t* plane(int k) { return detail::state().planes[k & 3].data(); }
+std::uint8_t* plane(int k) {
+    return detail::state().planes[k & 3].data();
+}
 
 std::uint8_t planebyte(int k, std::uint32_t address) {
     return detail::state().planes[k & 3][address & 0xFFFF];

@@ -7,13 +7,26 @@ namespace adapter {
 void outport(std::uint16_t port, std::uint8_t value) {
     detail::State& s = detail::state();
     switch (port) {
-    case SEQUENCER_INDEX: s.sequencer.index = value; break;
-    case SEQUENCER_DATA: detail::writesequencer(s.sequencer.index, value); break;
-    case GRAPHICS_INDEX: s.graphics.index = value; break;
-    case GRAPHICS_DATA: detail::writegraphics(s.graphics.index, value); break;
-    case CRTC_INDEX: s.crtc.index = value; break;
-    case CRTC_DATA: detail::writecrtc(s.crtc.index, value); break;
-    default: break;
+    case SEQUENCER_INDEX:
+        s.sequencer.index = value;
+        break;
+    case SEQUENCER_DATA:
+        detail::writesequencer(s.sequencer.index, value);
+        break;
+    case GRAPHICS_INDEX:
+        s.graphics.index = value;
+        break;
+    case GRAPHICS_DATA:
+        detail::writegraphics(s.graphics.index, value);
+        break;
+    case CRTC_INDEX:
+        s.crtc.index = value;
+        break;
+    case CRTC_DATA:
+        detail::writecrtc(s.crtc.index, value);
+        break;
+    default:
+        break;
     }
 }
 
@@ -25,23 +38,35 @@ void outportw(std::uint16_t port, std::uint16_t value) {
 std::uint8_t inport(std::uint16_t port) {
     detail::State& s = detail::state();
     switch (port) {
-    case SEQUENCER_INDEX: return s.sequencer.index;
-    case SEQUENCER_DATA: return detail::readsequencer(s.sequencer.index);
-    case GRAPHICS_INDEX: return s.graphics.index;
-    case GRAPHICS_DATA: return detail::readgraphics(s.graphics.index);
-    case CRTC_INDEX: return s.crtc.index;
-    case CRTC_DATA: return detail::readcrtc(s.crtc.index);
-    case INPUT_STATUS_1: return detail::readinputstatus1();
-    default: return 0xFF;
+    case SEQUENCER_INDEX:
+        return s.sequencer.index;
+    case SEQUENCER_DATA:
+        return detail::readsequencer(s.sequencer.index);
+    case GRAPHICS_INDEX:
+        return s.graphics.index;
+    case GRAPHICS_DATA:
+        return detail::readgraphics(s.graphics.index);
+    case CRTC_INDEX:
+        return s.crtc.index;
+    case CRTC_DATA:
+        return detail::readcrtc(s.crtc.index);
+    case INPUT_STATUS_1:
+        return detail::readinputstatus1();
+    default:
+        return 0xFF;
     }
 }
 
 std::uint8_t register_value(std::uint16_t indexport, std::uint8_t index) {
     switch (indexport) {
-    case SEQUENCER_INDEX: return detail::readsequencer(index);
-    case GRAPHICS_INDEX: return detail::readgraphics(index);
-    case CRTC_INDEX: return detail::readcrtc(index);
-    default: return 0xFF;
+    case SEQUENCER_INDEX:
+        return detail::readsequencer(index);
+    case GRAPHICS_INDEX:
+        return detail::readgraphics(index);
+    case CRTC_INDEX:
+        return detail::readcrtc(index);
+    default:
+        return 0xFF;
     }
 }
 

@@ -27,7 +27,9 @@ void touchaddress(std::uint32_t address) {
 
 namespace adapter {
 
-std::uint64_t changecount() { return detail::state().changes; }
+std::uint64_t changecount() {
+    return detail::state().changes;
+}
 
 Damage takedamage() {
     Damage& d = detail::state().damage;
@@ -36,6 +38,8 @@ Damage takedamage() {
     return taken;
 }
 
-bool graphicsmode() { return detail::state().graphicsmode; }
+bool graphicsmode() {
+    return detail::state().graphicsmode;
+}
 
 } // namespace adapter

@@ -18,15 +18,15 @@ struct Graphics {
     std::uint8_t index = 0;
     std::uint8_t datarotate = 0;    // 03h: bits 0-2 rotate count, bits 3-4 logical operation
     std::uint8_t readmapselect = 0; // 04h: plane returned by reads
-    std::uint8_t mode = 0x40;       // 05h: bits 0-1 write mode, bit 3 read mode, bit 6 256-colour shift
+    std::uint8_t mode = 0x40; // 05h: bits 0-1 write mode, bit 3 read mode, bit 6 256-colour shift
 };
 
 struct Crtc {
     std::uint8_t index = 0;
-    std::uint8_t startaddresshigh = 0; // 0Ch
-    std::uint8_t startaddresslow = 0;  // 0Dh
+    std::uint8_t startaddresshigh = 0;     // 0Ch
+    std::uint8_t startaddresslow = 0;      // 0Dh
     std::uint8_t underlinelocation = 0x40; // 14h: bit 6 doubleword addressing
-    std::uint8_t modecontrol = 0xA3;   // 17h: bit 6 byte addressing
+    std::uint8_t modecontrol = 0xA3;       // 17h: bit 6 byte addressing
 };
 
 struct State {

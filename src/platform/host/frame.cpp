@@ -43,7 +43,8 @@ void chainedrow(std::uint32_t* out, std::uint32_t address, const Lookup& colours
 void widen(std::uint32_t* out, const std::uint32_t* row, int scale) {
     for (int x = 0; x < SCREEN_WIDTH; ++x) {
         const std::uint32_t c = row[x];
-        for (int k = 0; k < scale; ++k) *out++ = c;
+        for (int k = 0; k < scale; ++k)
+            *out++ = c;
     }
 }
 
@@ -59,7 +60,8 @@ Lookup daclookup() {
     return l;
 }
 
-void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow, int lastrow) {
+void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow,
+                  int lastrow) {
     firstrow = std::max(firstrow, 0);
     lastrow = std::min(lastrow, SCREEN_HEIGHT - 1);
     scale = std::max(scale, 1);

@@ -16,7 +16,9 @@ bool HeadlessHost::displayavailable(std::string& reason) {
     return options.display;
 }
 
-bool HeadlessHost::mousepresent() { return options.mouse; }
+bool HeadlessHost::mousepresent() {
+    return options.mouse;
+}
 
 void HeadlessHost::pump() {
     ++pumps;
@@ -28,7 +30,9 @@ void HeadlessHost::pump() {
 
 void HeadlessHost::deliver(Step& step) {
     switch (step.kind) {
-    case Step::Kind::Move: mousedriver::hostmotion(step.x, step.y); break;
+    case Step::Kind::Move:
+        mousedriver::hostmotion(step.x, step.y);
+        break;
     case Step::Kind::Press:
         buttons |= step.button;
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
@@ -41,12 +45,19 @@ void HeadlessHost::deliver(Step& step) {
         keyboard::hostkeydown(step.character, step.scancode);
         keyboard::hostkeyup(step.scancode);
         break;
-    case Step::Kind::KeyDown: keyboard::hostkeydown(step.character, step.scancode); break;
-    case Step::Kind::KeyUp: keyboard::hostkeyup(step.scancode); break;
-    case Step::Kind::Wait: --step.count; break;
+    case Step::Kind::KeyDown:
+        keyboard::hostkeydown(step.character, step.scancode);
+        break;
+    case Step::Kind::KeyUp:
+        keyboard::hostkeyup(step.scancode);
+        break;
+    case Step::Kind::Wait:
+        --step.count;
+        break;
     case Step::Kind::Shot: {
         std::string error;
-        if (!host::writesnapshot(step.file, error)) std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
+        if (!host::writesnapshot(step.file, error))
+            std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
         break;
     }
     }
@@ -56,6 +67,8 @@ void HeadlessHost::delay(int ms) {
     if (ms > 0) milliseconds += ms;
 }
 
-void HeadlessHost::modechanged(bool g) { graphicsshown = g; }
+void HeadlessHost::modechanged(bool g) {
+    graphicsshown = g;
+}
 
 } // namespace headless

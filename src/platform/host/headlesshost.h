@@ -15,7 +15,8 @@ namespace host {
 // ends even inside a modal loop. The script binary catches it.
 struct ScriptEnded : std::exception {
     const char* what() const noexcept override { return SCRIPT_ENDED_MESSAGE; }
-    static constexpr const char* SCRIPT_ENDED_MESSAGE = "mosarix-script: the script ended before the program did";
+    static constexpr const char* SCRIPT_ENDED_MESSAGE =
+        "mosarix-script: the script ended before the program did";
 };
 
 // The script binary's exit status when the script ends first.
@@ -31,7 +32,7 @@ struct Options {
 };
 
 class HeadlessHost final : public host::Host {
-public:
+  public:
     explicit HeadlessHost(Script script, Options options = {});
 
     bool displayavailable(std::string& reason) override;
@@ -45,7 +46,7 @@ public:
     bool finished() const { return next >= script.size(); } // no steps left
     bool graphics() const { return graphicsshown; }
 
-private:
+  private:
     void deliver(Step& step);
 
     Script script;

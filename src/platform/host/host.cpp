@@ -6,7 +6,7 @@ namespace {
 
 // Before a host is installed: no display, no mouse, nothing to pump.
 class NullHost final : public Host {
-public:
+  public:
     bool displayavailable(std::string& reason) override {
         reason = "no display host";
         return false;
@@ -23,9 +23,13 @@ bool closerequested = false;
 
 } // namespace
 
-Host& current() { return *installed; }
+Host& current() {
+    return *installed;
+}
 
-void install(Host* h) { installed = h ? h : &nullhost; }
+void install(Host* h) {
+    installed = h ? h : &nullhost;
+}
 
 bool takecloserequest() {
     const bool requested = closerequested;
@@ -33,6 +37,8 @@ bool takecloserequest() {
     return requested;
 }
 
-void requestclose() { closerequested = true; }
+void requestclose() {
+    closerequested = true;
+}
 
 } // namespace host

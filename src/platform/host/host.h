@@ -12,7 +12,7 @@
 namespace host {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     // Whether a display can be had; when not, reason says why.
     virtual bool displayavailable(std::string& reason) = 0;

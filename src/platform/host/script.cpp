@@ -12,7 +12,7 @@ namespace headless {
 
 namespace {
 
-constexpr int DRAG_STEP = 4;       // pixels per move of a drag, at most
+constexpr int DRAG_STEP = 4; // pixels per move of a drag, at most
 constexpr int MAX_COORDINATE = 10000;
 constexpr int MAX_WAIT = 100000000;
 
@@ -63,15 +63,19 @@ struct Parser {
     }
 
     bool buttonname(const std::string& word, int& b) {
-        if (word == "left") b = 1;
-        else if (word == "right") b = 2;
-        else return fail("expected left or right, not \"" + word + "\"");
+        if (word == "left")
+            b = 1;
+        else if (word == "right")
+            b = 2;
+        else
+            return fail("expected left or right, not \"" + word + "\"");
         return true;
     }
 
     bool coordinates(const std::vector<std::string>& w, std::size_t from, int* values, int n) {
         for (int i = 0; i < n; ++i) {
-            if (!number(w[from + static_cast<std::size_t>(i)], values[i], -MAX_COORDINATE, MAX_COORDINATE))
+            if (!number(w[from + static_cast<std::size_t>(i)], values[i], -MAX_COORDINATE,
+                        MAX_COORDINATE))
                 return false;
         }
         return true;
@@ -82,18 +86,21 @@ struct Parser {
         button(Step::Kind::Press, b);
         const int distance = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
         const int moves = std::max(1, (distance + DRAG_STEP - 1) / DRAG_STEP);
-        for (int i = 1; i <= moves; ++i) move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
+        for (int i = 1; i <= moves; ++i)
+            move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
         button(Step::Kind::Release, b);
     }
 
     bool step(const std::string& text) {
         std::istringstream in(text);
         std::vector<std::string> w;
-        for (std::string word; in >> word;) w.push_back(word);
+        for (std::string word; in >> word;)
+            w.push_back(word);
         const std::string& verb = w[0];
         auto arguments = [&](std::size_t n) {
             if (w.size() == n + 1) return true;
-            return fail("\"" + verb + "\" takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+            return fail("\"" + verb + "\" takes " + std::to_string(n) + " argument" +
+                        (n == 1 ? "" : "s"));
         };
         int v[4] = {0, 0, 0, 0};
         int b = 0;
@@ -126,7 +133,10 @@ struct Parser {
             if (!arguments(1)) return false;
             keyboard::PcKey k{};
             if (!keyboard::keybyname(w[1], k)) return fail("unknown key \"" + w[1] + "\"");
-            key(verb == "key" ? Step::Kind::KeyTap : verb == "down" ? Step::Kind::KeyDown : Step::Kind::KeyUp, k);
+            key(verb == "key"    ? Step::Kind::KeyTap
+                : verb == "down" ? Step::Kind::KeyDown
+                                 : Step::Kind::KeyUp,
+                k);
         } else if (verb == "wait") {
             if (!arguments(1) || !number(w[1], v[0], 0, MAX_WAIT)) return false;
             Step s;

@@ -24,13 +24,13 @@ namespace headless {
 struct Step {
     enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot };
     Kind kind = Kind::Wait;
-    int x = 0, y = 0;             // Move
-    int button = 0;               // Press, Release: bit 0 left, bit 1 right
-    std::uint8_t character = 0;   // KeyTap, KeyDown, KeyUp
+    int x = 0, y = 0;           // Move
+    int button = 0;             // Press, Release: bit 0 left, bit 1 right
+    std::uint8_t character = 0; // KeyTap, KeyDown, KeyUp
     std::uint8_t scancode = 0;
-    int count = 1;                // Wait: polls
-    std::string file;             // Shot
-    int line = 0;                 // where it came from
+    int count = 1;    // Wait: polls
+    std::string file; // Shot
+    int line = 0;     // where it came from
 };
 
 using Script = std::vector<Step>;

@@ -40,7 +40,9 @@ std::uint8_t makecode(std::uint8_t scancode) {
 
 } // namespace
 
-bool keywaiting() { return buffer.pendingscan >= 0 || buffer.count > 0; }
+bool keywaiting() {
+    return buffer.pendingscan >= 0 || buffer.count > 0;
+}
 
 std::uint8_t readchar() {
     if (buffer.pendingscan >= 0) {

@@ -22,17 +22,38 @@ struct Named {
 };
 
 constexpr std::array<Named, 32> NAMED{{
-    {"enter", {13, SCAN_ENTER}},   {"esc", {27, SCAN_ESC}},      {"backspace", {8, SCAN_BACKSPACE}},
-    {"tab", {9, SCAN_TAB}},        {"space", {' ', SCAN_SPACE}}, {"f1", {0, SCAN_F1}},
-    {"f2", {0, 0x3C}},             {"f3", {0, 0x3D}},            {"f4", {0, 0x3E}},
-    {"f5", {0, 0x3F}},             {"f6", {0, 0x40}},            {"f7", {0, 0x41}},
-    {"f8", {0, 0x42}},             {"f9", {0, 0x43}},            {"f10", {0, 0x44}},
-    {"f11", {0, SCAN_F11}},        {"f12", {0, SCAN_F12}},       {"up", {0, SCAN_UP}},
-    {"down", {0, SCAN_DOWN}},      {"left", {0, SCAN_LEFT}},     {"right", {0, SCAN_RIGHT}},
-    {"home", {0, SCAN_HOME}},      {"end", {0, SCAN_END}},       {"pgup", {0, SCAN_PGUP}},
-    {"pgdn", {0, SCAN_PGDN}},      {"ins", {0, SCAN_INS}},       {"del", {0, SCAN_DEL}},
-    {"alt", {0, SCAN_ALT}},        {"ctrl", {0, SCAN_CTRL}},     {"lshift", {0, SCAN_LSHIFT}},
-    {"rshift", {0, SCAN_RSHIFT}},  {"escape", {27, SCAN_ESC}},
+    {"enter", {13, SCAN_ENTER}},
+    {"esc", {27, SCAN_ESC}},
+    {"backspace", {8, SCAN_BACKSPACE}},
+    {"tab", {9, SCAN_TAB}},
+    {"space", {' ', SCAN_SPACE}},
+    {"f1", {0, SCAN_F1}},
+    {"f2", {0, 0x3C}},
+    {"f3", {0, 0x3D}},
+    {"f4", {0, 0x3E}},
+    {"f5", {0, 0x3F}},
+    {"f6", {0, 0x40}},
+    {"f7", {0, 0x41}},
+    {"f8", {0, 0x42}},
+    {"f9", {0, 0x43}},
+    {"f10", {0, 0x44}},
+    {"f11", {0, SCAN_F11}},
+    {"f12", {0, SCAN_F12}},
+    {"up", {0, SCAN_UP}},
+    {"down", {0, SCAN_DOWN}},
+    {"left", {0, SCAN_LEFT}},
+    {"right", {0, SCAN_RIGHT}},
+    {"home", {0, SCAN_HOME}},
+    {"end", {0, SCAN_END}},
+    {"pgup", {0, SCAN_PGUP}},
+    {"pgdn", {0, SCAN_PGDN}},
+    {"ins", {0, SCAN_INS}},
+    {"del", {0, SCAN_DEL}},
+    {"alt", {0, SCAN_ALT}},
+    {"ctrl", {0, SCAN_CTRL}},
+    {"lshift", {0, SCAN_LSHIFT}},
+    {"rshift", {0, SCAN_RSHIFT}},
+    {"escape", {27, SCAN_ESC}},
 }};
 
 } // namespace
@@ -66,7 +87,8 @@ bool keybyname(const std::string& name, PcKey& key) {
         return true;
     }
     std::string lower;
-    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const Named& n : NAMED) {
         if (lower == n.name) {
             key = n.key;

@@ -14,34 +14,52 @@ namespace sdlhost {
 // Returns true for a button or key change, which ends the poll.
 bool SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: host::requestclose(); return false;
+    case SDL_QUIT:
+        host::requestclose();
+        return false;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: host::requestclose(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            host::requestclose();
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             surfacevalid = false;
             dirtywhole = true;
             break;
-        case SDL_WINDOWEVENT_LEAVE: holdatedge(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: releaseall(); break;
-        default: break;
+        case SDL_WINDOWEVENT_LEAVE:
+            holdatedge();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            releaseall();
+            break;
+        default:
+            break;
         }
         return false;
-    case SDL_MOUSEMOTION: pointerto(event.motion.x, event.motion.y); return false;
+    case SDL_MOUSEMOTION:
+        pointerto(event.motion.x, event.motion.y);
+        return false;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        const int bit = event.button.button == SDL_BUTTON_LEFT ? 1 : event.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        const int bit = event.button.button == SDL_BUTTON_LEFT    ? 1
+                        : event.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                  : 0;
         if (bit == 0) return false;
         pointerto(event.button.x, event.button.y);
         buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit;
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
         return true;
     }
-    case SDL_KEYDOWN: keydown(event); return true;
-    case SDL_KEYUP: keyup(event); return true;
-    default: return false;
+    case SDL_KEYDOWN:
+        keydown(event);
+        return true;
+    case SDL_KEYUP:
+        keyup(event);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -64,7 +82,8 @@ void SdlHost::keyup(const SDL_Event& event) {
 void SdlHost::pointerto(int windowx, int windowy) {
     const int x = (windowx - originx) / scale;
     const int y = (windowy - originy) / scale;
-    mousedriver::hostmotion(std::clamp(x, 0, host::SCREEN_WIDTH - 1), std::clamp(y, 0, host::SCREEN_HEIGHT - 1));
+    mousedriver::hostmotion(std::clamp(x, 0, host::SCREEN_WIDTH - 1),
+                            std::clamp(y, 0, host::SCREEN_HEIGHT - 1));
 }
 
 // The real pointer left the window: put ours at the edge it crossed.
@@ -81,7 +100,8 @@ void SdlHost::releaseall() {
         buttons = 0;
         mousedriver::hostbuttons(0);
     }
-    for (const std::uint8_t scan : heldkeys) keyboard::hostkeyup(scan);
+    for (const std::uint8_t scan : heldkeys)
+        keyboard::hostkeyup(scan);
     heldkeys.clear();
 }
 
@@ -90,7 +110,8 @@ void SdlHost::followdriver() {
     int px = 0, py = 0;
     if (!mousedriver::takepositionset(px, py) || !shown) return;
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
-    SDL_WarpMouseInWindow(window, originx + px * scale + scale / 2, originy + py * scale + scale / 2);
+    SDL_WarpMouseInWindow(window, originx + px * scale + scale / 2,
+                          originy + py * scale + scale / 2);
 }
 
 } // namespace sdlhost

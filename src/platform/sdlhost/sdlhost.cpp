@@ -23,7 +23,8 @@ constexpr int QUIET_WAIT_MS = 10;
 constexpr int IDLE_WAIT_MS = 25;
 constexpr int DELAY_SLICE_MS = 4;
 
-constexpr const char* NODISPLAY = "No display found (neither DISPLAY nor WAYLAND_DISPLAY is usable).";
+constexpr const char* NODISPLAY =
+    "No display found (neither DISPLAY nor WAYLAND_DISPLAY is usable).";
 
 // Without a display server named in the environment, or a driver asked for
 // by name, there is nothing to open a window on.
@@ -64,7 +65,8 @@ bool SdlHost::displayavailable(std::string& reason) {
             failure = NODISPLAY;
         } else {
             window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      host::SCREEN_WIDTH * START_SCALE, host::SCREEN_HEIGHT * START_SCALE,
+                                      host::SCREEN_WIDTH * START_SCALE,
+                                      host::SCREEN_HEIGHT * START_SCALE,
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
             if (!window) failure = SDL_GetError();
         }
@@ -73,7 +75,8 @@ bool SdlHost::displayavailable(std::string& reason) {
             SDL_ShowCursor(SDL_DISABLE);
             SDL_StopTextInput();
             SDL_DisplayMode mode;
-            if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+            if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+                mode.refresh_rate > 0)
                 refreshms = std::max(1, 1000 / mode.refresh_rate);
         }
     }
@@ -138,12 +141,15 @@ void SdlHost::delay(int milliseconds) {
         if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
         return;
     }
-    const std::uint64_t end = SDL_GetTicks64() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+    const std::uint64_t end =
+        SDL_GetTicks64() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
     for (;;) {
         SDL_PumpEvents();
         SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0) handle(event);
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0) handle(event);
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
+            handle(event);
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0)
+            handle(event);
         collectdamage();
         presentifdue();
         const std::uint64_t now = SDL_GetTicks64();

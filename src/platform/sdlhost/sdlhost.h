@@ -19,7 +19,7 @@ union SDL_Event;
 namespace sdlhost {
 
 class SdlHost final : public host::Host {
-public:
+  public:
     SdlHost() = default;
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
@@ -33,7 +33,7 @@ public:
     // Graphics: the window is shown; text: it is hidden.
     void modechanged(bool graphics) override;
 
-private:
+  private:
     // Events (sdlevents.cpp).
     bool handle(const SDL_Event& event);
     void keydown(const SDL_Event& event);
@@ -70,7 +70,7 @@ private:
     int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
     bool dirtywhole = true;
     std::uint64_t lastchange = 0;
-    std::uint64_t lastpresent = 0; // ms
+    std::uint64_t lastpresent = 0;  // ms
     std::uint64_t lastactivity = 0; // ms: last input or change of the picture
     int refreshms = 16;
 

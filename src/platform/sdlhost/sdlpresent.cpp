@@ -17,8 +17,8 @@ host::Lookup surfacelookup(const SDL_PixelFormat* format) {
     const host::Lookup rgb = host::daclookup();
     host::Lookup mapped{};
     for (std::size_t i = 0; i < rgb.size(); ++i) {
-        mapped[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb[i] >> 16), static_cast<Uint8>(rgb[i] >> 8),
-                               static_cast<Uint8>(rgb[i]));
+        mapped[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb[i] >> 16),
+                               static_cast<Uint8>(rgb[i] >> 8), static_cast<Uint8>(rgb[i]));
     }
     return mapped;
 }
@@ -48,7 +48,8 @@ void SdlHost::presentifdue() {
 }
 
 void SdlHost::layout(int windowwidth, int windowheight) {
-    scale = std::max(1, std::min(windowwidth / host::SCREEN_WIDTH, windowheight / host::SCREEN_HEIGHT));
+    scale =
+        std::max(1, std::min(windowwidth / host::SCREEN_WIDTH, windowheight / host::SCREEN_HEIGHT));
     originx = (windowwidth - host::SCREEN_WIDTH * scale) / 2;
     originy = (windowheight - host::SCREEN_HEIGHT * scale) / 2;
 }
@@ -76,8 +77,8 @@ void SdlHost::present() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
-    host::convertframe(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch, scale,
-                       surfacelookup(surface->format), first, last);
+    host::convertframe(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch,
+                       scale, surfacelookup(surface->format), first, last);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (dirtywhole) {
         SDL_UpdateWindowSurface(window);
@@ -103,7 +104,8 @@ void SdlHost::presentwithrenderer() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     layout(w, h);
-    const SDL_Rect target{originx, originy, host::SCREEN_WIDTH * scale, host::SCREEN_HEIGHT * scale};
+    const SDL_Rect target{originx, originy, host::SCREEN_WIDTH * scale,
+                          host::SCREEN_HEIGHT * scale};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &target);
