@@ -7,15 +7,14 @@
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "platform/host/host.h"
-#include "support/displayhost.h"
+#include "support/fakehost.h"
 
 namespace {
 
 void startvideo() {
-    static testsupport::DisplayHost display;
+    static testsupport::FakeHost display;
     static const bool started = [] {
-        host::install(&display);
+        display.mouse = false;
         return initvideo() == 1;
     }();
     (void)started;

@@ -6,8 +6,7 @@
 #include "display/video.h"
 #include "document/document.h"
 #include "input/input.h"
-#include "platform/host/host.h"
-#include "support/displayhost.h"
+#include "support/fakehost.h"
 #include "tileeditor/clustersizer.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/screen.h"
@@ -20,9 +19,9 @@ namespace {
 
 // The tile editor as start-up leaves it, without the title box.
 void starteditor(bool zoom) {
-    static testsupport::DisplayHost display;
+    static testsupport::FakeHost display;
     static const bool started = [] {
-        host::install(&display);
+        display.mouse = false;
         initvideo();
         startinput(INPUT_KEYBOARD);
         initobjects();

@@ -4,8 +4,7 @@
 
 #include "display/video.h"
 #include "input/input.h"
-#include "platform/host/host.h"
-#include "support/displayhost.h"
+#include "support/fakehost.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
 #include "ui/draw.h"
@@ -27,9 +26,9 @@ int declines(object*, int, int, int) {
 }
 
 void startui() {
-    static testsupport::DisplayHost display;
+    static testsupport::FakeHost display;
     static const bool started = [] {
-        host::install(&display);
+        display.mouse = false;
         initobjects();
         return initvideo() == 1;
     }();

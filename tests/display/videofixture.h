@@ -9,16 +9,14 @@
 
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
-#include "platform/host/host.h"
-#include "support/displayhost.h"
+#include "support/fakehost.h"
 
 class VideoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        host::install(&display_);
+        display_.mouse = false;
         ASSERT_EQ(initvideo(), 1);
     }
-    void TearDown() override { host::install(nullptr); }
 
     // Every pixel of a page to one colour, straight into the planes.
     static void paintpage(int page, std::uint8_t colour) {
@@ -46,5 +44,5 @@ class VideoTest : public ::testing::Test {
     }
 
   private:
-    testsupport::DisplayHost display_;
+    testsupport::FakeHost display_; // installed for the test's lifetime
 };

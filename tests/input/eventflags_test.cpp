@@ -3,7 +3,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/runs.h"
-#include "input/stephost.h"
+#include "input/steps.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int RIGHT = 2;
 // For changes that a script delivers one per poll but that a user can make
 // between two polls.
 struct BetweenPolls : ::testing::Test {
-    StepHost host;
+    testsupport::FakeHost host;
     void SetUp() override {
         ASSERT_EQ(startinput(INPUT_MOUSE), 1);
         pollinput();

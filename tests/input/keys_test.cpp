@@ -3,7 +3,7 @@
 #include <string>
 
 #include "input/input.h"
-#include "input/stephost.h"
+#include "input/steps.h"
 #include "support/headless.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys) {
 }
 
 TEST(Keys, OnePollReadsOneKey) {
-    StepHost host;
+    testsupport::FakeHost host;
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     host.step([] {
         typekey(0, keyboard::SCAN_F1);
@@ -65,7 +65,7 @@ TEST(Keys, OnePollReadsOneKey) {
 }
 
 TEST(Keys, ClearKeyForgetsOnlyTheKey) {
-    StepHost host;
+    testsupport::FakeHost host;
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     pollinput();
     host.step([] {

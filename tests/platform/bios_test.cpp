@@ -7,6 +7,7 @@
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "platform/host/host.h"
+#include "support/fakehost.h"
 
 namespace {
 
@@ -14,26 +15,11 @@ struct Rgb {
     int entry, red, green, blue;
 };
 
-class RecordingHost final : public host::Host {
-  public:
-    bool display = true;
-    std::vector<bool> modes;
-    bool displayavailable(std::string& reason) override {
-        if (!display) reason = "none";
-        return display;
-    }
-    bool mousepresent() override { return false; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool graphics) override { modes.push_back(graphics); }
-};
-
 } // namespace
 
 TEST(Bios, DisplayCombinationAnswersOnlyWhenTheHostHasADisplay) {
     EXPECT_EQ(bios::displaycombination(), 0x00) << "no host installed";
-    RecordingHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     EXPECT_EQ(bios::displaycombination(), 0x1A);
     h.display = false;
     EXPECT_EQ(bios::displaycombination(), 0x00);
@@ -94,8 +80,7 @@ TEST(Bios, ModeSetClearsEveryPlaneAndSetsTheModeRegisters) {
 }
 
 TEST(Bios, ModeChangesAreReportedToTheHost) {
-    RecordingHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     bios::setmode(0x13);
     bios::setmode(0x03);
     EXPECT_FALSE(adapter::graphicsmode());

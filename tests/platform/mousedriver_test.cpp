@@ -5,6 +5,7 @@
 
 #include "platform/host/host.h"
 #include "platform/mouse/mousedriver.h"
+#include "support/fakehost.h"
 
 using namespace mousedriver;
 
@@ -19,22 +20,11 @@ void record(std::uint16_t events, std::uint16_t buttons, std::int16_t x, std::in
     calls.push_back({events, buttons, x, y});
 }
 
-class MouseHost final : public host::Host {
-  public:
-    bool mouse = true;
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return mouse; }
-    void pump() override {}
-    void delay(int) override {}
-    void modechanged(bool) override {}
-};
-
 } // namespace
 
 TEST(MouseDriver, ResetReportsWhetherTheHostHasAMouse) {
     EXPECT_EQ(reset(), 0) << "no host";
-    MouseHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     EXPECT_EQ(reset(), -1);
     h.mouse = false;
     EXPECT_EQ(reset(), 0);
@@ -42,8 +32,7 @@ TEST(MouseDriver, ResetReportsWhetherTheHostHasAMouse) {
 }
 
 TEST(MouseDriver, TheRoutineGetsTheEventsButtonsAndDoubledColumn) {
-    MouseHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     reset();
     seteventroutine(0x1F, record);
     hostmotion(10, 20);
@@ -61,8 +50,7 @@ TEST(MouseDriver, TheRoutineGetsTheEventsButtonsAndDoubledColumn) {
 }
 
 TEST(MouseDriver, TheMaskFiltersAndResetRemovesTheRoutine) {
-    MouseHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     reset();
     seteventroutine(EVENT_LEFT_PRESSED, record);
     hostmotion(5, 5);
@@ -78,8 +66,7 @@ TEST(MouseDriver, TheMaskFiltersAndResetRemovesTheRoutine) {
 }
 
 TEST(MouseDriver, SetPositionMovesWithoutAnEventAndLaterMotionIsMeasuredFromThere) {
-    MouseHost h;
-    host::install(&h);
+    testsupport::FakeHost h;
     reset();
     seteventroutine(0x1F, record);
     setposition(2 * 50, 60);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +15,9 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/adapter/adapter.h"
-#include "platform/host/headlesshost.h"
-#include "platform/host/host.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
+#include "support/fakehost.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
@@ -29,31 +27,6 @@ namespace dialogtesting {
 
 inline constexpr int LEFT = 1;
 inline constexpr int RIGHT = 2;
-
-class userhost : public host::Host {
-  public:
-    userhost() { host::install(this); }
-    ~userhost() override { host::install(nullptr); }
-    userhost(const userhost&) = delete;
-    userhost& operator=(const userhost&) = delete;
-
-    bool displayavailable(std::string&) override { return true; }
-    bool mousepresent() override { return true; }
-    void pump() override {
-        if (!live) return;
-        ++polls;
-        if (steps.empty()) throw host::ScriptEnded{};
-        std::function<void()> step = std::move(steps.front());
-        steps.pop_front();
-        step();
-    }
-    void delay(int) override {}
-    void modechanged(bool) override {}
-
-    bool live = false;
-    int polls = 0;
-    std::deque<std::function<void()>> steps;
-};
 
 // Pixel of the shown page 0 as stored, pointer included.
 inline int pixel(int x, int y) {
@@ -116,9 +89,11 @@ inline void patternscreen() {
 // hook, as the program has them when its screens run; the pointer rests at
 // (300, 20), clear of the dialogs, shown.
 struct DialogTest : ::testing::Test {
-    userhost user;
+    testsupport::FakeHost user;
 
     void SetUp() override {
+        user.live = false;
+        user.whenout = testsupport::FakeHost::Ran::endsrun;
         ASSERT_EQ(initvideo(), 1);
         ASSERT_EQ(startinput(INPUT_MOUSE), 1);
         initobjects();
