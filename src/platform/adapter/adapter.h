@@ -65,6 +65,11 @@ std::uint16_t startaddress(); // byte address where the display starts
 bool graphicsmode();          // true while mode 13h (unchained or not) is set
 bool unchained();             // chain-4 off: four-plane layout in force
 
+// For tests: told of every write to the memory window, with the byte address
+// and the Map Mask in force; nullptr stops it.
+using WriteWatcher = void (*)(std::uint32_t address, std::uint8_t mapmask);
+void watchwrites(WriteWatcher watcher);
+
 // The DAC: 256 entries of red, green, blue, 6 bits each.
 struct DacEntry {
     std::uint8_t red, green, blue;

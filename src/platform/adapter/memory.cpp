@@ -15,7 +15,13 @@ long windowaddress(std::uint16_t segment, std::uint16_t offset) {
     return address;
 }
 
+WriteWatcher watcher = nullptr;
+
 } // namespace
+
+void watchwrites(WriteWatcher w) {
+    watcher = w;
+}
 
 std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
     detail::State& s = detail::state();
@@ -33,6 +39,7 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     const long address = windowaddress(segment, offset);
     assert(address >= 0);
     if (address < 0) return;
+    if (watcher) watcher(static_cast<std::uint32_t>(address), s.sequencer.mapmask);
     if (!unchained()) {
         s.planes[address & 3][address] = value;
         return;
