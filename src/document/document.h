@@ -46,8 +46,7 @@ inline int tilesoption = 1;
 inline int mapoption = 1;
 inline int coloursoption = 1;
 
-inline int modified;  // changed since the last save or load
-inline int curscreen; // 0 tile editor (and PCX screens), 1 map editor, 2 overview, 3 hue editor
+inline int modified; // changed since the last save or load
 
 // A paste buffer: width x height pixels (each at least 1), pixel (i, j) at
 // pixels[j * width + i].

@@ -51,6 +51,13 @@ void waitbutton();
 void waitrelease();
 // Forget the key of the last poll.
 void clearkey();
+// Waits the milliseconds; the drawn pointer keeps following the mouse.
+void delay(int milliseconds);
+// While wanted, polls come round now and then without input (a screen that
+// acts on idle passes asks for this); otherwise a poll may wait for input.
+void requestidlepasses(bool wanted);
+// 1 once when the user has asked to close the window since the last call.
+int takecloserequest();
 
 // The asynchronous sources: the mouse driver's event routine and the
 // keyboard intercept of keyboard mode.

@@ -12,8 +12,9 @@
 #include "input/pointer.h"
 #include "platform/host/host.h"
 #include "platform/keyboard/keyboard.h"
+#include "shell/screens.h"
 #include "shell/texts.h"
-#include "tileeditor/screen.h"
+#include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
@@ -21,6 +22,7 @@
 #include "ui/modal.h"
 #include "ui/object.h"
 #include "ui/popup.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -91,23 +93,23 @@ int startup(const char* name, int keyboard) {
     modified = 0;
     curtile = 1;
     zoommode = 0;
-    curscreen = 0;
+    curscreen = CS_TILEEDITOR;
 
     waitpress();
     waitrelease();
 
     closepopup(&titlebox.p);
 
-    // The tile editor is the only screen so far; the map editor, the
-    // overview, the hue editor and the PCX screens follow it here.
-    createtileeditor();
+    registerscreens();
+    createscreens();
+    setclosehandler(quitcommand);
 
     setidlehook(helphook);
     return 0;
 }
 
 void runeditor() {
-    entertileeditor();
+    enterfirstscreen(SCREEN_TILEEDITOR);
     pollinput();
     waitrelease();
     showpointer();

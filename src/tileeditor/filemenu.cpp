@@ -5,11 +5,11 @@
 #include "document/document.h"
 #include "document/export.h"
 #include "input/pointer.h"
-#include "platform/host/host.h"
 #include "shell/commandline.h"
 #include "tileeditor/colours.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
+#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -24,7 +24,7 @@ constexpr int ENTRY_Y = 100;
 constexpr int ENTRY_WIDTH = 25;
 constexpr int KEEPOPEN = -1;
 constexpr int CLOSE = 0;
-constexpr int SWITCHEDSCREEN = 99;
+constexpr int SWITCHEDSCREEN = 99; // closes the menu; the screen is no longer the tile editor
 
 char filemessage[48];
 
@@ -75,12 +75,8 @@ void openfilemenu() {
     holdmessage();
     if (popupmenu(filemenu) == SWITCHEDSCREEN) return;
     hidepointer();
-    drawobject(clusterobject);
-    drawobject(clustersizer);
-    drawobject(edittile);
-    drawobject(colourmapobject);
-    drawobject(tileselection);
-    drawobject(zoomedcluster);
+    // A Load may have changed everything the screen shows.
+    drawscreenobjects(tileeditorscreen);
     // The Colour Map was drawn without its highlight frame; the message is
     // still held, so this puts back the frame alone.
     hilitecolour = -1;
@@ -120,11 +116,4 @@ int filemenuselect(menu* m, int item) {
 
 void quitcommand() {
     if (!modified || confirm(quitquestion, answeryes, answerno, answerkey)) quitmainloop();
-}
-
-void checkcloserequest() {
-    if (!host::takecloserequest()) return;
-    quitcommand();
-    // Further requests while the question was open have had their answer.
-    host::takecloserequest();
 }

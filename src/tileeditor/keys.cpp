@@ -6,12 +6,9 @@
 #include "tileeditor/tileselection.h"
 #include "tileeditor/tools.h"
 #include "tileeditor/undo.h"
+#include "ui/screen.h"
 
-void tileeditorkeys(int flags) {
-    checkcloserequest();
-    if (!(flags & EV_KEY) || eventkey == 0) return;
-    const int key = eventkey;
-    clearkey();
+int tileeditorcommand(int key) {
     switch (key) {
     case 'a':
         setdrawmode(DM_PASTE);
@@ -34,14 +31,27 @@ void tileeditorkeys(int flags) {
     case 'z':
         togglezoom();
         break;
+    case 'p':
+        switchscreen(SCREEN_MAPEDITOR);
+        break;
+    case 'h':
+        switchscreen(SCREEN_HUEEDITOR);
+        break;
     case 't':
         opentoolsmenu();
         break;
     case 'o':
         openoptionsmenu();
         break;
-    // 'p' (map editor) and 'h' (hue editor) have no screen to go to yet.
     default:
-        break;
+        return 0;
     }
+    return 1;
+}
+
+void tileeditorkeys(int flags) {
+    if (!(flags & EV_KEY) || eventkey == 0) return;
+    const int key = eventkey;
+    clearkey();
+    tileeditorcommand(key);
 }

@@ -1,32 +1,14 @@
+#include <cstring>
+
 #include "tileeditor/menus.h"
 #include "tileeditor/screen.h"
 #include "tileeditor/tileselection.h"
 #include "tileeditor/tools.h"
 #include "tileeditor/undo.h"
+#include "ui/screen.h"
 
-// Map and Hues lead to screens of their own, which are not there yet.
-int mainmenuselect(menu*, int item) {
-    switch (item) {
-    case 0:
-        openfilemenu();
-        break;
-    case 1:
-        undocommand();
-        break;
-    case 2:
-        nextbank();
-        break;
-    case 3:
-        togglezoom();
-        break;
-    case 5:
-        opentoolsmenu();
-        break;
-    case 7:
-        openoptionsmenu();
-        break;
-    default:
-        break;
-    }
+int mainmenuselect(menu* m, int item) {
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    tileeditorcommand(m->hotkeys[item]);
     return 0;
 }

@@ -36,7 +36,6 @@ void createmenus() {
                        MAINGRID, mainmenuselect);
     if (!mainmenu) return;
     helpobjects[HT_MAINMENU] = mainmenu->object;
-    showobject(mainmenu->object);
 
     const object* main = mainmenu->object;
     filemenu = popupnear(main->x, 10, 9, filelabels, filemenukeys, filemenuselect, HT_FILEMENU);

@@ -37,7 +37,6 @@ int filemenuselect(menu* m, int item);
 void openoptionsmenu();
 int optionsmenuselect(menu* m, int item);
 
-// The Quit item: asks "Really Quit ?" when there are unsaved changes.
+// The Quit item, also a request to close the window: asks "Really Quit ?"
+// when there are unsaved changes.
 void quitcommand();
-// A request to close the window is a Quit.
-void checkcloserequest();

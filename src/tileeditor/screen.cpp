@@ -1,6 +1,6 @@
 #include "tileeditor/screen.h"
 
-#include "document/document.h"
+#include "display/colours.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "shell/geometry.h"
@@ -22,56 +22,26 @@
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/object.h"
+#include "ui/objecttable.h"
+#include "ui/screen.h"
 
 namespace {
 
 constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
 constexpr int PAINTING = EV_MOVE | EV_LPRESS | EV_RPRESS | EV_KEY;
 
-enum shownwhen { ALWAYS, NORMAL, ZOOM };
+int normalarrangement() {
+    return !zoommode;
+}
 
-struct objectrow {
-    object** slot;
-    helptopic help;
-    int x, y, cols, rows, cellwidth, cellheight, border, grid, eventmask;
-    drawallfn drawall;
-    drawcellfn drawcell;
-    handlerfn handler;
-    enterfn enter;
-    leavefn leave;
-    shownwhen shown;
-};
-
-void build(const objectrow& row) {
-    object* ob = newobject();
-    ob->x = row.x;
-    ob->y = row.y;
-    ob->cols = row.cols;
-    ob->rows = row.rows;
-    ob->cellwidth = row.cellwidth;
-    ob->cellheight = row.cellheight;
-    ob->border = row.border;
-    ob->grid = row.grid;
-    ob->eventmask = row.eventmask;
-    ob->drawall = row.drawall;
-    ob->drawcell = row.drawcell;
-    ob->handler = row.handler;
-    ob->enter = row.enter;
-    ob->leave = row.leave;
-    addobject(ob);
-    *row.slot = ob;
-    helpobjects[row.help] = ob;
-    const bool visible = row.shown == ALWAYS || (row.shown == ZOOM) == (zoommode != 0);
-    if (visible)
-        showobject(ob);
-    else
-        hideobject(ob);
+int zoomarrangement() {
+    return zoommode;
 }
 
 // Both paste boxes 1 x 1 and off the screen; setdrawmode sizes them.
 void initboxes() {
-    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, 15);
-    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, 15);
+    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
 }
 
 } // namespace
@@ -89,38 +59,40 @@ void createtileeditor() {
     const int drawmodex = zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
     const int drawmodey = zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
 
-    const objectrow table[] =
-        {
-            // object          help                x, y
-            //   cols x rows                                  cell w x h border grid  events
-            //   drawall, drawcell, handler, enter, leave                                        on
-            //   screen
-            {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y, clustercols, clusterrows, tilewidth,
-             tileheight, 15, -1, PRESSES, nullptr, clusterdrawcell, clusterhandler, nullptr,
-             nullptr, ALWAYS},
-            {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth,
-             CLUSTER_Y + clusterrows * tileheight, 1, 1, 4, 4, -1, -1, PRESSES, nullptr,
-             clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, ALWAYS},
-            {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y, tilewidth, tileheight, editcell,
-             EDITAREA_SIZE / tileheight, -1, 15, PAINTING, nullptr, edittiledrawcell,
-             edittilehandler, edittileenter, edittileleave, NORMAL},
-            {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y, 16, 16, 7, 6, -1, 15, PRESSES, nullptr,
-             colourmapdrawcell, colourmaphandler, nullptr, nullptr, ALWAYS},
-            {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0, 1, 8, 8, 8, -1, 7, PRESSES,
-             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr,
-             nullptr, ALWAYS},
-            {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y, selcols, selrows,
-             tilewidth * 12 / 8, tileheight * 10 / 8, 15, -1, PRESSES, tileselectiondrawall,
-             tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, NORMAL},
-            {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
-             tilewidth * clustercols, tileheight * clusterrows, 2, 2, 15, -1, PAINTING, nullptr,
-             zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave,
-             ZOOM},
-            {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey, 1, 1, editwidth - 1, DRAWMODE_HEIGHT,
-             15, -1, PRESSES, nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, ALWAYS},
-        };
-    for (const objectrow& row : table)
-        build(row);
+    // clang-format off
+    const objectrow table[] = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y,
+            clustercols, clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
+            nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
+        {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
+            1, 1, 4, 4, -1, -1, PRESSES,
+            nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
+        {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y,
+            tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, COLOUR_WHITE, PAINTING,
+            nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, normalarrangement},
+        {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y,
+            16, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
+            nullptr, colourmapdrawcell, colourmaphandler, nullptr, nullptr, nullptr},
+        {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0,
+            1, 8, 8, 8, -1, COLOUR_LIGHTGREY, PRESSES,
+            colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, nullptr},
+        {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y,
+            selcols, selrows, tilewidth * 12 / 8, tileheight * 10 / 8, COLOUR_WHITE, -1, PRESSES,
+            tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
+        {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
+            tilewidth * clustercols, tileheight * clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
+            nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, zoomarrangement},
+        {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey,
+            1, 1, editwidth - 1, DRAWMODE_HEIGHT, COLOUR_WHITE, -1, PRESSES,
+            nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, nullptr},
+    };
+    // clang-format on
+    if (mainmenu) addscreenobject(tileeditorscreen, &mainmenu->object);
+    buildobjects(tileeditorscreen, table);
+    arrangescreenobjects(tileeditorscreen);
 
     // Set up here too, so that nothing meets an unowned box before the
     // screen is first entered.
@@ -130,20 +102,8 @@ void createtileeditor() {
 void entertileeditor() {
     hidepointer();
     resizecluster(clustercols, clusterrows);
-    if (zoommode) {
-        showobject(zoomedcluster);
-    } else {
-        showobject(tileselection);
-        showobject(edittile);
-    }
-    showobject(drawmodebox);
-    showobject(clusterobject);
-    showobject(clustersizer);
-    showobject(colourselection);
-    showobject(colourmapobject);
-    if (mainmenu) showobject(mainmenu->object);
-    curscreen = 0;
-    setdefaulthandler(tileeditorkeys);
+    showscreenobjects(tileeditorscreen);
+    makecurrent(tileeditorscreen);
     hilitecolour = -1;
     showcolour();
     showpointer();
@@ -158,15 +118,7 @@ void entertileeditor() {
 void leavetileeditor() {
     hidepointer();
     setcurrent(-1);
-    hideobject(tileselection);
-    hideobject(clusterobject);
-    hideobject(clustersizer);
-    hideobject(colourselection);
-    hideobject(colourmapobject);
-    hideobject(edittile);
-    hideobject(zoomedcluster);
-    if (mainmenu) hideobject(mainmenu->object);
-    hideobject(drawmodebox);
+    hidescreenobjects(tileeditorscreen);
     setdefaulthandler(clearkeyhandler);
     showpointer();
 }
@@ -200,3 +152,6 @@ void togglezoom() {
     showmessage(message);
     synccurrent();
 }
+
+screen tileeditorscreen = {
+    CS_TILEEDITOR, createtileeditor, entertileeditor, leavetileeditor, tileeditorkeys, {}, 0};

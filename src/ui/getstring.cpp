@@ -7,6 +7,7 @@
 #include "display/primitives.h"
 #include "display/text.h"
 #include "input/input.h"
+#include "input/keys.h"
 #include "input/pointer.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -22,10 +23,6 @@ constexpr int prompthot = 12;
 constexpr int valuecolour = 1;
 constexpr int valuehot = 15;
 constexpr char cursorchar = '_';
-
-constexpr int keyenter = 13;
-constexpr int keybackspace = 8;
-constexpr int keyesc = 27;
 
 // First character shown, so that the value and its cursor fit in room cells.
 int displayoffset(int n, int room) {
@@ -73,18 +70,18 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
         waitpress();
         const int key = (eventflags & EV_KEY) ? eventkey : 0;
         bool changed = false;
-        if (key == keyenter || (eventflags & EV_RPRESS)) {
+        if (key == KEY_ENTER || (eventflags & EV_RPRESS)) {
             accepted = true;
             break;
         }
-        if (key == keybackspace && n > 0) {
+        if (key == KEY_BACKSPACE && n > 0) {
             work[n] = ' ';
             drawvalue();
             work[n - 1] = cursorchar;
             work[n] = 0;
             --n;
             changed = true;
-        } else if (key == keyesc || (eventflags & EV_LPRESS)) {
+        } else if (key == KEY_ESC || (eventflags & EV_LPRESS)) {
             break;
         } else if (key >= 32 && n < maxlen - 1) {
             work[n] = static_cast<char>(key);

@@ -1,7 +1,7 @@
 #include "ui/help.h"
 
-#include "document/document.h"
 #include "input/input.h"
+#include "input/keys.h"
 #include "input/pointer.h"
 #include "ui/helptexts.h"
 #include "ui/mainloop.h"
@@ -9,22 +9,21 @@
 #include "ui/modal.h"
 #include "ui/object.h"
 #include "ui/popup.h"
+#include "ui/screen.h"
 #include "ui/texts.h"
 
 namespace {
 
-constexpr int keyf1 = -59;
 constexpr int helpfg = 14;
 constexpr int helpbg = 1;
 constexpr int helphot = 2;
-constexpr int huescreen = 3;
 
 bool onscreen(helpscreen screen) {
     switch (screen) {
     case HS_NOTHUEEDITOR:
-        return curscreen != huescreen;
+        return curscreen != CS_HUEEDITOR;
     case HS_HUEEDITOR:
-        return curscreen == huescreen;
+        return curscreen == CS_HUEEDITOR;
     case HS_ANY:
         break;
     }
@@ -78,7 +77,7 @@ void showhelp() {
 
 void helphook(int flags) {
     if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && messageshowing) showmessage(nullptr);
-    if (helpguard || buttons != 0 || eventkey != keyf1) return;
+    if (helpguard || buttons != 0 || eventkey != KEY_F1) return;
     helpguard = 1;
     eventflags &= ~EV_KEY;
     eventkey = 0;

@@ -1,6 +1,7 @@
 #include "ui/mainloop.h"
 
 #include "input/input.h"
+#include "input/keys.h"
 #include "ui/object.h"
 
 int offerevent(int slot, int flags, int px, int py) {
@@ -27,6 +28,25 @@ int dispatchevent(int flags, int px, int py) {
     return 0;
 }
 
+namespace {
+
+closehandlerfn closehandler = nullptr;
+
+// A close request waits for the main loop: dialogs that poll on their own
+// leave it pending until they return.
+void answerclose() {
+    if (closehandler == nullptr || !takecloserequest()) return;
+    closehandler();
+    // Further requests while the handler asked have had their answer.
+    takecloserequest();
+}
+
+} // namespace
+
+void setclosehandler(closehandlerfn fn) {
+    closehandler = fn;
+}
+
 void mainloop() {
     if (!objectsinitialised) return;
     int savedhelpmode = helpmode;
@@ -36,10 +56,12 @@ void mainloop() {
         int flags = pollinput();
         if (flags == 0) {
             currentdefaulthandler(0);
+            answerclose();
             continue;
         }
         int consumed = dispatchevent(flags, pointerx, pointery);
         if (!consumed || (eventflags & EV_KEY)) currentdefaulthandler(eventflags);
+        answerclose();
     }
     helpmode = savedhelpmode;
 }
@@ -49,7 +71,7 @@ void quitmainloop() {
 }
 
 void defaulthandler(int) {
-    if (eventkey == 27) quitmainloop();
+    if (eventkey == KEY_ESC) quitmainloop();
     clearkey();
 }
 

@@ -5,6 +5,7 @@
 
 using defaulthandlerfn = void (*)(int flags);
 using idlehookfn = void (*)(int flags);
+using closehandlerfn = void (*)();
 
 // Which help text F1 shows.
 inline constexpr int HELP_NONE = 0;   // outside the main loop
@@ -37,5 +38,8 @@ void mainloop();
 void quitmainloop();
 // Installs the default handler; nullptr installs defaulthandler.
 void setdefaulthandler(defaulthandlerfn fn);
+// What the main loop does, on any screen, when the user asks to close the
+// window; nullptr: nothing.
+void setclosehandler(closehandlerfn fn);
 // Installs the hook that pollinput calls after every poll; nullptr removes it.
 void setidlehook(idlehookfn fn);

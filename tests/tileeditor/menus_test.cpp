@@ -9,6 +9,7 @@
 #include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/object.h"
+#include "ui/screen.h"
 
 using testsupport::runscenario;
 using testsupport::Scenario;

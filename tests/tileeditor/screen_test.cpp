@@ -7,6 +7,7 @@
 #include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
+#include "ui/screen.h"
 
 using testsupport::runscenario;
 using testsupport::shownpixel;

@@ -8,6 +8,7 @@
 #include "ui/helptexts.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
+#include "ui/screen.h"
 #include "ui/texts.h"
 
 namespace {

@@ -51,6 +51,9 @@ void HeadlessHost::deliver(Step& step) {
     case Step::Kind::KeyUp:
         keyboard::hostkeyup(step.scancode);
         break;
+    case Step::Kind::Close:
+        host::requestclose();
+        break;
     case Step::Kind::Wait:
         --step.count;
         break;

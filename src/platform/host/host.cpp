@@ -20,6 +20,7 @@ class NullHost final : public Host {
 NullHost nullhost;
 Host* installed = &nullhost;
 bool closerequested = false;
+bool idlepasses = true;
 
 } // namespace
 
@@ -39,6 +40,14 @@ bool takecloserequest() {
 
 void requestclose() {
     closerequested = true;
+}
+
+void setidlepasses(bool wanted) {
+    idlepasses = wanted;
+}
+
+bool idlepasseswanted() {
+    return idlepasses;
 }
 
 } // namespace host

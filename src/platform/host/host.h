@@ -34,4 +34,9 @@ void install(Host* host);
 bool takecloserequest();
 void requestclose();
 
+// Whether the program wants passes without input (it acts on idle passes);
+// without them a host may wait for the next input.
+void setidlepasses(bool wanted);
+bool idlepasseswanted();
+
 } // namespace host

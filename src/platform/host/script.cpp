@@ -149,6 +149,11 @@ struct Parser {
             s.kind = Step::Kind::Shot;
             s.file = w[1];
             add(s);
+        } else if (verb == "close") {
+            if (!arguments(0)) return false;
+            Step s;
+            s.kind = Step::Kind::Close;
+            add(s);
         } else {
             return fail("unknown step \"" + verb + "\"");
         }

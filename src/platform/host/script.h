@@ -22,7 +22,7 @@
 namespace headless {
 
 struct Step {
-    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot };
+    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close };
     Kind kind = Kind::Wait;
     int x = 0, y = 0;           // Move
     int button = 0;             // Press, Release: bit 0 left, bit 1 right

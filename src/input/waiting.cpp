@@ -1,0 +1,14 @@
+#include "input/input.h"
+#include "platform/host/host.h"
+
+void delay(int milliseconds) {
+    host::current().delay(milliseconds);
+}
+
+void requestidlepasses(bool wanted) {
+    host::setidlepasses(wanted);
+}
+
+int takecloserequest() {
+    return host::takecloserequest() ? 1 : 0;
+}

@@ -1,0 +1,5 @@
+// The program's screens, made known to the screen framework.
+#pragma once
+
+// Registers every screen's record under its id.
+void registerscreens();

@@ -1,0 +1,136 @@
+// Two screens as records: the switch between them, and a request to close
+// the window while the second one is up.
+#include <gtest/gtest.h>
+
+#include "display/video.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "support/headless.h"
+#include "tileeditor/menus.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/object.h"
+#include "ui/objecttable.h"
+#include "ui/screen.h"
+
+using testsupport::shownpixel;
+
+namespace {
+
+object* firstpanel = nullptr;
+object* secondpanel = nullptr;
+screen first{};
+screen second{};
+
+void firstkeys(int flags) {
+    if (!(flags & EV_KEY)) return;
+    const int key = eventkey;
+    clearkey();
+    if (key == 'n') switchscreen(SCREEN_MAPEDITOR);
+}
+
+void secondkeys(int flags) {
+    if (flags & EV_KEY) clearkey();
+}
+
+void buildfirst() {
+    const objectrow table[] = {{&firstpanel, HT_EDITTILE, 10, 10, 2, 2, 10, 10, 15, -1, EV_KEY,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    buildobjects(first, table);
+}
+
+void buildsecond() {
+    const objectrow table[] = {{&secondpanel, HT_MAP, 200, 100, 1, 1, 30, 30, 14, -1, EV_KEY,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    buildobjects(second, table);
+}
+
+void enterfirst() {
+    showscreenobjects(first);
+    makecurrent(first);
+}
+
+void leaveany() {
+    hidescreenobjects(*currentscreen());
+    setdefaulthandler(clearkeyhandler);
+}
+
+void entersecond() {
+    showscreenobjects(second);
+    makecurrent(second);
+}
+
+// The program's skeleton: two screens built through their records, the
+// first one up, Quit as the close handler.
+void startscreens() {
+    first = {CS_TILEEDITOR, buildfirst, enterfirst, leaveany, firstkeys, {}, 0};
+    second = {CS_MAPEDITOR, buildsecond, entersecond, leaveany, secondkeys, {}, 0};
+    initvideo();
+    startinput(0);
+    initobjects();
+    initmessagearea();
+    registerscreen(SCREEN_TILEEDITOR, &first);
+    registerscreen(SCREEN_MAPEDITOR, &second);
+    createscreens();
+    setclosehandler(quitcommand);
+    enterfirstscreen(SCREEN_TILEEDITOR);
+    showpointer();
+}
+
+bool runmainloop() {
+    return testsupport::untilscriptends([] { mainloop(); });
+}
+
+} // namespace
+
+TEST(ScreenRecords, SwitchingLeavesOneScreenAndEntersTheOther) {
+    testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\n");
+    startscreens();
+    EXPECT_EQ(shownpixel(9, 9), 15) << "the first screen's frame";
+    EXPECT_TRUE(runmainloop());
+
+    EXPECT_EQ(currentscreen(), &second);
+    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(currentdefaulthandler, secondkeys);
+    EXPECT_FALSE(isshown(firstpanel));
+    EXPECT_TRUE(isshown(secondpanel));
+    EXPECT_EQ(shownpixel(9, 9), 0) << "the first screen's frame is gone";
+    EXPECT_EQ(shownpixel(199, 99), 14) << "the second screen's frame";
+}
+
+TEST(ScreenRecords, AnUnknownScreenIsNoSwitch) {
+    testsupport::HeadlessRun run("");
+    startscreens();
+    EXPECT_EQ(switchscreen(SCREEN_HUEEDITOR), 0);
+    EXPECT_EQ(currentscreen(), &first);
+    EXPECT_TRUE(isshown(firstpanel));
+}
+
+TEST(ScreenRecords, ClosingOnTheSecondScreenWithChangesAsksFirst) {
+    // The question stays until it has its answer; "n" keeps the program on
+    // the second screen, a second close and "y" end it.
+    testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 2\n");
+    startscreens();
+    modified = 1;
+    EXPECT_TRUE(runmainloop()) << "still asking when the script ran out";
+    EXPECT_EQ(shownpixel(108, 98), 2) << "the Yes button of \"Really Quit ?\"";
+    EXPECT_EQ(shownpixel(162, 98), 12) << "the No button";
+}
+
+TEST(ScreenRecords, TheAnswerToCloseDecides) {
+    testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 2\nkey n\nwait 2\n"
+                                 "close\nwait 2\nkey y\nwait 5\n");
+    startscreens();
+    modified = 1;
+    EXPECT_FALSE(runmainloop()) << "the main loop ended with Quit";
+    EXPECT_EQ(currentscreen(), &second);
+    EXPECT_EQ(quitflag, 1);
+}
+
+TEST(ScreenRecords, ClosingWithoutChangesEndsAtOnce) {
+    testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 5\n");
+    startscreens();
+    EXPECT_FALSE(runmainloop());
+    EXPECT_EQ(quitflag, 1);
+}
