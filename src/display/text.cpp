@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int GLYPH_SIZE = 8;
 constexpr std::uint8_t HOT_MARK = 0x80;
 
 } // namespace

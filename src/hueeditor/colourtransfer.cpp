@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "display/dac.h"
 #include "document/document.h"
-#include "platform/adapter/bios.h"
 
 void readpalette() {
-    bios::readdacblock(0, 256, &colourmap[0][0]);
+    readcolours(0, 256, &colourmap[0][0]);
 }
 
 void setpalette() {
-    bios::setdacblock(0, 256, &colourmap[0][0]);
+    writecolours(0, 256, &colourmap[0][0]);
 }
 
 void sethue(int n) {
-    constexpr std::uint8_t LOW6 = 0x3F;
-    bios::setdacregister(static_cast<std::uint8_t>(n), colourmap[n][0] & LOW6,
-                         colourmap[n][1] & LOW6, colourmap[n][2] & LOW6);
+    writecolour(n, colourmap[n][0], colourmap[n][1], colourmap[n][2]);
 }
 
 void savehues() {

@@ -21,8 +21,16 @@ void settilepixel(int col, int row, int colour) {
     tileset[curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
 }
 
+void dot(int col, int row, int colour) {
+    setpixel(curtile, col, row, colour);
+}
+
+void drawn(int, int) {
+    tilechanged(curtile, 1);
+}
+
 pixelpanel panel() {
-    return {edittile, &tilebox, &tilepaste, tilepixel, settilepixel, 0};
+    return {edittile, &tilebox, &tilepaste, tilepixel, settilepixel, 0, UNDO_TILE, dot, dot, drawn};
 }
 
 } // namespace
@@ -36,41 +44,14 @@ void edittiledrawcell(object* ob, int col, int row) {
              tilepixel(col, row));
 }
 
-int edittilehandler(object* ob, int flags, int px, int py) {
-    const pixelpanel p = panel();
-    int cx = 0;
-    int cy = 0;
-    pixeltocell(ob, px, py, cx, cy);
-    hidedragbox(&tilebox);
-
-    if (flags & EV_LPRESS) {
-        pickorcopy(p, cx, cy);
-    } else if (flags & EV_RPRESS) {
-        saveundo(UNDO_TILE, curtile);
-        if (drawmode == DM_PASTE && largepaste(tilepaste)) {
-            placepaste(p, cx, cy);
-        } else if (drawmode == DM_LINE) {
-            placeline(p, cx, cy);
-        } else {
-            setpixel(curtile, cx, cy, curcolour);
-            followdots(p, cx, cy);
-        }
-        tilechanged(curtile, 1);
-    } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
-        setpixel(curtile, cx, cy, recentcolours[eventkey - '1']);
-        clearkey();
-    }
-
-    showpastebox(p);
-    return 1;
+int edittilehandler(object*, int flags, int px, int py) {
+    return pixelpanelhandler(panel(), flags, px, py);
 }
 
 void edittileenter(object*) {
-    hidepointer();
-    showdragbox(&tilebox);
+    pixelpanelenter(panel());
 }
 
 void edittileleave(object*) {
-    hidedragbox(&tilebox);
-    showpointer();
+    pixelpanelleave(panel());
 }

@@ -7,6 +7,7 @@
 #include "tileeditor/colours.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/state.h"
+#include "tileeditor/undo.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
@@ -113,4 +114,42 @@ void followdots(const pixelpanel& panel, int cx, int cy) {
 void showpastebox(const pixelpanel& panel) {
     sizepastebox(panel.box, *panel.paste);
     showdragbox(panel.box);
+}
+
+int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
+    int cx = 0;
+    int cy = 0;
+    pixeltocell(panel.ob, px, py, cx, cy);
+    hidedragbox(panel.box);
+
+    if (flags & EV_LPRESS) {
+        pickorcopy(panel, cx, cy);
+    } else if (flags & EV_RPRESS) {
+        saveundo(panel.undokind, curtile);
+        if (drawmode == DM_PASTE && largepaste(*panel.paste)) {
+            placepaste(panel, cx, cy);
+        } else if (drawmode == DM_LINE) {
+            placeline(panel, cx, cy);
+        } else {
+            panel.dot(cx, cy, curcolour);
+            followdots(panel, cx, cy);
+        }
+        panel.drawn(cx, cy);
+    } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
+        panel.keydot(cx, cy, recentcolours[eventkey - '1']);
+        clearkey();
+    }
+
+    showpastebox(panel);
+    return 1;
+}
+
+void pixelpanelenter(const pixelpanel& panel) {
+    hidepointer();
+    showdragbox(panel.box);
+}
+
+void pixelpanelleave(const pixelpanel& panel) {
+    hidedragbox(panel.box);
+    showpointer();
 }

@@ -14,8 +14,19 @@ struct pixelpanel {
     PasteBuffer* paste;
     int (*get)(int col, int row);
     void (*put)(int col, int row, int colour);
-    int redraweach; // redraw every written cell at once
+    int redraweach;                               // redraw every written cell at once
+    int undokind;                                 // what the undo record keeps before a drawing
+    void (*dot)(int col, int row, int colour);    // the first dot of a stroke
+    void (*keydot)(int col, int row, int colour); // a dot by key 1 to 8
+    void (*drawn)(int col, int row);              // after a drawing that began at the cell
 };
+
+// The handler of both panels: a left press picks or copies, a right press
+// draws in the draw mode, keys 1 to 8 put a recent colour under the pointer.
+int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py);
+// The panel became current or stopped being current: its paste box follows.
+void pixelpanelenter(const pixelpanel& panel);
+void pixelpanelleave(const pixelpanel& panel);
 
 // Whether a paste buffer is larger than one pixel.
 int largepaste(const PasteBuffer& paste);

@@ -32,8 +32,25 @@ void setclusterpixel(int zx, int zy, int colour) {
     clusterpixel(zx, zy) = static_cast<std::uint8_t>(colour);
 }
 
+void firstdot(int zx, int zy, int colour) {
+    setclusterpixel(zx, zy, colour);
+    redrawcell(zoomedcluster, zx, zy);
+}
+
+void keydot(int zx, int zy, int colour) {
+    setpixel(tileunder(zx, zy), zx % tilewidth, zy % tileheight, colour);
+}
+
+void drawn(int zx, int zy) {
+    const int tile = tileunder(zx, zy);
+    clusterchanged();
+    selecttile(tile);
+}
+
 pixelpanel panel() {
-    return {zoomedcluster, &clusterbox, &clusterpaste, getclusterpixel, setclusterpixel, 1};
+    return {zoomedcluster,   &clusterbox, &clusterpaste,     getclusterpixel,
+            setclusterpixel, 1,           UNDO_CLUSTERTILES, firstdot,
+            keydot,          drawn};
 }
 
 } // namespace
@@ -46,45 +63,15 @@ void zoomedclusterdrawcell(object* ob, int col, int row) {
     fillrect(x, y, x + 1, y + 1, getclusterpixel(col, row));
 }
 
-int zoomedclusterhandler(object* ob, int flags, int px, int py) {
+int zoomedclusterhandler(object*, int flags, int px, int py) {
     if (!zoommode) return 1;
-    const pixelpanel p = panel();
-    int zx = 0;
-    int zy = 0;
-    pixeltocell(ob, px, py, zx, zy);
-    const int tile = tileunder(zx, zy);
-    hidedragbox(&clusterbox);
-
-    if (flags & EV_LPRESS) {
-        pickorcopy(p, zx, zy);
-    } else if (flags & EV_RPRESS) {
-        saveundo(UNDO_CLUSTERTILES, curtile);
-        if (drawmode == DM_PASTE && largepaste(clusterpaste)) {
-            placepaste(p, zx, zy);
-        } else if (drawmode == DM_LINE) {
-            placeline(p, zx, zy);
-        } else {
-            setclusterpixel(zx, zy, curcolour);
-            redrawcell(ob, zx, zy);
-            followdots(p, zx, zy);
-        }
-        clusterchanged();
-        selecttile(tile);
-    } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
-        setpixel(tile, zx % tilewidth, zy % tileheight, recentcolours[eventkey - '1']);
-        clearkey();
-    }
-
-    showpastebox(p);
-    return 1;
+    return pixelpanelhandler(panel(), flags, px, py);
 }
 
 void zoomedclusterenter(object*) {
-    hidepointer();
-    showdragbox(&clusterbox);
+    pixelpanelenter(panel());
 }
 
 void zoomedclusterleave(object*) {
-    hidedragbox(&clusterbox);
-    showpointer();
+    pixelpanelleave(panel());
 }

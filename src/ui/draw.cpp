@@ -85,7 +85,7 @@ void celltext(object* ob, int col, int row, int fg, int bg, int hot, const char*
     int px = 0;
     int py = 0;
     celltopixel(ob, col, row, px, py);
-    int tx = px + ob->cellwidth / 2 - (GLYPHSIZE / 2) * n + 1;
+    int tx = px + ob->cellwidth / 2 - (GLYPH_SIZE / 2) * n + 1;
     int ty = py + ob->cellheight / 2 - 3;
     hidepointer();
     if (ob->grid >= 0)
@@ -112,8 +112,8 @@ void measuretext(const char* text, int& width, int& height) {
         ++length;
         if (length > longest) longest = length;
     }
-    width = GLYPHSIZE * longest + 2 * TEXTMARGIN;
-    height = GLYPHSIZE * lines + 2 * TEXTMARGIN;
+    width = GLYPH_SIZE * longest + 2 * TEXTMARGIN;
+    height = GLYPH_SIZE * lines + 2 * TEXTMARGIN;
 }
 
 void textbox(const char* text, int fg, int bg, int hot, int x, int y) {
@@ -127,7 +127,7 @@ void textbox(const char* text, int fg, int bg, int hot, int x, int y) {
     std::string line;
     for (const char* p = text;; ++p) {
         if (*p == '\n' || *p == '\0') {
-            drawtext(line.c_str(), fg, bg, hot, x + TEXTMARGIN, y + TEXTMARGIN + GLYPHSIZE * k);
+            drawtext(line.c_str(), fg, bg, hot, x + TEXTMARGIN, y + TEXTMARGIN + GLYPH_SIZE * k);
             line.clear();
             ++k;
             if (*p == '\0') break;

@@ -2,10 +2,8 @@
 // and draws only shown objects.
 #pragma once
 
+#include "display/text.h"
 #include "ui/object.h"
-
-// Pixels across and down one character of text.
-inline constexpr int GLYPHSIZE = 8;
 
 // Grid lines, border and contents of a shown object.
 void drawobject(object* ob);

@@ -35,13 +35,13 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     helpmodescope mode(HELP_GETSTRING);
     int n = static_cast<int>(std::strlen(buffer));
     if (n >= maxlen) return 0;
-    const int g = GLYPHSIZE * (width + 1);
+    const int g = GLYPH_SIZE * (width + 1);
     x = std::min(x, 319 - g);
     y = std::min(y, 199 - stripheight);
     if (x < 0 || y < 0) return 0;
 
     const int promptlength = static_cast<int>(std::strlen(prompt));
-    const int vx = x + 2 + GLYPHSIZE * promptlength;
+    const int vx = x + 2 + GLYPH_SIZE * promptlength;
     const int room = width - promptlength;
     int s = displayoffset(n, room);
 

@@ -43,7 +43,7 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
     ob->y = y;
     ob->cols = cols;
     ob->rows = rows;
-    ob->cellwidth = GLYPHSIZE * longest + GLYPHSIZE;
+    ob->cellwidth = GLYPH_SIZE * longest + GLYPH_SIZE;
     ob->cellheight = ITEMHEIGHT;
     ob->grid = grid;
     ob->eventmask = EV_LPRESS | EV_RPRESS | EV_KEY;

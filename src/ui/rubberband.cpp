@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "display/linewalk.h"
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -83,35 +84,5 @@ void dragframe(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xstep
 }
 
 void linewalk(int x1, int y1, int x2, int y2, linepoint f) {
-    if (!f) return;
-    const bool alongy = std::abs(x2 - x1) < std::abs(y2 - y1);
-    if (alongy) {
-        std::swap(x1, y1);
-        std::swap(x2, y2);
-    }
-    if (x1 > x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int step = y2 > y1 ? 1 : -1;
-    const int dx = x2 - x1;
-    const int dy = std::abs(y2 - y1);
-    int d = 2 * dy - dx;
-    int minor = y1;
-    auto visit = [&](int major, int m) {
-        if (alongy)
-            f(m, major);
-        else
-            f(major, m);
-    };
-    for (int major = x1; major < x2; ++major) {
-        visit(major, minor);
-        if (d >= 0) {
-            minor += step;
-            d += 2 * dy - 2 * dx;
-        } else {
-            d += 2 * dy;
-        }
-    }
-    visit(x2, minor);
+    if (f) walkline(x1, y1, x2, y2, f);
 }
