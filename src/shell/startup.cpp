@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "display/colours.h"
 
 #include <cstdio>
 #include <string>
@@ -78,7 +79,7 @@ int startup(const char* name, int keyboard) {
 
     scopedpopup titlebox;
     hidepointer();
-    popupbox(&titlebox.p, -1, -1, 14, 1, 2, TITLETEXT);
+    popupbox(&titlebox.p, -1, -1, COLOUR_YELLOW, COLOUR_BLUE, COLOUR_GREEN, TITLETEXT);
     showpointer();
 
     tilesoption = 1;

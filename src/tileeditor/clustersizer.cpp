@@ -1,4 +1,5 @@
 #include "tileeditor/clustersizer.h"
+#include "display/colours.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void clustersizerdrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
-    fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, 12);
+    fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, COLOUR_LIGHTRED);
 }
 
 int clustersizerhandler(object*, int, int, int) {

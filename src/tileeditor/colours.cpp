@@ -1,3 +1,4 @@
+#include "display/colours.h"
 #include "tileeditor/colours.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+#include "display/colours.h"
 #include "display/primitives.h"
 #include "input/input.h"
 #include "tileeditor/colours.h"
@@ -15,7 +16,7 @@ void colourselectiondrawcell(object* ob, int col, int row) {
 void colourselectiondrawall(object* ob) {
     for (int r = 0; r < ob->rows; ++r)
         redrawcell(ob, 0, r);
-    drawframe(ob->x, ob->y, ob->x + 8, ob->y + 8, 15);
+    drawframe(ob->x, ob->y, ob->x + 8, ob->y + 8, COLOUR_WHITE);
     showcolour();
 }
 

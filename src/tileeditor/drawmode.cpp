@@ -1,4 +1,5 @@
 #include "tileeditor/drawmode.h"
+#include "display/colours.h"
 
 #include "document/document.h"
 #include "input/input.h"
@@ -22,7 +23,7 @@ void sizepastebox(dragbox* box, const PasteBuffer& paste) {
 }
 
 void drawmodedrawcell(object* ob, int col, int row) {
-    celltext(ob, col, row, 4, 14, 12, drawmodelabels[drawmode]);
+    celltext(ob, col, row, COLOUR_RED, COLOUR_YELLOW, COLOUR_LIGHTRED, drawmodelabels[drawmode]);
 }
 
 int drawmodehandler(object*, int flags, int, int) {

@@ -1,4 +1,5 @@
 #include "tileeditor/menus.h"
+#include "display/colours.h"
 
 #include "tileeditor/menutexts.h"
 #include "tileeditor/tools.h"
@@ -7,13 +8,13 @@
 
 namespace {
 
-constexpr int MENUTEXT = 12;
-constexpr int MAINBACK = 14;
-constexpr int MAINHOT = 4;
-constexpr int MAINGRID = 12;
-constexpr int POPUPBACK = 15;
-constexpr int POPUPHOT = 1;
-constexpr int POPUPGRID = 1;
+constexpr int MENUTEXT = COLOUR_LIGHTRED;
+constexpr int MAINBACK = COLOUR_YELLOW;
+constexpr int MAINHOT = COLOUR_RED;
+constexpr int MAINGRID = COLOUR_LIGHTRED;
+constexpr int POPUPBACK = COLOUR_WHITE;
+constexpr int POPUPHOT = COLOUR_BLUE;
+constexpr int POPUPGRID = COLOUR_BLUE;
 
 const char* const mainlabels[] = {filelabel,    undolabel,  morelabel, zoomlabel,
                                   maplabeltext, toolslabel, hueslabel, optnslabel};

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "display/colours.h"
 #include "input/pointer.h"
 #include "tileeditor/layout.h"
 #include "tileeditor/menus.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int GRIDCOLOUR = 15;
+constexpr int GRIDCOLOUR = COLOUR_WHITE;
 
 // Without a grid the cells start one pixel further in and a border
 // surrounds them, so the Edit Tile keeps its place.

@@ -1,4 +1,5 @@
 #include "tileeditor/pixelpanel.h"
+#include "display/colours.h"
 
 #include <utility>
 
@@ -31,7 +32,8 @@ void dragfromcell(const object* ob, rubberdrag drag, int cx, int cy, int& ex, in
     int x = 0;
     int y = 0;
     cellcentre(ob, cx, cy, x, y);
-    drag(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, 15, nullptr);
+    drag(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, 0, 0, COLOUR_WHITE,
+         nullptr);
     pixeltocell(ob, x, y, ex, ey);
 }
 

@@ -1,4 +1,5 @@
 #include "tileeditor/tileselection.h"
+#include "display/colours.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,7 +82,7 @@ void tileselectiondrawall(object* ob) {
     for (int c = 0; c < ob->cols; ++c)
         for (int r = 0; r < ob->rows; ++r)
             redrawcell(ob, c, r);
-    if (showall) showallframe(curtile, 15);
+    if (showall) showallframe(curtile, COLOUR_WHITE);
 }
 
 int tileselectionhandler(object* ob, int flags, int px, int py) {
@@ -128,8 +129,8 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
 void selecttile(int tile) {
     if (showall) {
         if (isshown(tileselection)) {
-            showallframe(curtile, 7);
-            showallframe(tile, 15);
+            showallframe(curtile, COLOUR_LIGHTGREY);
+            showallframe(tile, COLOUR_WHITE);
         }
         curtile = tile;
         drawobject(edittile);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "display/colours.h"
 #include "display/primitives.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -11,13 +12,13 @@
 namespace {
 
 // Colours of the question box.
-constexpr int boxcolour = 15;
-constexpr int questioncolour = 0;
-constexpr int questionhot = 11;
-constexpr int firstcolour = 2;
-constexpr int secondcolour = 12;
-constexpr int answercolour = 0;
-constexpr int answerhot = 15;
+constexpr int boxcolour = COLOUR_WHITE;
+constexpr int questioncolour = COLOUR_BLACK;
+constexpr int questionhot = COLOUR_LIGHTCYAN;
+constexpr int firstcolour = COLOUR_GREEN;
+constexpr int secondcolour = COLOUR_LIGHTRED;
+constexpr int answercolour = COLOUR_BLACK;
+constexpr int answerhot = COLOUR_WHITE;
 
 struct confirmlayout {
     int x, y, w, h; // the whole box

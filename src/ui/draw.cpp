@@ -1,4 +1,5 @@
 #include "ui/draw.h"
+#include "display/colours.h"
 
 #include <cstring>
 #include <string>
@@ -48,9 +49,9 @@ void eraseobject(object* ob) {
     if (!drawable(ob)) return;
     hidepointer();
     if (ob->border < 0)
-        fillrect(ob->x, ob->y, ob->x + ob->width - 1, ob->y + ob->height - 1, 0);
+        fillrect(ob->x, ob->y, ob->x + ob->width - 1, ob->y + ob->height - 1, COLOUR_BLACK);
     else
-        fillrect(ob->x - 1, ob->y - 1, ob->x + ob->width, ob->y + ob->height, 0);
+        fillrect(ob->x - 1, ob->y - 1, ob->x + ob->width, ob->y + ob->height, COLOUR_BLACK);
     showpointer();
 }
 

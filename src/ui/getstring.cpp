@@ -4,6 +4,7 @@
 #include <new>
 
 #include "display/blit.h"
+#include "display/colours.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "input/input.h"
@@ -17,11 +18,11 @@
 namespace {
 
 constexpr int stripheight = 12;
-constexpr int stripcolour = 15;
-constexpr int promptcolour = 0;
-constexpr int prompthot = 12;
-constexpr int valuecolour = 1;
-constexpr int valuehot = 15;
+constexpr int stripcolour = COLOUR_WHITE;
+constexpr int promptcolour = COLOUR_BLACK;
+constexpr int prompthot = COLOUR_LIGHTRED;
+constexpr int valuecolour = COLOUR_BLUE;
+constexpr int valuehot = COLOUR_WHITE;
 constexpr char cursorchar = '_';
 
 // First character shown, so that the value and its cursor fit in room cells.

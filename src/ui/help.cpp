@@ -1,4 +1,5 @@
 #include "ui/help.h"
+#include "display/colours.h"
 
 #include "input/input.h"
 #include "input/keys.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-constexpr int helpfg = 14;
-constexpr int helpbg = 1;
-constexpr int helphot = 2;
+constexpr int helpfg = COLOUR_YELLOW;
+constexpr int helpbg = COLOUR_BLUE;
+constexpr int helphot = COLOUR_GREEN;
 
 bool onscreen(helpscreen screen) {
     switch (screen) {

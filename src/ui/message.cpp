@@ -1,4 +1,5 @@
 #include "ui/message.h"
+#include "display/colours.h"
 
 #include <cstring>
 
@@ -9,10 +10,10 @@
 
 namespace {
 
-constexpr int messagecolour = 10;
-constexpr int messageback = 1;
-constexpr int messagehot = 2;
-constexpr int areaborder = 15;
+constexpr int messagecolour = COLOUR_LIGHTGREEN;
+constexpr int messageback = COLOUR_BLUE;
+constexpr int messagehot = COLOUR_GREEN;
+constexpr int areaborder = COLOUR_WHITE;
 
 void drawmessage(const char* text) {
     if (!messagearea) return;
