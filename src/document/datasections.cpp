@@ -6,7 +6,7 @@
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "hueeditor/colourtransfer.h"
+#include "document/colourtransfer.h"
 #include "ui/message.h"
 
 namespace {

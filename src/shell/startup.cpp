@@ -8,7 +8,7 @@
 #include "display/video.h"
 #include "document/datafile.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
+#include "document/colourtransfer.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/host/host.h"

@@ -9,7 +9,7 @@
 #include "display/video.h"
 #include "document/datafile.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
+#include "document/colourtransfer.h"
 #include "input/input.h"
 #include "ui/message.h"
 #include "ui/object.h"

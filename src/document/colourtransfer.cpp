@@ -1,4 +1,4 @@
-#include "hueeditor/colourtransfer.h"
+#include "document/colourtransfer.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
+#include "document/colourtransfer.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 
