@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "display/tileimages.h"
 #include "display/video.h"
 #include "document/document.h"
+#include "document/tileimages.h"
 #include "input/input.h"
 #include "support/fakehost.h"
 #include "tileeditor/clustersizer.h"

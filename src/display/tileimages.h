@@ -6,12 +6,9 @@
 inline constexpr int TILEIMAGE_PAGE = 2;
 inline constexpr std::uint16_t TILEIMAGE_SEGMENT = 0xA800;
 
-// All 256 images from the tileset; hides the pointer itself.
-void buildtileimages();
-// Tile t's image again after its pixels changed; hides the pointer itself.
-void updatetileimage(int t);
-// Tile s's pixels over tile d's, then d's image.
-void copytile(int s, int d);
+// Tile t's image from its tilewidth x tileheight pixels, row by row; the draw
+// page is left as it was. Callers hide the pointer.
+void writetileimage(int t, const std::uint8_t* pixels);
 // Paints tile t with its top-left at (x, y) of the draw target by latch copy;
 // x is taken down to a multiple of 4.
 void painttile(int t, int x, int y);

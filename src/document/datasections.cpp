@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/tileimages.h"
+#include "document/colourtransfer.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "document/colourtransfer.h"
+#include "document/tileimages.h"
 #include "ui/message.h"
 
 namespace {

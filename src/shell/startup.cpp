@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "display/tileimages.h"
 #include "display/video.h"
+#include "document/colourtransfer.h"
 #include "document/datafile.h"
 #include "document/document.h"
-#include "document/colourtransfer.h"
+#include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/host/host.h"

@@ -1,7 +1,7 @@
 #include "tileeditor/refresh.h"
 
-#include "display/tileimages.h"
 #include "document/document.h"
+#include "document/tileimages.h"
 #include "input/pointer.h"
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"

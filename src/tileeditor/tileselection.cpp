@@ -7,6 +7,7 @@
 #include "display/primitives.h"
 #include "display/tileimages.h"
 #include "document/document.h"
+#include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "tileeditor/clustersizer.h"

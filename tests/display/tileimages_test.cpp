@@ -6,6 +6,7 @@
 #include "display/tileimages.h"
 #include "display/video.h"
 #include "document/document.h"
+#include "document/tileimages.h"
 #include "input/pointer.h"
 #include "platform/adapter/adapter.h"
 #include "shell/geometry.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/tileimages.h"
 #include "display/video.h"
+#include "document/colourtransfer.h"
 #include "document/datafile.h"
 #include "document/document.h"
-#include "document/colourtransfer.h"
+#include "document/tileimages.h"
 #include "input/input.h"
 #include "ui/message.h"
 #include "ui/object.h"

@@ -1,0 +1,27 @@
+#include "document/tileimages.h"
+
+#include <cstring>
+
+#include "display/tileimages.h"
+#include "document/document.h"
+#include "input/pointer.h"
+#include "shell/geometry.h"
+
+void buildtileimages() {
+    hidepointer();
+    for (int t = 0; t < 256; ++t)
+        writetileimage(t, tileset[t]);
+    showpointer();
+}
+
+void updatetileimage(int t) {
+    hidepointer();
+    writetileimage(t, tileset[t]);
+    showpointer();
+}
+
+void copytile(int s, int d) {
+    if (s != d)
+        std::memcpy(tileset[d], tileset[s], static_cast<std::size_t>(tilewidth * tileheight));
+    updatetileimage(d);
+}
