@@ -19,12 +19,16 @@ run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build and tests =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMOSARIX_SANITIZE=ON -DMOSARIX_BENCHMARKS=OFF
-echo "== fuzzing the data file reader =="
+echo "== fuzzing the data file and picture readers =="
 fuzzdir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzzdir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSARIX_FUZZ=ON \
     -DMOSARIX_TESTS=OFF -DMOSARIX_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzzdir" --target loadfile_fuzz -j"$jobs"
+cmake --build "$fuzzdir" --target loadfile_fuzz readpcx_fuzz -j"$jobs"
 corpus="$fuzzdir/corpus"
 mkdir -p "$corpus"
 ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/loadfile_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/loadfile.dict" -artifact_prefix="$fuzzdir/" "$corpus" "$root/fuzz/seeds"
+pcxcorpus="$fuzzdir/pcxcorpus"
+mkdir -p "$pcxcorpus"
+ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/readpcx_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
+    -dict="$root/fuzz/readpcx.dict" -artifact_prefix="$fuzzdir/pcx-" "$pcxcorpus" "$root/fuzz/pcxseeds"

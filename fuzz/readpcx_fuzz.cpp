@@ -1,0 +1,43 @@
+// libFuzzer target: readpcx on arbitrary bytes. The first byte chooses the
+// tile size (bit 0 set: 8-pixel tiles); the rest is the file.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "display/video.h"
+#include "pcx/importpcx.h"
+#include "platform/host/host.h"
+#include "shell/geometry.h"
+
+namespace {
+
+// A display and nothing else.
+class DisplayOnly final : public host::Host {
+  public:
+    bool displayavailable(std::string&) override { return true; }
+    bool mousepresent() override { return false; }
+    void pump() override {}
+    void delay(int) override {}
+    void modechanged(bool) override {}
+};
+
+DisplayOnly display;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    host::install(&display);
+    return initvideo() ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    settilegeometry(data[0] & 1 ? 8 : 16);
+    static std::uint8_t none = 0;
+    std::FILE* file =
+        ::fmemopen(size > 1 ? const_cast<std::uint8_t*>(data + 1) : &none, size - 1, "rb");
+    if (file == nullptr) return 0;
+    readpcx(file, pcxheader);
+    std::fclose(file);
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "pcx/importpcx.h"
+
+#include "display/primitives.h"
+#include "display/video.h"
+#include "document/document.h"
+#include "hueeditor/colourtransfer.h"
+#include "input/pointer.h"
+#include "pcx/texts.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int PICTUREPAGE = 1;
+
+void drawonpage(void*, int x, int y, std::uint8_t value) {
+    drawpixel(x, y, value);
+}
+
+} // namespace
+
+int readpcx(std::FILE* file, pcxfileheader& header) {
+    const int page = drawpage;
+    setdrawpage(PICTUREPAGE);
+    const int result = decodepcx(file, header, pcxpalette, drawonpage, nullptr);
+    setdrawpage(page);
+    return result;
+}
+
+int importpcxfile(std::FILE* file) {
+    hidepointer();
+    const int code = readpcx(file, pcxheader);
+    int result = 0;
+    if (code == PCX_OK) {
+        if (coloursoption) {
+            savehues();
+            loadhues(pcxpalette);
+        }
+        result = 1;
+    } else if (code == PCX_NOPALETTE) {
+        reportmessage(pcxmessage(code));
+        result = 1;
+    } else {
+        reportmessage(pcxmessage(code));
+    }
+    showpointer();
+    std::fclose(file);
+    return result;
+}
+
+int importpcx(const char* name) {
+    std::FILE* file = std::fopen(name, "rb");
+    if (file == nullptr) {
+        reportmessage(pcxtexts::fileopenfailed);
+        return 0;
+    }
+    return importpcxfile(file);
+}

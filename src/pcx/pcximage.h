@@ -1,0 +1,25 @@
+// A PCX picture decoded into memory, for uses without the display.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "pcx/pcxdecoder.h"
+
+struct pcximage {
+    pcxfileheader header{};
+    int width = 0;
+    int height = 0;
+    // width x height colour indices, row by row; 0 where a file cut short
+    // left no value.
+    std::vector<std::uint8_t> indices;
+    // 256 entries of red, green, blue, 0..63; all 0 unless the result is PCX_OK.
+    std::uint8_t palette[PCX_PALETTEBYTES] = {};
+};
+
+// The same results as readpcx; width, height and indices are filled
+// whenever the pixel data was decoded (PCX_OK, PCX_NOPALETTE, PCX_READERROR).
+int decodepcximage(std::FILE* file, pcximage& image);
+int decodepcxbytes(const std::uint8_t* data, std::size_t size, pcximage& image);
