@@ -9,15 +9,14 @@
 #include "display/video.h"
 #include "pcx/importpcx.h"
 #include "pcx/pcximage.h"
-#include "platform/host/host.h"
-#include "support/displayhost.h"
+#include "support/fakehost.h"
 
 namespace {
 
 void startvideo() {
-    static testsupport::DisplayHost display;
+    static testsupport::FakeHost display;
     static const bool started = [] {
-        host::install(&display);
+        display.mouse = false;
         return initvideo() == 1;
     }();
     (void)started;
