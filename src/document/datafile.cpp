@@ -1,33 +1,22 @@
+// The editor's data file: the loads and the save with their reports, the
+// tile images redrawn and the colour map sent to the display.
 #include "document/datafile.h"
 
+#include "document/colourtransfer.h"
+#include "document/datastore.h"
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "document/safereplace.h"
+#include "document/overwrite.h"
+#include "document/tileimages.h"
 #include "ui/message.h"
 
-namespace {
-
-// Header bytes 10 to 12: the letter of each section that follows.
-constexpr char tilesletter = 'T';
-constexpr char mapletter = 'M';
-constexpr char coloursletter = 'C';
-constexpr char absentletter = 'X';
-
-// The 16-byte header: the name, version bytes, and the letter of each item.
-void writeheader(std::FILE* stream) {
-    char tiles = tilesoption ? tilesletter : absentletter;
-    char mapitem = mapoption ? mapletter : absentletter;
-    char colours = coloursoption ? coloursletter : absentletter;
-    std::fprintf(stream, "MOSARIX%c%c%c%c%c%c***", 1, 1, 0, tiles, mapitem, colours);
-}
-
-} // namespace
-
 int savefile(const char* name) {
-    if (!writedocument(name, writeheader, {savetiles, filemessages::errorsavingtiles},
-                       {savemap, filemessages::errorsavingmap},
-                       {savecolours, filemessages::errorsavingcolours},
-                       filemessages::errorduringsave)) {
+    if (!mayoverwrite(name)) {
+        return 0;
+    }
+    const char* failure = writedatafile(name);
+    if (failure != nullptr) {
+        reportmessage(failure);
         return 0;
     }
     reportmessage(filemessages::savecompleted);
@@ -36,54 +25,38 @@ int savefile(const char* name) {
 }
 
 int loadfile(const char* name) {
-    std::FILE* stream = std::fopen(name, "rb");
-    if (stream == nullptr) {
-        reportmessage(filemessages::loadopenfailed);
-        return -1;
-    }
-    char header[6];
-    if (std::fscanf(stream, "MOSARIX%c%c%c%c%c%c", &header[0], &header[1], &header[2], &header[3],
-                    &header[4], &header[5]) != 6) {
-        reportmessage(filemessages::errorinheader);
-        std::fclose(stream);
-        return 0;
-    }
-    for (int ignored = 0; ignored < 3; ++ignored) {
-        std::fgetc(stream);
-    }
-    if (header[2] != 0) {
-        reportmessage(filemessages::unsupportedtype);
-        std::fclose(stream);
-        return 0;
-    }
-
-    int result = 1;
-    if (header[3] == tilesletter && !loadtiles(stream, !tilesoption)) {
-        reportmessage(filemessages::errorloadingtiles);
-        result = 0;
-    }
-    if (header[4] == mapletter && !loadmap(stream, !mapoption)) {
-        if (result != 0) {
-            reportmessage(filemessages::errorloadingmap);
-        }
-        result = 0;
-    }
-    if (header[5] == coloursletter && !loadcolours(stream, !coloursoption)) {
-        if (result != 0) {
-            reportmessage(filemessages::errorloadingcolours);
-        }
-        result = 0;
-    }
-    if (std::ferror(stream)) {
-        reportmessage(filemessages::fileerrorduringload);
-        result = 0;
-    }
-    std::fclose(stream);
+    const char* report = nullptr;
+    int result = readdocument(name, {loadtiles, filemessages::errorloadingtiles},
+                              {loadmap, filemessages::errorloadingmap},
+                              {loadcolours, filemessages::errorloadingcolours}, report);
+    reportmessage(report);
     // A partly failed load leaves a mix of the file and the user's own edits:
     // modified then stays as it was, so that Quit still asks about them.
     if (result == 1) {
-        reportmessage(filemessages::loadcompleted);
         modified = 0;
+    }
+    return result;
+}
+
+int loadtiles(std::FILE* stream, int skip) {
+    int touched = 0;
+    int result = readtilessection(stream, skip, touched);
+    if (touched) {
+        buildtileimages();
+    }
+    if (result == SECTION_WRONGSIZE) {
+        reportmessage(filemessages::incorrecttilesize);
+        holdmessage();
+        return 0;
+    }
+    return result;
+}
+
+int loadcolours(std::FILE* stream, int skip) {
+    int touched = 0;
+    int result = readcolourssection(stream, skip, touched);
+    if (touched) {
+        setpalette();
     }
     return result;
 }

@@ -2,12 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "document/colourtransfer.h"
 #include "document/datafile.h"
+#include "document/datastore.h"
 #include "document/document.h"
-#include "document/filemessages.h"
-#include "document/tileimages.h"
-#include "ui/message.h"
 
 namespace {
 
@@ -86,11 +83,17 @@ int savecolours(std::FILE* stream) {
            !std::ferror(stream);
 }
 
-int loadtiles(std::FILE* stream, int skip) {
+int readtileshead(std::FILE* stream, int& width, int& height, int& count) {
+    return std::fscanf(stream, "TILES%3d%3d%3d *", &width, &height, &count) == 3 &&
+           !std::ferror(stream);
+}
+
+int readtilessection(std::FILE* stream, int skip, int& touched) {
+    touched = 0;
     int w = 0;
     int h = 0;
     int n = 0;
-    if (std::fscanf(stream, "TILES%3d%3d%3d *", &w, &h, &n) != 3 || std::ferror(stream)) {
+    if (!readtileshead(stream, w, h, n)) {
         return 0;
     }
     if (w <= 0 || h <= 0 || n < 0) {
@@ -109,14 +112,10 @@ int loadtiles(std::FILE* stream, int skip) {
     }
     if (w != tilewidth || h != tileheight) {
         skipbytes(stream, body);
-        reportmessage(filemessages::incorrecttilesize);
-        holdmessage();
-        return 0;
+        return SECTION_WRONGSIZE;
     }
     int read = readtiles(stream, n);
-    if (n > 0) {
-        buildtileimages();
-    }
+    touched = n > 0;
     return read && !std::ferror(stream);
 }
 
@@ -142,7 +141,8 @@ int loadmap(std::FILE* stream, int skip) {
     return result;
 }
 
-int loadcolours(std::FILE* stream, int skip) {
+int readcolourssection(std::FILE* stream, int skip, int& touched) {
+    touched = 0;
     int n = 0;
     if (std::fscanf(stream, "COLS%4d *", &n) != 1) {
         return 0;
@@ -151,13 +151,11 @@ int loadcolours(std::FILE* stream, int skip) {
     if (std::ferror(stream) || n < 0) {
         return 0;
     }
-    int result = 1;
+    touched = 1;
     if (skip) {
         skipbytes(stream, static_cast<long>(colourbytes) * n);
-    } else {
-        std::size_t want = static_cast<std::size_t>(n);
-        result = std::fread(colourmap, colourbytes, want, stream) == want && !std::ferror(stream);
+        return 1;
     }
-    setpalette();
-    return result;
+    std::size_t want = static_cast<std::size_t>(n);
+    return std::fread(colourmap, colourbytes, want, stream) == want && !std::ferror(stream);
 }

@@ -1,21 +1,15 @@
+// The editor's Export: the question, the progress lines and the reports.
 #include "document/export.h"
 
-#include "document/document.h"
+#include "document/exporttext.h"
 #include "document/filemessages.h"
-#include "document/safereplace.h"
+#include "document/overwrite.h"
 #include "ui/message.h"
 
 namespace {
 
 // The message area borrows the text, so it lives on.
 char exportnotice[40];
-
-void exportcomment(std::FILE* stream) {
-    std::fputs("/**********************************************\n", stream);
-    std::fputs("* created using MOSARIX version 1.1      \n", stream);
-    std::fprintf(stream, "%-47s\n", "* tiles, map and colours as C source text");
-    std::fputs("**********************************************/\n", stream);
-}
 
 } // namespace
 
@@ -30,4 +24,19 @@ int exportfile(const char* name) {
     }
     reportmessage(filemessages::exportcompleted);
     return 1;
+}
+
+int exporttiles(std::FILE* stream) {
+    showmessage(filemessages::exportingtiles);
+    return tilesexport(stream);
+}
+
+int exportmap(std::FILE* stream) {
+    showmessage(filemessages::exportingmap);
+    return mapexport(stream);
+}
+
+int exportcolours(std::FILE* stream) {
+    showmessage(filemessages::exportinghues);
+    return coloursexport(stream);
 }

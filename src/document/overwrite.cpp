@@ -19,3 +19,16 @@ int mayoverwrite(const char* name) {
     reportmessage(filemessages::nofilewritten);
     return 0;
 }
+
+int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
+                  const itemwriter& map, const itemwriter& colours, const char* unfinished) {
+    if (!mayoverwrite(name)) {
+        return 0;
+    }
+    const char* failure = replacedocument(name, head, tiles, map, colours, unfinished);
+    if (failure != nullptr) {
+        reportmessage(failure);
+        return 0;
+    }
+    return 1;
+}

@@ -2,14 +2,13 @@
 
 #include "document/document.h"
 #include "document/filemessages.h"
-#include "document/overwrite.h"
-#include "ui/message.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -139,36 +138,48 @@ void abandonreplace(replacement& file) {
 
 } // namespace
 
-int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
-                  const itemwriter& map, const itemwriter& colours, const char* unfinished) {
-    if (!mayoverwrite(name)) {
-        return 0;
-    }
+int replacefile(const char* name, const std::function<int(std::FILE*)>& write) {
     replacement file;
     if (!beginreplace(name, file)) {
-        reportmessage(filemessages::fileopenfailed);
-        return 0;
+        return REPLACE_NOTCREATED;
     }
-    head(file.stream);
+    if (!write(file.stream)) {
+        abandonreplace(file);
+        return REPLACE_NOTWRITTEN;
+    }
+    if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
+        abandonreplace(file);
+        return REPLACE_UNFINISHED;
+    }
+    return commitreplace(file) ? REPLACE_DONE : REPLACE_UNFINISHED;
+}
+
+const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
+                            const itemwriter& tiles, const itemwriter& map,
+                            const itemwriter& colours, const char* unfinished) {
+    const char* failure = unfinished;
     const struct {
         int option;
         const itemwriter& item;
     } items[] = {{tilesoption, tiles}, {mapoption, map}, {coloursoption, colours}};
-    for (const auto& entry : items) {
-        if (entry.option && !entry.item.write(file.stream)) {
-            reportmessage(entry.item.failure);
-            abandonreplace(file);
-            return 0;
+    auto writeall = [&](std::FILE* stream) {
+        head(stream);
+        for (const auto& entry : items) {
+            if (entry.option && !entry.item.write(stream)) {
+                failure = entry.item.failure;
+                return 0;
+            }
         }
+        return 1;
+    };
+    switch (replacefile(name, writeall)) {
+    case REPLACE_DONE:
+        return nullptr;
+    case REPLACE_NOTCREATED:
+        return filemessages::fileopenfailed;
+    case REPLACE_NOTWRITTEN:
+        return failure;
+    default:
+        return unfinished;
     }
-    if (std::fflush(file.stream) != 0 || std::ferror(file.stream)) {
-        reportmessage(unfinished);
-        abandonreplace(file);
-        return 0;
-    }
-    if (!commitreplace(file)) {
-        reportmessage(unfinished);
-        return 0;
-    }
-    return 1;
 }

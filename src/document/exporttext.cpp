@@ -1,10 +1,8 @@
-// The tiles, map and colours parts of the C-source export.
+// The text of the C-source export.
 #include <algorithm>
 
 #include "document/document.h"
-#include "document/export.h"
-#include "document/filemessages.h"
-#include "ui/message.h"
+#include "document/exporttext.h"
 
 namespace {
 
@@ -20,8 +18,14 @@ void exportrow(std::FILE* stream, const std::uint8_t* row, int count) {
 
 } // namespace
 
-int exporttiles(std::FILE* stream) {
-    showmessage(filemessages::exportingtiles);
+void exportcomment(std::FILE* stream) {
+    std::fputs("/**********************************************\n", stream);
+    std::fputs("* created using MOSARIX version 1.1      \n", stream);
+    std::fprintf(stream, "%-47s\n", "* tiles, map and colours as C source text");
+    std::fputs("**********************************************/\n", stream);
+}
+
+int tilesexport(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
     std::fprintf(stream,
                  "/* definition of the set of tiles... */\n"
@@ -48,8 +52,7 @@ int exporttiles(std::FILE* stream) {
     return !std::ferror(stream);
 }
 
-int exportmap(std::FILE* stream) {
-    showmessage(filemessages::exportingmap);
+int mapexport(std::FILE* stream) {
     std::fprintf(stream,
                  "\n/* map */\n"
                  "#define numrows %3d\n"
@@ -64,8 +67,7 @@ int exportmap(std::FILE* stream) {
     return !std::ferror(stream);
 }
 
-int exportcolours(std::FILE* stream) {
-    showmessage(filemessages::exportinghues);
+int coloursexport(std::FILE* stream) {
     std::fputs("\n/* colourmap (r,g,b) */\n"
                "#define numcolours 256\n"
                "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n",

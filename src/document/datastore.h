@@ -1,0 +1,56 @@
+// The data file on the document alone: reading and writing it without asking
+// the user or showing anything. The editor's loadfile and savefile, and the
+// command-line tool, are built on these.
+#pragma once
+
+#include <cstdio>
+
+// What a data file's header and its tiles section's head tell before the
+// sections are read.
+struct datafilehead {
+    int tiles; // 1 when the section is present
+    int map;
+    int colours;
+    int tilewidth; // from the tiles section's head; 0 when there is none or it is unreadable
+    int tileheight;
+    int tilecount;
+};
+
+// One section of a data file: its reader (with skip set it only passes the
+// section) and the report when it fails.
+struct itemreader {
+    int (*read)(std::FILE* stream, int skip);
+    const char* failure;
+};
+
+// -1 the file does not open, 0 its header was refused, 1 head is filled in.
+// report is set as readdocument sets it.
+int readdatafilehead(const char* name, datafilehead& head, const char*& report);
+
+// Reads the sections the file holds with the readers, each with skip set when
+// its item's option is off. -1 the file does not open, 0 the header was
+// refused or a section failed, 1 everything requested was read. report is the
+// outcome for the user: the header's refusal, the first section's failure,
+// "file error during load", or "load completed".
+int readdocument(const char* name, const itemreader& tiles, const itemreader& map,
+                 const itemreader& colours, const char*& report);
+
+// The header and the sections whose options are on, to a replacement of name.
+// Null when the file is in place; otherwise the old file is kept and the
+// result is the report.
+const char* writedatafile(const char* name);
+
+// The tiles section's head: "TILES", the width, height and count. 1 when all
+// three were read and the stream's error indicator is clear.
+int readtileshead(std::FILE* stream, int& width, int& height, int& count);
+
+// A result of readtilessection besides 1 and 0: the section holds tiles of
+// another size than the running geometry's, and the stream is past it.
+inline constexpr int SECTION_WRONGSIZE = -1;
+
+// The tiles and colours sections as loadtiles and loadcolours read them, with
+// nothing drawn or sent to the display. touched is set when tile pixels may
+// have changed, or once the colours section's head was read (the colour map
+// is to be sent to the display then, also after a skip).
+int readtilessection(std::FILE* stream, int skip, int& touched);
+int readcolourssection(std::FILE* stream, int skip, int& touched);

@@ -1,0 +1,17 @@
+// The colour map as a palette file of other programs.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "formats/indexedimage.h"
+
+// A GIMP palette: "GIMP Palette", the name and column lines, a comment, then
+// one "red green blue<TAB>name" line an entry. Control characters in name
+// are written as blanks, so that it stays one line.
+int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std::string& name);
+
+// A JASC palette: "JASC-PAL", "0100", the entry count, then one "red green
+// blue" line an entry, every line ended by CR LF.
+int writejascpal(std::FILE* stream, const std::vector<rgbcolour>& palette);

@@ -1,0 +1,194 @@
+#include "formats/png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+// libpng reports errors by a long jump back to the function that called
+// setjmp. The functions below that call it hold nothing that needs a
+// destructor: their callers own every buffer.
+
+namespace {
+
+constexpr int pngsignature = 8;
+
+struct pngfailure {
+    char text[160] = {};
+};
+
+void onerror(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<pngfailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->text, sizeof failure->text, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onwarning(png_structp, png_const_charp) {}
+
+int writeindexed(png_structp png, png_infop info, std::FILE* stream, const indexedimage& image,
+                 png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return 0;
+    }
+    png_init_io(png, stream);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color entries[256];
+    const int count = static_cast<int>(image.palette.size());
+    for (int i = 0; i < count; ++i) {
+        entries[i].red = image.palette[i][0];
+        entries[i].green = image.palette[i][1];
+        entries[i].blue = image.palette[i][2];
+    }
+    png_set_PLTE(png, info, entries, count);
+    // Rows of colour indices do not get smaller by predicting one byte from
+    // its neighbours; unfiltered rows are also the quickest.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return 1;
+}
+
+struct readstate {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    const char* refusal = nullptr;
+};
+
+// Up to the pixels: the size, the colour type and the palette.
+int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& state,
+             indexedimage& image) {
+    if (setjmp(png_jmpbuf(png))) {
+        return 0;
+    }
+    png_init_io(png, stream);
+    png_set_sig_bytes(png, pngsignature);
+    png_read_info(png, info);
+    int depth = 0;
+    int colourtype = 0;
+    png_get_IHDR(png, info, &state.width, &state.height, &depth, &colourtype, nullptr, nullptr,
+                 nullptr);
+    if (colourtype != PNG_COLOR_TYPE_PALETTE) {
+        state.refusal = "not an indexed PNG (its pixels are not colour indices)";
+        return 0;
+    }
+    png_colorp entries = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &entries, &count) != PNG_INFO_PLTE) {
+        count = 0;
+    }
+    image.palette.clear();
+    for (int i = 0; i < count && i < 256; ++i) {
+        image.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
+    }
+    if (depth < 8) {
+        png_set_packing(png);
+    }
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return 1;
+}
+
+int readrows(png_structp png, png_infop info, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return 0;
+    }
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return 1;
+}
+
+std::vector<png_bytep> rowpointers(indexedimage& image) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        rows[static_cast<std::size_t>(y)] = image.row(y);
+    }
+    return rows;
+}
+
+struct readers {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~readers() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
+};
+
+struct openfile {
+    std::FILE* stream = nullptr;
+    ~openfile() {
+        if (stream != nullptr) {
+            std::fclose(stream);
+        }
+    }
+};
+
+} // namespace
+
+int writepng(std::FILE* stream, const indexedimage& image) {
+    pngfailure failure;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onerror, onwarning);
+    if (png == nullptr) {
+        return 0;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return 0;
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.row(y));
+    }
+    int written = writeindexed(png, info, stream, image, rows.data());
+    png_destroy_write_struct(&png, &info);
+    return written;
+}
+
+int readpng(const char* name, indexedimage& image, const sizecheck& check, std::string& error) {
+    openfile file;
+    file.stream = std::fopen(name, "rb");
+    if (file.stream == nullptr) {
+        error = std::strerror(errno);
+        return 0;
+    }
+    png_byte signature[pngsignature] = {};
+    if (std::fread(signature, 1, pngsignature, file.stream) != pngsignature ||
+        png_sig_cmp(signature, 0, pngsignature) != 0) {
+        error = "not a PNG picture";
+        return 0;
+    }
+
+    pngfailure failure;
+    readers reader;
+    reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onerror, onwarning);
+    if (reader.png != nullptr) {
+        reader.info = png_create_info_struct(reader.png);
+    }
+    if (reader.info == nullptr) {
+        error = "out of memory";
+        return 0;
+    }
+    readstate state;
+    if (!readhead(reader.png, reader.info, file.stream, state, image)) {
+        error = state.refusal != nullptr ? state.refusal
+                                         : std::string("a damaged PNG (") + failure.text + ")";
+        return 0;
+    }
+    const int width = static_cast<int>(state.width);
+    const int height = static_cast<int>(state.height);
+    if (const char* refusal = check(width, height)) {
+        error = refusal;
+        return 0;
+    }
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    std::vector<png_bytep> rows = rowpointers(image);
+    if (!readrows(reader.png, reader.info, rows.data())) {
+        error = std::string("a damaged or cut-short PNG (") + failure.text + ")";
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,21 @@
+// Indexed PNG pictures through libpng.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "formats/indexedimage.h"
+
+// Writes the picture as an 8-bit indexed PNG whose palette is the picture's.
+// 1 when everything was written.
+int writepng(std::FILE* stream, const indexedimage& image);
+
+// Tells whether a picture of that size is wanted: null to read on, or the
+// reason for refusing it.
+using sizecheck = std::function<const char*(int width, int height)>;
+
+// Reads an indexed PNG (bit depths 1 to 8; smaller depths give a byte per
+// pixel). check is asked once the size is known, before the pixels are read.
+// 1, or 0 with the reason in error.
+int readpng(const char* name, indexedimage& image, const sizecheck& check, std::string& error);

@@ -1,0 +1,33 @@
+#include "formats/tmx.h"
+
+#include "document/document.h"
+#include "formats/text.h"
+
+int writetmx(std::FILE* stream, const tmxtileset& sheet) {
+    std::fprintf(stream,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+                 "width=\"%d\" height=\"%d\" tilewidth=\"%d\" tileheight=\"%d\" infinite=\"0\" "
+                 "nextlayerid=\"2\" nextobjectid=\"1\">\n",
+                 mapcols, maprows, tilewidth, tileheight);
+    std::fprintf(stream,
+                 " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"%d\" tileheight=\"%d\" "
+                 "tilecount=\"256\" columns=\"%d\">\n"
+                 "  <image source=\"%s\" width=\"%d\" height=\"%d\"/>\n"
+                 " </tileset>\n",
+                 tilewidth, tileheight, sheet.columns, xmlescaped(sheet.image).c_str(), sheet.width,
+                 sheet.height);
+    std::fprintf(stream,
+                 " <layer id=\"1\" name=\"map\" width=\"%d\" height=\"%d\">\n"
+                 "  <data encoding=\"csv\">\n",
+                 mapcols, maprows);
+    for (int r = 0; r < maprows; ++r) {
+        for (int c = 0; c < mapcols; ++c) {
+            const bool last = r == maprows - 1 && c == mapcols - 1;
+            std::fprintf(stream, "%d%s", mapblock[r * mapcols + c] + 1, last ? "" : ",");
+        }
+        std::fputc('\n', stream);
+    }
+    std::fputs("</data>\n </layer>\n</map>\n", stream);
+    return !std::ferror(stream);
+}

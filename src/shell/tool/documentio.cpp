@@ -1,0 +1,101 @@
+#include "shell/tool/documentio.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/filemessages.h"
+#include "document/safereplace.h"
+#include "platform/adapter/bios.h"
+#include "shell/geometry.h"
+#include "shell/tool/invocation.h"
+
+namespace {
+
+int wrongtilesize = 0;
+
+int readtiles(std::FILE* stream, int skip) {
+    int touched = 0;
+    const int result = readtilessection(stream, skip, touched);
+    if (result == SECTION_WRONGSIZE) {
+        wrongtilesize = 1;
+        return 0;
+    }
+    return result;
+}
+
+int readcolours(std::FILE* stream, int skip) {
+    int touched = 0;
+    return readcolourssection(stream, skip, touched);
+}
+
+// The tile size that reads the file: its tiles section's, when that is one
+// the program has.
+int filetilesize(const datafilehead& head, int eight) {
+    if (head.tiles && head.tilewidth == head.tileheight &&
+        (head.tilewidth == 8 || head.tilewidth == 16)) {
+        return head.tilewidth;
+    }
+    return eight ? 8 : 16;
+}
+
+std::string reason(int error, const char* otherwise) {
+    return error != 0 ? std::strerror(error) : otherwise;
+}
+
+} // namespace
+
+int opendocument(const std::string& file, int eight, datafilehead& head) {
+    const char* report = nullptr;
+    errno = 0;
+    const int opened = readdatafilehead(file.c_str(), head, report);
+    if (opened == -1) {
+        return failed(file, reason(errno, report)), 0;
+    }
+    if (opened == 0) {
+        return failed(file, report), 0;
+    }
+
+    settilegeometry(filetilesize(head, eight));
+    if (!allocdocument() || !allocmap()) {
+        return failed(file, "out of memory"), 0;
+    }
+    std::memcpy(colourmap, bios::defaultpalette(), sizeof colourmap);
+    tilesoption = 1;
+    mapoption = 1;
+    coloursoption = 1;
+
+    wrongtilesize = 0;
+    const int result = readdocument(file.c_str(), {readtiles, filemessages::errorloadingtiles},
+                                    {loadmap, filemessages::errorloadingmap},
+                                    {readcolours, filemessages::errorloadingcolours}, report);
+    if (result != 1) {
+        return failed(file, wrongtilesize ? filemessages::incorrecttilesize : report), 0;
+    }
+    return 1;
+}
+
+int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write) {
+    errno = 0;
+    const int result = replacefile(name.c_str(), write);
+    if (result == REPLACE_DONE) {
+        return 1;
+    }
+    if (result == REPLACE_NOTCREATED) {
+        return failed(name, "cannot be created: " + reason(errno, "no file of that name")), 0;
+    }
+    return failed(name, "writing failed; the file is as it was"), 0;
+}
+
+int writedocumentoutput(const std::string& name, const std::function<const char*()>& write) {
+    errno = 0;
+    const char* failure = write();
+    if (failure == nullptr) {
+        return 1;
+    }
+    if (std::strcmp(failure, filemessages::fileopenfailed) == 0) {
+        return failed(name, "cannot be created: " + reason(errno, "no file of that name")), 0;
+    }
+    return failed(name, std::string(failure) + "; the file is as it was"), 0;
+}

@@ -1,0 +1,21 @@
+// The tool's way in and out: the data file read into the document, and
+// output files written whole or not at all.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "document/datastore.h"
+
+// Reads the data file into a document of its own tile size (16 x 16, or
+// 8 x 8 with eight, when it has no tiles section), every item taken. 1, or 0
+// after reporting why on the error output.
+int opendocument(const std::string& file, int eight, datafilehead& head);
+
+// Writes name through write into a replacement that takes its place only
+// when everything was written. 1, or 0 after reporting why.
+int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write);
+
+// The same for the document file writers, which give the report on failure.
+int writedocumentoutput(const std::string& name, const std::function<const char*()>& write);

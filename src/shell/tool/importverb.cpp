@@ -1,0 +1,95 @@
+// import PICTURE FILE [--at TILE] [--colours]: a picture cut into tiles and
+// stored in the data file.
+#include <string>
+
+#include "document/datastore.h"
+#include "document/document.h"
+#include "formats/colours.h"
+#include "formats/pictures.h"
+#include "formats/png.h"
+#include "shell/geometry.h"
+#include "shell/tool/documentio.h"
+#include "shell/tool/verbs.h"
+
+namespace {
+
+constexpr int fixedcolours = 16; // entries 0 to 15 never come from a picture
+
+// A tile number from 0 to 255, or -1.
+int tilenumber(const std::string& text) {
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return -1;
+    }
+    const int value = std::stoi(text);
+    return value <= 255 ? value : -1;
+}
+
+// Null when the picture's whole tiles fit from tile first on; otherwise the
+// reason, kept in refusal.
+const char* checkfit(int width, int height, int first, std::string& refusal) {
+    const int across = tilesacross(width);
+    const int down = tilesdown(height);
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (across == 0 || down == 0) {
+        refusal = "the picture (" + size + ") is smaller than a tile (" +
+                  std::to_string(tilewidth) + " x " + std::to_string(tileheight) + ")";
+        return refusal.c_str();
+    }
+    const long tiles = static_cast<long>(across) * down;
+    if (tiles > 256 - first) {
+        refusal = "the picture (" + size + ") holds " + std::to_string(tiles) +
+                  " whole tiles, more than the " + std::to_string(256 - first) + " from tile " +
+                  std::to_string(first) + " to 255";
+        return refusal.c_str();
+    }
+    return nullptr;
+}
+
+void takecolours(const indexedimage& image) {
+    for (int i = fixedcolours; i < static_cast<int>(image.palette.size()); ++i) {
+        for (int c = 0; c < 3; ++c) {
+            colourmap[i][c] = sixbit(image.palette[i][c]);
+        }
+    }
+}
+
+} // namespace
+
+int importverb(const invocation& call) {
+    const std::string& picture = call.operands[0];
+    const std::string& file = call.operands[1];
+    int first = 0;
+    if (call.has("--at")) {
+        first = tilenumber(call.options.at("--at"));
+        if (first < 0) {
+            return usageerror(call.verb, "--at takes a tile number from 0 to 255");
+        }
+    }
+    datafilehead head;
+    if (!opendocument(file, call.eight, head)) {
+        return TOOL_FAILED;
+    }
+
+    indexedimage image;
+    std::string error;
+    std::string refusal;
+    const auto fits = [&](int width, int height) {
+        return checkfit(width, height, first, refusal);
+    };
+    if (!readpng(picture.c_str(), image, fits, error)) {
+        return failed(picture, error);
+    }
+    cuttiles(image, first);
+    if (call.has("--colours")) {
+        takecolours(image);
+    }
+
+    // The file keeps the sections it had, and gains the tiles and the colours
+    // taken.
+    tilesoption = 1;
+    mapoption = head.map;
+    coloursoption = head.colours || call.has("--colours");
+    const auto write = [&] { return writedatafile(file.c_str()); };
+    return writedocumentoutput(file, write) ? TOOL_DONE : TOOL_FAILED;
+}
