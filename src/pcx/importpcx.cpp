@@ -2,8 +2,8 @@
 
 #include "display/primitives.h"
 #include "display/video.h"
+#include "document/colourtransfer.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
 #include "input/pointer.h"
 #include "pcx/texts.h"
 #include "ui/message.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "document/colourtransfer.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
 #include "pcx/pcximage.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "document/colourtransfer.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
 #include "pcxbytes.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "document/colourtransfer.h"
 #include "document/document.h"
-#include "hueeditor/colourtransfer.h"
 #include "pcx/importpcx.h"
 #include "pcxbytes.h"
 #include "platform/adapter/adapter.h"
