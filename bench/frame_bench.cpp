@@ -12,8 +12,9 @@ namespace {
 
 void fillpage() {
     bios::setmode(0x13);
-    adapter::outport(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE);
-    adapter::outport(adapter::SEQUENCER_DATA, 0x06);
+    adapter::outportw(adapter::SEQUENCER_INDEX, 0x06 << 8 | adapter::SEQ_MEMORY_MODE);
+    adapter::outportw(adapter::CRTC_INDEX, 0xE3 << 8 | adapter::CRTC_MODE_CONTROL);
+    adapter::outportw(adapter::CRTC_INDEX, 0x00 << 8 | adapter::CRTC_UNDERLINE_LOCATION);
     for (int k = 0; k < 4; ++k) {
         for (std::uint32_t a = 0; a < 16000; ++a)
             adapter::plane(k)[a] = static_cast<std::uint8_t>(a * 7 + k);

@@ -113,8 +113,9 @@ void putlinear(const std::uint8_t* buffer, int count, int rows, int address) {
 
 void latchcopy(int source, std::uint16_t sourcesegment, int bytesperrow, int rows,
                int destination) {
-    vga::setgraphicsmode(0x41); // write mode 1: writes store the latches
-    vga::setmapmask(0x0F);
+    // Write mode 1: writes store the latches.
+    vga::setgraphicsmode(adapter::GCMODE_SHIFT_256 | adapter::WRITE_MODE_1);
+    vga::setmapmask(adapter::MAP_MASK_ALL_PLANES);
     for (int r = 0; r < rows; ++r) {
         for (int i = 0; i < bytesperrow; ++i, ++source, ++destination) {
             adapter::readmemory(sourcesegment, static_cast<std::uint16_t>(source));
@@ -122,5 +123,5 @@ void latchcopy(int source, std::uint16_t sourcesegment, int bytesperrow, int row
         }
         destination += ROW_BYTES - bytesperrow;
     }
-    vga::setgraphicsmode(0x40);
+    vga::setgraphicsmode(adapter::GCMODE_SHIFT_256 | adapter::WRITE_MODE_0);
 }

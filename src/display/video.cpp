@@ -5,17 +5,13 @@
 
 namespace {
 
-constexpr std::uint8_t VGA_ANSWER = 0x1A;
-constexpr std::uint8_t MODE_320X200X256 = 0x13;
-constexpr std::uint8_t MODE_TEXT_80X25 = 0x03;
-
 bool inretrace() {
     return (adapter::inport(adapter::INPUT_STATUS_1) & adapter::STATUS_VERTICAL_RETRACE) != 0;
 }
 
 // Every byte address of every plane to colour 0: all four pages.
 void clearvideomemory() {
-    vga::setmapmask(0x0F);
+    vga::setmapmask(adapter::MAP_MASK_ALL_PLANES);
     for (long address = 0; address < static_cast<long>(adapter::PLANE_SIZE); ++address) {
         adapter::writememory(PAGE0_SEGMENT, static_cast<std::uint16_t>(address), 0);
     }
@@ -26,18 +22,23 @@ void clearvideomemory() {
 void unchainmode() {
     using namespace adapter;
     using vga::writeregister;
-    // Chain-4 off, odd/even off, extended memory.
-    writeregister(SEQUENCER_INDEX, SEQ_MEMORY_MODE, 0x06);
-    writeregister(CRTC_INDEX, CRTC_MODE_CONTROL, 0xE3);       // byte addressing
-    writeregister(CRTC_INDEX, CRTC_UNDERLINE_LOCATION, 0x00); // doubleword addressing off
-    // 256-colour shift, write mode 0, read mode 0.
-    vga::setgraphicsmode(0x40);
-    writeregister(GRAPHICS_INDEX, GC_DATA_ROTATE, 0x00); // no rotation, no logical operation
+    // 06h: chain-4 off, odd/even off, extended memory.
+    writeregister(SEQUENCER_INDEX, SEQ_MEMORY_MODE, MEMORY_ODD_EVEN_OFF | MEMORY_EXTENDED);
+    // E3h: byte addressing.
+    writeregister(CRTC_INDEX, CRTC_MODE_CONTROL,
+                  MODECONTROL_SYNC_ENABLE | MODECONTROL_BYTE | MODECONTROL_ADDRESS_WRAP |
+                      MODECONTROL_ROW_SCAN | MODECONTROL_COMPATIBILITY);
+    // 00h: doubleword addressing off.
+    writeregister(CRTC_INDEX, CRTC_UNDERLINE_LOCATION, 0x00);
+    // 40h: 256-colour shift, write mode 0, read mode 0.
+    vga::setgraphicsmode(GCMODE_SHIFT_256 | WRITE_MODE_0);
+    // 00h: no rotation, no logical operation.
+    writeregister(GRAPHICS_INDEX, GC_DATA_ROTATE, 0x00);
 }
 
 int initvideo() {
-    if (bios::displaycombination() != VGA_ANSWER) return 0;
-    bios::setmode(MODE_320X200X256);
+    if (bios::displaycombination() != bios::VGA_ANSWER) return 0;
+    bios::setmode(bios::MODE_320X200X256);
     unchainmode();
     clearvideomemory();
     setdrawpage(0);
@@ -48,7 +49,7 @@ int initvideo() {
 }
 
 void restorevideo() {
-    bios::setmode(MODE_TEXT_80X25);
+    bios::setmode(bios::MODE_TEXT_80X25);
     videoactive = 0;
 }
 

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "platform/adapter/crtc.h"
+
 inline constexpr std::uint16_t PAGE0_SEGMENT = 0xA000;
 inline constexpr std::uint16_t PAGE_SEGMENT_STEP = 0x400; // 16,384 byte addresses
 inline constexpr int PAGE_BYTES = 0x4000;
 inline constexpr int ROW_BYTES = 80; // byte addresses per screen row
-inline constexpr int SCREEN_WIDTH = 320;
-inline constexpr int SCREEN_HEIGHT = 200;
+using adapter::SCREEN_HEIGHT;
+using adapter::SCREEN_WIDTH;
 
 inline constexpr int PLOT_COPY = 0;
 inline constexpr int PLOT_XOR = 3;

@@ -14,9 +14,16 @@
 
 namespace {
 
+void writeregister(std::uint16_t indexport, std::uint8_t index, std::uint8_t value) {
+    adapter::outport(indexport, index);
+    adapter::outport(static_cast<std::uint16_t>(indexport + 1), value);
+}
+
+// The writes that give four planes per byte address, read by a byte-addressed scan.
 void unchain() {
-    adapter::outport(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE);
-    adapter::outport(adapter::SEQUENCER_DATA, 0x06);
+    writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE, 0x06);
+    writeregister(adapter::CRTC_INDEX, adapter::CRTC_MODE_CONTROL, 0xE3);
+    writeregister(adapter::CRTC_INDEX, adapter::CRTC_UNDERLINE_LOCATION, 0x00);
 }
 
 // Pixel (x, y) of page p through the planar layout.
@@ -126,4 +133,22 @@ TEST(Snapshot, AShotStepWritesTheFileWhenItsPollComes) {
     ASSERT_NE(f, nullptr);
     std::fclose(f);
     std::remove(path.c_str());
+}
+
+TEST(Frame, ChainedWritesShowAsModeThirteenLaysThemOutAndCountAsChanges) {
+    bios::setmode(0x13);
+    adapter::takedamage();
+    const std::uint64_t before = adapter::changecount();
+    adapter::outportw(adapter::SEQUENCER_INDEX, 0x0F << 8 | adapter::SEQ_MAP_MASK);
+    adapter::writememory(0xA000, 120 * 320 + 201, 4); // one byte per pixel, row after row
+    EXPECT_GT(adapter::changecount(), before);
+    const adapter::Damage d = adapter::takedamage();
+    EXPECT_FALSE(d.wholeframe);
+    EXPECT_EQ(d.firstrow, 120);
+    EXPECT_EQ(d.lastrow, 120);
+    const std::vector<std::uint32_t> f = frame(1);
+    EXPECT_EQ(f[120 * 320 + 201], 0xAA0000u);
+    EXPECT_EQ(f[120 * 320 + 200], 0u);
+    EXPECT_EQ(f[120 * 320 + 202], 0u);
+    EXPECT_EQ(adapter::readmemory(0xA000, 120 * 320 + 201), 4);
 }

@@ -6,9 +6,16 @@ using namespace adapter;
 
 namespace {
 
+void writeregister(std::uint16_t indexport, std::uint8_t index, std::uint8_t value) {
+    outport(indexport, index);
+    outport(static_cast<std::uint16_t>(indexport + 1), value);
+}
+
+// The writes that give four planes per byte address, read by a byte-addressed scan.
 void unchain() {
-    outport(SEQUENCER_INDEX, SEQ_MEMORY_MODE);
-    outport(SEQUENCER_DATA, 0x06);
+    writeregister(SEQUENCER_INDEX, SEQ_MEMORY_MODE, 0x06);
+    writeregister(CRTC_INDEX, CRTC_MODE_CONTROL, 0xE3);
+    writeregister(CRTC_INDEX, CRTC_UNDERLINE_LOCATION, 0x00);
 }
 
 void mapmask(std::uint8_t mask) {

@@ -47,9 +47,7 @@ void playscript(long long limit) {
 }
 
 std::uint8_t shownpixel(int x, int y) {
-    const std::uint32_t address = adapter::startaddress() + static_cast<std::uint32_t>(y) * 80 +
-                                  static_cast<std::uint32_t>(x) / 4;
-    return adapter::planebyte(x & 3, address);
+    return adapter::shownpixel(x, y);
 }
 
 std::uint32_t shownrgb(int x, int y) {

@@ -2,15 +2,12 @@
 #include <string>
 
 #include "platform/adapter/bios.h"
-#include "platform/adapter/registers.h"
 #include "platform/adapter/state.h"
 #include "platform/host/host.h"
 
 namespace bios {
 
 namespace {
-
-constexpr std::uint8_t VGA_ANSWER = 0x1A;
 
 struct ModeRegisters {
     std::uint8_t memorymode;
@@ -19,15 +16,21 @@ struct ModeRegisters {
     std::uint8_t modecontrol;
 };
 
+using namespace adapter;
+
+constexpr std::uint8_t MODECONTROL_STANDARD = MODECONTROL_SYNC_ENABLE | MODECONTROL_ADDRESS_WRAP |
+                                              MODECONTROL_ROW_SCAN | MODECONTROL_COMPATIBILITY;
+
 // Mode 13h: chain-4 on, 256-colour shift, doubleword addressing.
-constexpr ModeRegisters MODE_13H{0x0E, 0x40, 0x40, 0xA3};
-// Mode 3: odd/even addressing of the text planes.
-constexpr ModeRegisters MODE_3{0x02, 0x10, 0x1F, 0xA3};
+constexpr ModeRegisters MODE_13H{MEMORY_CHAIN4 | MEMORY_ODD_EVEN_OFF | MEMORY_EXTENDED,
+                                 GCMODE_SHIFT_256, UNDERLINE_DOUBLEWORD, MODECONTROL_STANDARD};
+// Mode 3: odd/even addressing of the text planes, word addressing.
+constexpr ModeRegisters MODE_3{MEMORY_EXTENDED, GCMODE_ODD_EVEN, UNDERLINE_ROW,
+                               MODECONTROL_STANDARD};
 
 void programregisters(const ModeRegisters& m) {
-    using namespace adapter;
     using namespace adapter::detail;
-    writesequencer(SEQ_MAP_MASK, 0x0F);
+    writesequencer(SEQ_MAP_MASK, MAP_MASK_ALL_PLANES);
     writesequencer(SEQ_MEMORY_MODE, m.memorymode);
     writegraphics(GC_DATA_ROTATE, 0x00);
     writegraphics(GC_READ_MAP_SELECT, 0x00);
@@ -47,8 +50,8 @@ std::uint8_t displaycombination() {
 
 void setmode(std::uint8_t mode) {
     adapter::detail::State& s = adapter::detail::state();
-    const bool graphics = mode == 0x13;
-    if (!graphics && mode != 0x03) return;
+    const bool graphics = mode == MODE_320X200X256;
+    if (!graphics && mode != MODE_TEXT_80X25) return;
     programregisters(graphics ? MODE_13H : MODE_3);
     for (auto& p : s.planes)
         p.fill(0);

@@ -5,8 +5,14 @@
 
 namespace bios {
 
+// What a VGA leaves in the function register after function 1Ah.
+inline constexpr std::uint8_t VGA_ANSWER = 0x1A;
+
+inline constexpr std::uint8_t MODE_320X200X256 = 0x13;
+inline constexpr std::uint8_t MODE_TEXT_80X25 = 0x03;
+
 // Function 1Ah subfunction 00h. Returns the value left in the function
-// register: 1Ah when a VGA answers. The host decides whether a display can
+// register: VGA_ANSWER when a VGA answers. The host decides whether a display can
 // be had (see host.h); without one the service does not answer.
 std::uint8_t displaycombination();
 

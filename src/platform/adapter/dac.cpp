@@ -1,12 +1,15 @@
+#include "platform/adapter/dac.h"
+
+#include "platform/adapter/damage.h"
 #include "platform/adapter/state.h"
 
 namespace adapter {
 
 void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     DacEntry& e = detail::state().dac[index & 0xFF];
-    const DacEntry now{static_cast<std::uint8_t>(red & 0x3F),
-                       static_cast<std::uint8_t>(green & 0x3F),
-                       static_cast<std::uint8_t>(blue & 0x3F)};
+    const DacEntry now{static_cast<std::uint8_t>(red & DAC_COMPONENT),
+                       static_cast<std::uint8_t>(green & DAC_COMPONENT),
+                       static_cast<std::uint8_t>(blue & DAC_COMPONENT)};
     if (now.red == e.red && now.green == e.green && now.blue == e.blue) return;
     e = now;
     detail::touchwhole();

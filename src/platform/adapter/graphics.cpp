@@ -1,4 +1,5 @@
-#include "platform/adapter/registers.h"
+#include "platform/adapter/graphics.h"
+
 #include "platform/adapter/state.h"
 
 namespace adapter::detail {
@@ -7,13 +8,13 @@ void writegraphics(std::uint8_t index, std::uint8_t value) {
     Graphics& r = state().graphics;
     switch (index) {
     case GC_DATA_ROTATE:
-        r.datarotate = value & 0x1F;
+        r.datarotate = value & DATA_ROTATE_BITS;
         break;
     case GC_READ_MAP_SELECT:
-        r.readmapselect = value & 0x03;
+        r.readmapselect = value & READ_MAP_PLANE;
         break;
     case GC_MODE:
-        r.mode = value & 0x7B;
+        r.mode = value & GCMODE_BITS;
         break;
     default:
         break;
@@ -32,6 +33,10 @@ std::uint8_t readgraphics(std::uint8_t index) {
     default:
         return 0;
     }
+}
+
+bool latchwrites() {
+    return (state().graphics.mode & GCMODE_WRITE_MODE) == WRITE_MODE_1;
 }
 
 } // namespace adapter::detail

@@ -1,4 +1,5 @@
-// The 64 KB memory window, the latches and write modes 0 and 1.
+#include "platform/adapter/memory.h"
+
 #include <cassert>
 
 #include "platform/adapter/state.h"
@@ -15,6 +16,20 @@ long windowaddress(std::uint16_t segment, std::uint16_t offset) {
     return address;
 }
 
+// The planes a CPU access at this window address reaches: with chain-4 the
+// one its low bits pick, at the address with those bits cleared.
+struct Access {
+    std::uint32_t address;
+    std::uint8_t planes; // bit k: plane k
+};
+
+Access access(long windowaddr, std::uint8_t enabled) {
+    const auto a = static_cast<std::uint32_t>(windowaddr);
+    if (unchained()) return Access{a, enabled};
+    const auto picked = static_cast<std::uint8_t>(1u << (a & CHAIN4_PLANE));
+    return Access{a & ~CHAIN4_PLANE, static_cast<std::uint8_t>(picked & enabled)};
+}
+
 WriteWatcher watcher = nullptr;
 
 } // namespace
@@ -28,10 +43,11 @@ std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
     const long address = windowaddress(segment, offset);
     assert(address >= 0);
     if (address < 0) return 0xFF;
-    if (!unchained()) return s.planes[address & 3][address];
+    const Access a = access(address, MAP_MASK_ALL_PLANES);
     for (int k = 0; k < 4; ++k)
-        s.latches[k] = s.planes[k][address];
-    return s.latches[s.graphics.readmapselect];
+        s.latches[k] = s.planes[k][a.address];
+    if (unchained()) return s.latches[s.graphics.readmapselect];
+    return s.latches[address & CHAIN4_PLANE];
 }
 
 void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
@@ -40,21 +56,17 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     assert(address >= 0);
     if (address < 0) return;
     if (watcher) watcher(static_cast<std::uint32_t>(address), s.sequencer.mapmask);
-    if (!unchained()) {
-        s.planes[address & 3][address] = value;
-        return;
-    }
-    const std::uint8_t mask = s.sequencer.mapmask;
-    if (mask == 0) return;
-    const bool latchwrite = (s.graphics.mode & 0x03) == 1;
+    const Access a = access(address, s.sequencer.mapmask);
+    if (a.planes == 0) return;
+    const bool latches = detail::latchwrites();
     bool changed = false;
     for (int k = 0; k < 4; ++k) {
-        if (!(mask & (1 << k))) continue;
-        const std::uint8_t stored = latchwrite ? s.latches[k] : value;
-        changed = changed || s.planes[k][address] != stored;
-        s.planes[k][address] = stored;
+        if (!(a.planes & (1 << k))) continue;
+        const std::uint8_t stored = latches ? s.latches[k] : value;
+        changed = changed || s.planes[k][a.address] != stored;
+        s.planes[k][a.address] = stored;
     }
-    if (changed) detail::touchaddress(static_cast<std::uint32_t>(address));
+    if (changed) detail::touchaddress(a.address);
 }
 
 std::uint8_t* plane(int k) {
@@ -62,12 +74,12 @@ std::uint8_t* plane(int k) {
 }
 
 std::uint8_t planebyte(int k, std::uint32_t address) {
-    return detail::state().planes[k & 3][address & 0xFFFF];
+    return detail::state().planes[k & 3][address & PLANE_ADDRESS_MASK];
 }
 
 std::uint8_t pixel(int page, int x, int y) {
     const std::uint32_t address = static_cast<std::uint32_t>(page) * 0x4000 +
-                                  static_cast<std::uint32_t>(y) * 80 +
+                                  static_cast<std::uint32_t>(y) * ROW_FETCHES +
                                   static_cast<std::uint32_t>(x) / 4;
     return planebyte(x & 3, address);
 }

@@ -1,5 +1,6 @@
 // Port decoding: each index/data pair selects a register of one group.
-#include "platform/adapter/registers.h"
+#include "platform/adapter/ports.h"
+
 #include "platform/adapter/state.h"
 
 namespace adapter {

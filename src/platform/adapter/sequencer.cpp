@@ -1,4 +1,5 @@
-#include "platform/adapter/registers.h"
+#include "platform/adapter/sequencer.h"
+
 #include "platform/adapter/state.h"
 
 namespace adapter::detail {
@@ -7,11 +8,10 @@ void writesequencer(std::uint8_t index, std::uint8_t value) {
     Sequencer& r = state().sequencer;
     switch (index) {
     case SEQ_MAP_MASK:
-        r.mapmask = value & 0x0F;
+        r.mapmask = value & MAP_MASK_ALL_PLANES;
         break;
     case SEQ_MEMORY_MODE:
-        if (r.memorymode != (value & 0x0E)) touchwhole();
-        r.memorymode = value & 0x0E;
+        r.memorymode = value & MEMORY_MODE_BITS;
         break;
     default:
         break;
@@ -35,7 +35,7 @@ std::uint8_t readsequencer(std::uint8_t index) {
 namespace adapter {
 
 bool unchained() {
-    return (detail::state().sequencer.memorymode & 0x08) == 0;
+    return (detail::state().sequencer.memorymode & MEMORY_CHAIN4) == 0;
 }
 
 } // namespace adapter

@@ -9,34 +9,23 @@ namespace host {
 
 namespace {
 
-constexpr std::uint32_t BYTES_PER_ROW = 80;
-constexpr std::uint32_t WINDOW_MASK = 0xFFFF;
-
-// One screen row at 1x: each byte address holds four neighbouring pixels,
-// one per plane.
-void planarrow(std::uint32_t* out, std::uint32_t address, const Lookup& colours) {
+// One screen row at 1x: each fetch reads one plane address in all four
+// planes, four neighbouring pixels.
+void scanrow(std::uint32_t* out, int y, const Lookup& colours) {
+    const adapter::Scanline line = adapter::scanline(y);
     const std::uint8_t* p0 = adapter::plane(0);
     const std::uint8_t* p1 = adapter::plane(1);
     const std::uint8_t* p2 = adapter::plane(2);
     const std::uint8_t* p3 = adapter::plane(3);
-    for (std::uint32_t i = 0; i < BYTES_PER_ROW; ++i) {
-        const std::uint32_t a = (address + i) & WINDOW_MASK;
+    std::uint32_t address = line.address;
+    for (int i = 0; i < adapter::ROW_FETCHES; ++i) {
+        const std::uint32_t a = address & adapter::PLANE_ADDRESS_MASK;
         out[0] = colours[p0[a]];
         out[1] = colours[p1[a]];
         out[2] = colours[p2[a]];
         out[3] = colours[p3[a]];
         out += 4;
-    }
-}
-
-// Chained (before the unchaining writes): consecutive addresses are
-// consecutive pixels, each in the plane its low two bits select.
-void chainedrow(std::uint32_t* out, std::uint32_t address, const Lookup& colours) {
-    const std::uint8_t* planes[4] = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
-                                     adapter::plane(3)};
-    for (std::uint32_t x = 0; x < SCREEN_WIDTH; ++x) {
-        const std::uint32_t a = (address + x) & WINDOW_MASK;
-        out[x] = colours[planes[a & 3][a]];
+        address += line.step;
     }
 }
 
@@ -67,18 +56,14 @@ void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colour
     scale = std::max(scale, 1);
     const int width = SCREEN_WIDTH * scale;
     const bool graphics = adapter::graphicsmode();
-    const bool planar = adapter::unchained();
-    const std::uint32_t start = adapter::startaddress();
     std::uint32_t row[SCREEN_WIDTH];
     for (int y = firstrow; y <= lastrow; ++y) {
         std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * scale * pitch;
         std::uint32_t* target = scale == 1 ? line : row;
         if (!graphics) {
             std::fill(target, target + SCREEN_WIDTH, std::uint32_t{0});
-        } else if (planar) {
-            planarrow(target, start + static_cast<std::uint32_t>(y) * BYTES_PER_ROW, colours);
         } else {
-            chainedrow(target, start + static_cast<std::uint32_t>(y) * SCREEN_WIDTH, colours);
+            scanrow(target, y, colours);
         }
         if (scale == 1) continue;
         widen(line, row, scale);

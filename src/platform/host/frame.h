@@ -1,15 +1,17 @@
-// The picture the adapter shows: the shown page (from the CRT Controller's
-// start address) through the DAC, as 32-bit pixels, optionally enlarged by
+// The picture the adapter shows: what the CRT Controller's scan reads from
+// the planes, through the DAC, as 32-bit pixels, optionally enlarged by
 // a whole number. In text mode the picture is black.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "platform/adapter/crtc.h"
+
 namespace host {
 
-inline constexpr int SCREEN_WIDTH = 320;
-inline constexpr int SCREEN_HEIGHT = 200;
+using adapter::SCREEN_HEIGHT;
+using adapter::SCREEN_WIDTH;
 
 using Lookup = std::array<std::uint32_t, 256>;
 

@@ -1,0 +1,38 @@
+#include "platform/adapter/damage.h"
+
+#include "platform/adapter/state.h"
+
+namespace adapter::detail {
+
+void touchwhole() {
+    State& s = state();
+    ++s.changes;
+    s.damage.wholeframe = true;
+}
+
+void touchaddress(std::uint32_t address) {
+    int row = 0;
+    int fetch = 0;
+    if (!scannedat(static_cast<std::uint16_t>(address), row, fetch)) return;
+    State& s = state();
+    ++s.changes;
+    if (row < s.damage.firstrow) s.damage.firstrow = row;
+    if (row > s.damage.lastrow) s.damage.lastrow = row;
+}
+
+} // namespace adapter::detail
+
+namespace adapter {
+
+std::uint64_t changecount() {
+    return detail::state().changes;
+}
+
+Damage takedamage() {
+    Damage& d = detail::state().damage;
+    const Damage taken = d;
+    d = Damage{SCREEN_HEIGHT, -1, false};
+    return taken;
+}
+
+} // namespace adapter
