@@ -1,8 +1,12 @@
 #include "shell/screens.h"
 
+#include "mapeditor/overview.h"
+#include "mapeditor/screen.h"
 #include "tileeditor/screen.h"
 #include "ui/screen.h"
 
 void registerscreens() {
     registerscreen(SCREEN_TILEEDITOR, &tileeditorscreen);
+    registerscreen(SCREEN_MAPEDITOR, &mapeditorscreen);
+    registerscreen(SCREEN_OVERVIEW, &overviewscreen);
 }

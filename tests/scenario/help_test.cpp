@@ -49,3 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"ColourMap", "", 50, 130, "[Colour Map]"},
                       HelpCase{"ColourSelection", "", 111, 30, "[Colour Selection]"}),
     helpcasename);
+
+INSTANTIATE_TEST_SUITE_P(MapEditor, ObjectHelp,
+                         ::testing::Values(HelpCase{"Map", "key p\nwait 1\n", 100, 80, "[Map]"},
+                                           HelpCase{"MapMenu", "key p\nwait 1\n", 100, 182,
+                                                    "[Map Menu]"},
+                                           HelpCase{"Overview", "key p\nwait 1\nkey w\nwait 1\n",
+                                                    100, 100, "[Global Map Overview]"}),
+                         helpcasename);

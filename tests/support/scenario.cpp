@@ -51,6 +51,7 @@ Scenario runscenario(const std::string& script, const ScenarioOptions& options) 
             mosarixmain(static_cast<int>(args.size()), argv.data(), EntryOptions{false});
     });
     if (result.scriptended) result.status = host::SCRIPT_ENDED_STATUS;
+    result.clock = run.host().clock();
 
     if (messagetext) result.message = std::string(messagetext).substr(0, MESSAGE_MAXCHARS);
     result.screen.resize(320 * 200);

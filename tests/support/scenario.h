@@ -32,6 +32,7 @@ struct Scenario {
     std::vector<std::uint8_t> screen; // the shown page at the end, 320 x 200 colour indices
     std::string out;                  // standard output and error (runscriptbinary only)
     std::string err;
+    long long clock = 0; // the headless host's virtual time at the end, in ms (runscenario only)
 
     std::uint8_t pixel(int x, int y) const { return screen[static_cast<std::size_t>(y) * 320 + x]; }
     // Every pixel of the rectangle (corners included) has the colour.

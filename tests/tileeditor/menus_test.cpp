@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
         MainItem{"Zoom", 3, "",
                  [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
-        MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == 0; }},
+        MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == CS_MAPEDITOR; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
         MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == 0; }},

@@ -1,0 +1,172 @@
+#include "mapeditor/mapview.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "display/colours.h"
+#include "display/tileimages.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "mapeditor/state.h"
+#include "mapeditor/texts.h"
+#include "ui/dragbox.h"
+#include "ui/draw.h"
+#include "ui/message.h"
+#include "ui/object.h"
+
+namespace {
+
+char topleftmessage[40];
+char cursormessage[40];
+
+bool onmap(int x, int y) {
+    return x >= 0 && y >= 0 && x < mapcols && y < maprows;
+}
+
+// "cursor = (x, y)" with the map cell under view cell (col, row).
+void showcursor(int col, int row) {
+    std::snprintf(cursormessage, sizeof cursormessage, cursorformat, mapx + col, mapy + row);
+    showmessage(cursormessage);
+}
+
+void cellcentre(const object* ob, int col, int row, int& x, int& y) {
+    celltopixel(ob, col, row, x, y);
+    x += ob->cellwidth / 2;
+    y += ob->cellheight / 2;
+}
+
+// Left press: a click takes one cell's tile, a drag a block of cells.
+void selectregion(object* ob, int col, int row) {
+    int x = 0;
+    int y = 0;
+    cellcentre(ob, col, row, x, y);
+    dragframe(x, y, ob->x, ob->x + ob->width - 1, ob->y, ob->y + ob->height - 1, ob->cellwidth,
+              ob->cellheight, COLOUR_WHITE, nullptr);
+    int col2 = 0;
+    int row2 = 0;
+    pixeltocell(ob, x, y, col2, row2);
+    if (col2 == col && row2 == row) {
+        const int tile = mapcell(mapx + col, mapy + row);
+        curtile = tile;
+        mapbuffer[0] = static_cast<std::uint8_t>(tile);
+        bufcols = 1;
+        bufrows = 1;
+    } else {
+        if (col2 < col) std::swap(col, col2);
+        if (row2 < row) std::swap(row, row2);
+        cellcentre(ob, col, row, x, y);
+        placepointer(x, y);
+        bufcols = col2 - col + 1;
+        bufrows = row2 - row + 1;
+        for (int j = row; j <= row2; ++j)
+            for (int i = col; i <= col2; ++i)
+                mapbuffer[(j - row) * bufcols + (i - col)] =
+                    static_cast<std::uint8_t>(mapcell(mapx + i, mapy + j));
+    }
+    int nowcol = 0;
+    int nowrow = 0;
+    pixeltocell(ob, pointerx, pointery, nowcol, nowrow);
+    showcursor(nowcol, nowrow);
+}
+
+// curtile into the map cell under view cell (col, row); 1 when written.
+int paintcell(object* ob, int col, int row) {
+    if (!setmapcell(mapx + col, mapy + row, curtile)) return 0;
+    redrawcell(ob, col, row);
+    return 1;
+}
+
+// Right press: the buffer, clipped at the map's right and bottom edges, or
+// curtile when the buffer is a single cell. 1 when a cell was written.
+int placebuffer(object* ob, int col, int row) {
+    int written = 0;
+    if (bufcols > 1 || bufrows > 1) {
+        for (int i = 0; i < bufcols && mapx + col + i < mapcols; ++i) {
+            for (int j = 0; j < bufrows && mapy + row + j < maprows; ++j) {
+                written |= setmapcell(mapx + col + i, mapy + row + j, mapbuffer[j * bufcols + i]);
+                redrawcell(ob, col + i, row + j);
+            }
+        }
+    } else {
+        written = paintcell(ob, col, row);
+    }
+    return written;
+}
+
+} // namespace
+
+int mapcell(int x, int y) {
+    return onmap(x, y) ? mapblock[y * mapcols + x] : 0;
+}
+
+int setmapcell(int x, int y, int tile) {
+    if (!onmap(x, y)) return 0;
+    mapblock[y * mapcols + x] = static_cast<std::uint8_t>(tile);
+    return 1;
+}
+
+void mapdrawcell(object* ob, int col, int row) {
+    int x = 0;
+    int y = 0;
+    celltopixel(ob, col, row, x, y);
+    painttile(mapcell(mapx + col, mapy + row), x, y);
+}
+
+void mapdrawall(object* ob) {
+    for (int row = 0; row < ob->rows; ++row)
+        for (int col = 0; col < ob->cols; ++col)
+            mapdrawcell(ob, col, row);
+}
+
+void mapenter(object*) {
+    hidepointer();
+    showdragbox(&mapdrag);
+}
+
+void mapleave(object*) {
+    hidedragbox(&mapdrag);
+    showpointer();
+}
+
+int maphandler(object* ob, int flags, int px, int py) {
+    int col = 0;
+    int row = 0;
+    pixeltocell(ob, px, py, col, row);
+    if (flags & EV_LPRESS) {
+        hidedragbox(&mapdrag);
+        selectregion(ob, col, row);
+        setdragboxsize(&mapdrag, bufcols, bufrows);
+        showdragbox(&mapdrag);
+        return 1;
+    }
+    if (flags & EV_RPRESS) {
+        hidedragbox(&mapdrag);
+        if (placebuffer(ob, col, row)) modified = 1;
+        showcursor(col, row);
+        showdragbox(&mapdrag);
+        return 1;
+    }
+    if ((buttons & RIGHT_BUTTON) && bufcols == 1 && bufrows == 1) {
+        hidedragbox(&mapdrag);
+        if (paintcell(ob, col, row)) modified = 1;
+        showcursor(col, row);
+        showdragbox(&mapdrag);
+        return 1;
+    }
+    showcursor(col, row);
+    trackdragbox(&mapdrag);
+    return 0;
+}
+
+void redrawmapview() {
+    hidedragbox(&mapdrag);
+    drawobject(mapobject);
+    showdragbox(&mapdrag);
+}
+
+void showtopleft() {
+    std::snprintf(topleftmessage, sizeof topleftmessage, topleftformat, mapx, mapy);
+    showmessage(topleftmessage);
+}

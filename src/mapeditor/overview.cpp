@@ -1,0 +1,115 @@
+#include "mapeditor/overview.h"
+
+#include <algorithm>
+
+#include "display/colours.h"
+#include "display/primitives.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "mapeditor/mapview.h"
+#include "mapeditor/state.h"
+#include "ui/dragbox.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/object.h"
+#include "ui/objecttable.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int OVERVIEW_X = 16;
+constexpr int OVERVIEW_Y = 16;
+constexpr int MAPFRAME = COLOUR_LIGHTBLUE;
+constexpr int VIEWFRAME = COLOUR_LIGHTGREEN;
+
+// The colour of a tile's middle pixel.
+int middlecolour(int tile) {
+    return tileset[tile][(tileheight / 2) * tilewidth + tilewidth / 2];
+}
+
+// The part of the map the object shows: a map may be loaded larger than it.
+int showncols() {
+    return std::min(mapcols, OVERVIEW_COLS);
+}
+int shownrows() {
+    return std::min(maprows, OVERVIEW_ROWS);
+}
+
+// The frame of the view's cells, cut at the object's edges; nothing when the
+// view lies beyond what the object shows.
+void drawviewframe(const object* ob) {
+    const int left = mapx;
+    const int top = mapy;
+    const int right = std::min(mapx + mapviewcols - 1, OVERVIEW_COLS - 1);
+    const int bottom = std::min(mapy + mapviewrows - 1, OVERVIEW_ROWS - 1);
+    if (left > right || top > bottom) return;
+    drawframe(ob->x + left, ob->y + top, ob->x + right, ob->y + bottom, VIEWFRAME);
+}
+
+} // namespace
+
+void overviewdrawcell(object* ob, int col, int row) {
+    if (col >= showncols() || row >= shownrows()) return;
+    plotpixel(ob->x + col, ob->y + row, middlecolour(mapcell(col, row)));
+}
+
+void overviewdrawall(object* ob) {
+    const int x0 = ob->x;
+    const int y0 = ob->y;
+    const int cols = showncols();
+    const int rows = shownrows();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x)
+            plotpixel(x0 + x, y0 + y, middlecolour(mapblock[y * mapcols + x]));
+    if (rows < OVERVIEW_ROWS)
+        fillrect(x0, y0 + rows, x0 + OVERVIEW_COLS - 1, y0 + OVERVIEW_ROWS - 1, COLOUR_BLACK);
+    if (cols < OVERVIEW_COLS)
+        fillrect(x0 + cols, y0, x0 + OVERVIEW_COLS - 1, y0 + std::min(rows, OVERVIEW_ROWS - 1),
+                 COLOUR_BLACK);
+    // A map that goes on past the object has that side of its frame on the border.
+    drawframe(x0 - 1, y0 - 1, x0 + cols, y0 + rows, MAPFRAME);
+    drawviewframe(ob);
+}
+
+void overviewenter(object*) {
+    hidepointer();
+    showdragbox(&overviewdrag);
+}
+
+void overviewleave(object*) {
+    hidedragbox(&overviewdrag);
+    showpointer();
+    setpointershape(nullptr);
+}
+
+void createoverview() {
+    // clang-format off
+    const objectrow table[] = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        {&overviewobject, HT_OVERVIEW, OVERVIEW_X, OVERVIEW_Y,
+            OVERVIEW_COLS, OVERVIEW_ROWS, 1, 1, COLOUR_LIGHTRED, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
+            overviewdrawall, overviewdrawcell, overviewhandler, overviewenter, overviewleave, nullptr},
+    };
+    // clang-format on
+    buildobjects(overviewscreen, table);
+    if (overviewobject)
+        initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
+                    COLOUR_WHITE);
+}
+
+void enteroverview() {
+    showscreenobjects(overviewscreen);
+    makecurrent(overviewscreen);
+    synccurrent();
+}
+
+void leaveoverview() {
+    setcurrent(-1);
+    hidescreenobjects(overviewscreen);
+}
+
+screen overviewscreen = {
+    CS_OVERVIEW, createoverview, enteroverview, leaveoverview, clearkeyhandler, {}, 0};

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "display/colours.h"
+#include "display/primitives.h"
+#include "display/video.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "mapeditor/mapview.h"
+#include "mapeditor/overview.h"
+#include "mapeditor/state.h"
+#include "mapeditor/texts.h"
+#include "ui/dragbox.h"
+#include "ui/draw.h"
+#include "ui/message.h"
+#include "ui/object.h"
+#include "ui/popup.h"
+#include "ui/screen.h"
+#include "ui/texts.h"
+
+namespace {
+
+char sizemessage[40];
+
+void showmapsize(int cols, int rows) {
+    std::snprintf(sizemessage, sizeof sizemessage, mapsizeformat, cols, rows);
+    showmessage(sizemessage);
+}
+
+// While the right button drags the corner: the cell under it.
+void sizefeedback(int, int, int x, int y) {
+    int col = 0;
+    int row = 0;
+    pixeltocell(overviewobject, x, y, col, row);
+    showmapsize(col, row);
+}
+
+// The resize frame from the object's origin to the corner, in XOR: drawn
+// once it stays, drawn again it is gone.
+void xorframe(const object* ob, int x, int y) {
+    hidepointer();
+    setplotmode(PLOT_XOR);
+    drawframe(ob->x, ob->y, x, y, COLOUR_WHITE);
+    setplotmode(PLOT_COPY);
+    showpointer();
+}
+
+// Left press: the view follows the pointer until the buttons come up, then
+// the map editor shows it there.
+void chooseview(object* ob) {
+    int shownx = -1;
+    int showny = -1;
+    while (buttons) {
+        int col = 0;
+        int row = 0;
+        pixeltocell(ob, pointerx, pointery, col, row);
+        mapx = col - mapviewcols / 2;
+        mapy = row - mapviewrows / 2;
+        clampmaporigin();
+        if (mapx != shownx || mapy != showny) {
+            hidedragbox(&overviewdrag);
+            showtopleft();
+            showdragbox(&overviewdrag);
+            shownx = mapx;
+            showny = mapy;
+        }
+        pollinput();
+        clearkey();
+    }
+    switchscreen(SCREEN_MAPEDITOR);
+}
+
+// Right press: a frame dragged from the origin gives the new size.
+void resizefromframe(object* ob) {
+    hidedragbox(&overviewdrag);
+    showpointer();
+    int x = ob->x;
+    int y = ob->y;
+    dragframe(x, y, ob->x, ob->x + OVERVIEW_COLS, ob->y, ob->y + OVERVIEW_ROWS, 1, 1, COLOUR_WHITE,
+              sizefeedback);
+    int col = 0;
+    int row = 0;
+    pixeltocell(ob, x, y, col, row);
+    xorframe(ob, x, y);
+    const int cols = std::max(col, mapviewcols);
+    const int rows = std::max(row, mapviewrows);
+    if (cols == mapcols && rows == maprows) {
+        xorframe(ob, x, y);
+    } else if (!confirm(resizequestion, answeryes, answerno, answerkey)) {
+        xorframe(ob, x, y);
+    } else {
+        showmapsize(cols, rows);
+        if (resizemap(cols, rows)) {
+            drawobject(ob);
+        } else {
+            showmessage(outofmemorytext);
+            xorframe(ob, x, y);
+        }
+    }
+    hidepointer();
+    showdragbox(&overviewdrag);
+}
+
+} // namespace
+
+int overviewhandler(object* ob, int flags, int, int) {
+    if (flags & EV_LPRESS)
+        chooseview(ob);
+    else if (flags & EV_RPRESS)
+        resizefromframe(ob);
+    else
+        trackdragbox(&overviewdrag);
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "mapeditor/screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "display/colours.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "mapeditor/mapview.h"
+#include "mapeditor/scrolling.h"
+#include "mapeditor/state.h"
+#include "mapeditor/texts.h"
+#include "ui/dragbox.h"
+#include "ui/draw.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/menu.h"
+#include "ui/object.h"
+#include "ui/objecttable.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr int MAPMENU_Y = 177;
+constexpr int MENUTEXT = COLOUR_LIGHTRED;
+constexpr int MENUBACK = COLOUR_YELLOW;
+constexpr int MENUHOT = COLOUR_RED;
+constexpr int MENUGRID = COLOUR_LIGHTRED;
+
+int mapmenuselect(menu* m, int item) {
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    const char key = m->hotkeys[item];
+    mapeditorcommand(key);
+    // The World item also takes the view home, after the overview is drawn.
+    if (key == 'w') maphome();
+    return 0;
+}
+
+void initboxes() {
+    initdragbox(&mapdrag, mapobject, bufcols, bufrows, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (overviewobject == nullptr) return;
+    initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
+                COLOUR_WHITE);
+    setdragboxhot(&overviewdrag, mapviewcols / 2, mapviewrows / 2);
+}
+
+// The cluster's cells into the buffer, which takes the cluster's size.
+void clustertobuffer() {
+    if (clustercols <= 0 || clusterrows <= 0) return;
+    bufcols = clustercols;
+    bufrows = clusterrows;
+    for (int j = 0; j < bufrows; ++j)
+        for (int i = 0; i < bufcols; ++i)
+            mapbuffer[j * bufcols + i] = static_cast<std::uint8_t>(cluster[i][j]);
+}
+
+} // namespace
+
+void createmapeditor() {
+    mapmenu = newmenu(0, MAPMENU_Y, 4, 1, mapmenulabels, mapmenukeys, MENUTEXT, MENUBACK, MENUHOT,
+                      MENUGRID, mapmenuselect);
+    if (mapmenu) {
+        helpobjects[HT_MAPMENU] = mapmenu->object;
+        addscreenobject(mapeditorscreen, &mapmenu->object);
+    }
+
+    // clang-format off
+    const objectrow table[] = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        {&mapobject, HT_MAP, 0, 0,
+            mapviewcols, mapviewrows, tilewidth, tileheight, -1, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
+            mapdrawall, mapdrawcell, maphandler, mapenter, mapleave, nullptr},
+    };
+    // clang-format on
+    buildobjects(mapeditorscreen, table);
+    if (mapobject) initdragbox(&mapdrag, mapobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+}
+
+void entermapeditor() {
+    hidepointer();
+    showscreenobjects(mapeditorscreen);
+    showpointer();
+    if (curscreen == CS_TILEEDITOR) clustertobuffer();
+    makecurrent(mapeditorscreen);
+    initboxes();
+    showtopleft();
+    synccurrent();
+}
+
+void leavemapeditor() {
+    hidepointer();
+    setcurrent(-1);
+    setdefaulthandler(clearkeyhandler);
+    requestidlepasses(false);
+    hidescreenobjects(mapeditorscreen);
+    buffertocluster();
+    showpointer();
+}
+
+void buffertocluster() {
+    clustercols = std::clamp(std::min(bufcols, clustermaxcols), 1, clustermaxcols);
+    clusterrows = std::clamp(std::min(bufrows, clustermaxrows), 1, clustermaxrows);
+    for (int i = 0; i < clustercols; ++i)
+        for (int j = 0; j < clusterrows; ++j)
+            cluster[i][j] = mapbuffer[j * bufcols + i];
+}
+
+void maphome() {
+    mapx = 0;
+    mapy = 0;
+    redrawmapview();
+}
+
+int mapeditorcommand(int key) {
+    switch (key) {
+    case 't':
+        switchscreen(SCREEN_TILEEDITOR);
+        break;
+    case 'h':
+        switchscreen(SCREEN_HUEEDITOR);
+        break;
+    case 'm':
+        maphome();
+        break;
+    case 'w':
+        switchscreen(SCREEN_OVERVIEW);
+        break;
+    default:
+        return 0;
+    }
+    return 1;
+}
+
+void mapeditorkeys(int flags) {
+    scrollatedges();
+    if (!(flags & EV_KEY) || eventkey == 0) return;
+    const int key = eventkey;
+    clearkey();
+    mapeditorcommand(key);
+}
+
+screen mapeditorscreen = {
+    CS_MAPEDITOR, createmapeditor, entermapeditor, leavemapeditor, mapeditorkeys, {}, 0};
