@@ -6,9 +6,16 @@ set -euo pipefail
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool x11-apps imagemagick netpbm python3-pil
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev
+          emscripten chromium)
 if [[ "${1:-}" == "--run-only" ]]; then
     PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+elif [[ "${1:-}" == "--web" ]]; then
+    PACKAGES=(cmake make emscripten python3)
+else
+    # The browser test's driver comes from npm; a node that brings its own
+    # npm needs no Debian one (and could not have it).
+    command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 fi
 
 missing=()

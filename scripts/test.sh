@@ -19,6 +19,13 @@ run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build and tests =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMOSARIX_SANITIZE=ON -DMOSARIX_BENCHMARKS=OFF
+echo "== the page in a browser =="
+"$root/scripts/web.sh"
+webtest="$root/tests/web"
+if [[ ! "$webtest/node_modules/.package-lock.json" -nt "$webtest/package-lock.json" ]]; then
+    (cd "$webtest" && npm ci --no-audit --no-fund >/dev/null)
+fi
+node "$webtest/page_test.mjs" "$root/build-web/site"
 echo "== fuzzing the data file and picture readers =="
 fuzzdir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzzdir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSARIX_FUZZ=ON \

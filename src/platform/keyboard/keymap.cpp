@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/keyboard/hostkeys.h"
 #include "platform/keyboard/keyboard.h"
 
 namespace keyboard {
@@ -18,42 +19,42 @@ constexpr std::uint8_t FIRST_SCAN = 0x02;
 
 struct Named {
     const char* name;
-    PcKey key;
+    HostKey key;
 };
 
-constexpr std::array<Named, 32> NAMED{{
-    {"enter", {13, SCAN_ENTER}},
-    {"esc", {27, SCAN_ESC}},
-    {"backspace", {8, SCAN_BACKSPACE}},
-    {"tab", {9, SCAN_TAB}},
-    {"space", {' ', SCAN_SPACE}},
-    {"f1", {0, SCAN_F1}},
-    {"f2", {0, 0x3C}},
-    {"f3", {0, 0x3D}},
-    {"f4", {0, 0x3E}},
-    {"f5", {0, 0x3F}},
-    {"f6", {0, 0x40}},
-    {"f7", {0, 0x41}},
-    {"f8", {0, 0x42}},
-    {"f9", {0, 0x43}},
-    {"f10", {0, 0x44}},
-    {"f11", {0, SCAN_F11}},
-    {"f12", {0, SCAN_F12}},
-    {"up", {0, SCAN_UP}},
-    {"down", {0, SCAN_DOWN}},
-    {"left", {0, SCAN_LEFT}},
-    {"right", {0, SCAN_RIGHT}},
-    {"home", {0, SCAN_HOME}},
-    {"end", {0, SCAN_END}},
-    {"pgup", {0, SCAN_PGUP}},
-    {"pgdn", {0, SCAN_PGDN}},
-    {"ins", {0, SCAN_INS}},
-    {"del", {0, SCAN_DEL}},
-    {"alt", {0, SCAN_ALT}},
-    {"ctrl", {0, SCAN_CTRL}},
-    {"lshift", {0, SCAN_LSHIFT}},
-    {"rshift", {0, SCAN_RSHIFT}},
-    {"escape", {27, SCAN_ESC}},
+// Script names of the keys that type no character of their own.
+constexpr std::array<Named, 31> NAMED{{
+    {"enter", HostKey::Enter},
+    {"esc", HostKey::Escape},
+    {"escape", HostKey::Escape},
+    {"backspace", HostKey::Backspace},
+    {"tab", HostKey::Tab},
+    {"f1", HostKey::F1},
+    {"f2", HostKey::F2},
+    {"f3", HostKey::F3},
+    {"f4", HostKey::F4},
+    {"f5", HostKey::F5},
+    {"f6", HostKey::F6},
+    {"f7", HostKey::F7},
+    {"f8", HostKey::F8},
+    {"f9", HostKey::F9},
+    {"f10", HostKey::F10},
+    {"f11", HostKey::F11},
+    {"f12", HostKey::F12},
+    {"up", HostKey::Up},
+    {"down", HostKey::Down},
+    {"left", HostKey::Left},
+    {"right", HostKey::Right},
+    {"home", HostKey::Home},
+    {"end", HostKey::End},
+    {"pgup", HostKey::PageUp},
+    {"pgdn", HostKey::PageDown},
+    {"ins", HostKey::Insert},
+    {"del", HostKey::Delete},
+    {"alt", HostKey::LeftAlt},
+    {"ctrl", HostKey::LeftCtrl},
+    {"lshift", HostKey::LeftShift},
+    {"rshift", HostKey::RightShift},
 }};
 
 } // namespace
@@ -79,6 +80,11 @@ char shiftedcharacter(char c) {
     return at ? SHIFTED[at - UNSHIFTED] : c;
 }
 
+char unshiftedcharacter(char c) {
+    const char* at = c != '\0' && c != ' ' ? std::strchr(SHIFTED, c) : nullptr;
+    return at ? UNSHIFTED[at - SHIFTED] : c;
+}
+
 bool keybyname(const std::string& name, PcKey& key) {
     if (name.size() == 1) {
         std::uint8_t scan = 0;
@@ -89,11 +95,12 @@ bool keybyname(const std::string& name, PcKey& key) {
     std::string lower;
     for (char c : name)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "space") {
+        key = PcKey{' ', SCAN_SPACE};
+        return true;
+    }
     for (const Named& n : NAMED) {
-        if (lower == n.name) {
-            key = n.key;
-            return true;
-        }
+        if (lower == n.name) return pckeyfor(n.key, HostModifiers{}, key);
     }
     return false;
 }

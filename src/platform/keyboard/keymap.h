@@ -19,6 +19,10 @@ bool scancodefor(char printable, std::uint8_t& scancode);
 // character comes back as it is.
 char shiftedcharacter(char c);
 
+// The reverse: the unshifted character of a shifted one (an upper-case
+// letter gives its lower case); any other character comes back as it is.
+char unshiftedcharacter(char c);
+
 // A key by name: Enter, Esc, Backspace, Tab, Space, F1-F12, Up, Down, Left,
 // Right, Home, End, PgUp, PgDn, Ins, Del, Alt, Ctrl, LShift, RShift (any
 // letter case), or a single printable character. False when unknown.

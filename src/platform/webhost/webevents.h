@@ -1,0 +1,35 @@
+// The page's input as the host takes it, one event at a time, from the
+// queue that the page's listeners fill (webhost.js).
+#pragma once
+
+#include "platform/keyboard/hostkeys.h"
+
+namespace webhost {
+
+struct Event {
+    enum class Kind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost };
+    Kind kind = Kind::None;
+    int x = 0, y = 0; // screen pixels, held inside the screen
+    int buttons = 0;  // bit 0 left, bit 1 right
+    keyboard::HostModifiers modifiers;
+    char code[32] = {}; // KeyboardEvent.code
+    char key[32] = {};  // KeyboardEvent.key
+};
+
+// Takes the oldest event; false when none is waiting. With motiononly, only
+// a motion event at the head of the queue is taken.
+bool takeevent(Event& event, bool motiononly = false);
+
+// Gives the thread back to the browser until an event arrives or, when
+// milliseconds is not negative, that time has passed.
+void waitforevent(int milliseconds);
+
+// Milliseconds since the page started.
+double now();
+
+// The page's side of the host.
+bool attachcanvas();
+void detachcanvas();
+void presentrows(const std::uint32_t* pixels, int firstrow, int lastrow);
+
+} // namespace webhost

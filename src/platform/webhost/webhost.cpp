@@ -1,0 +1,194 @@
+#include "platform/webhost/webhost.h"
+
+#include <algorithm>
+
+#include "platform/adapter/adapter.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/mouse/mousedriver.h"
+#include "platform/webhost/webkeys.h"
+
+namespace webhost {
+
+namespace {
+
+// How long a poll may wait for input, by how long nothing has happened.
+// After a long quiet spell nothing can change without input (a resting
+// pointer at the map's edge scrolls, which is a change), so the wait has
+// no end: an idle tab does no work at all.
+constexpr double BUSY_MS = 100;
+constexpr double QUIET_MS = 1000;
+constexpr double RESTING_MS = 2000;
+constexpr int BUSY_WAIT_MS = 5;
+constexpr int QUIET_WAIT_MS = 10;
+constexpr int IDLE_WAIT_MS = 25;
+constexpr int UNTIL_INPUT = -1;
+constexpr double REFRESH_MS = 16;
+
+constexpr const char* NOCANVAS = "The page has no canvas for the picture.";
+
+// The DAC as RGBA bytes in memory order, as the canvas takes them.
+host::Lookup canvaslookup() {
+    host::Lookup l = host::daclookup();
+    for (std::uint32_t& c : l)
+        c = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    return l;
+}
+
+} // namespace
+
+WebHost::WebHost()
+    : pixels(static_cast<std::size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0) {}
+
+WebHost::~WebHost() {
+    if (attached) detachcanvas();
+}
+
+bool WebHost::displayavailable(std::string& reason) {
+    if (!triedcanvas) {
+        triedcanvas = true;
+        attached = attachcanvas();
+    }
+    if (!attached) reason = NOCANVAS;
+    return attached;
+}
+
+bool WebHost::mousepresent() {
+    std::string reason;
+    return displayavailable(reason);
+}
+
+void WebHost::modechanged(bool graphics) {
+    if (!attached || graphics == shown) return;
+    shown = graphics;
+    dirtywhole = true;
+    if (!graphics) releaseall();
+    // The last frame of either mode is shown at once.
+    lastpresent = 0;
+    presentifdue();
+}
+
+void WebHost::pump() {
+    if (!attached) return;
+    // One button or key change per poll, so that each is seen by a poll of
+    // its own; motion is taken as it comes.
+    Event event;
+    bool delivered = false;
+    while (!delivered && takeevent(event)) {
+        delivered = handle(event);
+        lastactivity = now();
+    }
+    collectdamage();
+    presentifdue();
+    if (!delivered) idlewait();
+}
+
+// Returns true for a button or key change, which ends the poll.
+bool WebHost::handle(const Event& event) {
+    switch (event.kind) {
+    case Event::Kind::Motion:
+        mousedriver::hostmotion(event.x, event.y);
+        return false;
+    case Event::Kind::Buttons:
+        mousedriver::hostmotion(event.x, event.y);
+        if (event.buttons == buttons) return false;
+        buttons = event.buttons;
+        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        return true;
+    case Event::Kind::KeyDown:
+    case Event::Kind::KeyUp:
+        key(event);
+        return true;
+    case Event::Kind::FocusLost:
+        releaseall();
+        return false;
+    case Event::Kind::None:
+        break;
+    }
+    return false;
+}
+
+void WebHost::key(const Event& event) {
+    keyboard::PcKey pc{};
+    if (!pckey(event.code, event.key, event.modifiers, pc)) return;
+    const auto held = std::find(heldkeys.begin(), heldkeys.end(), pc.scancode);
+    if (event.kind == Event::Kind::KeyDown) {
+        if (held == heldkeys.end()) heldkeys.push_back(pc.scancode);
+        keyboard::hostkeydown(pc.character, pc.scancode);
+    } else {
+        if (held != heldkeys.end()) heldkeys.erase(held);
+        keyboard::hostkeyup(pc.scancode);
+    }
+}
+
+// Nothing stays held once the page no longer sees the keys and buttons.
+void WebHost::releaseall() {
+    if (buttons != 0) {
+        buttons = 0;
+        mousedriver::hostbuttons(0);
+    }
+    for (const std::uint8_t scan : heldkeys)
+        keyboard::hostkeyup(scan);
+    heldkeys.clear();
+}
+
+// Waits for input for this stage of idleness, but never past the time a
+// pending frame is due.
+void WebHost::idlewait() {
+    const double t = now();
+    const double quiet = t - lastactivity;
+    int wait = quiet < BUSY_MS      ? BUSY_WAIT_MS
+               : quiet < QUIET_MS   ? QUIET_WAIT_MS
+               : quiet < RESTING_MS ? IDLE_WAIT_MS
+                                    : UNTIL_INPUT;
+    if (framepending()) {
+        const int due = std::max(1, static_cast<int>(lastpresent + REFRESH_MS - t) + 1);
+        wait = wait == UNTIL_INPUT ? due : std::min(wait, due);
+    }
+    waitforevent(wait);
+}
+
+// During a delay the pointer still follows the mouse and frames are still
+// shown; button and key changes wait in the queue for the next poll.
+void WebHost::delay(int milliseconds) {
+    const double end = now() + std::max(milliseconds, 0);
+    for (;;) {
+        Event event;
+        while (attached && takeevent(event, true))
+            handle(event);
+        collectdamage();
+        presentifdue();
+        const double t = now();
+        if (t >= end) break;
+        int wait = static_cast<int>(end - t) + 1;
+        if (framepending())
+            wait = std::min(wait, std::max(1, static_cast<int>(lastpresent + REFRESH_MS - t) + 1));
+        waitforevent(wait);
+    }
+}
+
+void WebHost::collectdamage() {
+    const std::uint64_t count = adapter::changecount();
+    const adapter::Damage d = adapter::takedamage();
+    if (count == lastchange && !d.wholeframe && d.firstrow > d.lastrow) return;
+    lastchange = count;
+    dirtywhole = dirtywhole || d.wholeframe;
+    dirtyfirst = std::min(dirtyfirst, d.firstrow);
+    dirtylast = std::max(dirtylast, d.lastrow);
+    lastactivity = now();
+}
+
+void WebHost::presentifdue() {
+    if (!attached || !framepending()) return;
+    const double t = now();
+    if (t - lastpresent < REFRESH_MS) return;
+    lastpresent = t;
+    const int first = dirtywhole ? 0 : dirtyfirst;
+    const int last = dirtywhole ? host::SCREEN_HEIGHT - 1 : dirtylast;
+    host::convertframe(pixels.data(), host::SCREEN_WIDTH, 1, canvaslookup(), first, last);
+    presentrows(pixels.data(), first, last);
+    dirtywhole = false;
+    dirtyfirst = host::SCREEN_HEIGHT;
+    dirtylast = -1;
+}
+
+} // namespace webhost

@@ -1,0 +1,58 @@
+// The host in a web page (Emscripten): shows the adapter's picture on the
+// page's canvas, enlarged by a whole number and centred, and turns the
+// page's mouse and key events into the mouse driver's and the keyboard's
+// input. Its waits give the browser back its thread (asyncify), so a
+// blocking loop of the program leaves the tab responsive, and a long quiet
+// spell waits for the next event alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/frame.h"
+#include "platform/host/host.h"
+#include "platform/webhost/webevents.h"
+
+namespace webhost {
+
+class WebHost final : public host::Host {
+  public:
+    WebHost();
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    // Attaches to the page's canvas on the first call.
+    bool displayavailable(std::string& reason) override;
+    bool mousepresent() override;
+    void pump() override;
+    void delay(int milliseconds) override;
+    // Text mode: the canvas goes black and stops taking input.
+    void modechanged(bool graphics) override;
+
+  private:
+    bool handle(const Event& event);
+    void key(const Event& event);
+    void releaseall();
+    void idlewait();
+
+    void collectdamage();
+    void presentifdue();
+    bool framepending() const { return dirtywhole || dirtyfirst <= dirtylast; }
+
+    bool triedcanvas = false;
+    bool attached = false;
+    bool shown = false;
+
+    std::vector<std::uint32_t> pixels; // the screen as RGBA bytes
+    int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
+    bool dirtywhole = true;
+    std::uint64_t lastchange = 0;
+    double lastpresent = 0;  // ms
+    double lastactivity = 0; // ms: last input or change of the picture
+
+    int buttons = 0;
+    std::vector<std::uint8_t> heldkeys; // scan codes of keys down now
+};
+
+} // namespace webhost

@@ -1,0 +1,320 @@
+// The page in a real browser: the system's Chromium, headless, driven through
+// the DevTools protocol with real mouse and key events.
+//   node page_test.mjs SITE_DIR
+// Prints one line per step and the idle figures; exits 1 on the first failure.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import {decodepng} from './png.mjs';
+
+const SITE = path.resolve(process.argv[2] || 'build-web/site');
+const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
+const IDLE_SETTLE_MS = 3000;
+const IDLE_WINDOW_MS = 10000;
+
+const BLACK = [0, 0, 0];
+const BLUE = [0, 0, 170];
+const WHITE = [255, 255, 255];
+const YELLOW = [255, 255, 85]; // the Main Menu's items
+const MENU = [226, 2];
+
+// The Edit Tile's cell of tile pixel (x, y), with cells of 4 screen pixels
+// (8 with 8-pixel tiles), from (124, 0).
+function editcell(x, y, cell = 4) {
+  return [124 + x * cell + cell / 2, y * cell + cell / 2];
+}
+
+// The byte of tile t's pixel (x, y) in a data file of 16-pixel tiles: the
+// 16-byte header, the 15-byte tiles header, then the tiles.
+function tilebyte(t, x, y, size = 16) {
+  return 16 + 15 + t * size * size + y * size + x;
+}
+
+const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+               '.wasm': 'application/wasm'};
+
+function serve(request, response) {
+  const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+  const file = path.join(SITE, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404);
+    response.end();
+    return;
+  }
+  response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                           'Cache-Control': 'no-store'});
+  fs.createReadStream(file).pipe(response);
+}
+
+function step(text) {
+  console.log('ok - ' + text);
+}
+
+function sleep(ms) {
+  return new Promise(resolve => setTimeout(resolve, ms));
+}
+
+async function until(what, condition, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const result = await condition();
+    if (result) return result;
+    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
+    await sleep(50);
+  }
+}
+
+// Counts the timer and animation-frame callbacks that run in the page.
+function countcallbacks() {
+  window.callbacksrun = 0;
+  for (const name of ['setTimeout', 'setInterval', 'requestAnimationFrame']) {
+    const original = window[name];
+    window[name] = function(callback, ...rest) {
+      const counted = function(...args) {
+        window.callbacksrun++;
+        return callback.apply(this, args);
+      };
+      return original.call(window, typeof callback === 'function' ? counted : callback, ...rest);
+    };
+  }
+}
+
+class Screen {
+  constructor(page) {
+    this.page = page;
+  }
+
+  async box() {
+    return this.page.$eval('#screen', canvas => {
+      const r = canvas.getBoundingClientRect();
+      const stage = canvas.parentElement.getBoundingClientRect();
+      return {left: r.left, top: r.top, width: r.width, height: r.height,
+              stagewidth: stage.width, stageheight: stage.height, stageleft: stage.left,
+              stagetop: stage.top, scale: Number(canvas.dataset.scale)};
+    });
+  }
+
+  // The page point at the centre of screen pixel (x, y).
+  async point(x, y) {
+    const b = await this.box();
+    return [b.left + (x + 0.5) * b.width / 320, b.top + (y + 0.5) * b.height / 200];
+  }
+
+  async move(x, y) {
+    const [px, py] = await this.point(x, y);
+    await this.page.mouse.move(px, py, {steps: 4});
+  }
+
+  async click(button, x, y) {
+    await this.move(x, y);
+    await this.page.mouse.down({button});
+    await sleep(30);
+    await this.page.mouse.up({button});
+  }
+
+  // The canvas as shown, and each screen pixel read at its centre.
+  async shot() {
+    const element = await this.page.$('#screen');
+    const image = decodepng(Buffer.from(await element.screenshot({type: 'png'})));
+    return {
+      image,
+      at(x, y) {
+        const sx = image.width / 320, sy = image.height / 200;
+        return image.rgb(Math.floor((x + 0.5) * sx), Math.floor((y + 0.5) * sy));
+      },
+    };
+  }
+
+  async shows(x, y, colour) {
+    const s = await this.shot();
+    return JSON.stringify(s.at(x, y)) === JSON.stringify(colour);
+  }
+}
+
+async function waitstate(page, state) {
+  await page.waitForFunction(s => document.body.dataset.state === s, {timeout: 20000}, state);
+}
+
+async function waitstored(page, name) {
+  await page.waitForFunction(n => document.body.dataset.folder === 'stored' &&
+                                  document.querySelector('#files li[data-name="' + n + '"]'),
+                             {timeout: 10000}, name);
+}
+
+async function download(page, downloads, name) {
+  const target = path.join(downloads, name);
+  fs.rmSync(target, {force: true});
+  await page.click('#files li[data-name="' + name + '"] button');
+  await until('the download of ' + name, () => fs.existsSync(target) && fs.statSync(target).size > 0);
+  await sleep(200);
+  return fs.readFileSync(target);
+}
+
+const pageerrors = [];
+
+async function main() {
+  const server = http.createServer(serve);
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-browser-'));
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-downloads-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({executablePath: BROWSER, ignoreDefaultArgs: true,
+                                          pipe: true, args, defaultViewport: {width: 1280, height: 800}});
+  const errors = pageerrors;
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', error => errors.push(String(error.stack || error)));
+    page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    await page.evaluateOnNewDocument(countcallbacks);
+    const screen = new Screen(page);
+
+    await page.goto(url);
+    await waitstate(page, 'running');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    step('the page runs the program; the title box is up');
+
+    const b = await screen.box();
+    assert.equal(b.width, 320 * b.scale / 1, 'canvas width a whole multiple');
+    assert.equal(b.height, 200 * b.scale);
+    assert.ok(b.scale >= 2, 'enlarged: ' + b.scale);
+    assert.ok(Math.abs(b.left - b.stageleft - (b.stagewidth - b.width) / 2) <= 1, 'centred across');
+    assert.ok(Math.abs(b.top - b.stagetop - (b.stageheight - b.height) / 2) <= 1, 'centred down');
+    const title = await screen.shot();
+    assert.deepEqual(title.at(160, 100), BLUE, 'inside the title box');
+    assert.deepEqual(title.at(10, 10), BLACK, 'around it');
+    const sx = title.image.width / 320;
+    for (let k = 0; k < sx; ++k)
+      assert.deepEqual(title.image.rgb(Math.floor(160 * sx) + k, Math.floor(100 * sx)), BLUE);
+    step('scale ' + b.scale + ', centred, crisp; screenshot pixels of the title box');
+
+    // Idle: the title box waits for a key; nothing may run in the meantime.
+    await sleep(IDLE_SETTLE_MS);
+    const before = await page.metrics();
+    const callsbefore = await page.evaluate(() => window.callbacksrun);
+    await sleep(IDLE_WINDOW_MS);
+    const after = await page.metrics();
+    const callsafter = await page.evaluate(() => window.callbacksrun);
+    const ms = key => ((after[key] - before[key]) * 1000).toFixed(2);
+    console.log('# idle ' + IDLE_WINDOW_MS / 1000 + ' s with the title box up: TaskDuration ' +
+                ms('TaskDuration') + ' ms, ScriptDuration ' + ms('ScriptDuration') +
+                ' ms, timer and frame callbacks ' + (callsafter - callsbefore));
+    assert.equal(callsafter - callsbefore, 0, 'no timer or frame callback while idle');
+    step('idle: no timer or animation-frame callback ran in 10 s');
+
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    step('a key closes the title box');
+
+    const [dx, dy] = editcell(2, 3);
+    await screen.click('right', dx, dy);
+    await until('the dot', () => screen.shows(dx, dy, WHITE));
+    const drawn = await screen.shot();
+    assert.deepEqual(drawn.at(...editcell(3, 3)), BLACK, 'the cell beside it');
+    step('a right click draws a dot in the Edit Tile');
+
+    await screen.move(160, 40);
+    await page.keyboard.press('F1');
+    await until('the help box', async () => {
+      const s = await screen.shot();
+      return JSON.stringify(s.at(dx, dy)) !== JSON.stringify(WHITE) ||
+             JSON.stringify(s.at(160, 40)) !== JSON.stringify(drawn.at(160, 40));
+    });
+    await screen.click('left', 160, 40);
+    await until('the help box to close', () => screen.shows(dx, dy, WHITE));
+    step('F1 shows the help; a click closes it');
+
+    await page.keyboard.press('f');
+    await page.keyboard.press('s');
+    await waitstored(page, 'tiles.dat');
+    const saved = await download(page, downloads, 'tiles.dat');
+    assert.equal(saved.toString('latin1', 0, 7), 'MOSARIX');
+    assert.equal(saved[tilebyte(1, 2, 3)], 15, 'the dot in tile 1');
+    assert.equal(saved[tilebyte(1, 3, 3)], 0, 'beside it');
+    step('f s saves; the downloaded data file has the dot');
+
+    const picture = path.join(downloads, 'upload.pcx');
+    fs.writeFileSync(picture, Buffer.from([10, 5, 1, 8]));
+    const input = await page.$('#upload');
+    await input.uploadFile(picture);
+    await waitstored(page, 'upload.pcx');
+    step('a file opened from the computer lands in the folder');
+
+    await page.reload();
+    await waitstate(page, 'running');
+    await waitstored(page, 'tiles.dat');
+    await waitstored(page, 'upload.pcx');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the saved dot', () => screen.shows(dx, dy, WHITE));
+    step('after a reload the folder is still there and the program loads the dot');
+
+    await page.keyboard.press('f');
+    await page.keyboard.press('q');
+    await waitstate(page, 'ended');
+    const banner = await page.$eval('#terminal', t => t.hidden ? '' : t.textContent);
+    assert.match(banner, /MOSARIX 1\.1 - tile, map and palette editor/);
+    step('Quit ends the run and the page shows the closing banner');
+
+    await page.click('#eight');
+    await page.$eval('#name', field => { field.value = ''; });
+    await page.type('#name', 'small.dat');
+    await page.click('#run');
+    await waitstate(page, 'running');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    const [ex, ey] = editcell(1, 1, 8);
+    await screen.click('right', ex, ey);
+    await until('the dot', () => screen.shows(ex, ey, WHITE));
+    await page.keyboard.press('f');
+    await page.keyboard.press('s');
+    await waitstored(page, 'small.dat');
+    const small = await download(page, downloads, 'small.dat');
+    assert.equal(small.toString('latin1', 16, 23), 'TILES8 ', 'eight-pixel tiles');
+    assert.equal(small[tilebyte(1, 1, 1, 8)], 15);
+    await page.keyboard.press('f');
+    await page.keyboard.press('q');
+    await waitstate(page, 'ended');
+    step('started again with /8 and a file name; that file is saved with 8 x 8 tiles');
+
+    await page.click('#eight');
+    await page.click('#keys');
+    await page.click('#run');
+    await waitstate(page, 'running');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    // The pointer starts at (160, 100); File is at (223-270, 0-9).
+    for (let i = 0; i < 22; ++i) await page.keyboard.press('ArrowRight');
+    for (let i = 0; i < 32; ++i) await page.keyboard.press('ArrowUp');
+    await page.keyboard.down('Alt');
+    await sleep(30);
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('q');
+    await waitstate(page, 'ended');
+    step('with /k the arrows move the pointer and Alt clicks: the File menu quits');
+
+    assert.deepEqual(errors, [], 'no errors in the page');
+    step('no errors in the page');
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(downloads, {recursive: true, force: true});
+  }
+}
+
+main().catch(error => {
+  console.log('not ok - ' + (error && error.stack || error));
+  if (pageerrors.length) console.log('# page errors: ' + pageerrors.join('; '));
+  process.exit(1);
+});
