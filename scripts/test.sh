@@ -1,11 +1,14 @@
 #!/bin/bash
 # Sets up what is missing, builds with warnings as errors and runs every test,
-# then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the tests once more.
+# builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# the tests once more, runs the web page in a headless browser, and fuzzes the
+# data file and picture readers briefly.
+# JOBS=N limits the parallel build and test jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/packages.sh"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
+export JOBS="$jobs"
 
 run_suite() {
     local dir="$1"; shift

@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # not Debian's does not look for them there.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release -DMOSARIX_WERROR=ON >/dev/null
-cmake --build "$root/build-web" -j"$(nproc)"
+cmake --build "$root/build-web" -j"${JOBS:-$(nproc)}"
 site="$root/build-web/site"
 echo "The page is in $site/"
 

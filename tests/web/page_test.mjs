@@ -163,7 +163,8 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-browser-'));
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-downloads-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+                '--disable-component-update', '--disable-sync',
+                '--disable-dev-shm-usage', '--user-data-dir=' + profile];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: BROWSER, ignoreDefaultArgs: true,
                                           pipe: true, args, defaultViewport: {width: 1280, height: 800}});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/adapter/adapter.h"
+#include "platform/adapter/damage.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 #include "platform/webhost/webkeys.h"

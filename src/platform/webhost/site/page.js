@@ -212,12 +212,14 @@ async function start(args) {
 }
 
 async function compile() {
-  const response = fetch('mosarix.wasm');
   try {
-    return await WebAssembly.compileStreaming(response);
+    return await WebAssembly.compileStreaming(fetch('mosarix.wasm'));
   } catch (error) {
-    // A server that does not name the type of .wasm files.
-    return WebAssembly.compile(await (await response).clone().arrayBuffer());
+    // A server that does not name the type of .wasm files: fetch it again,
+    // since the first answer's body may be spent.
+    const response = await fetch('mosarix.wasm');
+    if (!response.ok) throw new Error('mosarix.wasm: ' + response.status);
+    return WebAssembly.compile(await response.arrayBuffer());
   }
 }
 
