@@ -9,6 +9,7 @@ namespace {
 void storepixel(void* context, int x, int y, std::uint8_t value) {
     pcximage& image = *static_cast<pcximage*>(context);
     image.indices[static_cast<std::size_t>(y * image.header.width + x)] = value;
+    ++image.decoded;
 }
 
 } // namespace

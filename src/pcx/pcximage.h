@@ -15,6 +15,9 @@ struct pcximage {
     // width x height colour indices, row by row; 0 where a file cut short
     // left no value.
     std::vector<std::uint8_t> indices;
+    // How many pixels of the picture the data gave: width x height unless
+    // the file ends inside its pixel data.
+    long decoded = 0;
     // 256 entries of red, green, blue, 0..63; all 0 unless the result is PCX_OK.
     std::uint8_t palette[PCX_PALETTEBYTES] = {};
 };
