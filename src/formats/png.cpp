@@ -172,8 +172,9 @@ int readpng(const char* name, indexedimage& image, const sizecheck& check, std::
     }
     readstate state;
     if (!readhead(reader.png, reader.info, file.stream, state, image)) {
-        error = state.refusal != nullptr ? state.refusal
-                                         : std::string("a damaged PNG (") + failure.text + ")";
+        error = state.refusal != nullptr
+                    ? state.refusal
+                    : std::string("a damaged or cut-short PNG (") + failure.text + ")";
         return 0;
     }
     const int width = static_cast<int>(state.width);
