@@ -3,13 +3,13 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 
-PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool x11-apps imagemagick netpbm python3-pil
           clang libclang-rt-14-dev
           emscripten chromium)
 if [[ "${1:-}" == "--run-only" ]]; then
-    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev)
 elif [[ "${1:-}" == "--web" ]]; then
     PACKAGES=(cmake make emscripten python3)
 else

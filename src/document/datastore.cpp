@@ -5,6 +5,8 @@
 #include "document/filemessages.h"
 #include "document/safereplace.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 // Header bytes 10 to 12: the letter of each section that follows.
@@ -43,11 +45,34 @@ int readheader(std::FILE* stream, char letters[3], const char*& report) {
     return 1;
 }
 
+// The file for binary reading; null when it does not open or is a folder,
+// which opens here but holds no file to read.
+std::FILE* openfile(const char* name) {
+    std::FILE* stream = std::fopen(name, "rb");
+    struct stat status {};
+    if (stream != nullptr && ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(stream);
+        return nullptr;
+    }
+    return stream;
+}
+
 } // namespace
+
+int savewhole(std::FILE* stream) {
+    const int options[] = {tilesoption, mapoption, coloursoption};
+    tilesoption = mapoption = coloursoption = 1;
+    writeheader(stream);
+    int written = savetiles(stream) && savemap(stream) && savecolours(stream);
+    tilesoption = options[0];
+    mapoption = options[1];
+    coloursoption = options[2];
+    return written && !std::ferror(stream);
+}
 
 int readdatafilehead(const char* name, datafilehead& head, const char*& report) {
     head = datafilehead{};
-    std::FILE* stream = std::fopen(name, "rb");
+    std::FILE* stream = openfile(name);
     if (stream == nullptr) {
         report = filemessages::loadopenfailed;
         return -1;
@@ -73,7 +98,7 @@ int readdatafilehead(const char* name, datafilehead& head, const char*& report) 
 
 int readdocument(const char* name, const itemreader& tiles, const itemreader& map,
                  const itemreader& colours, const char*& report) {
-    std::FILE* stream = std::fopen(name, "rb");
+    std::FILE* stream = openfile(name);
     if (stream == nullptr) {
         report = filemessages::loadopenfailed;
         return -1;

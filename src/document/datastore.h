@@ -40,6 +40,10 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
 // result is the report.
 const char* writedatafile(const char* name);
 
+// The header and all three sections, whatever the options say; 1 when every
+// one was written and the stream's error indicator is clear.
+int savewhole(std::FILE* stream);
+
 // The tiles section's head: "TILES", the width, height and count. 1 when all
 // three were read and the stream's error indicator is clear.
 int readtileshead(std::FILE* stream, int& width, int& height, int& count);

@@ -1,5 +1,7 @@
 #include "document/overwrite.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "document/filemessages.h"
@@ -7,12 +9,25 @@
 #include "ui/popup.h"
 #include "ui/texts.h"
 
-int mayoverwrite(const char* name) {
+namespace {
+
+bool readablefile(const char* name) {
     std::FILE* existing = std::fopen(name, "rb");
     if (existing == nullptr) {
+        return false;
+    }
+    struct stat status {};
+    bool folder = ::fstat(::fileno(existing), &status) == 0 && S_ISDIR(status.st_mode);
+    std::fclose(existing);
+    return !folder;
+}
+
+} // namespace
+
+int mayoverwrite(const char* name) {
+    if (!readablefile(name)) {
         return 1;
     }
-    std::fclose(existing);
     if (confirm(filemessages::overwritequestion, answeryes, answerno, answerkey)) {
         return 1;
     }

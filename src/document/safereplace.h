@@ -1,6 +1,11 @@
 // Writing a file so that a failed write never destroys the file that was
-// there: the new contents go to a temporary file in the same folder, which
-// takes the old file's place only once everything was written cleanly.
+// there. A new file, or one that only this user's rename would touch, gets
+// its new contents in a temporary file beside it, which takes its place once
+// everything was written cleanly. A file that a rename would change (more
+// than one link, an owner or group the new file cannot get, a folder that
+// takes no new file) is written in place, its old contents kept until the
+// write succeeded and put back when it fails. A file the user may not write,
+// or a folder, is not replaced at all.
 // Nothing here asks the user or shows a message.
 #pragma once
 

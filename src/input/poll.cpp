@@ -1,6 +1,7 @@
 #include "input/input.h"
 #include "input/livestate.h"
 #include "platform/host/host.h"
+#include "platform/host/stop.h"
 #include "platform/keyboard/keyboard.h"
 
 namespace {
@@ -29,6 +30,7 @@ void readkey() {
 int pollinput() {
     using namespace input;
     host::current().pump();
+    host::safepoint();
 
     const int previousbuttons = buttons;
     pointerx = livex;

@@ -2,11 +2,14 @@
 
 #include "shell/commandline.h"
 #include "shell/handlers.h"
+#include "shell/rescue.h"
 #include "shell/run.h"
 
 int mosarixmain(int argc, char* argv[], EntryOptions options) {
     if (options.catchbreak) installbreakhandler();
     installcriticalhandler();
+    installstophandlers();
+    installrescue();
     parsecommandline(argc, argv, &usekeyboard);
     return runprogram();
 }

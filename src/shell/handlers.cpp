@@ -1,6 +1,9 @@
 #include "shell/handlers.h"
 
 #include <csignal>
+#include <initializer_list>
+
+#include "platform/host/stop.h"
 
 namespace {
 
@@ -16,6 +19,10 @@ void breakhandler(int) {}
 
 void criticalhandler(int) {}
 
+void stophandler(int signal) {
+    host::recordstop(signal);
+}
+
 } // namespace
 
 void installbreakhandler() {
@@ -25,4 +32,9 @@ void installbreakhandler() {
 void installcriticalhandler() {
     install(SIGPIPE, criticalhandler);
     install(SIGXFSZ, criticalhandler);
+}
+
+void installstophandlers() {
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT})
+        install(signal, stophandler);
 }

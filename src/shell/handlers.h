@@ -2,7 +2,12 @@
 // SIGINT) is answered with "continue": the program goes on. A device error
 // never stops the program or asks: a broken pipe or a file-size limit only
 // makes the write fail (SIGPIPE, SIGXFSZ), and the program's own checks report it.
+//
+// The signals that end a session from outside (TERM from a logout or a
+// shutdown, HUP from a closed terminal, QUIT) are only recorded; the program
+// ends at its next safe point (see platform/host/stop.h and shell/rescue.h).
 #pragma once
 
 void installbreakhandler();
 void installcriticalhandler();
+void installstophandlers();

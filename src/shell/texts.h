@@ -18,3 +18,8 @@ inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\
 
 // In the message area when the startup file does not open.
 inline constexpr const char* NOTFOUNDTEXT = "Couldn't find file \"%.15s\"";
+
+// On the error output when the program was stopped from outside with unsaved changes.
+inline constexpr const char* RESCUEDTEXT = "MOSARIX: the unsaved changes were written to %s\n";
+inline constexpr const char* NORESCUETEXT =
+    "MOSARIX: the unsaved changes could not be written anywhere\n";

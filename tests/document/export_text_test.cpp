@@ -177,3 +177,31 @@ TEST(ExportText, ThePartsFollowInTheOrderTilesMapColours) {
     EXPECT_LT(mapitem, colours);
     EXPECT_NE(colours, std::string::npos);
 }
+
+struct progresscase {
+    const char* name;
+    int (*part)(std::FILE*);
+    const char* message;
+};
+
+void PrintTo(const progresscase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ExportProgress : public testing::TestWithParam<progresscase> {};
+
+TEST_P(ExportProgress, EachPartShowsItsProgressLine) {
+    startdocument(16);
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(GetParam().part(stream), 1);
+    EXPECT_EQ(currentmessage(), GetParam().message);
+    std::fclose(stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ExportProgress,
+                         testing::Values(progresscase{"Tiles", exporttiles, "exporting tiles..."},
+                                         progresscase{"Map", exportmap, "exporting map..."},
+                                         progresscase{"Colours", exportcolours,
+                                                      "exporting hues..."}),
+                         [](const auto& param) { return std::string(param.param.name); });

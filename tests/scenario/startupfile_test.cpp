@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -43,6 +44,15 @@ TEST(StartupFile, TilesFromTheFileAppearInEveryView) {
     EXPECT_EQ(run.pixel(points::EDIT_X + 3 * 4 + 2, points::EDIT_Y + 2 * 4 + 2), 12) << "Edit Tile";
     EXPECT_EQ(run.pixel(152 + 3, 87 + 2), 12) << "Tile Selection";
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 3, points::CLUSTER_Y + 2), 12) << "Cluster";
+}
+
+TEST(StartupFile, AFolderIsAFileThatCannotBeFound) {
+    ScenarioOptions options;
+    options.workdir = testsupport::makeworkdir();
+    options.args = {"levels"};
+    std::filesystem::create_directory(options.workdir + "/levels");
+    const Scenario run = runscenario("wait 1\n", options);
+    EXPECT_EQ(run.message, "Couldn't find file \"levels\"");
 }
 
 TEST(StartupFile, AFileWithOnlyAMapKeepsTheBlankTilesAndTheStartUpPalette) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -40,10 +42,15 @@ void startdocument(int size) {
 
 namespace {
 
-// Removes the test's folders when the test's process ends.
+// Removes the test's folders when the test's process ends (not a child of
+// it, such as a death test's, which ends first).
 struct folders {
     std::vector<std::filesystem::path> made;
+    pid_t owner = ::getpid();
     ~folders() {
+        if (::getpid() != owner) {
+            return;
+        }
         for (const auto& folder : made) {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);

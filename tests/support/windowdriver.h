@@ -32,6 +32,7 @@ class EditorWindow {
     bool ok() const { return windowid != 0; }
     const std::string& folder() const { return workdir; }
     testsupport::Background& program() { return *app; }
+    testsupport::XServer& display() { return x; }
 
     void key(const std::string& name);
     // The real pointer to screen pixel (x, y), then a click of button 1 or 3.

@@ -138,6 +138,11 @@ XServer::~XServer() {
     stop(pid);
 }
 
+void XServer::shutdown() {
+    stop(pid);
+    pid = -1;
+}
+
 std::string XServer::run(const std::string& commandline, int* status) const {
     const std::string full = "DISPLAY=" + name + " " + commandline + " 2>/dev/null";
     std::FILE* pipe = popen(full.c_str(), "r");
@@ -198,6 +203,10 @@ bool Background::waitexit(int milliseconds, int& status) {
         sleepms(10);
     }
     return false;
+}
+
+bool Background::sendsignal(int signal) {
+    return !ended && pid > 0 && kill(pid, signal) == 0;
 }
 
 bool Background::alive() {

@@ -20,6 +20,8 @@ class XServer {
     XServer& operator=(const XServer&) = delete;
 
     bool running() const { return pid > 0; }
+    // Ends the server at once, as a display server that goes away.
+    void shutdown();
     const std::string& display() const { return name; }
 
     // Runs a command line with DISPLAY set to this server; its standard output.
@@ -44,6 +46,8 @@ class Background {
     // Waits up to the given time for the exit; true with the status when it ended.
     bool waitexit(int milliseconds, int& status);
     bool alive();
+    // Sends the program a signal, as kill does.
+    bool sendsignal(int signal);
     std::string out() const;
     std::string err() const;
 

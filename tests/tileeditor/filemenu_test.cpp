@@ -143,6 +143,15 @@ TEST(FileMenu, LoadOfAMissingFileKeepsTheMenuOpen) {
     EXPECT_TRUE(filemenuopen(run));
 }
 
+TEST(FileMenu, LoadOfAFolderIsAFileThatDoesNotOpen) {
+    ScenarioOptions options;
+    options.workdir = testsupport::makeworkdir();
+    std::filesystem::create_directory(options.workdir + "/tiles.dat");
+    const Scenario run = runscenario(points::dismiss + "key f\nkey l\n", options);
+    EXPECT_EQ(run.message, "file open failed");
+    EXPECT_TRUE(filemenuopen(run));
+}
+
 TEST(FileMenu, ExportWritesTheNamedFile) {
     const Scenario run = runscenario(points::dismiss + "key f\nkey e\nkey Enter\n" + points::park);
     EXPECT_EQ(run.message, "export completed");

@@ -1,11 +1,15 @@
 // The real editor in a window, used as a person would with the keyboard and
-// the mouse: draw, save with the File Menu, quit; and closing the window.
+// the mouse: draw, save with the File Menu, quit; closing the window; and the
+// editor stopped from outside (a signal, the display gone) with its rescue copy.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "support/scenario.h"
+#include "support/screenpoints.h"
 #include "support/windowdriver.h"
 #include "support/xserver.h"
 
@@ -72,6 +76,12 @@ std::string readfile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Pixel (x, y) of tile 1 in a data file with a tiles section of 16 x 16 tiles.
+int tile1pixel(const std::string& file, int x, int y) {
+    const std::size_t at = 16 + 15 + 256 + static_cast<std::size_t>(y * 16 + x);
+    return at < file.size() ? static_cast<unsigned char>(file[at]) : -1;
+}
+
 struct Dot {
     int x, y;
 };
@@ -93,6 +103,20 @@ class EditorInAWindow : public ::testing::Test {
         ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
         editor.key("x");
         ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    }
+
+    // A dot at Edit Tile pixel (4, 4) of tile 1, seen on the screen.
+    static void drawadot(EditorWindow& editor) {
+        editor.click(3, editx(4), edity(4));
+        editor.move(300, 190);
+        ASSERT_TRUE(
+            editor.waitfor([](const Picture& q) { return q.at(editx(4), edity(4)) == white(q); }));
+    }
+
+    static void expectend(EditorWindow& editor, int expected) {
+        int status = -1;
+        ASSERT_TRUE(editor.program().waitexit(5000, status)) << "still running";
+        EXPECT_EQ(status, expected) << editor.program().err();
     }
 };
 
@@ -167,4 +191,61 @@ TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce) {
     ASSERT_TRUE(editor.program().waitexit(5000, status));
     EXPECT_EQ(status, 0) << editor.program().err();
     EXPECT_FALSE(std::filesystem::exists(editor.folder() + "/tiles.dat"));
+}
+
+TEST_F(EditorInAWindow, TerminatedWithChangesItLeavesARescueCopyThatOpens) {
+    EditorWindow editor;
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_NO_FATAL_FAILURE(drawadot(editor));
+
+    ASSERT_TRUE(editor.program().sendsignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGTERM));
+    EXPECT_NE(editor.program().err().find("written to tiles.dat.rescue"), std::string::npos)
+        << editor.program().err();
+    EXPECT_FALSE(std::filesystem::exists(editor.folder() + "/tiles.dat"));
+
+    // A new run opens the copy by its name and shows the dot.
+    testsupport::ScenarioOptions options;
+    options.workdir = editor.folder();
+    options.args = {"tiles.dat.rescue"};
+    const testsupport::Scenario run =
+        testsupport::runscenario(points::dismiss + points::park, options);
+    EXPECT_EQ(run.message, "load completed");
+    EXPECT_EQ(run.pixel(editx(4), edity(4)), 15);
+    EXPECT_EQ(run.pixel(editx(5), edity(4)), 0);
+}
+
+TEST_F(EditorInAWindow, HungUpUnderTheTitleBoxItEndsAtOnceWithoutACopy) {
+    EditorWindow editor;
+    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
+
+    ASSERT_TRUE(editor.program().sendsignal(SIGHUP));
+    ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGHUP));
+    EXPECT_EQ(editor.program().err(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(editor.folder()));
+}
+
+TEST_F(EditorInAWindow, TerminatedWhileReallyQuitIsAskedItRescuesTheChanges) {
+    EditorWindow editor;
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_NO_FATAL_FAILURE(drawadot(editor));
+    editor.close();
+    ASSERT_TRUE(editor.waitfor(questionshown)) << "Really Quit ?";
+
+    ASSERT_TRUE(editor.program().sendsignal(SIGTERM));
+    ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGTERM));
+    EXPECT_EQ(tile1pixel(readfile(editor.folder() + "/tiles.dat.rescue"), 4, 4), 15);
+}
+
+TEST_F(EditorInAWindow, LosingTheDisplayWithChangesLeavesARescueCopy) {
+    EditorWindow editor;
+    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_NO_FATAL_FAILURE(drawadot(editor));
+
+    editor.display().shutdown();
+    ASSERT_NO_FATAL_FAILURE(expectend(editor, 1));
+    EXPECT_NE(editor.program().err().find("written to tiles.dat.rescue"), std::string::npos)
+        << editor.program().err();
+    EXPECT_EQ(tile1pixel(readfile(editor.folder() + "/tiles.dat.rescue"), 4, 4), 15);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/host/snapshot.h"
+#include "platform/host/stop.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 
@@ -68,6 +69,7 @@ void HeadlessHost::deliver(Step& step) {
 
 void HeadlessHost::delay(int ms) {
     if (ms > 0) milliseconds += ms;
+    host::safepoint();
 }
 
 void HeadlessHost::modechanged(bool g) {

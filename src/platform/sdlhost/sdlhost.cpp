@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "platform/adapter/adapter.h"
+#include "platform/host/stop.h"
+#include "platform/sdlhost/displaywatch.h"
 
 namespace sdlhost {
 
@@ -57,6 +59,8 @@ bool SdlHost::displayavailable(std::string& reason) {
         started = true;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // TERM and INT are the program's own (see shell/handlers.h), not quit events.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (!displayserverknown()) {
             failure = NODISPLAY;
         } else if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -71,6 +75,7 @@ bool SdlHost::displayavailable(std::string& reason) {
             if (!window) failure = SDL_GetError();
         }
         if (window) {
+            watchdisplay(window);
             SDL_SetWindowMinimumSize(window, host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
             SDL_ShowCursor(SDL_DISABLE);
             SDL_StopTextInput();
@@ -152,6 +157,7 @@ void SdlHost::delay(int milliseconds) {
             handle(event);
         collectdamage();
         presentifdue();
+        host::safepoint();
         const std::uint64_t now = SDL_GetTicks64();
         if (now >= end) break;
         SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(end - now, DELAY_SLICE_MS)));

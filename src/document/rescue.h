@@ -1,0 +1,11 @@
+// The copy of a modified document written when the program is stopped from
+// outside (a signal, a lost display), so that no edit is lost.
+#pragma once
+
+#include <string>
+
+// The whole document (tiles, map and colours, whatever the options say) as
+// a data file "<name>.rescue" beside name, or in the home folder when that
+// folder cannot take it. The copy replaces an earlier one atomically and
+// never the file name itself. 1 with where set to the copy's name, else 0.
+int writerescue(const char* name, std::string& where);

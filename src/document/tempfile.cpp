@@ -1,0 +1,70 @@
+#include "document/tempfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void syncfolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+fs::path folderof(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+int maketemporary(const fs::path& target, const char* tag, mode_t mode, std::string& made) {
+    std::string pattern =
+        (folderof(target) / ("." + target.filename().string() + tag + "XXXXXX")).string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    int fd = ::mkstemp(buffer.data());
+    if (fd < 0) {
+        return -1;
+    }
+    made = buffer.data();
+    ::fchmod(fd, mode);
+    return fd;
+}
+
+mode_t newfilemode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+int renameintoplace(std::FILE* stream, std::string& temporary, const std::string& target) {
+    bool clean = std::fflush(stream) == 0 && !std::ferror(stream);
+    clean = clean && ::fsync(::fileno(stream)) == 0;
+    clean = std::fclose(stream) == 0 && clean;
+    if (clean && std::rename(temporary.c_str(), target.c_str()) == 0) {
+        syncfolder(folderof(target));
+        temporary.clear();
+        return 1;
+    }
+    std::remove(temporary.c_str());
+    temporary.clear();
+    return 0;
+}
+
+void discardtemporary(std::FILE* stream, std::string& temporary) {
+    if (stream != nullptr) {
+        std::fclose(stream);
+    }
+    if (!temporary.empty()) {
+        std::remove(temporary.c_str());
+        temporary.clear();
+    }
+}

@@ -1,0 +1,28 @@
+// New file contents written beside the file they are for, under a name that
+// shows what they are, and renamed over it once complete.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// The folder that holds path ("." for a bare name).
+std::filesystem::path folderof(const std::filesystem::path& path);
+
+// Creates ".<target's name><tag>XXXXXX" in the target's folder with the mode;
+// its descriptor and name, or -1 when the folder does not take it.
+int maketemporary(const std::filesystem::path& target, const char* tag, mode_t mode,
+                  std::string& made);
+
+// Permissions of a newly created file: 0666 less the umask.
+mode_t newfilemode();
+
+// Flushes, syncs and closes the stream, then renames the temporary file onto
+// target and syncs the folder. 1 when the new file is in place; otherwise the
+// temporary file is removed and target is as it was. Either way the name is cleared.
+int renameintoplace(std::FILE* stream, std::string& temporary, const std::string& target);
+
+// Closes the stream (if any) and removes the temporary file (if any).
+void discardtemporary(std::FILE* stream, std::string& temporary);

@@ -1,0 +1,80 @@
+// A signal that ends the session: recorded by the handler, acted on at the
+// next poll; a modified document is rescued first.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "document/datafile.h"
+#include "document/document.h"
+#include "input/input.h"
+#include "shell/commandline.h"
+#include "shell/handlers.h"
+#include "shell/rescue.h"
+#include "support/documentfiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct stopcase {
+    const char* name;
+    int signal;
+    int status;
+};
+
+void PrintTo(const stopcase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The data file's name in a fresh folder, a stop signal sent, and one poll.
+[[noreturn]] void stopatthenextpoll(int signal) {
+    testsupport::HeadlessRun user("wait 5\n");
+    installstophandlers();
+    installrescue();
+    std::raise(signal);
+    pollinput();
+    std::fputs("the poll returned\n", stderr);
+    std::exit(0);
+}
+
+// The data file "t.dat" in a fresh folder, the current one.
+fs::path namefile() {
+    fs::path folder = testfolder();
+    fs::current_path(folder);
+    std::snprintf(filename, sizeof filename, "t.dat");
+    return folder / "t.dat";
+}
+
+} // namespace
+
+class StopSignal : public testing::TestWithParam<stopcase> {};
+
+TEST_P(StopSignal, AModifiedDocumentIsRescuedAndTheStatusIs128PlusTheSignal) {
+    startdocument(16);
+    filltile(1, 7);
+    const auto tiles = tilescopy();
+    modified = 1;
+    auto file = namefile();
+    EXPECT_EXIT(stopatthenextpoll(GetParam().signal), testing::ExitedWithCode(GetParam().status),
+                "MOSARIX: the unsaved changes were written to t\\.dat\\.rescue\n");
+    filltile(1, 0);
+    ASSERT_EQ(loadfile((file.string() + ".rescue").c_str()), 1);
+    EXPECT_TRUE(sametiles(tilescopy(), tiles));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_P(StopSignal, WithoutChangesTheProgramJustEnds) {
+    startdocument(16);
+    auto file = namefile();
+    EXPECT_EXIT(stopatthenextpoll(GetParam().signal), testing::ExitedWithCode(GetParam().status),
+                "^$");
+    EXPECT_TRUE(fs::is_empty(file.parent_path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
+                         testing::Values(stopcase{"Terminate", SIGTERM, 143},
+                                         stopcase{"HangUp", SIGHUP, 129},
+                                         stopcase{"Quit", SIGQUIT, 131}),
+                         [](const auto& param) { return std::string(param.param.name); });
