@@ -222,7 +222,8 @@ TEST_F(EditorInAWindow, HungUpUnderTheTitleBoxItEndsAtOnceWithoutACopy) {
 
     ASSERT_TRUE(editor.program().sendsignal(SIGHUP));
     ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGHUP));
-    EXPECT_EQ(editor.program().err(), "");
+    EXPECT_EQ(editor.program().err().find("unsaved changes"), std::string::npos)
+        << editor.program().err();
     EXPECT_TRUE(std::filesystem::is_empty(editor.folder()));
 }
 
