@@ -89,8 +89,8 @@ TEST(ToolOutputs, AFailedRunKeepsTheOldOutputAndLeavesNoTemporaryFile) {
         const std::filesystem::path folder = testfolder();
         const datafile good = sample(16, 2, 20, 11);
         writefile(folder / "tiles.dat", good);
-        bytes cut = good.build();
-        cut.resize(cut.size() - 900); // inside the map's cells
+        const bytes whole = good.build();
+        const bytes cut(whole.begin(), whole.end() - 900); // inside the map's cells
         writebytes(folder / "short.dat", cut);
         // A tiles section of 12 x 12 tiles: no size the program has.
         bytes wrongsize;

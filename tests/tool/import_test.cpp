@@ -229,9 +229,8 @@ TEST(ToolImport, BadInputFailsClearlyAndLeavesTheDataFileAsItWas) {
          "p.png: the picture (320 x 200) holds 1000 whole tiles, more than the 255 from tile 1"},
         {"a cut-short data file",
          [](const std::filesystem::path& folder) -> std::vector<std::string> {
-             bytes data = sample(16, 3, 20, 11).build();
-             data.resize(600);
-             writebytes(folder / "tiles.dat", data);
+             const bytes data = sample(16, 3, 20, 11).build();
+             writebytes(folder / "tiles.dat", bytes(data.begin(), data.begin() + 600));
              pattern("png", folder / "p.png", 32, 32);
              return {"p.png", "tiles.dat"};
          },
