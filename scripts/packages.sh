@@ -8,8 +8,12 @@ PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev
           xvfb xdotool x11-apps imagemagick netpbm python3-pil
           clang libclang-rt-14-dev
           emscripten chromium)
+# Installing and packaging: the Debian package and its checks.
+PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base)
 if [[ "${1:-}" == "--run-only" ]]; then
     PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev)
+elif [[ "${1:-}" == "--package" ]]; then
+    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev dpkg-dev file)
 elif [[ "${1:-}" == "--web" ]]; then
     PACKAGES=(cmake make emscripten python3)
 else

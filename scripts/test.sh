@@ -42,3 +42,6 @@ pcxcorpus="$fuzzdir/pcxcorpus"
 mkdir -p "$pcxcorpus"
 ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/readpcx_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/readpcx.dict" -artifact_prefix="$fuzzdir/pcx-" "$pcxcorpus" "$root/fuzz/pcxseeds"
+
+echo "== installing and packaging =="
+"$root/scripts/check-install.sh"
