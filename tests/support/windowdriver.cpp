@@ -31,9 +31,22 @@ std::uint32_t Picture::at(int x, int y) const {
                   static_cast<std::size_t>(px)];
 }
 
-EditorWindow::EditorWindow(const std::vector<std::string>& args)
-    : workdir(testsupport::makeworkdir()) {
+EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::string& screensize,
+                           bool managed)
+    : x(screensize), workdir(testsupport::makeworkdir()) {
     if (!x.running()) return;
+    const std::string openbox = managed ? testsupport::findprogram("openbox") : "";
+    if (!openbox.empty()) {
+        manager = std::make_unique<testsupport::Background>(
+            std::vector<std::string>{openbox, "--sm-disable"}, x.display(), workdir);
+        // Ready once it has announced itself on the root window.
+        for (int i = 0; i < 100; ++i) {
+            if (x.run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
+                std::string::npos)
+                break;
+            pause(30);
+        }
+    }
     std::vector<std::string> command{std::string(MOSARIX_BINARY_DIR) + "/mosarix"};
     command.insert(command.end(), args.begin(), args.end());
     app = std::make_unique<testsupport::Background>(command, x.display(), workdir);
@@ -44,11 +57,14 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args)
         else
             pause(20);
     }
-    if (windowid == 0) return;
+    if (windowid != 0) measure();
+}
+
+void EditorWindow::measure() {
     const std::string geometry =
         x.run("xdotool getwindowgeometry --shell " + std::to_string(windowid));
-    const int width = shellvalue(geometry, "WIDTH");
-    const int height = shellvalue(geometry, "HEIGHT");
+    width = shellvalue(geometry, "WIDTH");
+    height = shellvalue(geometry, "HEIGHT");
     scale = std::max(1, std::min(width / 320, height / 200));
     left = shellvalue(geometry, "X") + (width - 320 * scale) / 2;
     top = shellvalue(geometry, "Y") + (height - 200 * scale) / 2;
@@ -79,8 +95,8 @@ void EditorWindow::close() {
 
 Picture EditorWindow::picture() {
     Picture p;
-    int height = 0;
-    x.screenshot(p.pixels, p.width, height);
+    int screenheight = 0;
+    x.screenshot(p.pixels, p.width, screenheight);
     p.left = left;
     p.top = top;
     p.scale = scale;

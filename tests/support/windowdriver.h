@@ -26,8 +26,14 @@ struct Picture {
 
 class EditorWindow {
   public:
-    // Starts mosarix in a new empty folder; ok() tells whether its window came up.
-    explicit EditorWindow(const std::vector<std::string>& args = {});
+    // Starts mosarix in a new empty folder, on a virtual screen of the given
+    // size, under a window manager when asked (and one is installed); ok()
+    // tells whether its window came up.
+    explicit EditorWindow(const std::vector<std::string>& args = {},
+                          const std::string& screensize = "1280x1024x24", bool managed = false);
+
+    // Whether a window manager runs for the window.
+    bool managed() const { return manager != nullptr; }
 
     bool ok() const { return windowid != 0; }
     const std::string& folder() const { return workdir; }
@@ -41,6 +47,12 @@ class EditorWindow {
     // Asks the window to close, as a window manager's close button does.
     void close();
 
+    // Reads the window's place and size again (after full screen, say).
+    void measure();
+    int windowwidth() const { return width; }
+    int windowheight() const { return height; }
+    int picturescale() const { return scale; }
+
     Picture picture();
     // Takes pictures until the condition holds or about three seconds pass.
     bool waitfor(const std::function<bool(const Picture&)>& condition, Picture* last = nullptr);
@@ -48,11 +60,14 @@ class EditorWindow {
   private:
     testsupport::XServer x;
     std::string workdir;
+    std::unique_ptr<testsupport::Background> manager;
     std::unique_ptr<testsupport::Background> app;
     unsigned long windowid = 0;
     int left = 0;
     int top = 0;
     int scale = 1;
+    int width = 0;
+    int height = 0;
 };
 
 } // namespace windowtest

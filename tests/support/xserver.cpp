@@ -16,8 +16,6 @@
 
 namespace testsupport {
 
-namespace {
-
 std::string findprogram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "/usr/bin:/bin");
@@ -27,6 +25,8 @@ std::string findprogram(const std::string& name) {
     }
     return "";
 }
+
+namespace {
 
 void sleepms(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -97,7 +97,7 @@ bool XServer::installed() {
 
 // Xvfb picks a free display number itself and writes it to a pipe, so
 // servers started side by side by parallel tests never share a number.
-XServer::XServer() {
+XServer::XServer(const std::string& screensize) {
     const std::string xvfb = findprogram("Xvfb");
     if (xvfb.empty()) return;
     int fds[2];
@@ -113,7 +113,7 @@ XServer::XServer() {
         dup2(nullfd, 2);
         const std::string fd = std::to_string(fds[1]);
         execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
-              "-screen", "0", "1280x1024x24", static_cast<char*>(nullptr));
+              "-screen", "0", screensize.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

@@ -9,12 +9,15 @@
 
 namespace testsupport {
 
-// Xvfb on a display number of its own choosing, started with -noreset;
-// stopped on destruction.
+// The program's full path from PATH, or "" when it is not installed.
+std::string findprogram(const std::string& name);
+
+// Xvfb on a display number of its own choosing, started with -noreset, its
+// one screen of the given size (WIDTHxHEIGHTxDEPTH); stopped on destruction.
 class XServer {
   public:
     static bool installed();
-    XServer();
+    explicit XServer(const std::string& screensize = "1280x1024x24");
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

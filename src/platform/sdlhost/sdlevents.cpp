@@ -53,9 +53,14 @@ bool SdlHost::handle(const SDL_Event& event) {
         return true;
     }
     case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11) {
+            if (event.key.repeat == 0) togglefullscreen();
+            return false;
+        }
         keydown(event);
         return true;
     case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_F11) return false;
         keyup(event);
         return true;
     default:
@@ -76,6 +81,15 @@ void SdlHost::keyup(const SDL_Event& event) {
     if (!pckey(event.key.keysym, key)) return;
     heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
     keyboard::hostkeyup(key.scancode);
+}
+
+// F11 belongs to the window: desktop full screen and back. The picture is
+// laid out again for the new size, whole-number scaled and centred.
+void SdlHost::togglefullscreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    surfacevalid = false;
+    dirtywhole = true;
 }
 
 // Window coordinates to screen pixels, held inside the screen.

@@ -8,13 +8,13 @@
 #include "platform/adapter/adapter.h"
 #include "platform/host/stop.h"
 #include "platform/sdlhost/displaywatch.h"
+#include "platform/sdlhost/windowscale.h"
 
 namespace sdlhost {
 
 namespace {
 
 constexpr const char* TITLE = "MOSARIX";
-constexpr int START_SCALE = 3;
 
 // How long a poll may wait for input, by how long nothing has happened. Even
 // the longest wait keeps idle passes (edge scrolling) going often enough.
@@ -46,6 +46,13 @@ bool invisibledriver() {
     return invisible && (asked == nullptr || SDL_strcasecmp(asked, driver) != 0);
 }
 
+// The scale for the desktop the window opens on (the first display).
+int desktopscale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+    return startscale(usable.w, usable.h);
+}
+
 } // namespace
 
 // The window and SDL are left for the system to take down with the process.
@@ -68,11 +75,12 @@ bool SdlHost::displayavailable(std::string& reason) {
         } else if (invisibledriver()) {
             failure = NODISPLAY;
         } else {
+            const int start = desktopscale();
             window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      host::SCREEN_WIDTH * START_SCALE,
-                                      host::SCREEN_HEIGHT * START_SCALE,
+                                      host::SCREEN_WIDTH * start, host::SCREEN_HEIGHT * start,
                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
             if (!window) failure = SDL_GetError();
+            scale = start;
         }
         if (window) {
             watchdisplay(window);

@@ -38,6 +38,7 @@ class SdlHost final : public host::Host {
     bool handle(const SDL_Event& event);
     void keydown(const SDL_Event& event);
     void keyup(const SDL_Event& event);
+    void togglefullscreen();
     void pointerto(int windowx, int windowy);
     void holdatedge();
     void releaseall();
@@ -63,7 +64,7 @@ class SdlHost final : public host::Host {
     std::vector<std::uint32_t> staging;
 
     bool shown = false;
-    int scale = 3;
+    int scale = 1;
     int originx = 0, originy = 0;
 
     // Damage waiting to be presented.
