@@ -1,0 +1,29 @@
+#!/bin/bash
+# Renders the program's icons from the tile drawn in the editor: tile 1 of
+# packaging/icons/mosarix-icon.dat, enlarged by whole pixels to each size.
+# With --draw the data file is first drawn again by the editor itself from
+# packaging/icons/draw-icon.script.
+# Usage: scripts/icons.sh [--draw] [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+draw=0
+if [[ "${1:-}" == "--draw" ]]; then
+    draw=1
+    shift
+fi
+build="${1:-$root/build}"
+icons="$root/packaging/icons"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+if [[ $draw -eq 1 ]]; then
+    (cd "$work" && "$build/mosarix-script" "$icons/draw-icon.script" mosarix-icon.dat >/dev/null)
+    cp "$work/mosarix-icon.dat" "$icons/mosarix-icon.dat"
+fi
+
+"$build/mosarix-tool" sheet "$icons/mosarix-icon.dat" "$work/sheet.png" --columns 2 --used
+for size in 16 32 48 64 128 256; do
+    convert "$work/sheet.png" -crop 16x16+16+0 +repage -scale "${size}x${size}" -strip \
+        -define png:exclude-chunks=date,time "PNG32:$icons/mosarix-$size.png"
+done
+echo "icons written to $icons"
