@@ -101,14 +101,18 @@ void createoverview() {
 }
 
 void enteroverview() {
+    hidepointer();
     showscreenobjects(overviewscreen);
     makecurrent(overviewscreen);
+    showpointer();
     synccurrent();
 }
 
 void leaveoverview() {
+    hidepointer();
     setcurrent(-1);
     hidescreenobjects(overviewscreen);
+    showpointer();
 }
 
 screen overviewscreen = {

@@ -32,9 +32,11 @@ std::uint32_t Picture::at(int x, int y) const {
 }
 
 EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::string& screensize,
-                           bool managed)
+                           bool managed,
+                           const std::function<void(const std::string& folder)>& prepare)
     : x(screensize), workdir(testsupport::makeworkdir()) {
     if (!x.running()) return;
+    if (prepare) prepare(workdir);
     const std::string openbox = managed ? testsupport::findprogram("openbox") : "";
     if (!openbox.empty()) {
         manager = std::make_unique<testsupport::Background>(

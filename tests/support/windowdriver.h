@@ -26,11 +26,12 @@ struct Picture {
 
 class EditorWindow {
   public:
-    // Starts mosarix in a new empty folder, on a virtual screen of the given
-    // size, under a window manager when asked (and one is installed); ok()
-    // tells whether its window came up.
+    // Starts mosarix in a new folder, empty or as prepare leaves it, on a
+    // virtual screen of the given size, under a window manager when asked
+    // (and one is installed); ok() tells whether its window came up.
     explicit EditorWindow(const std::vector<std::string>& args = {},
-                          const std::string& screensize = "1280x1024x24", bool managed = false);
+                          const std::string& screensize = "1280x1024x24", bool managed = false,
+                          const std::function<void(const std::string& folder)>& prepare = {});
 
     // Whether a window manager runs for the window.
     bool managed() const { return manager != nullptr; }

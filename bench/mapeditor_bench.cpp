@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "display/video.h"
+#include "document/document.h"
+#include "document/tileimages.h"
+#include "input/input.h"
+#include "mapeditor/screen.h"
+#include "mapeditor/scrolling.h"
+#include "mapeditor/state.h"
+#include "shell/geometry.h"
+#include "support/fakehost.h"
+#include "ui/draw.h"
+#include "ui/message.h"
+#include "ui/object.h"
+
+namespace {
+
+// The map editor on the largest map, with tiles of the given size.
+void startmapeditor(int size) {
+    static testsupport::FakeHost display;
+    static int started = 0;
+    if (started == size) return;
+    if (started == 0) {
+        display.mouse = false;
+        initvideo();
+        startinput(INPUT_KEYBOARD);
+    }
+    started = size;
+    settilegeometry(size);
+    initobjects();
+    allocdocument();
+    buildtileimages();
+    allocmap();
+    resizemap(287, 167);
+    for (int i = 0; i < 287 * 167; ++i)
+        mapblock[i] = static_cast<std::uint8_t>(i % 251);
+    initmessagearea();
+    mapeditorscreen.objectcount = 0;
+    createmapeditor();
+    entermapeditor();
+}
+
+// The whole view drawn with latch copies: 20 x 11 or 40 x 22 tiles.
+void BM_DrawMapView(benchmark::State& state) {
+    startmapeditor(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        drawobject(mapobject);
+}
+BENCHMARK(BM_DrawMapView)->Arg(16)->Arg(8);
+
+// One pass of edge scrolling at the fastest step, the view redrawn; the
+// 100 ms wait after it is the host's and costs nothing here.
+void BM_ScrollStep(benchmark::State& state) {
+    startmapeditor(static_cast<int>(state.range(0)));
+    mapx = 100;
+    pointery = 80;
+    scrollcount = 32;
+    int edge = 0;
+    for (auto _ : state) {
+        pointerx = edge;
+        scrollatedges();
+        edge = edge == 0 ? 319 : 0;
+    }
+}
+BENCHMARK(BM_ScrollStep)->Arg(16)->Arg(8);
+
+} // namespace

@@ -1,0 +1,104 @@
+// Edge scrolling in the real window: the mouse moved past the window's right
+// edge keeps the drawn pointer on the screen's last column, and the map view
+// scrolls until the map's end, with the message showing the new top-left.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/adapter/bios.h"
+#include "support/mapfiles.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
+using windowtest::EditorWindow;
+using windowtest::Picture;
+
+namespace {
+
+int red(std::uint32_t c) {
+    return static_cast<int>(c >> 16 & 0xFF);
+}
+int green(std::uint32_t c) {
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+int blue(std::uint32_t c) {
+    return static_cast<int>(c & 0xFF);
+}
+bool isblue(std::uint32_t c) {
+    return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
+}
+bool isgreen(std::uint32_t c) {
+    return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
+}
+
+bool titleboxshown(const Picture& p) {
+    int count = 0;
+    for (int y = 76; y <= 124; ++y)
+        for (int x = 130; x <= 270; ++x)
+            count += isblue(p.at(x, y));
+    return count > 3000;
+}
+
+// The message line shows text: its glyphs' ink where the font sets bits, the
+// area's blue elsewhere. The text is centred in the area.
+bool messageshows(const Picture& p, const char* text) {
+    const std::uint8_t* font = bios::graphicsfont();
+    const int n = static_cast<int>(std::strlen(text));
+    const int x0 = 158 - 4 * n;
+    const int y0 = 191;
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* glyph = font + 8 * (static_cast<unsigned char>(text[i]) & 0x7F);
+        for (int r = 0; r < 8; ++r)
+            for (int b = 0; b < 8; ++b) {
+                const bool ink = (glyph[r] & (0x80 >> b)) != 0;
+                if (isblue(p.at(x0 + 8 * i + b, y0 + r)) == ink) return false;
+            }
+    }
+    return true;
+}
+
+// Every view cell's middle pixel passes the test.
+template <typename Test> bool viewis(const Picture& p, Test test) {
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 20; ++c)
+            if (!test(p.at(c * 16 + 8, r * 16 + 8))) return false;
+    return true;
+}
+
+} // namespace
+
+TEST(MapInAWindow, TheMousePastTheRightEdgeScrollsTheView) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    // A 40 x 20 map: tile 1 (blue) in the first 20 columns, tile 2 (green) after.
+    EditorWindow editor({}, "1280x1024x24", false, [](const std::string& folder) {
+        mapfiles::writefile(folder + "/tiles.dat", mapfiles::datafile(16, 40, 20, [](int c, int) {
+                                return c < 20 ? 1 : 2;
+                            }));
+    });
+    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    editor.move(300, 190);
+    ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
+    editor.key("x");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+
+    // The pointer under the view, clear of the message's text.
+    editor.move(300, 195);
+    editor.key("p");
+    Picture last;
+    ASSERT_TRUE(editor.waitfor(
+        [](const Picture& q) { return viewis(q, isblue) && messageshows(q, "Top left = (0, 0)"); },
+        &last))
+        << "the map editor at the map's top-left";
+
+    // Past the window's right edge, level with the view's middle.
+    editor.move(360, 80);
+    ASSERT_TRUE(editor.waitfor(
+        [](const Picture& q) {
+            return viewis(q, isgreen) && messageshows(q, "Top left = (20, 0)");
+        },
+        &last))
+        << "scrolled to the map's right end";
+    EXPECT_TRUE(editor.program().alive());
+}
