@@ -8,6 +8,8 @@ PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev
           xvfb xdotool x11-apps x11-utils openbox imagemagick netpbm python3-pil tiled
           clang libclang-rt-14-dev
           emscripten chromium)
+# The format check of every source file.
+PACKAGES+=(clang-format git)
 # Installing and packaging: the Debian package and its checks.
 PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base)
 if [[ "${1:-}" == "--run-only" ]]; then

@@ -3,6 +3,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/packages.sh" --run-only
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMOSARIX_TESTS=OFF -DMOSARIX_BENCHMARKS=OFF >/dev/null
-cmake --build "$root/build" --target mosarix -j"$(nproc)"
-exec "$root/build/mosarix" "$@"
+# Its own build folder: build/ stays as the developer configured it.
+dir="$root/build-run"
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DMOSARIX_TESTS=OFF -DMOSARIX_BENCHMARKS=OFF >/dev/null
+cmake --build "$dir" --target mosarix -j"$(nproc)"
+exec "$dir/mosarix" "$@"

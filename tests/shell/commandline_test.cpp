@@ -75,12 +75,12 @@ TEST(CommandLine, BinariesRefuseBadOptionsBeforeStarting) {
         std::vector<std::string> command;
         char letter;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {{bin + "/mosarix-script", script, "/K"}, 'K'},
         {{bin + "/mosarix-script", script, "/8/k", "x.dat"}, '/'},
         {{bin + "/mosarix-script", script, "-k8x"}, 'x'},
-        {{bin + "/mosarix", "/8", "-Q"}, 'Q'},
     };
+    if (MOSARIX_WITH_WINDOW) cases.push_back({{bin + "/mosarix", "/8", "-Q"}, 'Q'});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.command));
         const testsupport::ProcessResult result = testsupport::runprocess(c.command, {"DISPLAY"});
