@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include "hueeditor/screen.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/screen.h"
 #include "tileeditor/screen.h"
@@ -9,4 +10,5 @@ void registerscreens() {
     registerscreen(SCREEN_TILEEDITOR, &tileeditorscreen);
     registerscreen(SCREEN_MAPEDITOR, &mapeditorscreen);
     registerscreen(SCREEN_OVERVIEW, &overviewscreen);
+    registerscreen(SCREEN_HUEEDITOR, &hueeditorscreen);
 }

@@ -48,6 +48,7 @@ void initboxes() {
 
 void createtileeditor() {
     createmenus();
+    choosecolour = selectcolour;
 
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)

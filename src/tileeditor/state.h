@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/dragbox.h"
+#include "ui/screenlinks.h"
 
 struct object;
 
@@ -10,9 +11,8 @@ inline constexpr int DM_PASTE = 0;
 inline constexpr int DM_DOTS = 1;
 inline constexpr int DM_LINE = 2;
 
-// Recently used colours, most recent first; the first is the edit colour.
-inline int recentcolours[8] = {15, 0, 1, 2, 3, 4, 5, 6};
-inline int& curcolour = recentcolours[0];
+// The recent colours, curcolour, clusterobject and edittile are in
+// ui/screenlinks.h: other screens use them too.
 
 inline int drawmode = DM_DOTS;
 inline int zoommode = 0;      // the Zoomed Cluster replaces the Edit Tile and the Tile Selection
@@ -25,9 +25,7 @@ inline dragbox tilebox;
 inline dragbox clusterbox;
 
 // The screen's objects, created once by createtileeditor.
-inline object* clusterobject = nullptr;
 inline object* clustersizer = nullptr;
-inline object* edittile = nullptr;
 inline object* colourselection = nullptr;
 inline object* colourmapobject = nullptr;
 inline object* tileselection = nullptr;

@@ -137,6 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
         MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == CS_MAPEDITOR; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
-        MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == 0; }},
+        MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == CS_HUEEDITOR; }},
         MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

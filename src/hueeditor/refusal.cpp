@@ -1,0 +1,23 @@
+#include "hueeditor/refusal.h"
+
+#include <cstdio>
+
+#include "display/colours.h"
+#include "hueeditor/texts.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr char BELL = '\a';
+
+} // namespace
+
+void refusefixed() {
+    showmessage(fixedcolourstext);
+    std::fputc(BELL, stdout);
+    std::fflush(stdout);
+}
+
+int fixedhue(int entry) {
+    return entry < FIXEDCOLOURS;
+}

@@ -1,0 +1,95 @@
+#include "hueeditor/regions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/colourtransfer.h"
+#include "document/document.h"
+#include "hueeditor/composition.h"
+#include "hueeditor/refusal.h"
+#include "hueeditor/state.h"
+#include "ui/draw.h"
+
+namespace {
+
+constexpr int COMPONENTMASK = 0x3F; // what the adapter takes of a component
+
+// The selected cells' rectangle, corners included.
+struct huerect {
+    int c1, r1, c2, r2;
+};
+
+huerect selection() {
+    const int last = endhue < 0 ? curhue : endhue;
+    return {std::min(curhue % HUEMAP_COLS, last % HUEMAP_COLS), curhue / HUEMAP_COLS,
+            std::max(curhue % HUEMAP_COLS, last % HUEMAP_COLS), last / HUEMAP_COLS};
+}
+
+// Every entry of the selection, row by row, each row from the left.
+template <typename F> void eachselected(F f) {
+    const huerect s = selection();
+    for (int r = s.r1; r <= s.r2; ++r)
+        for (int c = s.c1; c <= s.c2; ++c)
+            f(r * HUEMAP_COLS + c);
+}
+
+void applytable(const huetable& table) {
+    if (curhue < 0) return;
+    if (fixedhue(curhue) || (endhue >= 0 && fixedhue(endhue))) {
+        refusefixed();
+        return;
+    }
+    eachselected([&](int entry) {
+        for (std::uint8_t& component : colourmap[entry])
+            component = table[component & COMPONENTMASK];
+    });
+    setpalette();
+    drawobject(huecomposition);
+    huemessage();
+    modified = 1;
+}
+
+} // namespace
+
+void blendhues() {
+    if (curhue < 0 || endhue < 0) return;
+    if (fixedhue(curhue) || fixedhue(endhue)) {
+        refusefixed();
+        return;
+    }
+    const huerect s = selection();
+    const int n = (s.c2 - s.c1 + 1) * (s.r2 - s.r1 + 1);
+    int start[3];
+    float step[3];
+    for (int i = 0; i < 3; ++i) {
+        start[i] = colourmap[curhue][i];
+        step[i] = static_cast<float>(colourmap[endhue][i] - start[i]) / static_cast<float>(n);
+    }
+    int k = 0;
+    eachselected([&](int entry) {
+        if (k < n - 1)
+            for (int i = 0; i < 3; ++i) {
+                // Exact: a float's 24 bits times k fit a double.
+                const double product = static_cast<double>(k) * static_cast<double>(step[i]);
+                colourmap[entry][i] =
+                    static_cast<std::uint8_t>(start[i] + static_cast<int>(std::trunc(product)));
+            }
+        ++k;
+    });
+    setpalette();
+    modified = 1;
+}
+
+void dimhues() {
+    applytable(dimtable);
+}
+
+void brighthues() {
+    applytable(brighttable);
+}
+
+void undohues() {
+    swaphues();
+    drawobject(huecomposition);
+    huemessage();
+}

@@ -1,0 +1,134 @@
+#include "hueeditor/screen.h"
+
+#include <cstring>
+
+#include "display/colours.h"
+#include "hueeditor/composition.h"
+#include "hueeditor/huemap.h"
+#include "hueeditor/regions.h"
+#include "hueeditor/state.h"
+#include "hueeditor/texts.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "shell/geometry.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/menu.h"
+#include "ui/object.h"
+#include "ui/objecttable.h"
+#include "ui/screen.h"
+#include "ui/screenlinks.h"
+
+namespace {
+
+constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
+constexpr int HUEMAP_X = 0;
+constexpr int HUEMAP_Y = 70;
+constexpr int HUESAMPLE_Y = 1;
+constexpr int COMPOSITION_X = 160;
+constexpr int COMPOSITION_Y = 103;
+constexpr int MENU_X = 319; // placed at the right edge
+constexpr int MENU_Y = 0;
+
+// The Cluster is here for reference: enter shows it without making it active.
+int shownbyenter() {
+    return 0;
+}
+
+int huemenuselect(menu* m, int item) {
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    hueeditorcommand(m->hotkeys[item]);
+    return 0;
+}
+
+} // namespace
+
+void createhueeditor() {
+    // The sample is as large as the Edit Tile is now.
+    const int samplewidth = edittile ? edittile->width : 0;
+    const int sampleheight = edittile ? edittile->height : 0;
+
+    // clang-format off
+    const objectrow table[] = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        {&huesample, HT_HUESAMPLE, clustermaxcols * tilewidth + 29, HUESAMPLE_Y,
+            1, 1, samplewidth, sampleheight, COLOUR_WHITE, -1, 0,
+            nullptr, huesampledrawcell, nullptr, nullptr, nullptr, nullptr},
+        {&huecomposition, HT_HUECOMPOSITION, COMPOSITION_X, COMPOSITION_Y,
+            3, 1, 32, 64, COLOUR_WHITE, -1, PRESSES,
+            nullptr, compositiondrawcell, compositionhandler, nullptr, nullptr, nullptr},
+        {&huemap, HT_HUEMAP, HUEMAP_X, HUEMAP_Y,
+            HUEMAP_COLS, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
+            nullptr, huemapdrawcell, huemaphandler, nullptr, nullptr, nullptr},
+    };
+    // clang-format on
+    if (!buildobjects(hueeditorscreen, table)) return;
+
+    huemenu = newmenu(MENU_X, MENU_Y, 1, 6, huemenulabels, huemenukeys, COLOUR_LIGHTRED,
+                      COLOUR_YELLOW, COLOUR_RED, COLOUR_LIGHTRED, huemenuselect);
+    if (huemenu) {
+        helpobjects[HT_HUEMENU] = huemenu->object;
+        addscreenobject(hueeditorscreen, &huemenu->object);
+    }
+    if (clusterobject) addscreenobject(hueeditorscreen, &clusterobject, shownbyenter);
+}
+
+void enterhueeditor() {
+    const int h = curcolour < FIXEDCOLOURS ? FIXEDCOLOURS : curcolour;
+    hidepointer();
+    curhue = h;
+    endhue = -1;
+    showscreenobjects(hueeditorscreen);
+    enableobject(clusterobject);
+    curhue = -1;
+    selecthues(h, -1);
+    makecurrent(hueeditorscreen);
+    showpointer();
+}
+
+void leavehueeditor() {
+    hidepointer();
+    setcurrent(-1);
+    hidescreenobjects(hueeditorscreen);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+    if (choosecolour) choosecolour(curhue);
+}
+
+int hueeditorcommand(int key) {
+    switch (key) {
+    case 't':
+        switchscreen(SCREEN_TILEEDITOR);
+        break;
+    case 'p':
+        switchscreen(SCREEN_MAPEDITOR);
+        break;
+    case 'b':
+        blendhues();
+        break;
+    case 'd':
+        dimhues();
+        break;
+    case 'r':
+        brighthues();
+        break;
+    case 'u':
+        undohues();
+        break;
+    default:
+        return 0;
+    }
+    return 1;
+}
+
+void hueeditorkeys(int flags) {
+    if (!(flags & EV_KEY) || eventkey == 0) return;
+    const int key = eventkey;
+    clearkey();
+    hueeditorcommand(key);
+}
+
+screen hueeditorscreen = {
+    CS_HUEEDITOR, createhueeditor, enterhueeditor, leavehueeditor, hueeditorkeys, {}, 0};

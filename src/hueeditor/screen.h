@@ -1,0 +1,17 @@
+// The hue editor screen: its objects, entering and leaving it, and its keys.
+#pragma once
+
+#include "ui/screen.h"
+
+// The screen's record; the shell registers it.
+extern screen hueeditorscreen;
+
+// Builds every object of the screen once, without entering it.
+void createhueeditor();
+void enterhueeditor();
+void leavehueeditor();
+// What a key does on the screen (also the Hue Menu's items, by their hot
+// keys); 0 for a key that does nothing.
+int hueeditorcommand(int key);
+// The screen's default handler.
+void hueeditorkeys(int eventflags);
