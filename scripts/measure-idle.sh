@@ -1,14 +1,23 @@
 #!/bin/bash
-# Starts the editor under a virtual X server, closes its title box with a key,
-# leaves it alone, and prints the CPU it used over 10 s of idleness and its
-# resident memory.
+# The editor's cost while it waits and while the pointer moves, in a real
+# window on a virtual X server. One run reports:
+#   - CPU over 10 s of idleness and over 200 pointer moves in 5 s, from the
+#     scheduler's run time of all the program's threads (/proc/PID/task/*/schedstat;
+#     the 10 ms ticks of utime are too coarse at these levels);
+#   - wake-ups per second in both (times the scheduler ran the program);
+#   - presents and bytes presented per move, from the logged build
+#     (mosarix-logged beside the binary), moved the same way;
+#   - resident memory and threads.
 #   scripts/measure-idle.sh [BINARY [ARGS...]]    (default: build/mosarix)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$(realpath "${1:-$root/build/mosarix}")"
 [[ $# -gt 0 ]] && shift
+logged="$(dirname "$binary")/mosarix-logged"
 settle=3
 window=10
+moves=200
+moveseconds=5
 
 display=""
 for n in $(seq 90 140); do
@@ -17,37 +26,100 @@ done
 [[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
 
 workdir="$(mktemp -d)"
-Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 app=""
 # The program goes before its X server: one whose display vanishes can hang on exit.
-cleanup() {
+stopapp() {
     if [[ -n "$app" ]]; then
         kill "$app" 2>/dev/null || true
         for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
         kill -9 "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+        app=""
     fi
+}
+cleanup() {
+    stopapp
     kill "$xvfb" 2>/dev/null || true
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+x() { DISPLAY="$display" xdotool "$@"; }
 
-(cd "$workdir" && DISPLAY="$display" exec "$binary" "$@" </dev/null >/dev/null 2>&1) &
-app=$!
-sleep "$settle"
-DISPLAY="$display" xdotool mousemove 640 512 key x >/dev/null 2>&1 || true
-sleep 1
-kill -0 "$app" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+# Starts a binary, passes its title box with a key and leaves the pointer on
+# the window; sets app and the window's screen position left, top, scale.
+launch() {
+    (cd "$workdir" && DISPLAY="$display" exec "$@" </dev/null >/dev/null 2>"$workdir/log") &
+    app=$!
+    sleep "$settle"
+    local geometry
+    geometry="$(x search --name '^MOSARIX$' getwindowgeometry --shell 2>/dev/null | tail -n 5)"
+    local X Y WIDTH HEIGHT
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    scale=$(( WIDTH / 320 < HEIGHT / 200 ? WIDTH / 320 : HEIGHT / 200 ))
+    left=$(( X + (WIDTH - 320 * scale) / 2 ))
+    top=$(( Y + (HEIGHT - 200 * scale) / 2 ))
+    x mousemove "$(( left + 160 * scale ))" "$(( top + 150 * scale ))" key x >/dev/null 2>&1 || true
+    sleep 1
+    kill -0 "$app" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+}
 
-ticks() { awk '{print $14 + $15}' "/proc/$app/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$window"
-after=$(ticks)
+# Run time in ns and times run, over all threads.
+schedstat() { cat /proc/"$app"/task/*/schedstat | awk '{t += $1; n += $3} END {printf "%d %d\n", t, n}'; }
+now() { date +%s%N; }
+
+# 200 moves across the window, from screen pixel (20, 20) to (300, 180), in
+# one xdotool run that sleeps between them.
+movearguments() {
+    local pause
+    pause=$(awk -v s="$moveseconds" -v n="$moves" 'BEGIN {printf "%.4f", s / n}')
+    x mousemove "$(( left + 20 * scale ))" "$(( top + 20 * scale ))"
+    sleep 0.5
+    for i in $(seq 1 "$moves"); do
+        printf 'mousemove %d %d sleep %s ' \
+            "$(( left + (20 + 280 * i / moves) * scale ))" \
+            "$(( top + (20 + 160 * i / moves) * scale ))" "$pause"
+    done
+}
+
+# Prints "CPU-percent wakeups-per-second" for a command run now.
+measure() {
+    local t0 w0 a b t1 w1
+    read -r a b < <(schedstat); t0=$(now)
+    "$@"
+    read -r t1 w1 < <(schedstat); w1=$(( w1 - b )); t1=$(( t1 - a ))
+    local elapsed=$(( $(now) - t0 ))
+    awk -v t="$t1" -v w="$w1" -v e="$elapsed" 'BEGIN {printf "%.3f %.1f %.2f\n", 100 * t / e, w / (e / 1e9), e / 1e9}'
+}
+
+launch "$binary" "$@"
+read -r idlecpu idlewake idleseconds < <(measure sleep "$window")
+args="$(movearguments)"
+# shellcheck disable=SC2086
+read -r movecpu movewake moveseconds_ < <(measure x $args)
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$app/status")
 threads=$(awk '/^Threads/ {print $2}' "/proc/$app/status")
-awk -v t=$((after - before)) -v hz="$hz" -v w="$window" -v rss="$rss" -v th="$threads" 'BEGIN {
-    printf "idle CPU over %d s: %.2f %% of one core (%d ticks at %d/s)\n", w, 100 * t / hz / w, t, hz
-    printf "resident memory: %.1f MiB (%d kB), threads: %d\n", rss / 1024, rss, th
-}'
+stopapp
+
+printf 'idle CPU over %.1f s: %s %% of one core, %s wake-ups/s\n' "$idleseconds" "$idlecpu" "$idlewake"
+printf 'CPU over %d moves in %.1f s: %s %% of one core, %s wake-ups/s\n' "$moves" "$moveseconds_" "$movecpu" "$movewake"
+printf 'resident memory: %.1f MiB (%d kB), threads: %d\n' "$(awk -v r="$rss" 'BEGIN {print r / 1024}')" "$rss" "$threads"
+
+if [[ -x "$logged" ]]; then
+    launch "$logged" "$@"
+    args="$(movearguments)"
+    sleep 0.5
+    start=$(wc -l <"$workdir/log")
+    # shellcheck disable=SC2086
+    x $args
+    sleep 0.5
+    tail -n +"$((start + 1))" "$workdir/log" | awk -v n="$moves" '
+        $1 == "input" && $2 == "move" {m++}
+        $1 == "present" {p++; r += $2; b += $3}
+        END {printf "logged build, %d moves sent, %d seen: %.2f presents and %.0f bytes per move (%.2f rectangles per present)\n", n, m, p / n, b / n, p ? r / p : 0}'
+    stopapp
+else
+    echo "no $logged: presents per move not measured"
+fi

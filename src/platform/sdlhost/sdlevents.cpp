@@ -6,6 +6,7 @@
 #include "platform/host/host.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
+#include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
 #include "platform/sdlhost/sdlkeys.h"
 
@@ -40,6 +41,7 @@ bool SdlHost::handle(const SDL_Event& event) {
         return false;
     case SDL_MOUSEMOTION:
         pointerto(event.motion.x, event.motion.y);
+        if constexpr (HOST_LOG) loginput("move", event.motion.x, event.motion.y);
         return false;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -50,6 +52,8 @@ bool SdlHost::handle(const SDL_Event& event) {
         pointerto(event.button.x, event.button.y);
         buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit;
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        if constexpr (HOST_LOG)
+            loginput(event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", bit, buttons);
         return true;
     }
     case SDL_KEYDOWN:
@@ -74,6 +78,7 @@ void SdlHost::keydown(const SDL_Event& event) {
     if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
         heldkeys.push_back(key.scancode);
     keyboard::hostkeydown(key.character, key.scancode);
+    if constexpr (HOST_LOG) loginput("keydown", key.character, key.scancode);
 }
 
 void SdlHost::keyup(const SDL_Event& event) {
@@ -81,6 +86,7 @@ void SdlHost::keyup(const SDL_Event& event) {
     if (!pckey(event.key.keysym, key)) return;
     heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
     keyboard::hostkeyup(key.scancode);
+    if constexpr (HOST_LOG) loginput("keyup", key.character, key.scancode);
 }
 
 // F11 belongs to the window: desktop full screen and back. The picture is

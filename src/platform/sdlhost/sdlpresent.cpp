@@ -7,6 +7,7 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/host/frame.h"
+#include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
 
 namespace sdlhost {
@@ -82,10 +83,12 @@ void SdlHost::present() {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (dirtywhole) {
         SDL_UpdateWindowSurface(window);
+        if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
         const SDL_Rect changed{originx, originy + first * scale, host::SCREEN_WIDTH * scale,
                                (last - first + 1) * scale};
         SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        if constexpr (HOST_LOG) logpresent(1, static_cast<long>(changed.w) * changed.h * 4);
     }
 }
 
