@@ -20,7 +20,7 @@ class NullHost final : public Host {
 NullHost nullhost;
 Host* installed = &nullhost;
 bool closerequested = false;
-bool idlepasses = true;
+bool idlepasses = false;
 
 } // namespace
 

@@ -16,13 +16,8 @@ namespace {
 
 constexpr const char* TITLE = "MOSARIX";
 
-// How long a poll may wait for input, by how long nothing has happened. Even
-// the longest wait keeps idle passes (edge scrolling) going often enough.
-constexpr std::uint64_t BUSY_MS = 100;
-constexpr std::uint64_t QUIET_MS = 1000;
-constexpr int BUSY_WAIT_MS = 5;
-constexpr int QUIET_WAIT_MS = 10;
-constexpr int IDLE_WAIT_MS = 25;
+// Where the window system gives no connection to sleep on, a delay sleeps
+// in slices this long and follows the mouse between them.
 constexpr int DELAY_SLICE_MS = 4;
 
 constexpr const char* NODISPLAY =
@@ -91,6 +86,7 @@ bool SdlHost::displayavailable(std::string& reason) {
             if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
                 mode.refresh_rate > 0)
                 refreshms = std::max(1, 1000 / mode.refresh_rate);
+            findconnection();
         }
     }
     if (!window) reason = failure;
@@ -118,33 +114,68 @@ void SdlHost::modechanged(bool graphics) {
     }
 }
 
+// One pass's input: whatever is queued, or else a sleep until the window
+// system has input (then one pump), a frame is due (presented while still
+// waiting), or a pass without input is due because the program asked for them.
 void SdlHost::pump() {
     if (!window) return;
     followdriver();
-    // One button or key change per poll, so that each is seen by a poll of
-    // its own; motion and window events are taken as they come.
-    SDL_Event event;
-    bool delivered = false;
-    while (!delivered && SDL_PollEvent(&event)) {
-        delivered = handle(event);
-        lastactivity = SDL_GetTicks64();
+    for (;;) {
+        if (takeevents()) break;
+        collectdamage();
+        presentifdue();
+        const Wake wake = waitforinput(waitlimit());
+        if (wake == Wake::readable || wake == Wake::interrupted) SDL_PumpEvents();
+        if (wake == Wake::interrupted) {
+            takeevents(); // a signal: the program's pass may have to answer it
+            break;
+        }
+        if (wake == Wake::timeout && idlepassdue()) break;
     }
     collectdamage();
     presentifdue();
-    if (!delivered) idlewait();
+    lastpass = SDL_GetTicks64();
 }
 
-// Blocks until an event arrives (without taking it) or the wait for this
-// stage of idleness is over, but never past the time a pending frame is due.
-void SdlHost::idlewait() {
-    const std::uint64_t now = SDL_GetTicks64();
-    const std::uint64_t quiet = now - lastactivity;
-    int wait = quiet < BUSY_MS ? BUSY_WAIT_MS : quiet < QUIET_MS ? QUIET_WAIT_MS : IDLE_WAIT_MS;
-    if (framepending()) {
-        const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
-        wait = due > now ? std::min<int>(wait, static_cast<int>(due - now)) : 0;
+// One button or key change per poll, so that each is seen by a poll of its
+// own; motion and window events are taken as they come. Pumps nothing.
+bool SdlHost::takeevents() {
+    SDL_Event event;
+    bool taken = false;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        taken = true;
+        if (handle(event)) break;
     }
-    if (wait > 0) SDL_WaitEventTimeout(nullptr, wait);
+    return taken;
+}
+
+// Motion and window events only: buttons and keys wait for the next poll.
+void SdlHost::takemotion() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
+        handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0)
+        handle(event);
+}
+
+// Passes without input come once a refresh while the program wants them,
+// and while the window is hidden (nothing could wake a wait then).
+bool SdlHost::idlepasswanted() const {
+    return host::idlepasseswanted() || !shown;
+}
+
+bool SdlHost::idlepassdue() const {
+    return idlepasswanted() && SDL_GetTicks64() >= lastpass + static_cast<std::uint64_t>(refreshms);
+}
+
+// Milliseconds until a frame or a pass without input is due; -1: nothing is.
+int SdlHost::waitlimit() const {
+    const std::uint64_t now = SDL_GetTicks64();
+    std::uint64_t due = UINT64_MAX;
+    if (shown && framepending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
+    if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
+    if (due == UINT64_MAX) return -1;
+    return due > now ? static_cast<int>(due - now) : 0;
 }
 
 // During a delay the pointer still follows the mouse and frames are still
@@ -157,18 +188,24 @@ void SdlHost::delay(int milliseconds) {
     const std::uint64_t end =
         SDL_GetTicks64() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
     for (;;) {
-        SDL_PumpEvents();
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
-            handle(event);
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) > 0)
-            handle(event);
+        takemotion();
         collectdamage();
         presentifdue();
         host::safepoint();
         const std::uint64_t now = SDL_GetTicks64();
         if (now >= end) break;
-        SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(end - now, DELAY_SLICE_MS)));
+        int limit = static_cast<int>(end - now);
+        if (shown && framepending()) {
+            const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
+            limit = std::min(limit, due > now ? static_cast<int>(due - now) : 0);
+        }
+        if (connection < 0) {
+            // SDL's own wait would return at once for the buttons and keys held back.
+            SDL_Delay(static_cast<Uint32>(std::min(limit, DELAY_SLICE_MS)));
+            SDL_PumpEvents();
+        } else if (waitforinput(limit) != Wake::timeout) {
+            SDL_PumpEvents();
+        }
     }
 }
 

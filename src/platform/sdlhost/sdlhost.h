@@ -43,7 +43,17 @@ class SdlHost final : public host::Host {
     void holdatedge();
     void releaseall();
     void followdriver();
-    void idlewait();
+
+    // Waiting (sdlhost.cpp, sdlwait.cpp).
+    enum class Wake { readable, queued, timeout, interrupted };
+    bool takeevents();
+    void takemotion();
+    bool idlepasswanted() const;
+    bool idlepassdue() const;
+    int waitlimit() const;
+    void findconnection();
+    bool connectionqueued() const;
+    Wake waitforinput(int milliseconds);
 
     // Presenting (sdlpresent.cpp).
     void collectdamage();
@@ -71,9 +81,13 @@ class SdlHost final : public host::Host {
     int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
     bool dirtywhole = true;
     std::uint64_t lastchange = 0;
-    std::uint64_t lastpresent = 0;  // ms
-    std::uint64_t lastactivity = 0; // ms: last input or change of the picture
+    std::uint64_t lastpresent = 0; // ms
+    std::uint64_t lastpass = 0;    // ms: when the last poll returned
     int refreshms = 16;
+
+    // The window system's connection, where it can be slept on (X11).
+    int connection = -1;
+    void* xdisplay = nullptr;
 
     int buttons = 0;
     std::vector<std::uint8_t> heldkeys; // scan codes of keys down now

@@ -34,7 +34,6 @@ void SdlHost::collectdamage() {
     dirtywhole = dirtywhole || d.wholeframe;
     dirtyfirst = std::min(dirtyfirst, d.firstrow);
     dirtylast = std::max(dirtylast, d.lastrow);
-    lastactivity = SDL_GetTicks64();
 }
 
 void SdlHost::presentifdue() {
