@@ -1,5 +1,7 @@
 #include "platform/adapter/damage.h"
 
+#include <algorithm>
+
 #include "platform/adapter/state.h"
 
 namespace adapter::detail {
@@ -18,6 +20,7 @@ void touchaddress(std::uint32_t address) {
     ++s.changes;
     if (row < s.damage.firstrow) s.damage.firstrow = row;
     if (row > s.damage.lastrow) s.damage.lastrow = row;
+    s.damage.fetches[row][fetch / 64] |= std::uint64_t{1} << (fetch % 64);
 }
 
 } // namespace adapter::detail
@@ -31,7 +34,11 @@ std::uint64_t changecount() {
 Damage takedamage() {
     Damage& d = detail::state().damage;
     const Damage taken = d;
-    d = Damage{SCREEN_HEIGHT, -1, false};
+    for (int row = std::max(d.firstrow, 0); row <= d.lastrow; ++row)
+        d.fetches[row] = Damage::Row{};
+    d.firstrow = SCREEN_HEIGHT;
+    d.lastrow = -1;
+    d.wholeframe = false;
     return taken;
 }
 

@@ -1,7 +1,10 @@
 // What changed in the picture since a host last looked.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/adapter/crtc.h"
 
 namespace adapter {
 
@@ -11,12 +14,21 @@ namespace adapter {
 // Hosts compare it to decide whether a new frame is needed.
 std::uint64_t changecount();
 
-// Screen rows (0-199) written since the last call, and whether the DAC,
-// start address, addressing or mode changed (then the whole frame is new).
+// The fetches (four pixels of one row each) written since the last call, the
+// rows they lie in, and whether the DAC, start address, addressing or mode
+// changed (then the whole frame is new).
 struct Damage {
+    static constexpr int WORDS = (ROW_FETCHES + 63) / 64;
+    using Row = std::array<std::uint64_t, WORDS>; // bit f % 64 of word f / 64: fetch f
+
     int firstrow; // > lastrow when no row was written
     int lastrow;
     bool wholeframe;
+    std::array<Row, SCREEN_HEIGHT> fetches{};
+
+    bool changed(int row, int fetch) const {
+        return (fetches[row][fetch / 64] >> (fetch % 64)) & 1;
+    }
 };
 Damage takedamage();
 

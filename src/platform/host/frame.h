@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/adapter/crtc.h"
+#include "platform/host/changes.h"
 
 namespace host {
 
@@ -28,5 +29,9 @@ Lookup daclookup();
 // pitch counts pixels). colours maps a pixel value to an output pixel.
 void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow = 0,
                   int lastrow = SCREEN_HEIGHT - 1);
+
+// The same for the screen pixels of one area only (widened to whole fetches
+// of four pixels); out is still where screen pixel (0, 0) goes.
+void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours, const Area& area);
 
 } // namespace host

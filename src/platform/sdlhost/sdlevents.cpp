@@ -27,7 +27,7 @@ bool SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             surfacevalid = false;
-            dirtywhole = true;
+            changes.addwhole();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             holdatedge();

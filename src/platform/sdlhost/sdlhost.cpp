@@ -105,7 +105,7 @@ void SdlHost::modechanged(bool graphics) {
         SDL_RaiseWindow(window);
         shown = true;
         surfacevalid = false;
-        dirtywhole = true;
+        changes.addwhole();
         presentifdue();
     } else if (!graphics && shown) {
         SDL_HideWindow(window);
@@ -172,7 +172,7 @@ bool SdlHost::idlepassdue() const {
 int SdlHost::waitlimit() const {
     const std::uint64_t now = SDL_GetTicks64();
     std::uint64_t due = UINT64_MAX;
-    if (shown && framepending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
+    if (shown && changes.pending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
     if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
     if (due == UINT64_MAX) return -1;
     return due > now ? static_cast<int>(due - now) : 0;
@@ -195,7 +195,7 @@ void SdlHost::delay(int milliseconds) {
         const std::uint64_t now = SDL_GetTicks64();
         if (now >= end) break;
         int limit = static_cast<int>(end - now);
-        if (shown && framepending()) {
+        if (shown && changes.pending()) {
             const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
             limit = std::min(limit, due > now ? static_cast<int>(due - now) : 0);
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/changes.h"
 #include "platform/host/frame.h"
 #include "platform/host/host.h"
 
@@ -62,7 +63,6 @@ class SdlHost final : public host::Host {
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
-    bool framepending() const { return dirtywhole || dirtyfirst <= dirtylast; }
 
     bool started = false;
     std::string failure;
@@ -77,10 +77,7 @@ class SdlHost final : public host::Host {
     int scale = 1;
     int originx = 0, originy = 0;
 
-    // Damage waiting to be presented.
-    int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
-    bool dirtywhole = true;
-    std::uint64_t lastchange = 0;
+    host::Changes changes;         // waiting to be presented
     std::uint64_t lastpresent = 0; // ms
     std::uint64_t lastpass = 0;    // ms: when the last poll returned
     int refreshms = 16;

@@ -27,24 +27,16 @@ host::Lookup surfacelookup(const SDL_PixelFormat* format) {
 } // namespace
 
 void SdlHost::collectdamage() {
-    const std::uint64_t count = adapter::changecount();
-    const adapter::Damage d = adapter::takedamage();
-    if (count == lastchange && !d.wholeframe && d.firstrow > d.lastrow) return;
-    lastchange = count;
-    dirtywhole = dirtywhole || d.wholeframe;
-    dirtyfirst = std::min(dirtyfirst, d.firstrow);
-    dirtylast = std::max(dirtylast, d.lastrow);
+    changes.add(adapter::takedamage());
 }
 
 void SdlHost::presentifdue() {
-    if (!shown || !framepending()) return;
+    if (!shown || !changes.pending()) return;
     const std::uint64_t now = SDL_GetTicks64();
     if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
     lastpresent = now;
     present();
-    dirtywhole = false;
-    dirtyfirst = host::SCREEN_HEIGHT;
-    dirtylast = -1;
+    changes.clear();
 }
 
 void SdlHost::layout(int windowwidth, int windowheight) {
@@ -63,31 +55,38 @@ bool SdlHost::preparesurface() {
     layout(surface->w, surface->h);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     surfacevalid = true;
-    dirtywhole = true;
+    changes.addwhole();
     return true;
 }
 
+// Converts and shows only the rectangles that changed.
 void SdlHost::present() {
     if (!preparesurface()) {
         presentwithrenderer();
         return;
     }
-    const int first = dirtywhole ? 0 : dirtyfirst;
-    const int last = dirtywhole ? host::SCREEN_HEIGHT - 1 : dirtylast;
+    const std::vector<host::Area> areas = changes.areas();
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
-    host::convertframe(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch,
-                       scale, surfacelookup(surface->format), first, last);
+    const host::Lookup colours = surfacelookup(surface->format);
+    std::vector<SDL_Rect> rects;
+    long bytes = 0;
+    for (const host::Area& a : areas) {
+        host::convertarea(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch,
+                          scale, colours, a);
+        const SDL_Rect r{originx + a.x * scale, originy + a.y * scale, a.width * scale,
+                         a.height * scale};
+        rects.push_back(r);
+        bytes += static_cast<long>(r.w) * r.h * 4;
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (dirtywhole) {
+    if (changes.wholeframe()) {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        const SDL_Rect changed{originx, originy + first * scale, host::SCREEN_WIDTH * scale,
-                               (last - first + 1) * scale};
-        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
-        if constexpr (HOST_LOG) logpresent(1, static_cast<long>(changed.w) * changed.h * 4);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+        if constexpr (HOST_LOG) logpresent(static_cast<long>(rects.size()), bytes);
     }
 }
 

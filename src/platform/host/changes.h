@@ -1,0 +1,38 @@
+// The parts of the picture that changed since the last frame was shown,
+// gathered from the adapter's damage until a host presents, and handed out
+// as a few rectangles of screen pixels.
+#pragma once
+
+#include <vector>
+
+#include "platform/adapter/damage.h"
+
+namespace host {
+
+// Screen pixels x .. x + width - 1, y .. y + height - 1.
+struct Area {
+    int x, y, width, height;
+    bool operator==(const Area&) const = default;
+};
+
+class Changes {
+  public:
+    // More rectangles than this are shown as the one that holds them all.
+    static constexpr std::size_t MOST_AREAS = 16;
+
+    void add(const adapter::Damage& damage);
+    void addwhole() { whole = true; }
+    bool pending() const { return whole || firstrow <= lastrow; }
+    bool wholeframe() const { return whole; }
+    // Rows with the same changed runs of fetches, one above the other, make one rectangle.
+    std::vector<Area> areas() const;
+    void clear();
+
+  private:
+    bool whole = true;
+    int firstrow = adapter::SCREEN_HEIGHT;
+    int lastrow = -1;
+    std::array<adapter::Damage::Row, adapter::SCREEN_HEIGHT> fetches{};
+};
+
+} // namespace host
