@@ -95,7 +95,7 @@ void SdlHost::togglefullscreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     surfacevalid = false;
-    dirtywhole = true;
+    changes.addwhole();
 }
 
 // Window coordinates to screen pixels, held inside the screen.

@@ -4,11 +4,52 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <initializer_list>
 
+#include "platform/host/stop.h"
 #include "platform/sdlhost/sdlhost.h"
 
 namespace sdlhost {
+
+namespace {
+
+// SDL's wait does not return for a signal: it waits at most this long, so
+// that a stop request is answered soon.
+constexpr int FALLBACK_WAIT_MS = 250;
+
+// The signals that ask the program to stop (see host/stop.h).
+sigset_t stopsignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT})
+        sigaddset(&set, signal);
+    return set;
+}
+
+// poll() on one descriptor that a stop signal always interrupts: one that
+// arrived just before the sleep is not slept through.
+int pollorstop(pollfd& watched, int milliseconds) {
+    const sigset_t stops = stopsignals();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &stops, &before);
+    if (host::pendingstop() != 0) {
+        sigprocmask(SIG_SETMASK, &before, nullptr);
+        errno = EINTR;
+        return -1;
+    }
+    timespec limit{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    const int ready = ppoll(&watched, 1, milliseconds < 0 ? nullptr : &limit, &before);
+    const int error = errno;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return ready;
+}
+
+} // namespace
 
 void SdlHost::findconnection() {
     SDL_SysWMinfo info;
@@ -39,7 +80,7 @@ SdlHost::Wake SdlHost::waitforinput(int milliseconds) {
     if (connection >= 0) {
         if (connectionqueued()) return Wake::readable;
         pollfd watched{connection, POLLIN, 0};
-        const int ready = poll(&watched, 1, milliseconds);
+        const int ready = pollorstop(watched, milliseconds);
         if (ready < 0) return errno == EINTR ? Wake::interrupted : Wake::timeout;
         if (ready == 0) return Wake::timeout;
         // A broken connection stays "ready": leave it to SDL from now on.
