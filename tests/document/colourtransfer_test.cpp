@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "document/document.h"
 #include "document/colourtransfer.h"
+#include "document/document.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 
