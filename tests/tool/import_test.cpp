@@ -269,3 +269,31 @@ TEST(ToolImport, BadInputFailsClearlyAndLeavesTheDataFileAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolImport, APcxWithoutItsColourMapGivesItsTilesAndAWarning) {
+    const std::filesystem::path folder = testfolder();
+    const std::filesystem::path whole = testsupport::makepcx(PcxEncoder::pillow, folder, 32, 16, 2);
+    const testsupport::DecodedPicture decoded = testsupport::pillowdecode(whole);
+    const bytes pcx = readbytes(whole);
+    writebytes(folder / "p.pcx", bytes(pcx.begin(), pcx.end() - 769)); // marker and palette gone
+    const datafile file = sample(16, 1, 20, 11);
+    writefile(folder / "tiles.dat", file);
+
+    const ProcessResult run = tool({"import", "p.pcx", "tiles.dat", "--colours"}, folder.string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "mosarix-tool: p.pcx: warning: error reading colour map; its colours were "
+                       "not taken\n");
+    const bytes after = readbytes(folder / "tiles.dat");
+    EXPECT_TRUE(samebytes(tail(after, 768), file.palette));
+    // Tile 1 is the picture's right half: its first row starts at x = 16.
+    const std::size_t tile1 = 16 + 15 + 256;
+    for (int x = 0; x < 16; ++x) {
+        EXPECT_EQ(after[tile1 + static_cast<std::size_t>(x)],
+                  decoded.indices[static_cast<std::size_t>(16 + x)]);
+    }
+}
+
+} // namespace
