@@ -24,7 +24,7 @@ TEST(ToolExample, TheReadmeRulesBuildTheCSourceAndThePictureItShows) {
     ASSERT_NE(rules.find("tiles.c: tiles.dat"), std::string::npos) << rules;
     const std::filesystem::path folder = testfolder();
     std::ofstream(folder / "Makefile") << rules;
-    std::filesystem::copy_file(source / "examples/tiles.dat", folder / "tiles.dat");
+    std::filesystem::copy_file(source / "examples/example.dat", folder / "tiles.dat");
 
     const ProcessResult made = testsupport::runprocess(
         {"/usr/bin/make", "tiles.c", "map.png"},
@@ -34,7 +34,7 @@ TEST(ToolExample, TheReadmeRulesBuildTheCSourceAndThePictureItShows) {
 
     const pillowimage shown = pillowread((source / "examples/map.png").string());
     const pillowimage rendered = pillowread((folder / "map.png").string());
-    EXPECT_EQ(shown.width, 320);
+    EXPECT_EQ(shown.width, 80 * 16);
     EXPECT_EQ(rendered.width, shown.width);
     EXPECT_EQ(rendered.height, shown.height);
     EXPECT_EQ(rendered.palette, shown.palette);
