@@ -147,3 +147,41 @@ TEST_P(EdgeScrolling, ThePointerOffTheEdgesScrollsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(BothTileSizes, EdgeScrolling, ::testing::Values(16, 8),
                          mapscreen::tilesname);
+
+struct Edge {
+    const char* name;
+    int x, y;   // where the pointer stands
+    int dx, dy; // which way the view moves
+};
+
+class EachEdge : public ::testing::TestWithParam<std::tuple<int, Edge>> {};
+
+TEST_P(EachEdge, MovesTheViewItsWay) {
+    const Tiles tiles{std::get<0>(GetParam())};
+    const Edge& e = std::get<1>(GetParam());
+    // The view placed in the middle of the largest map from the overview.
+    const int startx = 143 - tiles.viewcols() / 2;
+    const int starty = 83 - tiles.viewrows() / 2;
+    const Scenario run =
+        runscenario(mapscreen::enter + "key w\nwait 1\nclick left " +
+                        mapscreen::overviewcell(143, 83) + "\n" + hold(e.x, e.y, 9),
+                    mapscreen::withmap(tiles, 287, 167));
+    const Travel t = travel(9, 100);
+    EXPECT_EQ(mapx, startx + e.dx * t.cells);
+    EXPECT_EQ(mapy, starty + e.dy * t.cells);
+    EXPECT_EQ(run.clock, t.moves * WAIT_MS);
+    EXPECT_EQ(run.message, topleft(mapx, mapy));
+    EXPECT_EQ(run.pixel(tiles.x(3), tiles.y(3)), pattern(mapx + 3, mapy + 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EachEdge,
+    ::testing::Combine(::testing::Values(16, 8),
+                       ::testing::Values(Edge{"Left", 0, 80, -1, 0}, Edge{"Right", 319, 80, 1, 0},
+                                         Edge{"Top", 150, 0, 0, -1}, Edge{"Bottom", 150, 199, 0, 1},
+                                         Edge{"TopRight", 319, 0, 1, -1},
+                                         Edge{"BottomLeft", 0, 199, -1, 1})),
+    [](const ::testing::TestParamInfo<std::tuple<int, Edge>>& p) {
+        return std::string(std::get<1>(p.param).name) +
+               (std::get<0>(p.param) == 8 ? "EightPixelTiles" : "SixteenPixelTiles");
+    });
