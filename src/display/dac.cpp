@@ -1,6 +1,7 @@
 #include "display/dac.h"
 
 #include "platform/adapter/bios.h"
+#include "platform/adapter/dac.h"
 
 void readcolours(int first, int count, std::uint8_t* rgb) {
     bios::readdacblock(first, count, rgb);
@@ -11,8 +12,9 @@ void writecolours(int first, int count, const std::uint8_t* rgb) {
 }
 
 void writecolour(int n, int red, int green, int blue) {
-    constexpr int LOW6 = 0x3F;
-    bios::setdacregister(static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(red & LOW6),
-                         static_cast<std::uint8_t>(green & LOW6),
-                         static_cast<std::uint8_t>(blue & LOW6));
+    using adapter::DAC_COMPONENT;
+    bios::setdacregister(static_cast<std::uint8_t>(n),
+                         static_cast<std::uint8_t>(red & DAC_COMPONENT),
+                         static_cast<std::uint8_t>(green & DAC_COMPONENT),
+                         static_cast<std::uint8_t>(blue & DAC_COMPONENT));
 }

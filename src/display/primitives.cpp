@@ -28,7 +28,7 @@ void fillspan(int x1, int x2, int y1, int y2, int colour) {
         return;
     }
     column(first, 1, startmask[x1 & 3]);
-    if (last - first > 1) column(first + 1, last - first - 1, 0x0F);
+    if (last - first > 1) column(first + 1, last - first - 1, adapter::MAP_MASK_ALL_PLANES);
     column(last, 1, endmask[x2 & 3]);
 }
 

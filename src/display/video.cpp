@@ -68,7 +68,7 @@ void setshowpage(int page, int wait) {
         }
     }
     vga::writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_HIGH,
-                       static_cast<std::uint8_t>(page * 0x40));
+                       static_cast<std::uint8_t>(page * PAGE_BYTES >> 8));
 }
 
 void setplotmode(int mode) {
