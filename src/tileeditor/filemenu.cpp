@@ -22,9 +22,6 @@ namespace {
 constexpr int ENTRY_X = 16;
 constexpr int ENTRY_Y = 100;
 constexpr int ENTRY_WIDTH = 25;
-constexpr int KEEPOPEN = -1;
-constexpr int CLOSE = 0;
-constexpr int SWITCHEDSCREEN = 99; // closes the menu; the screen is no longer the tile editor
 
 char filemessage[48];
 
@@ -36,30 +33,30 @@ void showfilename() {
 int toggleoption(int& option, char* label) {
     option = !option;
     settogglelabel(label, option);
-    return KEEPOPEN;
+    return MENU_KEEPOPEN;
 }
 
 int cancelled() {
     reportmessage(cancelledtext);
-    return KEEPOPEN;
+    return MENU_KEEPOPEN;
 }
 
 int entername() {
     getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, filename, NAMEENTRYMAX);
     reportmessage(filename);
-    return KEEPOPEN;
+    return MENU_KEEPOPEN;
 }
 
 int load() {
     if (modified && !confirm(loadquestion, answeryes, answerno, answerkey)) return cancelled();
-    return loadfile(filename) == -1 ? KEEPOPEN : CLOSE;
+    return loadfile(filename) == -1 ? MENU_KEEPOPEN : MENU_CLOSE;
 }
 
 int exportdocument() {
     if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, exportprompt, exportname, NAMEENTRYMAX) <= 0)
         return cancelled();
     exportfile(exportname);
-    return CLOSE;
+    return MENU_CLOSE;
 }
 
 // The PCX screens are not there yet: after the name the import goes no further.
@@ -73,7 +70,7 @@ int import() {
 void openfilemenu() {
     showfilename();
     holdmessage();
-    if (popupmenu(filemenu) == SWITCHEDSCREEN) return;
+    if (popupmenu(filemenu) == MENU_SWITCHEDSCREEN) return;
     hidepointer();
     // A Load may have changed everything the screen shows.
     drawscreenobjects(tileeditorscreen);
@@ -87,7 +84,7 @@ void openfilemenu() {
 
 int filemenuselect(menu* m, int item) {
     showfilename();
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return CLOSE;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
     switch (m->hotkeys[item]) {
     case 't':
         return toggleoption(tilesoption, tileslabel);
@@ -99,7 +96,7 @@ int filemenuselect(menu* m, int item) {
         return entername();
     case 's':
         savefile(filename);
-        return CLOSE;
+        return MENU_CLOSE;
     case 'l':
         return load();
     case 'e':
@@ -108,9 +105,9 @@ int filemenuselect(menu* m, int item) {
         return import();
     case 'q':
         quitcommand();
-        return CLOSE;
+        return MENU_CLOSE;
     default:
-        return CLOSE;
+        return MENU_CLOSE;
     }
 }
 

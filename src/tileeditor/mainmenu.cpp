@@ -8,7 +8,7 @@
 #include "ui/screen.h"
 
 int mainmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
     tileeditorcommand(m->hotkeys[item]);
-    return 0;
+    return MENU_CLOSE;
 }

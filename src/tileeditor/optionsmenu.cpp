@@ -47,15 +47,15 @@ void openoptionsmenu() {
 }
 
 int optionsmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
     switch (m->hotkeys[item]) {
     case 'g':
         togglegrid();
-        return -1;
+        return MENU_KEEPOPEN;
     case 's':
         toggleshowall();
-        return -1;
+        return MENU_KEEPOPEN;
     default:
-        return 0;
+        return MENU_CLOSE;
     }
 }

@@ -31,7 +31,7 @@ void opentoolsmenu() {
 }
 
 int toolsmenuselect(menu*, int item) {
-    if (item < 0 || item >= TOOLCOUNT) return 0;
+    if (item < 0 || item >= TOOLCOUNT) return MENU_CLOSE;
     TOOLS[item](curtile);
-    return item == 0 ? 0 : -1;
+    return item == 0 ? MENU_CLOSE : MENU_KEEPOPEN;
 }

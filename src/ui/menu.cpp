@@ -84,12 +84,12 @@ int menuhotkey(const menu* m, int key, int& col, int& row) {
 }
 
 int menuselect(menu* m, int bykey, int col, int row) {
-    if (m == nullptr || m->object == nullptr) return -1;
+    if (m == nullptr || m->object == nullptr) return MENU_KEEPOPEN;
     object* ob = m->object;
-    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows) return -1;
+    if (col < 0 || col >= ob->cols || row < 0 || row >= ob->rows) return MENU_KEEPOPEN;
     celltext(ob, col, row, m->bg, m->fg, m->bg, itemlabel(m, col, row));
     if (!bykey) waitrelease();
-    int result = -1;
+    int result = MENU_KEEPOPEN;
     bool chosen = bykey != 0;
     if (!chosen && objectcontains(ob, pointerx, pointery)) {
         int c = 0;
@@ -120,7 +120,7 @@ int menuhandler(object* ob, int flags, int px, int py) {
 }
 
 int popupmenu(menu* m) {
-    if (m == nullptr || m->object == nullptr) return -1;
+    if (m == nullptr || m->object == nullptr) return MENU_KEEPOPEN;
     object* ob = m->object;
     helpmodescope scope(HELP_POPUPMENU);
     object* savedcurrent = currentobject;
@@ -130,7 +130,7 @@ int popupmenu(menu* m) {
     openpopup(&saved.p, ob->x, ob->y, ob->width, ob->height);
     showobject(ob);
 
-    int result = -1;
+    int result = MENU_KEEPOPEN;
     for (;;) {
         waitpress();
         int col = 0;
@@ -142,20 +142,20 @@ int popupmenu(menu* m) {
             }
             if (!menuhotkey(m, eventkey, col, row)) {
                 clearkey();
-                result = -1;
+                result = MENU_KEEPOPEN;
                 break;
             }
             clearkey();
             result = menuselect(m, 1, col, row);
         } else {
             if (!objectcontains(ob, pointerx, pointery)) {
-                result = -1;
+                result = MENU_KEEPOPEN;
                 break;
             }
             pixeltocell(ob, pointerx, pointery, col, row);
             result = menuselect(m, 0, col, row);
         }
-        if (result != -1) break;
+        if (result != MENU_KEEPOPEN) break;
     }
 
     if (isshown(ob)) {

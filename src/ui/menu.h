@@ -6,7 +6,14 @@
 
 struct menu;
 
-// Returns -1 when nothing was chosen (a pop-up menu then stays open).
+// What an item's onselect returns. A pop-up menu stays open for
+// MENU_KEEPOPEN (also what menuselect and popupmenu give when nothing was
+// chosen) and closes for anything else.
+inline constexpr int MENU_KEEPOPEN = -1;
+inline constexpr int MENU_CLOSE = 0;
+// The item went to another screen: its caller must not draw the old one again.
+inline constexpr int MENU_SWITCHEDSCREEN = 1;
+
 using onselectfn = int (*)(menu* m, int item);
 
 struct menu {
@@ -31,11 +38,13 @@ menu* findmenu(const object* ob);
 void menudrawcell(object* ob, int col, int row);
 // handler of every menu object that stays on the screen.
 int menuhandler(object* ob, int flags, int px, int py);
-// Highlights the item, runs onselect and redraws the item; the callback's value or -1.
+// Highlights the item, runs onselect and redraws the item; the callback's value
+// or MENU_KEEPOPEN.
 int menuselect(menu* m, int bykey, int col, int row);
 // 1 with the item's column and row when key is one of the menu's hot keys, else 0.
 int menuhotkey(const menu* m, int key, int& col, int& row);
-// Opens the menu over the screen until an item closes it; the callback's value or -1.
+// Opens the menu over the screen until an item closes it; the callback's value,
+// or MENU_KEEPOPEN when it was dismissed.
 int popupmenu(menu* m);
 
 // Toggle items: the first character of the label is '*' while on, ' ' while off.
