@@ -29,12 +29,12 @@ constexpr int MENUHOT = COLOUR_RED;
 constexpr int MENUGRID = COLOUR_LIGHTRED;
 
 int mapmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
     const char key = m->hotkeys[item];
     mapeditorcommand(key);
     // The World item also takes the view home, after the overview is drawn.
     if (key == 'w') maphome();
-    return 0;
+    return MENU_CLOSE;
 }
 
 void initboxes() {
