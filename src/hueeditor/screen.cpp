@@ -36,9 +36,9 @@ int shownbyenter() {
 }
 
 int huemenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
     hueeditorcommand(m->hotkeys[item]);
-    return 0;
+    return MENU_CLOSE;
 }
 
 } // namespace
