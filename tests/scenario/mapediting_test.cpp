@@ -147,6 +147,10 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
     EXPECT_EQ(curscreen, CS_TILEEDITOR);
     // The Cluster shows them: its first cell from (4, 1).
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 1, points::CLUSTER_Y + 1), pattern(1, 2));
+    EXPECT_EQ(run.pixel(points::CLUSTER_X + (cols - 1) * tiles.size + tiles.size / 2,
+                        points::CLUSTER_Y + (rows - 1) * tiles.size + tiles.size / 2),
+              pattern(cols, rows + 1))
+        << "and its last";
     EXPECT_EQ(bufcols, 10) << "the buffer keeps its size for the next visit";
 }
 
@@ -185,6 +189,35 @@ TEST_P(MapEditing, TheHomeItemTakesTheViewBackToo) {
         mapscreen::withmap(tiles, 100, 60));
     EXPECT_EQ(mapx, 0);
     EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(1, 1));
+}
+
+TEST_P(MapEditing, BackFromTheHueEditorTheBufferIsKept) {
+    // A block wider and taller than the largest cluster, so that the cluster
+    // made on leaving holds only part of it; to the hue editor with h and
+    // back with p, then placed at (2, 3).
+    const int cols = tiles.clustermaxcols() + 2;
+    const int rows = tiles.clustermaxrows() + 1;
+    const Scenario run =
+        runscenario(mapscreen::enter + "drag left " + tiles.cell(1, 1) + " " +
+                        tiles.cell(cols, rows) + "\nkey h\nwait 1\nkey p\nwait 1\nclick right " +
+                        tiles.cell(2, 3) + "\n" + mapscreen::park,
+                    mapscreen::withmap(tiles, 60, 40));
+    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(clustercols, tiles.clustermaxcols());
+    EXPECT_EQ(bufcols, cols);
+    EXPECT_EQ(bufrows, rows);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
+            EXPECT_EQ(mapblock[(3 + j) * 60 + 2 + i], pattern(1 + i, 1 + j)) << i << ", " << j;
+            EXPECT_EQ(run.pixel(tiles.x(2 + i), tiles.y(3 + j)), pattern(1 + i, 1 + j));
+        }
+}
+
+TEST_P(MapEditing, TheHuesItemLeadsToTheHueEditor) {
+    // Hues is the menu's second item.
+    runscenario(mapscreen::enter + "click left 72 182\nwait 1\n",
+                mapscreen::withmap(tiles, 60, 40));
+    EXPECT_EQ(curscreen, CS_HUEEDITOR);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTileSizes, MapEditing, ::testing::Values(16, 8), mapscreen::tilesname);
