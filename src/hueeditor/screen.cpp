@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "display/colours.h"
+#include "document/document.h"
 #include "hueeditor/composition.h"
 #include "hueeditor/huemap.h"
 #include "hueeditor/regions.h"
@@ -80,6 +81,8 @@ void enterhueeditor() {
     hidepointer();
     curhue = h;
     endhue = -1;
+    // The map editor may have left a cluster of another size; the Cluster is hidden now.
+    if (sizecluster) sizecluster(clustercols, clusterrows);
     showscreenobjects(hueeditorscreen);
     enableobject(clusterobject);
     curhue = -1;

@@ -49,6 +49,7 @@ void initboxes() {
 void createtileeditor() {
     createmenus();
     choosecolour = selectcolour;
+    sizecluster = resizecluster;
 
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)

@@ -94,15 +94,10 @@ TEST(Leaving, AFixedHueSelectedLastIsHandedOnToo) {
     EXPECT_EQ(curcolour, 3);
 }
 
-TEST(Leaving, TheMapKeyGoesToTheMapEditorWhenThereIsOne) {
+TEST(Leaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
     runscenario(enter + select(77) + "key p\n" + points::park);
-    if (findscreen(SCREEN_MAPEDITOR) == nullptr) {
-        EXPECT_EQ(curscreen, CS_HUEEDITOR) << "no map editor: the key does nothing";
-        EXPECT_EQ(curhue, 77);
-    } else {
-        EXPECT_EQ(curscreen, CS_MAPEDITOR);
-        EXPECT_EQ(curcolour, 77);
-    }
+    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curcolour, 77);
 }
 
 namespace {
@@ -190,6 +185,58 @@ TEST_P(Arrangement, LeavingGivesBackTheTileEditorAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Hues, Arrangement, ::testing::Values("", "/8"), tilesizename);
 
+namespace {
+
+// The Map Menu's Hues item (4 x 1 cells of 48 x 10 from (0, 177)): the other
+// way in from the map editor.
+const std::string mapmenuhues = "click left 72 182\n";
+
+} // namespace
+
+TEST_P(Arrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
+    ScenarioOptions options;
+    if (*GetParam()) options.args = {GetParam()};
+    const Scenario run =
+        runscenario(points::dismiss + "key p\n" + points::park + "key h\n" + points::park, options);
+    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curhue, 16);
+    EXPECT_EQ(strays(run, {covered(huemap), covered(huesample), covered(huecomposition),
+                           covered(huemenu->object), covered(clusterobject), covered(messagearea),
+                           pointerarea}),
+              0);
+}
+
+TEST_P(Arrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
+    ScenarioOptions options;
+    if (*GetParam()) options.args = {GetParam()};
+    const Scenario run =
+        runscenario(points::dismiss + "key p\n" + points::park + "shot before.png\n" + mapmenuhues +
+                        points::park + "key p\n" + points::park + "shot after.png\n",
+                    options);
+    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    testsupport::RgbImage before;
+    testsupport::RgbImage after;
+    ASSERT_TRUE(testsupport::readpng(run.workdir + "/before.png", before));
+    ASSERT_TRUE(testsupport::readpng(run.workdir + "/after.png", after));
+    int differ = 0;
+    for (int y = 0; y < messagearea->y - 1; ++y)
+        for (int x = 0; x < 320; ++x)
+            differ += before.at(x, y) != after.at(x, y);
+    EXPECT_EQ(differ, 0) << "above the message area";
+}
+
+TEST(HueScreen, TheClusterShowsAtTheSizeTheMapEditorLeftIt) {
+    // A copy of 2 x 1 map cells becomes the cluster when the map editor is left.
+    const Scenario run = runscenario(points::dismiss + "key p\n" + points::park +
+                                     "drag left 8 8 24 8\nkey h\n" + points::park);
+    ASSERT_EQ(clustercols, 2);
+    ASSERT_EQ(clusterrows, 1);
+    EXPECT_EQ(run.pixel(3, 0), 15) << "the Cluster's border";
+    EXPECT_EQ(run.pixel(4 + 32, 1 + 16), 15);
+    EXPECT_TRUE(run.filled(4 + 33, 0, 4 + 64, 1 + 64, 0)) << "nothing of a 4 x 4 Cluster";
+    EXPECT_TRUE(run.filled(3, 1 + 17, 4 + 32, 1 + 64, 0));
+}
+
 TEST(HueScreen, TheClusterIsShownButTakesNoPresses) {
     runscenario(enter + "click left " + points::clustercell(2, 2) + "\nclick right " +
                 points::clustercell(0, 3) + "\n" + points::park);
@@ -219,9 +266,10 @@ TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
     EXPECT_EQ(r.run.message, "r= 0, g=18, b=36 to r=27, g=18, b= 9");
 }
 
-TEST(HueMenu, TheMapItemActsLikeTheKey) {
+TEST(HueMenu, TheMapItemGoesToTheMapEditor) {
     runscenario(enter + select(77) + "click left " + menuitem(1) + "\n" + points::park);
-    EXPECT_EQ(curscreen, findscreen(SCREEN_MAPEDITOR) ? CS_MAPEDITOR : CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curcolour, 77);
 }
 
 struct HelpCase {
