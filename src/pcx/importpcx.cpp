@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int PICTUREPAGE = 1;
-
 void drawonpage(void*, int x, int y, std::uint8_t value) {
     drawpixel(x, y, value);
 }
@@ -20,7 +18,7 @@ void drawonpage(void*, int x, int y, std::uint8_t value) {
 
 int readpcx(std::FILE* file, pcxfileheader& header) {
     const int page = drawpage;
-    setdrawpage(PICTUREPAGE);
+    setdrawpage(PCX_PAGE);
     const int result = decodepcx(file, header, pcxpalette, drawonpage, nullptr);
     setdrawpage(page);
     return result;

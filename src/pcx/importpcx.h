@@ -7,6 +7,9 @@
 
 #include "pcx/pcxdecoder.h"
 
+// The display page the picture is decoded onto and shown from.
+inline constexpr int PCX_PAGE = 1;
+
 // The last picture read; the PCX screens take its width and height.
 inline pcxfileheader pcxheader;
 // The last palette read in full, 256 entries of red, green, blue, 0..63.

@@ -6,6 +6,7 @@
 #include "document/export.h"
 #include "document/filename.h"
 #include "input/pointer.h"
+#include "pcx/importpcx.h"
 #include "tileeditor/colours.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
@@ -15,6 +16,7 @@
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/popup.h"
+#include "ui/screen.h"
 #include "ui/texts.h"
 
 namespace {
@@ -59,10 +61,15 @@ int exportdocument() {
     return MENU_CLOSE;
 }
 
-// The PCX screens are not there yet: after the name the import goes no further.
+// A picture that is refused keeps the menu open for another name.
 int import() {
-    getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX);
-    return cancelled();
+    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX) <= 0)
+        return cancelled();
+    if (importpcx(importname) == 0) return MENU_KEEPOPEN;
+    reportmessage(importedtext);
+    hideobject(filemenu->object);
+    switchscreen(SCREEN_PCXIMAGE);
+    return MENU_SWITCHEDSCREEN;
 }
 
 } // namespace

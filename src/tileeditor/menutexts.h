@@ -61,3 +61,4 @@ inline constexpr char quitquestion[] = "Really Quit ?";
 inline constexpr char filenameprompt[] = "file name > ";
 inline constexpr char exportprompt[] = "export file > ";
 inline constexpr char importprompt[] = "import file > ";
+inline constexpr char importedtext[] = "pcx file imported...";

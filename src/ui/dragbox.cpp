@@ -48,8 +48,9 @@ void placedragbox(dragbox* box) {
     box->bottom = box->top + box->rows * owner->cellheight - 1;
     box->left = std::max(box->left, owner->x);
     box->top = std::max(box->top, owner->y);
-    box->right = std::min(box->right, owner->x + owner->width - 1);
-    box->bottom = std::min(box->bottom, owner->y + owner->height - 1);
+    // An owner whose last grid line is off the screen cuts the box at the edge.
+    box->right = std::min({box->right, owner->x + owner->width - 1, SCREEN_WIDTH - 1});
+    box->bottom = std::min({box->bottom, owner->y + owner->height - 1, SCREEN_HEIGHT - 1});
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "ui/draw.h"
 #include "display/colours.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "display/primitives.h"
 #include "display/text.h"
+#include "display/video.h"
 #include "input/pointer.h"
 
 namespace {
@@ -22,10 +24,17 @@ void drawobject(object* ob) {
     if (!drawable(ob)) return;
     hidepointer();
     if (ob->grid >= 0) {
-        for (int i = 0; i <= ob->cols; ++i)
-            drawvline(ob->x + i * ob->cellwidth, ob->y, ob->y + ob->height - 1, ob->grid);
-        for (int j = 0; j <= ob->rows; ++j)
-            drawhline(ob->y + j * ob->cellheight, ob->x, ob->x + ob->width - 1, ob->grid);
+        // A grid as wide or as high as the screen has its last line just off it.
+        const int right = std::min(ob->x + ob->width - 1, SCREEN_WIDTH - 1);
+        const int bottom = std::min(ob->y + ob->height - 1, SCREEN_HEIGHT - 1);
+        for (int i = 0; i <= ob->cols; ++i) {
+            const int x = ob->x + i * ob->cellwidth;
+            if (x < SCREEN_WIDTH) drawvline(x, ob->y, bottom, ob->grid);
+        }
+        for (int j = 0; j <= ob->rows; ++j) {
+            const int y = ob->y + j * ob->cellheight;
+            if (y < SCREEN_HEIGHT) drawhline(y, ob->x, right, ob->grid);
+        }
     }
     drawborder(ob);
     if (ob->drawall != nullptr) {
@@ -48,10 +57,9 @@ void drawborder(object* ob) {
 void eraseobject(object* ob) {
     if (!drawable(ob)) return;
     hidepointer();
-    if (ob->border < 0)
-        fillrect(ob->x, ob->y, ob->x + ob->width - 1, ob->y + ob->height - 1, COLOUR_BLACK);
-    else
-        fillrect(ob->x - 1, ob->y - 1, ob->x + ob->width, ob->y + ob->height, COLOUR_BLACK);
+    const int edge = ob->border < 0 ? 0 : 1;
+    fillrect(ob->x - edge, ob->y - edge, std::min(ob->x + ob->width - 1 + edge, SCREEN_WIDTH - 1),
+             std::min(ob->y + ob->height - 1 + edge, SCREEN_HEIGHT - 1), COLOUR_BLACK);
     showpointer();
 }
 

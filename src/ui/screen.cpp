@@ -7,6 +7,7 @@ namespace {
 
 screen* registered[SCREEN_COUNT] = {};
 screen* upnow = nullptr;
+screen* entering = nullptr;
 
 } // namespace
 
@@ -37,10 +38,16 @@ void enterfirstscreen(screenid id) {
 int switchscreen(screenid to) {
     screen* next = findscreen(to);
     if (next == nullptr) return 0;
+    entering = next;
     if (upnow != nullptr && upnow->leave != nullptr) upnow->leave();
+    entering = nullptr;
     upnow = next;
     next->enter();
     return 1;
+}
+
+screen* nextscreen() {
+    return entering;
 }
 
 int addscreenobject(screen& s, object** slot, int (*belongs)()) {

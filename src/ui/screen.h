@@ -61,6 +61,10 @@ void createscreens();
 void enterfirstscreen(screenid id);
 // Leaves the screen that is up and enters another; 0 when there is no such screen.
 int switchscreen(screenid to);
+// While switchscreen runs the old screen's leave: the screen about to be
+// entered (a leave may take fewer things down when it stays in the family);
+// nullptr at any other time.
+screen* nextscreen();
 
 // Lists an object as one of the screen's (an object may be on several screens).
 int addscreenobject(screen& s, object** slot, int (*belongs)() = nullptr);

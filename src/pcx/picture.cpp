@@ -1,0 +1,41 @@
+#include "pcx/picture.h"
+
+#include <algorithm>
+
+#include "display/colours.h"
+#include "display/primitives.h"
+#include "display/video.h"
+#include "input/input.h"
+#include "pcx/importpcx.h"
+#include "pcx/state.h"
+#include "shell/geometry.h"
+#include "ui/dragbox.h"
+#include "ui/screen.h"
+
+void drawextentlines(int colour) {
+    const int width = pcxheader.width;
+    const int height = pcxheader.height;
+    if (width < SCREEN_WIDTH) drawvline(width, 0, std::min(height, SCREEN_HEIGHT - 1), colour);
+    if (height < SCREEN_HEIGHT) drawhline(height, 0, std::min(width, SCREEN_WIDTH - 1), colour);
+}
+
+// The picture itself is on page 1 already and is not drawn again.
+void pcximagedrawall(object*) {
+    setshowpage(PCX_PAGE, 1);
+    setdrawpage(PCX_PAGE);
+    drawextentlines(COLOUR_WHITE);
+}
+
+int pcximagehandler(object*, int flags, int px, int py) {
+    if (!(flags & (EV_LPRESS | EV_RPRESS))) return 0;
+    pcxleft = px;
+    pcxtop = py;
+    int cx = px;
+    int cy = py;
+    dragframe(cx, cy, px + tilewidth - 1, pcxheader.width - 1, py + tileheight - 1,
+              pcxheader.height - 1, tilewidth, tileheight, COLOUR_WHITE, nullptr);
+    pcxcols = (cx - px + 1) / tilewidth;
+    pcxrows = (cy - py + 1) / tileheight;
+    switchscreen(SCREEN_PCXTILES);
+    return 1;
+}

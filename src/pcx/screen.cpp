@@ -1,0 +1,125 @@
+#include "pcx/screen.h"
+
+#include "display/colours.h"
+#include "display/video.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "pcx/importpcx.h"
+#include "pcx/picture.h"
+#include "pcx/state.h"
+#include "pcx/tilespage.h"
+#include "shell/geometry.h"
+#include "ui/dragbox.h"
+#include "ui/help.h"
+#include "ui/mainloop.h"
+#include "ui/message.h"
+#include "ui/object.h"
+#include "ui/objecttable.h"
+
+namespace {
+
+constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
+constexpr int INTERFACEPAGE = 0;
+
+// Going from the picture to the tiles page or back, as against leaving both.
+bool stayingonpcxscreens() {
+    const screen* next = nextscreen();
+    return next == &pcximagescreen || next == &pcxtilesscreen;
+}
+
+// On to the tiles page: the picture stays on page 1 for the way back.
+void leavepcximage() {
+    if (!stayingonpcxscreens()) {
+        leavepcxscreens();
+        return;
+    }
+    hidepointer();
+    setdrawpage(INTERFACEPAGE);
+    setshowpage(INTERFACEPAGE, 1);
+    setcurrent(-1);
+    hidescreenobjects(pcximagescreen);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+}
+
+void leavepcxtiles() {
+    if (!stayingonpcxscreens()) {
+        leavepcxscreens();
+        return;
+    }
+    hidepointer();
+    setcurrent(-1);
+    hidescreenobjects(pcxtilesscreen);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+}
+
+} // namespace
+
+void createpcximage() {
+    // clang-format off
+    const objectrow table[] = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        {&pcximageobject, HT_PCXIMAGE, 0, 0,
+            1, 1, SCREEN_WIDTH, SCREEN_HEIGHT, -1, -1, PRESSES,
+            pcximagedrawall, nullptr, pcximagehandler, nullptr, nullptr, nullptr},
+    };
+    // clang-format on
+    buildobjects(pcximagescreen, table);
+}
+
+void createpcxtiles() {
+    // clang-format off
+    const objectrow table[] = {
+        {&pcxtilesobject, HT_PCXTILES, 0, 0,
+            SCREEN_WIDTH / tilewidth, PCXTILES_ROWS, tilewidth, tileheight, -1, COLOUR_DARKGREY, EV_MOVE | PRESSES,
+            nullptr, pcxtilesdrawcell, pcxtileshandler, pcxtilesenter, pcxtilesleave, nullptr},
+    };
+    // clang-format on
+    if (buildobjects(pcxtilesscreen, table))
+        initdragbox(&pcxdrag, pcxtilesobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+}
+
+void enterpcxscreens() {
+    hidepointer();
+    hideobject(messagearea);
+    // The cell is the picture: screen pixel (x, y) is picture pixel (x, y).
+    pcximageobject->cellwidth = pcxheader.width;
+    pcximageobject->cellheight = pcxheader.height;
+    layoutobject(pcximageobject);
+    setshowpage(PCX_PAGE, 1);
+    setdrawpage(PCX_PAGE);
+    showscreenobjects(pcximagescreen);
+    setcurrent(-1);
+    showpointer();
+    makecurrent(pcximagescreen);
+}
+
+void leavepcxscreens() {
+    hidepointer();
+    hideobject(pcximageobject);
+    setshowpage(INTERFACEPAGE, 1);
+    setdrawpage(INTERFACEPAGE);
+    hideobject(pcxtilesobject);
+    enableobject(messagearea);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+}
+
+void enterpcxtiles() {
+    hidepointer();
+    setdrawpage(INTERFACEPAGE);
+    setshowpage(INTERFACEPAGE, 1);
+    showscreenobjects(pcxtilesscreen);
+    setdragboxsize(&pcxdrag, pcxcols, pcxrows);
+    showpointer();
+    setcurrent(-1);
+    makecurrent(pcxtilesscreen);
+}
+
+screen pcximagescreen = {
+    CS_UNCHANGED, createpcximage, enterpcxscreens, leavepcximage, pcxkeys, {}, 0};
+screen pcxtilesscreen = {
+    CS_UNCHANGED, createpcxtiles, enterpcxtiles, leavepcxtiles, pcxkeys, {}, 0};

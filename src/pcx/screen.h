@@ -1,0 +1,20 @@
+// The PCX screens: the imported picture, on which a part is chosen in whole
+// tiles, and the tiles page, on which that part is placed into tiles. Both
+// leave curscreen naming the editor they were entered from.
+#pragma once
+
+#include "ui/screen.h"
+
+// The records; the shell registers them.
+extern screen pcximagescreen;
+extern screen pcxtilesscreen;
+
+void createpcximage();
+void createpcxtiles();
+// Shows the picture of the last import (page 1) with the message area off.
+void enterpcxscreens();
+// Takes both screens off and shows page 0 again; every way out runs it.
+void leavepcxscreens();
+void enterpcxtiles();
+// The default handler of both screens.
+void pcxkeys(int flags);
