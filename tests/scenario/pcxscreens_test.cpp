@@ -1,0 +1,358 @@
+// The PCX screens as a user meets them: the picture after Import with its
+// extent lines, the tiles page, U for the colours, the ways back, a second
+// import, the refusals that keep the File menu open, and the help texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "display/video.h"
+#include "document/document.h"
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "support/pcxscenario.h"
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "tileeditor/state.h"
+#include "ui/help.h"
+#include "ui/message.h"
+#include "ui/object.h"
+#include "ui/screen.h"
+
+using testsupport::PcxEncoder;
+using testsupport::PcxFixture;
+using testsupport::runscenario;
+using testsupport::Scenario;
+using testsupport::ScenarioOptions;
+
+namespace {
+
+// Off the picture and its lines, where the pointer hides nothing looked at.
+const std::string parked = "move 316 196\nwait 1\n";
+
+ScenarioOptions in(const PcxFixture& fixture) {
+    ScenarioOptions options;
+    options.workdir = fixture.workdir;
+    return options;
+}
+
+bool onthepicture() {
+    return showpage == 1 && currentscreen() == findscreen(SCREEN_PCXIMAGE) && !isshown(messagearea);
+}
+
+bool onthetileeditor(const Scenario& run) {
+    return showpage == 0 && currentscreen() == findscreen(SCREEN_TILEEDITOR) &&
+           curscreen == CS_TILEEDITOR && isshown(messagearea) &&
+           run.pixel(300, 2) == 14; // the Main Menu's yellow
+}
+
+// The picture's pixels where outside decoders read them, the pointer's
+// corner left out.
+int wrongpixels(const Scenario& run, const PcxFixture& fixture) {
+    int wrong = 0;
+    for (int y = 0; y < fixture.picture.height; ++y)
+        for (int x = 0; x < fixture.picture.width; ++x)
+            if (!(x >= 310 && y >= 190)) wrong += run.pixel(x, y) != fixture.index(x, y);
+    return wrong;
+}
+
+struct Shown {
+    const char* name;
+    PcxEncoder encoder;
+    int width, height;
+};
+
+void PrintTo(const Shown& s, std::ostream* out) {
+    *out << s.name;
+}
+
+std::string shownname(const ::testing::TestParamInfo<Shown>& param) {
+    return param.param.name;
+}
+
+} // namespace
+
+class PcxPicture : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(PcxPicture, ImportShowsThePictureAsReadElsewhereWithItsExtentLines) {
+    const Shown& s = GetParam();
+    const auto fixture = testsupport::pcxfixture(s.encoder, s.width, s.height, 11);
+    const Scenario run =
+        runscenario(points::dismiss + testsupport::importoffered() + parked, in(fixture));
+    EXPECT_TRUE(onthepicture());
+    EXPECT_EQ(run.message, "pcx file imported...");
+    EXPECT_EQ(wrongpixels(run, fixture), 0);
+    const int w = s.width;
+    const int h = s.height;
+    if (w < 320) {
+        EXPECT_TRUE(run.filled(w, 0, w, std::min(h, 199), 15)) << "the line at x = width";
+        EXPECT_TRUE(run.filled(w + 1, 0, 300, h, 0)) << "right of the line";
+    }
+    if (h < 200) {
+        EXPECT_TRUE(run.filled(0, h, std::min(w, 319), h, 15)) << "the line at y = height";
+        EXPECT_TRUE(run.filled(0, h + 1, w, 185, 0)) << "below the line";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Encoders, PcxPicture,
+                         ::testing::Values(Shown{"ImageMagick", PcxEncoder::imagemagick, 100, 80},
+                                           // An odd width, whose rows are padded.
+                                           Shown{"Netpbm", PcxEncoder::netpbm, 123, 57},
+                                           // The whole screen: no lines.
+                                           Shown{"PillowWholeScreen", PcxEncoder::pillow, 320,
+                                                 200}),
+                         shownname);
+
+TEST(PcxScreens, TheTilesPageShowsEveryTileInItsGrid) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 2);
+    // Tile 9 is cell (1, 1) of the page; the pointer ends below the page.
+    const Scenario run =
+        runscenario(points::dismiss + testsupport::importoffered() + "drag left 20 10 36 26\n" +
+                        points::click("right", points::at(24, 24)) + "move 100 197\nwait 1\n",
+                    in(fixture));
+    EXPECT_EQ(showpage, 0);
+    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    for (int y = 1; y < 16; ++y)
+        for (int x = 1; x < 16; ++x)
+            ASSERT_EQ(run.pixel(16 + x, 16 + y), fixture.index(20 + x, 10 + y));
+    EXPECT_TRUE(run.filled(0, 0, 319, 0, 8)) << "the grid's top line";
+    EXPECT_TRUE(run.filled(0, 192, 319, 192, 8)) << "and its bottom line";
+    EXPECT_TRUE(run.filled(304, 0, 304, 192, 8)) << "the last column's left side";
+    EXPECT_TRUE(run.filled(0, 193, 319, 195, 0)) << "nothing below the page";
+}
+
+TEST(PcxScreens, ALeftPressOnTheTilesPageGoesBackToThePictureWithItsLines) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::netpbm, 100, 80, 4);
+    // The placing erases the lines on the picture's page; going back draws
+    // them again.
+    const Scenario run =
+        runscenario(points::dismiss + testsupport::importoffered() + "drag left 90 70 99 79\n" +
+                        points::click("right", points::at(8, 8)) +
+                        points::click("left", points::at(100, 100)) + parked,
+                    in(fixture));
+    EXPECT_TRUE(onthepicture());
+    EXPECT_EQ(wrongpixels(run, fixture), 0);
+    EXPECT_TRUE(run.filled(100, 0, 100, 80, 15));
+    EXPECT_TRUE(run.filled(0, 80, 100, 80, 15));
+    // The tile reached past the picture's corner: black there, no line.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(tileset[0][y * 16 + x], x < 10 && y < 10 ? fixture.index(90 + x, 70 + y) : 0)
+                << "(" << x << ", " << y << ")";
+}
+
+struct Exchange {
+    const char* name;
+    const char* steps; // after the import
+    bool picturecolours;
+};
+
+void PrintTo(const Exchange& e, std::ostream* out) {
+    *out << e.name;
+}
+
+class PcxColours : public ::testing::TestWithParam<Exchange> {};
+
+TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
+    const Exchange& e = GetParam();
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 64, 48, 6);
+    const Scenario run =
+        runscenario(points::dismiss + testsupport::importoffered() + e.steps, in(fixture));
+    std::uint8_t expected[256][3];
+    std::memcpy(expected, bios::defaultpalette(), sizeof expected);
+    if (e.picturecolours)
+        for (int i = 16 * 3; i < 768; ++i)
+            (&expected[0][0])[i] = static_cast<std::uint8_t>(fixture.picture.palette[i] >> 2);
+    EXPECT_EQ(std::memcmp(colourmap, expected, sizeof expected), 0);
+    for (int i = 0; i < 256; ++i) {
+        const adapter::DacEntry entry = adapter::dac(i);
+        ASSERT_EQ(entry.red, expected[i][0]) << "register " << i;
+        ASSERT_EQ(entry.green, expected[i][1]) << "register " << i;
+        ASSERT_EQ(entry.blue, expected[i][2]) << "register " << i;
+    }
+    EXPECT_NE(currentscreen(), findscreen(SCREEN_TILEEDITOR)) << "the screens stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnBothScreens, PcxColours,
+    ::testing::Values(Exchange{"Imported", "", true},
+                      Exchange{"OnceOnThePicture", "key u\n", false},
+                      Exchange{"OnceOnTheTilesPage", "drag left 10 10 26 26\nkey u\n", false},
+                      Exchange{"OnThePictureAndOnTheTilesPage",
+                               "key u\ndrag left 10 10 26 26\nkey u\n", true}),
+    [](const ::testing::TestParamInfo<Exchange>& param) { return std::string(param.param.name); });
+
+struct WayBack {
+    const char* name;
+    const char* steps; // after the import of a 100 x 80 picture
+};
+
+void PrintTo(const WayBack& w, std::ostream* out) {
+    *out << w.name;
+}
+
+class PcxWayBack : public ::testing::TestWithParam<WayBack> {};
+
+TEST_P(PcxWayBack, LeadsToTheTileEditorAndTheKeyDoesNothingThere) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
+    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
+                                         GetParam().steps + points::park,
+                                     in(fixture));
+    EXPECT_TRUE(onthetileeditor(run));
+    EXPECT_EQ(zoommode, 0) << "the key that left is not the tile editor's";
+    EXPECT_TRUE(run.filled(points::EDIT_X, 0, points::EDIT_X + 64, 0, 15))
+        << "the Edit Tile's grid";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndPresses, PcxWayBack,
+    ::testing::Values(WayBack{"EscOnThePicture", "key Esc\n"},
+                      WayBack{"AnotherKeyOnThePicture", "key z\n"},
+                      WayBack{"APressBesideThePicture", "click left 200 40\n"},
+                      WayBack{"ARightPressOnTheExtentLine", "click right 100 40\n"},
+                      WayBack{"APressBelowThePicture", "click left 50 80\n"},
+                      WayBack{"EscOnTheTilesPage", "drag left 10 10 26 26\nkey Esc\n"},
+                      WayBack{"AnotherKeyOnTheTilesPage", "drag left 10 10 26 26\nkey z\n"},
+                      WayBack{"APressBelowTheTilesPage",
+                              "drag left 10 10 26 26\nclick left 150 196\n"}),
+    [](const ::testing::TestParamInfo<WayBack>& param) { return std::string(param.param.name); });
+
+struct Onward {
+    const char* name;
+    const char* key;
+    screenid screen;
+    int curscreenvalue;
+};
+
+void PrintTo(const Onward& o, std::ostream* out) {
+    *out << o.name;
+}
+
+class PcxOnward : public ::testing::TestWithParam<Onward> {};
+
+// Without that editor in the program the screens stay as they are.
+TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
+    const Onward& o = GetParam();
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
+    runscenario(points::dismiss + testsupport::importoffered() + "key " + o.key + "\n" +
+                    points::park,
+                in(fixture));
+    if (findscreen(o.screen) == nullptr) {
+        EXPECT_TRUE(onthepicture());
+        return;
+    }
+    EXPECT_EQ(currentscreen(), findscreen(o.screen));
+    EXPECT_EQ(curscreen, o.curscreenvalue);
+    EXPECT_EQ(showpage, 0);
+    EXPECT_TRUE(isshown(messagearea));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, PcxOnward,
+    ::testing::Values(Onward{"HueEditor", "h", SCREEN_HUEEDITOR, CS_HUEEDITOR},
+                      Onward{"MapEditor", "p", SCREEN_MAPEDITOR, CS_MAPEDITOR}),
+    [](const ::testing::TestParamInfo<Onward>& param) { return std::string(param.param.name); });
+
+TEST(PcxScreens, ASecondImportShowsTheNewPictureOverWhatTheFirstLeft) {
+    const auto first = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 1);
+    const auto second =
+        testsupport::pcxfixture(PcxEncoder::netpbm, 100, 80, 2, "second.pcx", first.workdir);
+    // Leaving from the tiles page keeps the first picture on its page.
+    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
+                                         "drag left 10 10 26 26\nkey Esc\n" +
+                                         testsupport::importnamed("second.pcx") + parked,
+                                     in(first));
+    EXPECT_TRUE(onthepicture());
+    EXPECT_EQ(wrongpixels(run, second), 0);
+    EXPECT_TRUE(run.filled(100, 0, 100, 80, 15));
+    EXPECT_TRUE(run.filled(0, 80, 100, 80, 15));
+    for (int y = 81; y < 190; y += 7)
+        for (int x = 101; x < 300; x += 11)
+            ASSERT_EQ(run.pixel(x, y), first.index(x, y)) << "(" << x << ", " << y << ")";
+}
+
+struct Refusal {
+    const char* name;
+    int width, height; // by ImageMagick as import.pcx; 0: no file
+    const char* steps;
+    const char* message;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << r.name;
+}
+
+class PcxRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PcxRefusal, KeepsTheFileMenuOpenAndChangesNothing) {
+    const Refusal& r = GetParam();
+    ScenarioOptions options;
+    if (r.width > 0)
+        options = in(testsupport::pcxfixture(PcxEncoder::imagemagick, r.width, r.height, 7));
+    const Scenario run = runscenario(points::dismiss + r.steps, options);
+    EXPECT_EQ(run.message, r.message);
+    EXPECT_EQ(showpage, 0);
+    EXPECT_EQ(currentscreen(), findscreen(SCREEN_TILEEDITOR));
+    EXPECT_TRUE(run.pixel(225, 12) == 15 && run.pixel(225, 97) == 15) << "the File Menu is open";
+    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+    EXPECT_EQ(modified, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileMenu, PcxRefusal,
+    ::testing::Values(
+        Refusal{"NoSuchFile", 0, 0, "key f\nkey i\nkey Enter\n", "file open failed"},
+        Refusal{"TooWide", 321, 20, "key f\nkey i\nkey Enter\n", "image exceeds 320x200"},
+        Refusal{"SmallerThanATile", 15, 40, "key f\nkey i\nkey Enter\n", "image too small"},
+        Refusal{"AnEmptyName", 100, 80,
+                "key f\nkey i\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                "key Backspace\nkey Enter\n",
+                "Cancelled"}),
+    [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
+
+TEST(PcxScreens, APictureWithoutItsColourMapIsTakenWithTheColoursKept) {
+    auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 64, 48, 8);
+    // The marker and the 768 palette bytes that follow the pixel data.
+    auto bytes = testsupport::filebytes(fixture.file);
+    bytes.resize(bytes.size() - 769);
+    std::ofstream(fixture.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    const Scenario run =
+        runscenario(points::dismiss + testsupport::importoffered() + parked, in(fixture));
+    EXPECT_TRUE(onthepicture());
+    EXPECT_EQ(wrongpixels(run, fixture), 0);
+    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+}
+
+struct PcxHelp {
+    const char* name;
+    const char* steps; // after the import; end with the pointer over the object
+    const char* title;
+};
+
+void PrintTo(const PcxHelp& h, std::ostream* out) {
+    *out << h.name;
+}
+
+class PcxObjectHelp : public ::testing::TestWithParam<PcxHelp> {};
+
+TEST_P(PcxObjectHelp, FOneOverTheObjectShowsItsText) {
+    const PcxHelp& h = GetParam();
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
+    // The script ends while the help box waits for a click.
+    const Scenario run = runscenario(
+        points::dismiss + testsupport::importoffered() + h.steps + "key F1\nwait 1\n", in(fixture));
+    EXPECT_EQ(run.message, "click to continue...");
+    ASSERT_NE(currentobject, nullptr);
+    EXPECT_EQ(std::string(helptext(currentobject)).rfind(h.title, 0), 0u)
+        << helptext(currentobject);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothObjects, PcxObjectHelp,
+    ::testing::Values(PcxHelp{"Picture", "move 50 40\n", "[PCX Image]"},
+                      PcxHelp{"TilesPage", "drag left 10 10 26 26\nmove 150 100\n", "[PCX Tiles]"}),
+    [](const ::testing::TestParamInfo<PcxHelp>& param) { return std::string(param.param.name); });
