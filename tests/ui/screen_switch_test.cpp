@@ -51,7 +51,10 @@ void enterfirst() {
     makecurrent(first);
 }
 
+const screen* seenleaving = nullptr; // nextscreen() as the last leave saw it
+
 void leaveany() {
+    seenleaving = nextscreen();
     hidescreenobjects(*currentscreen());
     setdefaulthandler(clearkeyhandler);
 }
@@ -97,6 +100,8 @@ TEST(ScreenRecords, SwitchingLeavesOneScreenAndEntersTheOther) {
     EXPECT_TRUE(isshown(secondpanel));
     EXPECT_EQ(shownpixel(9, 9), 0) << "the first screen's frame is gone";
     EXPECT_EQ(shownpixel(199, 99), 14) << "the second screen's frame";
+    EXPECT_EQ(seenleaving, &second) << "the leave knew where the switch went";
+    EXPECT_EQ(nextscreen(), nullptr) << "and nothing is being entered now";
 }
 
 TEST(ScreenRecords, AnUnknownScreenIsNoSwitch) {
