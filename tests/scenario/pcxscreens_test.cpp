@@ -143,6 +143,8 @@ TEST(PcxScreens, ALeftPressOnTheTilesPageGoesBackToThePictureWithItsLines) {
                 << "(" << x << ", " << y << ")";
 }
 
+namespace {
+
 struct Exchange {
     const char* name;
     const char* steps; // after the import
@@ -152,6 +154,8 @@ struct Exchange {
 void PrintTo(const Exchange& e, std::ostream* out) {
     *out << e.name;
 }
+
+} // namespace
 
 class PcxColours : public ::testing::TestWithParam<Exchange> {};
 
@@ -184,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "key u\ndrag left 10 10 26 26\nkey u\n", true}),
     [](const ::testing::TestParamInfo<Exchange>& param) { return std::string(param.param.name); });
 
+namespace {
+
 struct WayBack {
     const char* name;
     const char* steps; // after the import of a 100 x 80 picture
@@ -192,6 +198,8 @@ struct WayBack {
 void PrintTo(const WayBack& w, std::ostream* out) {
     *out << w.name;
 }
+
+} // namespace
 
 class PcxWayBack : public ::testing::TestWithParam<WayBack> {};
 
@@ -219,6 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "drag left 10 10 26 26\nclick left 150 196\n"}),
     [](const ::testing::TestParamInfo<WayBack>& param) { return std::string(param.param.name); });
 
+namespace {
+
 struct Onward {
     const char* name;
     const char* key;
@@ -229,6 +239,8 @@ struct Onward {
 void PrintTo(const Onward& o, std::ostream* out) {
     *out << o.name;
 }
+
+} // namespace
 
 class PcxOnward : public ::testing::TestWithParam<Onward> {};
 
@@ -273,6 +285,8 @@ TEST(PcxScreens, ASecondImportShowsTheNewPictureOverWhatTheFirstLeft) {
             ASSERT_EQ(run.pixel(x, y), first.index(x, y)) << "(" << x << ", " << y << ")";
 }
 
+namespace {
+
 struct Refusal {
     const char* name;
     int width, height; // by ImageMagick as import.pcx; 0: no file
@@ -283,6 +297,8 @@ struct Refusal {
 void PrintTo(const Refusal& r, std::ostream* out) {
     *out << r.name;
 }
+
+} // namespace
 
 class PcxRefusal : public ::testing::TestWithParam<Refusal> {};
 
@@ -327,6 +343,8 @@ TEST(PcxScreens, APictureWithoutItsColourMapIsTakenWithTheColoursKept) {
     EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
 }
 
+namespace {
+
 struct PcxHelp {
     const char* name;
     const char* steps; // after the import; end with the pointer over the object
@@ -336,6 +354,8 @@ struct PcxHelp {
 void PrintTo(const PcxHelp& h, std::ostream* out) {
     *out << h.name;
 }
+
+} // namespace
 
 class PcxObjectHelp : public ::testing::TestWithParam<PcxHelp> {};
 
