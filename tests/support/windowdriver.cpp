@@ -89,6 +89,11 @@ void EditorWindow::click(int button, int sx, int sy) {
     pause(60);
 }
 
+void EditorWindow::activate() {
+    x.run("timeout 5 xdotool windowactivate --sync " + std::to_string(windowid));
+    pause(60);
+}
+
 void EditorWindow::close() {
     x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
           std::to_string(windowid));

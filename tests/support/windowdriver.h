@@ -47,6 +47,8 @@ class EditorWindow {
     void move(int x, int y);
     // Asks the window to close, as a window manager's close button does.
     void close();
+    // Under a window manager: raises the window and gives it the keyboard.
+    void activate();
 
     // Reads the window's place and size again (after full screen, say).
     void measure();

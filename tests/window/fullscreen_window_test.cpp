@@ -36,7 +36,7 @@ std::uint32_t rawpixel(const Picture& p, int x, int y) {
 
 // Waits for the window to take the given size; it then reads its place again.
 bool waitforsize(EditorWindow& w, int width, int height) {
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 100; ++i) {
         w.measure();
         if (w.windowwidth() == width && w.windowheight() == height) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -69,6 +69,7 @@ TEST(WindowSize, F11GoesFullScreenScaledAndCentredAndBackWithoutReachingTheProgr
     if (!w.managed()) GTEST_SKIP() << "openbox is not installed";
     ASSERT_TRUE(w.waitfor(titleboxshown));
 
+    w.activate();
     w.key("F11");
     ASSERT_TRUE(waitforsize(w, 1920, 1080)) << w.windowwidth() << "x" << w.windowheight();
     EXPECT_EQ(w.picturescale(), 5);
