@@ -152,3 +152,52 @@ TEST(Frame, ChainedWritesShowAsModeThirteenLaysThemOutAndCountAsChanges) {
     EXPECT_EQ(f[120 * 320 + 202], 0u);
     EXPECT_EQ(adapter::readmemory(0xA000, 120 * 320 + 201), 4);
 }
+
+// The scan reads plane address (Start Address + row x 80 + fetch) shifted by
+// the addressing that Underline Location and Mode Control choose; a write
+// there shows at that row and fetch and is reported as that row's damage.
+TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
+    struct Case {
+        const char* name;
+        std::uint8_t underline;
+        std::uint8_t modecontrol;
+        int shift;
+    };
+    const Case cases[] = {
+        {"byte", 0x00, 0xE3, 0},
+        {"word", 0x00, 0xA3, 1},
+        {"doubleword", 0x40, 0xA3, 2},
+        {"doubleword over byte", 0x40, 0xE3, 2},
+    };
+    constexpr std::uint16_t start = 0x0123;
+    constexpr int row = 57;
+    constexpr int fetch = 31;
+    constexpr int k = 2; // the plane: the third pixel of the fetch
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bios::setmode(0x13);
+        writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE, 0x06);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_UNDERLINE_LOCATION, c.underline);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_MODE_CONTROL, c.modecontrol);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_HIGH, start >> 8);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_LOW, start & 0xFF);
+        adapter::takedamage();
+
+        const auto address = static_cast<std::uint16_t>((start + row * 80 + fetch) << c.shift);
+        writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MAP_MASK, 1 << k);
+        adapter::writememory(0xA000, address, 4);
+        const adapter::Damage d = adapter::takedamage();
+        EXPECT_FALSE(d.wholeframe);
+        EXPECT_EQ(d.firstrow, row);
+        EXPECT_EQ(d.lastrow, row);
+
+        const std::vector<std::uint32_t> f = frame(1);
+        const int x = fetch * 4 + k;
+        EXPECT_EQ(f[row * 320 + x], 0xAA0000u);
+        EXPECT_EQ(testsupport::shownpixel(x, row), 4);
+        int shown = 0;
+        for (std::uint32_t p : f)
+            shown += p == 0xAA0000u;
+        EXPECT_EQ(shown, 1) << "the byte shows once";
+    }
+}
