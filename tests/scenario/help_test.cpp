@@ -10,14 +10,14 @@
 
 using testsupport::runscenario;
 
+namespace {
+
 struct HelpCase {
     const char* name;
     const char* before; // steps that arrange the screen
     int x, y;
     const char* title;
 };
-
-namespace {
 
 std::string helpcasename(const ::testing::TestParamInfo<HelpCase>& param) {
     return param.param.name;

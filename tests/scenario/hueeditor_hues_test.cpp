@@ -174,6 +174,8 @@ TEST(HuePlacing, AFixedCurrentHueCanBePlacedIntoAnEntryOfItsOwn) {
     EXPECT_TRUE(holds(expected));
 }
 
+namespace {
+
 struct Refusal {
     const char* name;
     std::string steps;
@@ -184,6 +186,8 @@ void PrintTo(const Refusal& r, std::ostream* os) {
 }
 
 class FixedColours : public ::testing::TestWithParam<Refusal> {};
+
+} // namespace
 
 TEST_P(FixedColours, AChangeToTheTopRowIsRefusedWithTheBellAndChangesNothing) {
     const HueRun r = runhues(enter + GetParam().steps + points::park, startwith(patterncolours()));

@@ -272,6 +272,8 @@ TEST(HueMenu, TheMapItemGoesToTheMapEditor) {
     EXPECT_EQ(curcolour, 77);
 }
 
+namespace {
+
 struct HelpCase {
     const char* name;
     int x, y;
@@ -283,6 +285,8 @@ void PrintTo(const HelpCase& c, std::ostream* os) {
 }
 
 class HueHelp : public ::testing::TestWithParam<HelpCase> {};
+
+} // namespace
 
 TEST_P(HueHelp, FOneOverTheObjectShowsItsText) {
     const HelpCase& c = GetParam();
