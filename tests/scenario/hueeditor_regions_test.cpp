@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -157,4 +159,25 @@ TEST(DimAndBright, DimOfARegionTouchingTheTopRowIsRefusedAsAWhole) {
     EXPECT_TRUE(holds(patterncolours()));
     EXPECT_EQ(r.run.message, "First 16 colours are fixed !");
     EXPECT_EQ(r.bells(), 1);
+}
+
+TEST(Blend, TheRunReachesTheSavedDataFile) {
+    colours start = patterncolours();
+    start[64] = {0, 40, 0};
+    start[67] = {40, 0, 10};
+    const HueRun r =
+        runhues(enter + region(64, 67) + "key b\nkey t\nkey f\nkey s\nkey y\n" + points::park,
+                startwith(start));
+    EXPECT_EQ(r.run.message, "save completed");
+    std::ifstream file(r.run.workdir + "/hues.dat", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GE(bytes.size(), 768u);
+    const std::string saved = bytes.substr(bytes.size() - 768);
+    colours expected = start;
+    expected[65] = {10, 30, 2};
+    expected[66] = {20, 20, 5};
+    for (int e = 0; e < 256; ++e)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(static_cast<unsigned char>(saved[e * 3 + i]), expected[e][i])
+                << "entry " << e << " component " << i;
 }
