@@ -19,15 +19,20 @@ bool fetchchanged(const adapter::Damage::Row& row, int fetch) {
 struct Run {
     int first, last;
 };
+constexpr int MOST_RUNS = (ROW_FETCHES + 1) / 2;
+struct Runs {
+    std::array<Run, MOST_RUNS> run;
+    int count = 0;
+};
 
-std::vector<Run> runs(const adapter::Damage::Row& row) {
-    std::vector<Run> found;
+Runs runs(const adapter::Damage::Row& row) {
+    Runs found;
     for (int f = 0; f < ROW_FETCHES; ++f) {
         if (!fetchchanged(row, f)) continue;
         int last = f;
         while (last + 1 < ROW_FETCHES && fetchchanged(row, last + 1))
             ++last;
-        found.push_back(Run{f, last});
+        found.run[static_cast<std::size_t>(found.count++)] = Run{f, last};
         f = last;
     }
     return found;
@@ -60,27 +65,34 @@ void Changes::add(const adapter::Damage& damage) {
 std::vector<Area> Changes::areas() const {
     if (whole) return {Area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}};
     std::vector<Area> done;
-    std::vector<Area> open; // rectangles that reach the row above
+    // Rectangles that reach the row above, and those that reach this row.
+    std::array<Area, MOST_RUNS> open{}, next{};
+    int opened = 0;
     for (int row = std::max(firstrow, 0); row <= lastrow; ++row) {
-        std::vector<Area> next;
-        for (const Run& run : runs(fetches[row])) {
-            const Area span{run.first * FETCH_PIXELS, row,
-                            (run.last - run.first + 1) * FETCH_PIXELS, 1};
-            auto above = std::find_if(open.begin(), open.end(), [&](const Area& a) {
-                return a.x == span.x && a.width == span.width;
-            });
-            if (above != open.end()) {
-                ++above->height;
-                next.push_back(*above);
-                open.erase(above);
-            } else {
-                next.push_back(span);
+        const Runs found = runs(fetches[row]);
+        int continued = 0;
+        for (int i = 0; i < found.count; ++i) {
+            const Run& run = found.run[static_cast<std::size_t>(i)];
+            Area span{run.first * FETCH_PIXELS, row, (run.last - run.first + 1) * FETCH_PIXELS, 1};
+            for (int k = 0; k < opened; ++k) {
+                Area& above = open[static_cast<std::size_t>(k)];
+                if (above.height > 0 && above.x == span.x && above.width == span.width) {
+                    span = above;
+                    ++span.height;
+                    above.height = 0; // taken on
+                    break;
+                }
             }
+            next[static_cast<std::size_t>(continued++)] = span;
         }
-        done.insert(done.end(), open.begin(), open.end());
-        open = std::move(next);
+        for (int k = 0; k < opened; ++k)
+            if (open[static_cast<std::size_t>(k)].height > 0)
+                done.push_back(open[static_cast<std::size_t>(k)]);
+        open = next;
+        opened = continued;
     }
-    done.insert(done.end(), open.begin(), open.end());
+    for (int k = 0; k < opened; ++k)
+        done.push_back(open[static_cast<std::size_t>(k)]);
     if (done.size() > MOST_AREAS) return {bounds(done)};
     return done;
 }

@@ -77,7 +77,9 @@ class SdlHost final : public host::Host {
     int scale = 1;
     int originx = 0, originy = 0;
 
-    host::Changes changes;         // waiting to be presented
+    host::Changes changes; // waiting to be presented
+    std::uint64_t lastchange = 0;
+    host::Lookup colours{};        // the DAC in the surface's pixel format
     std::uint64_t lastpresent = 0; // ms
     std::uint64_t lastpass = 0;    // ms: when the last poll returned
     int refreshms = 16;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/adapter/adapter.h"
 #include "platform/host/frame.h"
@@ -27,6 +28,9 @@ host::Lookup surfacelookup(const SDL_PixelFormat* format) {
 } // namespace
 
 void SdlHost::collectdamage() {
+    const std::uint64_t count = adapter::changecount();
+    if (count == lastchange) return;
+    lastchange = count;
     changes.add(adapter::takedamage());
 }
 
@@ -69,15 +73,17 @@ void SdlHost::present() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
-    const host::Lookup colours = surfacelookup(surface->format);
-    std::vector<SDL_Rect> rects;
+    // The DAC changes only with the whole frame; so does the surface.
+    if (changes.wholeframe()) colours = surfacelookup(surface->format);
+    std::array<SDL_Rect, host::Changes::MOST_AREAS> rects{};
+    int count = 0;
     long bytes = 0;
     for (const host::Area& a : areas) {
         host::convertarea(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch,
                           scale, colours, a);
         const SDL_Rect r{originx + a.x * scale, originy + a.y * scale, a.width * scale,
                          a.height * scale};
-        rects.push_back(r);
+        rects[static_cast<std::size_t>(count++)] = r;
         bytes += static_cast<long>(r.w) * r.h * 4;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
@@ -85,8 +91,8 @@ void SdlHost::present() {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
-        if constexpr (HOST_LOG) logpresent(static_cast<long>(rects.size()), bytes);
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
+        if constexpr (HOST_LOG) logpresent(count, bytes);
     }
 }
 
