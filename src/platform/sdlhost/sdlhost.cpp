@@ -87,6 +87,7 @@ bool SdlHost::displayavailable(std::string& reason) {
                 mode.refresh_rate > 0)
                 refreshms = std::max(1, 1000 / mode.refresh_rate);
             findconnection();
+            findxwindow();
         }
     }
     if (!window) reason = failure;

@@ -15,6 +15,7 @@ struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace sdlhost {
@@ -63,6 +64,8 @@ class SdlHost final : public host::Host {
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
+    void findxwindow();
+    bool sendrects(const SDL_Rect* rects, int count);
 
     bool started = false;
     std::string failure;
@@ -87,6 +90,10 @@ class SdlHost final : public host::Host {
     // The window system's connection, where it can be slept on (X11).
     int connection = -1;
     void* xdisplay = nullptr;
+    unsigned long xwindow = 0; // for presenting small changes (xpresent.cpp)
+    void* xvisual = nullptr;
+    void* xgc = nullptr;
+    int xdepth = 0;
 
     int buttons = 0;
     std::vector<std::uint8_t> heldkeys; // scan codes of keys down now

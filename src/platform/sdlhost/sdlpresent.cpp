@@ -91,7 +91,8 @@ void SdlHost::present() {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
+        if (!sendrects(rects.data(), count))
+            SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
         if constexpr (HOST_LOG) logpresent(count, bytes);
     }
 }
