@@ -82,9 +82,9 @@ TEST(HueSelection, SelectingTheSameHueAgainTakesANewUndoCopy) {
     EXPECT_EQ(adapter::dac(50).red, 20);
 }
 
-class BarDrag : public ::testing::TestWithParam<int> {};
+class HueBarDrag : public ::testing::TestWithParam<int> {};
 
-TEST_P(BarDrag, DraggingTheRedBarOutOfTheObjectGivesTheEndValue) {
+TEST_P(HueBarDrag, DraggingTheRedBarOutOfTheObjectGivesTheEndValue) {
     // The press is in the middle of the bar; the pointer leaves it upwards or downwards.
     const int towardsy = GetParam() == 63 ? 0 : 199;
     const HueRun r = runhues(enter + select(50) + "drag left " + bar(0, 32) + " " +
@@ -104,9 +104,9 @@ TEST_P(BarDrag, DraggingTheRedBarOutOfTheObjectGivesTheEndValue) {
     EXPECT_EQ(r.bells(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hues, BarDrag, ::testing::Values(63, 0));
+INSTANTIATE_TEST_SUITE_P(Hues, HueBarDrag, ::testing::Values(63, 0));
 
-TEST(BarDrag, APressOnTheBarsBottomRowGivesOne) {
+TEST(HueBarDrag, APressOnTheBarsBottomRowGivesOne) {
     runhues(enter + select(50) + "click right " + points::at(BARS_X + 32 + 5, BARS_Y + 63) + "\n" +
                 points::park,
             startwith(patterncolours()));
@@ -131,7 +131,7 @@ void watchcell(std::uint32_t address, std::uint8_t mapmask) {
 
 } // namespace
 
-TEST(BarDrag, TheHueMapCellChangesColourWithoutBeingRedrawn) {
+TEST(HueBarDrag, TheHueMapCellChangesColourWithoutBeingRedrawn) {
     adapter::watchwrites(watchcell);
     const HueRun r = runhues(enter + select(50) + points::park + "shot before.png\n" +
                                  "drag left " + bar(0, 32) + " " + points::at(BARS_X + 16, 0) +
@@ -185,11 +185,11 @@ void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.name;
 }
 
-class FixedColours : public ::testing::TestWithParam<Refusal> {};
+class HueFixedColours : public ::testing::TestWithParam<Refusal> {};
 
 } // namespace
 
-TEST_P(FixedColours, AChangeToTheTopRowIsRefusedWithTheBellAndChangesNothing) {
+TEST_P(HueFixedColours, AChangeToTheTopRowIsRefusedWithTheBellAndChangesNothing) {
     const HueRun r = runhues(enter + GetParam().steps + points::park, startwith(patterncolours()));
     EXPECT_EQ(r.run.message, FIXED);
     EXPECT_EQ(r.bells(), 1);
@@ -198,7 +198,7 @@ TEST_P(FixedColours, AChangeToTheTopRowIsRefusedWithTheBellAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hues, FixedColours,
+    Hues, HueFixedColours,
     ::testing::Values(
         Refusal{"PlacingIntoTheTopRow", "click right " + cell(5) + "\n"},
         Refusal{"PlacingAFixedHueIntoTheTopRow", select(3) + "click right " + cell(5) + "\n"},

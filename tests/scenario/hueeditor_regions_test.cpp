@@ -22,6 +22,8 @@ using huetesting::runhues;
 using huetesting::startwith;
 using namespace huepoints;
 
+namespace {
+
 struct BlendCase {
     const char* name;
     int first; // the region's corners
@@ -34,9 +36,11 @@ void PrintTo(const BlendCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Blend : public ::testing::TestWithParam<BlendCase> {};
+} // namespace
 
-TEST_P(Blend, RunsFromTheTopLeftHueAndKeepsTheBottomRightOne) {
+class HueBlend : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(HueBlend, RunsFromTheTopLeftHueAndKeepsTheBottomRightOne) {
     const BlendCase& c = GetParam();
     colours start = patterncolours();
     // The corners hold the ends of the runs; the entries between hold anything.
@@ -58,7 +62,7 @@ TEST_P(Blend, RunsFromTheTopLeftHueAndKeepsTheBottomRightOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hues, Blend,
+    Hues, HueBlend,
     ::testing::Values(
         // Step 10 up, -10 down and 2.5 (rising runs round down).
         BlendCase{"FourHuesInARow",
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"TwoHues", 200, 201, {200, 201}, {{7, 50}, {0, 63}, {40, 20}}}),
     [](const ::testing::TestParamInfo<BlendCase>& p) { return std::string(p.param.name); });
 
-TEST(Blend, WithASingleHueSelectedDoesNothingAndShowsNothing) {
+TEST(HueBlend, WithASingleHueSelectedDoesNothingAndShowsNothing) {
     const HueRun r =
         runhues(enter + select(50) + "key b\n" + points::park, startwith(patterncolours()));
     EXPECT_TRUE(holds(patterncolours()));
@@ -91,6 +95,8 @@ TEST(Blend, WithASingleHueSelectedDoesNothingAndShowsNothing) {
     EXPECT_EQ(r.run.message, standingprompt) << "the key took the hue message away";
     EXPECT_EQ(r.bells(), 0);
 }
+
+namespace {
 
 // The components 0, 1, 9, 10, 11 and 63 in two hues, and what the printed
 // tables make of them.
@@ -106,9 +112,11 @@ void PrintTo(const TableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DimAndBright : public ::testing::TestWithParam<TableCase> {};
+} // namespace
 
-TEST_P(DimAndBright, ChangeEveryComponentOfTheSelectionThroughTheTable) {
+class HueDimAndBright : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(HueDimAndBright, ChangeEveryComponentOfTheSelectionThroughTheTable) {
     const TableCase& c = GetParam();
     colours start = patterncolours();
     start[100] = {0, 1, 9};
@@ -124,7 +132,7 @@ TEST_P(DimAndBright, ChangeEveryComponentOfTheSelectionThroughTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hues, DimAndBright,
+    Hues, HueDimAndBright,
     ::testing::Values(
         TableCase{"Dim", "key d\n", {0, 0, 8}, {9, 9, 57}, "r= 0, g= 0, b= 8 to r= 9, g= 9, b=57"},
         TableCase{
@@ -141,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "r= 0, g= 1, b= 9 to r= 9, g=10, b=57"}),
     [](const ::testing::TestParamInfo<TableCase>& p) { return std::string(p.param.name); });
 
-TEST(DimAndBright, ASingleHueChangesAloneAndItsMessageShows) {
+TEST(HueDimAndBright, ASingleHueChangesAloneAndItsMessageShows) {
     colours start = patterncolours();
     start[100] = {0, 1, 9};
     const HueRun r = runhues(enter + select(100) + "key r\n" + points::park, startwith(start));
@@ -152,7 +160,7 @@ TEST(DimAndBright, ASingleHueChangesAloneAndItsMessageShows) {
     EXPECT_EQ(barheight(r.run, 0), 1);
 }
 
-TEST(DimAndBright, DimOfARegionTouchingTheTopRowIsRefusedAsAWhole) {
+TEST(HueDimAndBright, DimOfARegionTouchingTheTopRowIsRefusedAsAWhole) {
     // From cell (2, 0) to cell (5, 3): the region's lower entries are free.
     const HueRun r = runhues(enter + region(2, 3 * 16 + 5) + "key d\n" + points::park,
                              startwith(patterncolours()));
@@ -161,7 +169,7 @@ TEST(DimAndBright, DimOfARegionTouchingTheTopRowIsRefusedAsAWhole) {
     EXPECT_EQ(r.bells(), 1);
 }
 
-TEST(Blend, TheRunReachesTheSavedDataFile) {
+TEST(HueBlend, TheRunReachesTheSavedDataFile) {
     colours start = patterncolours();
     start[64] = {0, 40, 0};
     start[67] = {40, 0, 10};

@@ -28,14 +28,18 @@ using testsupport::Scenario;
 using testsupport::ScenarioOptions;
 using namespace huepoints;
 
+namespace {
+
 struct EnterCase {
     int colour;
     int hue;
 };
 
-class Entering : public ::testing::TestWithParam<EnterCase> {};
+} // namespace
 
-TEST_P(Entering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
+class HueEntering : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(HueEntering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
     const EnterCase& c = GetParam();
     const HueRun r = runhues(points::dismiss + "click left " + points::colourcell(c.colour) +
                                  "\nkey h\n" + points::park,
@@ -51,15 +55,17 @@ TEST_P(Entering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
     EXPECT_EQ(r.run.message, message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hues, Entering,
+INSTANTIATE_TEST_SUITE_P(Hues, HueEntering,
                          ::testing::Values(EnterCase{5, 16}, EnterCase{200, 200},
                                            EnterCase{16, 16}));
 
-TEST(Entering, TheTileEditorsHuesItemEntersToo) {
+TEST(HueEntering, TheTileEditorsHuesItemEntersToo) {
     runscenario(points::dismiss + "click left " + points::mainitem(6) + "\n" + points::park);
     EXPECT_EQ(curscreen, CS_HUEEDITOR);
     EXPECT_EQ(curhue, 16);
 }
+
+namespace {
 
 struct LeaveCase {
     const char* name;
@@ -70,9 +76,11 @@ void PrintTo(const LeaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Leaving : public ::testing::TestWithParam<LeaveCase> {};
+} // namespace
 
-TEST_P(Leaving, TheCurrentHueBecomesTheTileEditorsColour) {
+class HueLeaving : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(HueLeaving, TheCurrentHueBecomesTheTileEditorsColour) {
     const HueRun r =
         runhues(enter + select(77) + GetParam().steps + points::park, startwith(patterncolours()));
     EXPECT_EQ(curscreen, CS_TILEEDITOR);
@@ -84,17 +92,17 @@ TEST_P(Leaving, TheCurrentHueBecomesTheTileEditorsColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hues, Leaving,
+    Hues, HueLeaving,
     ::testing::Values(LeaveCase{"KeyT", "key t\n"},
                       LeaveCase{"TilesItem", "click left " + menuitem(0) + "\n"}),
     [](const ::testing::TestParamInfo<LeaveCase>& p) { return std::string(p.param.name); });
 
-TEST(Leaving, AFixedHueSelectedLastIsHandedOnToo) {
+TEST(HueLeaving, AFixedHueSelectedLastIsHandedOnToo) {
     runscenario(enter + select(3) + "key t\n" + points::park);
     EXPECT_EQ(curcolour, 3);
 }
 
-TEST(Leaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
+TEST(HueLeaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
     runscenario(enter + select(77) + "key p\n" + points::park);
     EXPECT_EQ(curscreen, CS_MAPEDITOR);
     EXPECT_EQ(curcolour, 77);
@@ -137,9 +145,9 @@ int strays(const Scenario& run, const std::vector<area>& areas) {
 // The pointer, parked at the bottom right.
 constexpr area pointerarea = {310, 190, 319, 199};
 
-class Arrangement : public ::testing::TestWithParam<const char*> {};
+class HueArrangement : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Arrangement, ObjectsSitAtTheirPlacesAndNothingElseIsOnTheScreen) {
+TEST_P(HueArrangement, ObjectsSitAtTheirPlacesAndNothingElseIsOnTheScreen) {
     ScenarioOptions options;
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run = runscenario(enter + points::park, options);
@@ -162,7 +170,7 @@ TEST_P(Arrangement, ObjectsSitAtTheirPlacesAndNothingElseIsOnTheScreen) {
               0);
 }
 
-TEST_P(Arrangement, LeavingGivesBackTheTileEditorAsItWas) {
+TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
     ScenarioOptions options;
     if (*GetParam()) options.args = {GetParam()};
     // Colour 40 first, so that coming back changes no colour.
@@ -183,7 +191,7 @@ TEST_P(Arrangement, LeavingGivesBackTheTileEditorAsItWas) {
     EXPECT_EQ(curscreen, CS_TILEEDITOR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hues, Arrangement, ::testing::Values("", "/8"), tilesizename);
+INSTANTIATE_TEST_SUITE_P(Hues, HueArrangement, ::testing::Values("", "/8"), tilesizename);
 
 namespace {
 
@@ -193,7 +201,7 @@ const std::string mapmenuhues = "click left 72 182\n";
 
 } // namespace
 
-TEST_P(Arrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
+TEST_P(HueArrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
     ScenarioOptions options;
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run =
@@ -206,7 +214,7 @@ TEST_P(Arrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
               0);
 }
 
-TEST_P(Arrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
+TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
     ScenarioOptions options;
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run =
