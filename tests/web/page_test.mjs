@@ -10,8 +10,10 @@ import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {decodepng} from './png.mjs';
+import {loadfont, showstext} from './text.mjs';
 
 const SITE = path.resolve(process.argv[2] || 'build-web/site');
+const FONT = loadfont(new URL('../../src/platform/adapter/font8x8.cpp', import.meta.url));
 const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
 const IDLE_SETTLE_MS = 3000;
 const IDLE_WINDOW_MS = 10000;
@@ -20,7 +22,19 @@ const BLACK = [0, 0, 0];
 const BLUE = [0, 0, 170];
 const WHITE = [255, 255, 255];
 const YELLOW = [255, 255, 85]; // the Main Menu's items
+const LIGHTGREEN = [85, 255, 85]; // messages
+const MESSAGELINE = [185, 199];
 const MENU = [226, 2];
+const GREEN = [0, 170, 0];
+const YES = [130, 104]; // in the Yes of a question in the middle of the screen
+const MAPMENU = [2, 180]; // the Map Menu's items, below the map
+const OVERVIEW = [16, 16]; // the overview's corner: one pixel a map cell
+const BIGMAP = [40, 30];
+
+// Screen pixel of tile pixel (2, 3), where the dot is, in map view cell (c, r).
+function mapdot(c, r) {
+  return [c * 16 + 2, r * 16 + 3];
+}
 
 // The Edit Tile's cell of tile pixel (x, y), with cells of 4 screen pixels
 // (8 with 8-pixel tiles), from (124, 0).
@@ -32,6 +46,21 @@ function editcell(x, y, cell = 4) {
 // 16-byte header, the 15-byte tiles header, then the tiles.
 function tilebyte(t, x, y, size = 16) {
   return 16 + 15 + t * size * size + y * size + x;
+}
+
+// The map section of a data file with all three sections: after the
+// 16-byte header, "TILES" with width, height and count (3 characters each)
+// and "*", then the tiles; then "MAP" with columns and rows (4 each), "*"
+// and the cells.
+function mapsection(file) {
+  const number = (at, size) => Number(file.toString('latin1', at, at + size).trim());
+  assert.equal(file.toString('latin1', 16, 21), 'TILES');
+  const tiles = number(21, 3) * number(24, 3) * number(27, 3);
+  const at = 16 + 15 + tiles;
+  assert.equal(file.toString('latin1', at, at + 3), 'MAP');
+  assert.equal(file.toString('latin1', at + 11, at + 12), '*');
+  const cols = number(at + 3, 4), rows = number(at + 7, 4);
+  return {cols, rows, cells: file.subarray(at + 12, at + 12 + cols * rows)};
 }
 
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
@@ -127,6 +156,12 @@ class Screen {
         return image.rgb(Math.floor((x + 0.5) * sx), Math.floor((y + 0.5) * sy));
       },
     };
+  }
+
+  // Whether the message line shows text.
+  async says(text) {
+    const s = await this.shot();
+    return showstext(FONT, s.at, text, LIGHTGREEN, BLUE, MESSAGELINE[0], MESSAGELINE[1]);
   }
 
   async shows(x, y, colour) {
@@ -235,6 +270,7 @@ async function main() {
 
     await page.keyboard.press('f');
     await page.keyboard.press('s');
+    await until('the report', () => screen.says('save completed'));
     await waitstored(page, 'tiles.dat');
     const saved = await download(page, downloads, 'tiles.dat');
     assert.equal(saved.toString('latin1', 0, 7), 'MOSARIX');
@@ -258,6 +294,60 @@ async function main() {
     await until('the saved dot', () => screen.shows(dx, dy, WHITE));
     step('after a reload the folder is still there and the program loads the dot');
 
+    // The map editor: the cluster (tiles 1 2 3 4 / 7 8 9 10 ...) goes where the
+    // right button presses; tile 1 shows the dot.
+    const [mx, my] = mapdot(3, 2);
+    await page.keyboard.press('p');
+    await until('the map editor', () => screen.shows(...MAPMENU, YELLOW));
+    assert.deepEqual((await screen.shot()).at(mx, my), BLACK, 'an empty map');
+    await screen.click('right', 3 * 16 + 8, 2 * 16 + 8);
+    await until('the cluster on the map', () => screen.shows(mx, my, WHITE));
+    const placed = await screen.shot();
+    assert.deepEqual(placed.at(mx + 16, my), BLACK, 'tile 2 beside it has no dot');
+    assert.deepEqual(placed.at(mx, my + 16), BLACK, 'nor tile 7 below it');
+    step('p shows the map; a right press places the cluster there');
+
+    // A larger map through the overview: a right drag from its corner to
+    // cell (40, 30), confirmed with y; a left press goes back to the map.
+    await page.keyboard.press('w');
+    await until('the overview', async () => !(await screen.shows(...MAPMENU, YELLOW)));
+    await screen.move(OVERVIEW[0] + 2, OVERVIEW[1] + 2);
+    await page.mouse.down({button: 'right'});
+    await screen.move(OVERVIEW[0] + BIGMAP[0], OVERVIEW[1] + BIGMAP[1]);
+    await page.mouse.up({button: 'right'});
+    await until('the question', () => screen.shows(...YES, GREEN));
+    await page.keyboard.press('y');
+    await until('the question to close', async () => !(await screen.shows(...YES, GREEN)));
+    await screen.click('left', OVERVIEW[0], OVERVIEW[1]);
+    await until('the map editor again', () => screen.shows(mx, my, WHITE));
+
+    // The pointer held on the edge while the mouse is right of the canvas:
+    // the view scrolls and the placed dot moves left; m takes it home.
+    const box = await screen.box();
+    await page.mouse.move(box.left + box.width + 40, box.top + box.height / 3, {steps: 6});
+    await until('the view to scroll', async () => !(await screen.shows(mx, my, WHITE)));
+    await screen.move(160, 100);
+    await sleep(300);
+    assert.notDeepEqual((await screen.shot()).at(mx, my), WHITE, 'the view stays where it went');
+    await page.keyboard.press('m');
+    await until('the view at home', () => screen.shows(mx, my, WHITE));
+    step('the overview makes the map larger; the mouse outside the canvas scrolls it');
+
+    await page.keyboard.press('t');
+    await until('the tile editor', () => screen.shows(...MENU, YELLOW));
+    await page.keyboard.press('f');
+    await page.keyboard.press('s');
+    await until('the question', () => screen.shows(...YES, GREEN));
+    await page.keyboard.press('y'); // overwrite the file
+    await until('the report', () => screen.says('save completed'));
+    await waitstored(page, 'tiles.dat');
+    const map = mapsection(await download(page, downloads, 'tiles.dat'));
+    assert.deepEqual([map.cols, map.rows], BIGMAP);
+    const cell = (c, r) => map.cells[r * map.cols + c];
+    assert.deepEqual([cell(2, 2), cell(3, 2), cell(4, 2), cell(6, 2), cell(7, 2)], [0, 1, 2, 4, 0]);
+    assert.deepEqual([cell(3, 3), cell(6, 5), cell(3, 6)], [7, 22, 0]);
+    step('saved again: the data file holds the larger map with the cluster in it');
+
     await page.keyboard.press('f');
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
@@ -278,6 +368,7 @@ async function main() {
     await until('the dot', () => screen.shows(ex, ey, WHITE));
     await page.keyboard.press('f');
     await page.keyboard.press('s');
+    await until('the report', () => screen.says('save completed'));
     await waitstored(page, 'small.dat');
     const small = await download(page, downloads, 'small.dat');
     assert.equal(small.toString('latin1', 16, 23), 'TILES8 ', 'eight-pixel tiles');
@@ -294,6 +385,9 @@ async function main() {
     await until('the title box', () => screen.shows(160, 100, BLUE));
     await page.keyboard.press('x');
     await until('the editor', () => screen.shows(...MENU, YELLOW));
+    // small.dat has 8 x 8 tiles and this run 16 x 16 ones.
+    await until('the load report', () => screen.says('error loading tiles'));
+    step('a data file that does not fit gets the program\'s own message');
     // The pointer starts at (160, 100); File is at (223-270, 0-9).
     for (let i = 0; i < 22; ++i) await page.keyboard.press('ArrowRight');
     for (let i = 0; i < 32; ++i) await page.keyboard.press('ArrowUp');
