@@ -27,12 +27,30 @@ def edit(x, y):
     return EDIT_X + x * EDIT_CELL + 2, EDIT_Y + y * EDIT_CELL + 2
 
 
-def paint(x0, x1, y):
-    a, b = edit(x0, y), edit(x1, y)
-    if x0 == x1:
+def stroke(a, b):
+    """The right button from screen point a to b: one click when they meet."""
+    if a == b:
         steps.append(f"click right {a[0]} {a[1]}")
     else:
         steps.append(f"drag right {a[0]} {a[1]} {b[0]} {b[1]}")
+
+
+def runs(row, value):
+    """(first, last) of each run of value in row."""
+    x = 0
+    while x < len(row):
+        if row[x] != value:
+            x += 1
+            continue
+        end = x
+        while end + 1 < len(row) and row[end + 1] == value:
+            end += 1
+        yield x, end
+        x = end + 1
+
+
+def mapcell(x, y):
+    return x * MAP_CELL + MAP_CELL // 2, y * MAP_CELL + MAP_CELL // 2
 
 
 def choosetile(n):
@@ -47,16 +65,8 @@ def drawtile(n, pixels):
     for c in sorted({c for row in grid for c in row}):
         colour(c)
         for y, row in enumerate(grid):
-            x = 0
-            while x < 16:
-                if row[x] != c:
-                    x += 1
-                    continue
-                end = x
-                while end + 1 < 16 and row[end + 1] == c:
-                    end += 1
-                paint(x, end, y)
-                x = end + 1
+            for x0, x1 in runs(row, c):
+                stroke(edit(x0, y), edit(x1, y))
 
 
 PALETTE = {'k': BLACK, 'b': BLUE, 'g': GREEN, 'c': CYAN, 'r': RED, 'n': BROWN, 'l': LIGHTGREY,
@@ -133,20 +143,8 @@ if "--tiles-only" not in sys.argv:
         choosetile(int(tile))
         steps.append("key p")
         for y, row in enumerate(MAP):
-            x = 0
-            while x < 20:
-                if row[x] != tile:
-                    x += 1
-                    continue
-                end = x
-                while end + 1 < 20 and row[end + 1] == tile:
-                    end += 1
-                cy = y * MAP_CELL + MAP_CELL // 2
-                if x == end:
-                    steps.append(f"click right {x * MAP_CELL + 8} {cy}")
-                else:
-                    steps.append(f"drag right {x * MAP_CELL + 8} {cy} {end * MAP_CELL + 8} {cy}")
-                x = end + 1
+            for x0, x1 in runs(row, tile):
+                stroke(mapcell(x0, y), mapcell(x1, y))
 
     # The map grows to 4 x 4 views through the overview, each view a copy of
     # the first, placed from the buffer; then trees and flowers here and there.
@@ -176,9 +174,9 @@ if "--tiles-only" not in sys.argv:
         for bx in range(BLOCKS):
             viewat(bx, by)
             for source in [(7, 1), (15, 2)]:  # a tree, then flowers: the current tile
-                steps.append(f"click left {source[0] * MAP_CELL + 8} {source[1] * MAP_CELL + 8}")
+                steps.append("click left %d %d" % mapcell(*source))
                 for x, y in rng.sample(grass, 3):
-                    steps.append(f"click right {x * MAP_CELL + 8} {y * MAP_CELL + 8}")
+                    stroke(mapcell(x, y), mapcell(x, y))
             steps.append("key w")
     viewat(0, 0)
     steps.append("key m")
