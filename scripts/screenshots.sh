@@ -11,9 +11,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 cp "$root/examples/example.dat" "$work/example.dat"
-# An outside program's PCX picture for the import screens: the example's map.
+# An outside program's PCX picture for the import screens: a corner of the
+# example's map, small enough to import.
 "$build/mosarix-tool" render "$work/example.dat" "$work/map.png"
-convert "$work/map.png" "$work/landscape.pcx"
+convert "$work/map.png" -crop 256x160+0+0 +repage -type Palette "$work/landscape.pcx"
 
 # shot NAME STEPS...: runs the steps after the title box, shoots, and ends.
 shot() {
@@ -42,3 +43,8 @@ shot help "click left 259 96" "move 150 30" "key F1"
 shot mapeditor "key p" "move 200 100"
 shot overview "key p" "key w" "move 60 40"
 shot hueeditor "key h" "click left 59 85" "move 200 150"
+importlandscape=("key f" "key i")
+for _ in $(seq 10); do importlandscape+=("key Backspace"); done
+importlandscape+=("type landscape.pcx" "key Enter")
+shot pcximage "${importlandscape[@]}" "move 290 180"
+shot pcxtiles "${importlandscape[@]}" "drag left 16 32 80 80" "click right 200 72" "move 204 76"
