@@ -376,3 +376,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PcxHelp{"Picture", "move 50 40\n", "[PCX Image]"},
                       PcxHelp{"TilesPage", "drag left 10 10 26 26\nmove 150 100\n", "[PCX Tiles]"}),
     [](const ::testing::TestParamInfo<PcxHelp>& param) { return std::string(param.param.name); });
+
+TEST(PcxScreens, ClosingTheWindowOnThePictureAfterAPlacingAsksFirst) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
+    // Placed on the tiles page, back on the picture, then the close request;
+    // the script ends while the question waits.
+    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
+                                         "drag left 10 10 26 26\nclick right 24 24\n"
+                                         "click left 24 24\nclose\nwait 2\n",
+                                     in(fixture));
+    EXPECT_TRUE(run.scriptended);
+    EXPECT_EQ(showpage, 1) << "asked over the picture";
+    EXPECT_EQ(run.pixel(108, 98), 2) << "the Yes button of \"Really Quit ?\"";
+    EXPECT_EQ(run.pixel(162, 98), 12) << "the No button";
+}
