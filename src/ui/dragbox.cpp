@@ -27,9 +27,12 @@ void initdragbox(dragbox* box, object* owner, int cols, int rows, int style, int
 void drawdragbox(dragbox* box, int show) {
     const bool hides = box->style == DB_HIDEPOINTER;
     if (!show && hides) hidepointer();
-    setplotmode(PLOT_XOR);
-    drawframe(box->left, box->top, box->right, box->bottom, box->colour);
-    setplotmode(PLOT_COPY);
+    // A box of no cells in a direction has no frame to draw.
+    if (box->right >= box->left && box->bottom >= box->top) {
+        setplotmode(PLOT_XOR);
+        drawframe(box->left, box->top, box->right, box->bottom, box->colour);
+        setplotmode(PLOT_COPY);
+    }
     if (show && hides) showpointer();
 }
 

@@ -390,3 +390,19 @@ TEST(PcxScreens, ClosingTheWindowOnThePictureAfterAPlacingAsksFirst) {
     EXPECT_EQ(run.pixel(108, 98), 2) << "the Yes button of \"Really Quit ?\"";
     EXPECT_EQ(run.pixel(162, 98), 12) << "the No button";
 }
+
+TEST(PcxScreens, ASelectionNoTileWideHasNoFrameAndPlacesNothing) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
+    // A press within one tile of the picture's right edge; then the pointer
+    // over the tiles page's first column, and a right press there.
+    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
+                                         "click left 95 40\nmove 8 50\nclick right 8 50\n"
+                                         "move 9 51\nwait 1\n",
+                                     in(fixture));
+    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    EXPECT_TRUE(run.filled(305, 33, 319, 47, 0)) << "no frame beside the screen's edge";
+    EXPECT_TRUE(run.filled(305, 49, 319, 63, 0));
+    for (int t = 0; t < 256; ++t)
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(tileset[t][i], 0) << "tile " << t;
+}
