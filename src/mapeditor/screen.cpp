@@ -19,6 +19,7 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screen.h"
+#include "ui/screenlinks.h"
 
 namespace {
 
@@ -101,8 +102,12 @@ void leavemapeditor() {
 }
 
 void buffertocluster() {
-    clustercols = std::clamp(std::min(bufcols, clustermaxcols), 1, clustermaxcols);
-    clusterrows = std::clamp(std::min(bufrows, clustermaxrows), 1, clustermaxrows);
+    const int columns = std::clamp(std::min(bufcols, clustermaxcols), 1, clustermaxcols);
+    const int rows = std::clamp(std::min(bufrows, clustermaxrows), 1, clustermaxrows);
+    // The Cluster object takes the new size too (hidden now, it draws nothing).
+    if (sizecluster) sizecluster(columns, rows);
+    clustercols = columns;
+    clusterrows = rows;
     for (int i = 0; i < clustercols; ++i)
         for (int j = 0; j < clusterrows; ++j)
             cluster[i][j] = mapbuffer[j * bufcols + i];
