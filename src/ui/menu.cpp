@@ -158,13 +158,17 @@ int popupmenu(menu* m) {
         if (result != MENU_KEEPOPEN) break;
     }
 
-    if (isshown(ob)) {
+    // A callback that took the menu down has switched the screen.
+    const bool switched = !isshown(ob);
+    if (!switched) {
         hideobject(ob);
         closepopup(&saved.p);
     }
     // The saved pixels are released on every way out, also when a callback
-    // already took the menu down (a screen switch) and they must not be put back.
-    currentobject = savedcurrent;
+    // already took the menu down and they must not be put back. After a
+    // switch the remembered object is the old screen's: F1 must not show its
+    // help, so none is current until the next event.
+    currentobject = switched ? nullptr : savedcurrent;
     return result;
 }
 

@@ -406,3 +406,16 @@ TEST(PcxScreens, ASelectionNoTileWideHasNoFrameAndPlacesNothing) {
         for (int i = 0; i < 256; ++i)
             ASSERT_EQ(tileset[t][i], 0) << "tile " << t;
 }
+
+TEST(PcxScreens, FOneRightAfterTheImportShowsNoHelpOfTheTileEditor) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 3);
+    // The Main Menu's File item clicked, Import chosen by its key, and F1
+    // before the pointer moves: the pointer is still where the Main Menu was.
+    const Scenario run = runscenario(points::dismiss + points::click("left", points::mainitem(0)) +
+                                         "key i\nkey Enter\nkey F1\nwait 1\n",
+                                     in(fixture));
+    EXPECT_TRUE(onthepicture());
+    EXPECT_EQ(run.message, "click to continue...");
+    EXPECT_NE(std::string(helptext(currentobject)).rfind("[Main Menu]", 0), 0u)
+        << helptext(currentobject);
+}
