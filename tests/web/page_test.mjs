@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import {decodepng} from './png.mjs';
@@ -17,6 +18,7 @@ const FONT = loadfont(new URL('../../src/platform/adapter/font8x8.cpp', import.m
 const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
 const IDLE_SETTLE_MS = 3000;
 const IDLE_WINDOW_MS = 10000;
+const EDITOR_IDLE_MS = 5000;
 
 const BLACK = [0, 0, 0];
 const BLUE = [0, 0, 170];
@@ -112,6 +114,31 @@ function countcallbacks() {
   }
 }
 
+// After the page has settled, how much work its main thread does in the
+// next milliseconds without input: the DevTools protocol's figures, and the
+// timer and animation-frame callbacks, of which there must be none.
+async function idle(page, milliseconds, what) {
+  await sleep(IDLE_SETTLE_MS);
+  const before = await page.metrics();
+  const callsbefore = await page.evaluate(() => window.callbacksrun);
+  await sleep(milliseconds);
+  const after = await page.metrics();
+  const calls = (await page.evaluate(() => window.callbacksrun)) - callsbefore;
+  const ms = key => ((after[key] - before[key]) * 1000).toFixed(2);
+  console.log('# idle ' + milliseconds / 1000 + ' s ' + what + ': TaskDuration ' + ms('TaskDuration') +
+              ' ms, ScriptDuration ' + ms('ScriptDuration') + ' ms, timer and frame callbacks ' + calls);
+  assert.equal(calls, 0, 'no timer or frame callback while idle ' + what);
+}
+
+// The sizes of the page's program files, as served and compressed.
+function filesizes() {
+  const sizes = ['mosarix.js', 'mosarix.wasm', 'page.js'].map(name => {
+    const data = fs.readFileSync(path.join(SITE, name));
+    return name + ' ' + data.length + ' bytes (gzip ' + zlib.gzipSync(data, {level: 9}).length + ')';
+  });
+  console.log('# page files: ' + sizes.join(', '));
+}
+
 class Screen {
   constructor(page) {
     this.page = page;
@@ -192,6 +219,7 @@ async function download(page, downloads, name) {
 const pageerrors = [];
 
 async function main() {
+  filesizes();
   const server = http.createServer(serve);
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   const url = 'http://127.0.0.1:' + server.address().port + '/';
@@ -233,17 +261,7 @@ async function main() {
     step('scale ' + b.scale + ', centred, crisp; screenshot pixels of the title box');
 
     // Idle: the title box waits for a key; nothing may run in the meantime.
-    await sleep(IDLE_SETTLE_MS);
-    const before = await page.metrics();
-    const callsbefore = await page.evaluate(() => window.callbacksrun);
-    await sleep(IDLE_WINDOW_MS);
-    const after = await page.metrics();
-    const callsafter = await page.evaluate(() => window.callbacksrun);
-    const ms = key => ((after[key] - before[key]) * 1000).toFixed(2);
-    console.log('# idle ' + IDLE_WINDOW_MS / 1000 + ' s with the title box up: TaskDuration ' +
-                ms('TaskDuration') + ' ms, ScriptDuration ' + ms('ScriptDuration') +
-                ' ms, timer and frame callbacks ' + (callsafter - callsbefore));
-    assert.equal(callsafter - callsbefore, 0, 'no timer or frame callback while idle');
+    await idle(page, IDLE_WINDOW_MS, 'with the title box up');
     step('idle: no timer or animation-frame callback ran in 10 s');
 
     await page.keyboard.press('x');
@@ -256,6 +274,10 @@ async function main() {
     const drawn = await screen.shot();
     assert.deepEqual(drawn.at(...editcell(3, 3)), BLACK, 'the cell beside it');
     step('a right click draws a dot in the Edit Tile');
+
+    // The editor's main loop polls; with no input it waits in the browser.
+    await idle(page, EDITOR_IDLE_MS, 'in the tile editor');
+    step('idle in the editor: no timer or animation-frame callback ran');
 
     await screen.move(160, 40);
     await page.keyboard.press('F1');
