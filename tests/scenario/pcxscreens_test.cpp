@@ -10,6 +10,7 @@
 
 #include "display/video.h"
 #include "document/document.h"
+#include "pcx/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "support/pcxscenario.h"
@@ -418,4 +419,20 @@ TEST(PcxScreens, FOneRightAfterTheImportShowsNoHelpOfTheTileEditor) {
     EXPECT_EQ(run.message, "click to continue...");
     EXPECT_NE(std::string(helptext(currentobject)).rfind("[Main Menu]", 0), 0u)
         << helptext(currentobject);
+}
+
+TEST(PcxScreens, InKeyboardModeTheArrowsMoveThePointerAndAltSelects) {
+    const auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 3);
+    ScenarioOptions options = in(fixture);
+    options.args = {"/k"};
+    // The arrows are no keys that leave; Alt pressed and let go on the
+    // picture chooses one tile and brings up the tiles page.
+    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
+                                         "down Right\nwait 5\nup Right\nwait 1\n"
+                                         "down Alt\nwait 1\nup Alt\nwait 1\n",
+                                     options);
+    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    EXPECT_EQ(pcxcols, 1);
+    EXPECT_EQ(pcxrows, 1);
+    EXPECT_GT(pcxleft, 160) << "the arrow moved the pointer";
 }
