@@ -1,5 +1,6 @@
 #include "platform/sdlhost/hostlog.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,7 +30,9 @@ void loginput(const char* what, long a, long b) {
 
 void logpresent(long rects, long bytes) {
     char line[64];
-    writeline(line, std::snprintf(line, sizeof line, "present %ld %ld\n", rects, bytes),
+    writeline(line,
+              std::snprintf(line, sizeof line, "present %ld %ld %llu\n", rects, bytes,
+                            static_cast<unsigned long long>(SDL_GetTicks64())),
               sizeof line);
 }
 

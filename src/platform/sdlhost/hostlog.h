@@ -11,7 +11,8 @@ inline constexpr bool HOST_LOG = true;
 inline constexpr bool HOST_LOG = false;
 #endif
 
-// "input WHAT A B" or "present RECTS BYTES", one line, written at once.
+// "input WHAT A B" or "present RECTS BYTES MS" (MS: milliseconds since SDL
+// started), one line, written at once.
 void loginput(const char* what, long a, long b);
 void logpresent(long rects, long bytes);
 
