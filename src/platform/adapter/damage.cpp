@@ -31,14 +31,22 @@ std::uint64_t changecount() {
     return detail::state().changes;
 }
 
-Damage takedamage() {
+const Damage& damage() {
+    return detail::state().damage;
+}
+
+void cleardamage() {
     Damage& d = detail::state().damage;
-    const Damage taken = d;
     for (int row = std::max(d.firstrow, 0); row <= d.lastrow; ++row)
         d.fetches[row] = Damage::Row{};
     d.firstrow = SCREEN_HEIGHT;
     d.lastrow = -1;
     d.wholeframe = false;
+}
+
+Damage takedamage() {
+    const Damage taken = damage();
+    cleardamage();
     return taken;
 }
 

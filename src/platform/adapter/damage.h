@@ -31,6 +31,9 @@ struct Damage {
     }
 };
 Damage takedamage();
+// The same without the copy: the record as it stands, then cleared.
+const Damage& damage();
+void cleardamage();
 
 namespace detail {
 

@@ -21,12 +21,12 @@ struct Run {
 };
 constexpr int MOST_RUNS = (ROW_FETCHES + 1) / 2;
 struct Runs {
-    std::array<Run, MOST_RUNS> run;
-    int count = 0;
+    std::array<Run, MOST_RUNS> run; // the first count are set
+    int count;
 };
 
-Runs runs(const adapter::Damage::Row& row) {
-    Runs found;
+void findruns(const adapter::Damage::Row& row, Runs& found) {
+    found.count = 0;
     for (int f = 0; f < ROW_FETCHES; ++f) {
         if (!fetchchanged(row, f)) continue;
         int last = f;
@@ -35,7 +35,6 @@ Runs runs(const adapter::Damage::Row& row) {
         found.run[static_cast<std::size_t>(found.count++)] = Run{f, last};
         f = last;
     }
-    return found;
 }
 
 Area bounds(const std::vector<Area>& areas) {
@@ -65,17 +64,21 @@ void Changes::add(const adapter::Damage& damage) {
 std::vector<Area> Changes::areas() const {
     if (whole) return {Area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}};
     std::vector<Area> done;
-    // Rectangles that reach the row above, and those that reach this row.
-    std::array<Area, MOST_RUNS> open{}, next{};
+    // Rectangles that reach the row above, and those that reach this row
+    // (the first `opened` and `continued` of each are set).
+    std::array<Area, MOST_RUNS> first, second;
+    std::array<Area, MOST_RUNS>* open = &first;
+    std::array<Area, MOST_RUNS>* next = &second;
     int opened = 0;
+    Runs found;
     for (int row = std::max(firstrow, 0); row <= lastrow; ++row) {
-        const Runs found = runs(fetches[row]);
+        findruns(fetches[row], found);
         int continued = 0;
         for (int i = 0; i < found.count; ++i) {
             const Run& run = found.run[static_cast<std::size_t>(i)];
             Area span{run.first * FETCH_PIXELS, row, (run.last - run.first + 1) * FETCH_PIXELS, 1};
             for (int k = 0; k < opened; ++k) {
-                Area& above = open[static_cast<std::size_t>(k)];
+                Area& above = (*open)[static_cast<std::size_t>(k)];
                 if (above.height > 0 && above.x == span.x && above.width == span.width) {
                     span = above;
                     ++span.height;
@@ -83,16 +86,16 @@ std::vector<Area> Changes::areas() const {
                     break;
                 }
             }
-            next[static_cast<std::size_t>(continued++)] = span;
+            (*next)[static_cast<std::size_t>(continued++)] = span;
         }
         for (int k = 0; k < opened; ++k)
-            if (open[static_cast<std::size_t>(k)].height > 0)
-                done.push_back(open[static_cast<std::size_t>(k)]);
-        open = next;
+            if ((*open)[static_cast<std::size_t>(k)].height > 0)
+                done.push_back((*open)[static_cast<std::size_t>(k)]);
+        std::swap(open, next);
         opened = continued;
     }
     for (int k = 0; k < opened; ++k)
-        done.push_back(open[static_cast<std::size_t>(k)]);
+        done.push_back((*open)[static_cast<std::size_t>(k)]);
     if (done.size() > MOST_AREAS) return {bounds(done)};
     return done;
 }

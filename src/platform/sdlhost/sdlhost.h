@@ -93,6 +93,7 @@ class SdlHost final : public host::Host {
     unsigned long xwindow = 0; // for presenting small changes (xpresent.cpp)
     void* xvisual = nullptr;
     void* xgc = nullptr;
+    void* ximage = nullptr; // over the window surface's pixels
     int xdepth = 0;
 
     int buttons = 0;

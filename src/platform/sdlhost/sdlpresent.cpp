@@ -31,7 +31,8 @@ void SdlHost::collectdamage() {
     const std::uint64_t count = adapter::changecount();
     if (count == lastchange) return;
     lastchange = count;
-    changes.add(adapter::takedamage());
+    changes.add(adapter::damage());
+    adapter::cleardamage();
 }
 
 void SdlHost::presentifdue() {

@@ -42,8 +42,6 @@ bool SdlHost::sendrects(const SDL_Rect* rects, int count) {
                   r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h));
     }
     XFlush(display);
-    image->data = nullptr; // the surface's, not the image's
-    XDestroyImage(image);
     return true;
 }
 
