@@ -26,8 +26,11 @@ fs::path folderof(const fs::path& path) {
 }
 
 int maketemporary(const fs::path& target, const char* tag, mode_t mode, std::string& made) {
-    std::string pattern =
-        (folderof(target) / ("." + target.filename().string() + tag + "XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += tag;
+    name += "XXXXXX";
+    const std::string pattern = (folderof(target) / name).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     int fd = ::mkstemp(buffer.data());
