@@ -11,10 +11,6 @@ namespace windowtest {
 
 namespace {
 
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
 int shellvalue(const std::string& text, const std::string& name) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
@@ -23,6 +19,61 @@ int shellvalue(const std::string& text, const std::string& name) {
 }
 
 } // namespace
+
+void pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+Placement placement(const testsupport::XServer& x, unsigned long window) {
+    const std::string geometry =
+        x.run("xdotool getwindowgeometry --shell " + std::to_string(window));
+    Placement place;
+    place.width = shellvalue(geometry, "WIDTH");
+    place.height = shellvalue(geometry, "HEIGHT");
+    place.scale = std::max(1, std::min(place.width / 320, place.height / 200));
+    place.left = shellvalue(geometry, "X") + (place.width - 320 * place.scale) / 2;
+    place.top = shellvalue(geometry, "Y") + (place.height - 200 * place.scale) / 2;
+    return place;
+}
+
+unsigned long findwindow(const testsupport::XServer& x, testsupport::Background& program,
+                         bool onlyvisible) {
+    const std::string search = std::string("xdotool search ") +
+                               (onlyvisible ? "--onlyvisible " : "") + "--name '^MOSARIX$'";
+    for (int i = 0; i < 300 && program.alive(); ++i) {
+        const std::string found = x.run(search);
+        if (!found.empty()) return std::stoul(found);
+        pause(20);
+    }
+    return 0;
+}
+
+int red(std::uint32_t c) {
+    return static_cast<int>(c >> 16 & 0xFF);
+}
+int green(std::uint32_t c) {
+    return static_cast<int>(c >> 8 & 0xFF);
+}
+int blue(std::uint32_t c) {
+    return static_cast<int>(c & 0xFF);
+}
+bool isblue(std::uint32_t c) {
+    return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
+}
+bool isgreen(std::uint32_t c) {
+    return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
+}
+bool islightred(std::uint32_t c) {
+    return red(c) > 0xE0 && green(c) > 0x40 && green(c) < 0x70 && blue(c) > 0x40 && blue(c) < 0x70;
+}
+
+bool Picture::titleboxshown() const {
+    int count = 0;
+    for (int y = 76; y <= 124; ++y)
+        for (int x = 130; x <= 270; ++x)
+            count += isblue(at(x, y));
+    return count > 3000;
+}
 
 std::uint32_t Picture::at(int x, int y) const {
     const int px = left + x * scale + scale / 2;
@@ -52,24 +103,17 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::stri
     std::vector<std::string> command{std::string(MOSARIX_BINARY_DIR) + "/mosarix"};
     command.insert(command.end(), args.begin(), args.end());
     app = std::make_unique<testsupport::Background>(command, x.display(), workdir);
-    for (int i = 0; i < 300 && windowid == 0 && app->alive(); ++i) {
-        const std::string found = x.run("xdotool search --name '^MOSARIX$'");
-        if (!found.empty())
-            windowid = std::stoul(found);
-        else
-            pause(20);
-    }
+    windowid = findwindow(x, *app);
     if (windowid != 0) measure();
 }
 
 void EditorWindow::measure() {
-    const std::string geometry =
-        x.run("xdotool getwindowgeometry --shell " + std::to_string(windowid));
-    width = shellvalue(geometry, "WIDTH");
-    height = shellvalue(geometry, "HEIGHT");
-    scale = std::max(1, std::min(width / 320, height / 200));
-    left = shellvalue(geometry, "X") + (width - 320 * scale) / 2;
-    top = shellvalue(geometry, "Y") + (height - 200 * scale) / 2;
+    const Placement place = placement(x, windowid);
+    width = place.width;
+    height = place.height;
+    scale = place.scale;
+    left = place.left;
+    top = place.top;
 }
 
 void EditorWindow::key(const std::string& name) {
@@ -123,6 +167,17 @@ bool EditorWindow::waitfor(const std::function<bool(const Picture&)>& condition,
         pause(100);
     }
     return false;
+}
+
+testing::AssertionResult pastthetitlebox(EditorWindow& editor) {
+    if (!editor.ok()) return testing::AssertionFailure() << editor.program().err();
+    editor.move(300, 190);
+    if (!editor.waitfor(&Picture::titleboxshown))
+        return testing::AssertionFailure() << "the title box";
+    editor.key("x");
+    if (!editor.waitfor([](const Picture& q) { return !q.titleboxshown(); }))
+        return testing::AssertionFailure() << "the title box stayed after a key";
+    return testing::AssertionSuccess();
 }
 
 } // namespace windowtest

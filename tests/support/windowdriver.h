@@ -2,6 +2,8 @@
 // a person would: keys to the window, the real pointer moved and clicked.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +24,36 @@ struct Picture {
     int scale = 1;
 
     std::uint32_t at(int x, int y) const;
+    // Whether the title box fills the middle of the screen with its blue.
+    bool titleboxshown() const;
 };
+
+// Waits the given time.
+void pause(int milliseconds);
+
+// Where a window's 320 x 200 picture sits on the X screen: centred in the
+// window, at the largest whole-number scale that fits.
+struct Placement {
+    int width = 0; // the window's
+    int height = 0;
+    int left = 0; // the picture's top-left screen pixel
+    int top = 0;
+    int scale = 1;
+};
+Placement placement(const testsupport::XServer& x, unsigned long window);
+
+// The id of the program's window named MOSARIX (only a mapped one when asked),
+// waited for while the program runs; 0 when none came up.
+unsigned long findwindow(const testsupport::XServer& x, testsupport::Background& program,
+                         bool onlyvisible = false);
+
+// Colours of the start-up palette, loosely: 1 blue, 2 green, 12 light red.
+int red(std::uint32_t c);
+int green(std::uint32_t c);
+int blue(std::uint32_t c);
+bool isblue(std::uint32_t c);
+bool isgreen(std::uint32_t c);
+bool islightred(std::uint32_t c);
 
 class EditorWindow {
   public:
@@ -72,5 +103,9 @@ class EditorWindow {
     int width = 0;
     int height = 0;
 };
+
+// The window up, the pointer parked at the bottom right, and the title box
+// shown and then taken away with a key.
+testing::AssertionResult pastthetitlebox(EditorWindow& editor);
 
 } // namespace windowtest

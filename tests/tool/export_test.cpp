@@ -1,8 +1,6 @@
 // mosarix-tool export against the editor's own File menu Export, and the C
 // it writes compiled strictly by the system's C compiler.
-#include <cstdio>
-#include <sstream>
-
+#include "support/exportprinter.h"
 #include "tool/toolsupport.h"
 
 namespace {
@@ -53,46 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
                     exportcase{"startup_palette", 16, 2, false, "", {}}),
     [](const testing::TestParamInfo<exportcase>& param) { return param.param.name; });
 
-// Prints every element of the three arrays.
-const char* printer = R"(#include <stdio.h>
-#include "out.c"
-
-int main(void) {
-    int t, y, x, r, c, i;
-    printf("tiles %d %d %d\n", numtiles, tilewidth, tileheight);
-    for (t = 0; t < numtiles; ++t)
-        for (y = 0; y < tileheight; ++y)
-            for (x = 0; x < tilewidth; ++x)
-                printf("%d\n", MSRX_tiles[t][y][x]);
-    printf("map %d %d\n", numrows, numcols);
-    for (r = 0; r < numrows; ++r)
-        for (c = 0; c < numcols; ++c)
-            printf("%d\n", MSRX_map[r][c]);
-    for (i = 0; i < numcolours; ++i)
-        printf("%d %d %d\n", MSRX_colours[i].r, MSRX_colours[i].g, MSRX_colours[i].b);
-    return 0;
-}
-)";
-
-std::string expectedprint(const datafile& file) {
-    std::ostringstream out;
-    out << "tiles " << file.tiles.size() << " " << file.size << " " << file.size << "\n";
-    for (const bytes& tile : file.tiles) {
-        for (unsigned char pixel : tile) {
-            out << int(pixel) << "\n";
-        }
-    }
-    out << "map " << file.rows << " " << file.cols << "\n";
-    for (unsigned char cell : file.cells) {
-        out << int(cell) << "\n";
-    }
-    for (int i = 0; i < 256; ++i) {
-        out << int(file.palette[3 * i]) << " " << int(file.palette[3 * i + 1]) << " "
-            << int(file.palette[3 * i + 2]) << "\n";
-    }
-    return out.str();
-}
-
 TEST(ToolExportCompiled, StrictC99HoldsTheFilesTilesMapAndColours) {
     for (int size : {16, 8}) {
         SCOPED_TRACE(size);
@@ -102,14 +60,10 @@ TEST(ToolExportCompiled, StrictC99HoldsTheFilesTilesMapAndColours) {
         ASSERT_EQ(
             tool({"export", (folder / "tiles.dat").string(), (folder / "out.c").string()}).status,
             0);
-        std::ofstream(folder / "printer.c") << printer;
-        const ProcessResult compiled = testsupport::runprocess(
-            {"/usr/bin/cc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o",
-             (folder / "printer").string(), (folder / "printer.c").string()});
-        ASSERT_EQ(compiled.status, 0) << compiled.err;
-        const ProcessResult printed = testsupport::runprocess({(folder / "printer").string()});
-        ASSERT_EQ(printed.status, 0);
-        EXPECT_EQ(printed.out, expectedprint(file));
+        std::string printed;
+        ASSERT_TRUE(testsupport::printexport(folder / "out.c", printed));
+        EXPECT_EQ(printed, testsupport::exportprint(file.tiles, size, size, file.rows, file.cols,
+                                                    file.cells, file.palette));
     }
 }
 

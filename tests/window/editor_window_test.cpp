@@ -14,6 +14,8 @@
 #include "support/xserver.h"
 
 using windowtest::EditorWindow;
+using windowtest::isgreen;
+using windowtest::islightred;
 using windowtest::Picture;
 
 namespace {
@@ -31,35 +33,6 @@ int edity(int y) {
 // A grid line of the Edit Tile: white.
 std::uint32_t white(const Picture& p) {
     return p.at(124, 30);
-}
-
-// Colours of the start-up palette, loosely: 1 blue, 2 green, 12 light red.
-int red(std::uint32_t c) {
-    return static_cast<int>(c >> 16 & 0xFF);
-}
-int green(std::uint32_t c) {
-    return static_cast<int>(c >> 8 & 0xFF);
-}
-int blue(std::uint32_t c) {
-    return static_cast<int>(c & 0xFF);
-}
-bool isblue(std::uint32_t c) {
-    return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
-}
-bool isgreen(std::uint32_t c) {
-    return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
-}
-bool islightred(std::uint32_t c) {
-    return red(c) > 0xE0 && green(c) > 0x40 && green(c) < 0x70 && blue(c) > 0x40 && blue(c) < 0x70;
-}
-
-bool titleboxshown(const Picture& p) {
-    // The title box fills the middle of the screen with its blue.
-    int count = 0;
-    for (int y = 76; y <= 124; ++y)
-        for (int x = 130; x <= 270; ++x)
-            count += isblue(p.at(x, y));
-    return count > 3000;
 }
 
 bool filemenuopen(const Picture& p) {
@@ -95,16 +68,6 @@ class EditorInAWindow : public ::testing::Test {
         if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
     }
 
-    // The window up, the pointer parked at the bottom right, and the title
-    // box shown and then taken away with a key.
-    static void pastthetitlebox(EditorWindow& editor) {
-        ASSERT_TRUE(editor.ok()) << editor.program().err();
-        editor.move(300, 190);
-        ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
-        editor.key("x");
-        ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
-    }
-
     // A dot at Edit Tile pixel (4, 4) of tile 1, seen on the screen.
     static void drawadot(EditorWindow& editor) {
         editor.click(3, editx(4), edity(4));
@@ -122,7 +85,7 @@ class EditorInAWindow : public ::testing::Test {
 
 TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
 
     for (const Dot& d : dots)
         editor.click(3, editx(d.x), edity(d.y));
@@ -164,7 +127,7 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys) {
 
 TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     editor.click(3, editx(4), edity(4));
     editor.move(300, 190);
 
@@ -185,7 +148,7 @@ TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges) {
 
 TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     editor.close();
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
@@ -195,7 +158,7 @@ TEST_F(EditorInAWindow, ClosingTheWindowWithoutChangesEndsAtOnce) {
 
 TEST_F(EditorInAWindow, TerminatedWithChangesItLeavesARescueCopyThatOpens) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     ASSERT_NO_FATAL_FAILURE(drawadot(editor));
 
     ASSERT_TRUE(editor.program().sendsignal(SIGTERM));
@@ -218,7 +181,7 @@ TEST_F(EditorInAWindow, TerminatedWithChangesItLeavesARescueCopyThatOpens) {
 TEST_F(EditorInAWindow, HungUpUnderTheTitleBoxItEndsAtOnceWithoutACopy) {
     EditorWindow editor;
     ASSERT_TRUE(editor.ok()) << editor.program().err();
-    ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
+    ASSERT_TRUE(editor.waitfor(&Picture::titleboxshown)) << "the title box";
 
     ASSERT_TRUE(editor.program().sendsignal(SIGHUP));
     ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGHUP));
@@ -229,7 +192,7 @@ TEST_F(EditorInAWindow, HungUpUnderTheTitleBoxItEndsAtOnceWithoutACopy) {
 
 TEST_F(EditorInAWindow, TerminatedWhileReallyQuitIsAskedItRescuesTheChanges) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     ASSERT_NO_FATAL_FAILURE(drawadot(editor));
     editor.close();
     ASSERT_TRUE(editor.waitfor(questionshown)) << "Really Quit ?";
@@ -241,7 +204,7 @@ TEST_F(EditorInAWindow, TerminatedWhileReallyQuitIsAskedItRescuesTheChanges) {
 
 TEST_F(EditorInAWindow, LosingTheDisplayWithChangesLeavesARescueCopy) {
     EditorWindow editor;
-    ASSERT_NO_FATAL_FAILURE(pastthetitlebox(editor));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     ASSERT_NO_FATAL_FAILURE(drawadot(editor));
 
     editor.display().shutdown();

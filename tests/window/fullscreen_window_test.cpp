@@ -18,14 +18,12 @@ void skipwithoutx() {
     if (!testsupport::XServer::installed()) GTEST_SKIP() << "Xvfb is not installed";
 }
 
-// The title box fills the middle of the screen with blue.
+// The title box fills the middle of the screen with blue, seen at every fourth pixel.
 bool titleboxshown(const Picture& p) {
     int count = 0;
     for (int y = 80; y <= 120; y += 4)
-        for (int x = 130; x <= 270; x += 4) {
-            const std::uint32_t c = p.at(x, y);
-            count += (c & 0xFF) > 0x80 && (c >> 16 & 0xFF) < 0x20 && (c >> 8 & 0xFF) < 0x20;
-        }
+        for (int x = 130; x <= 270; x += 4)
+            count += windowtest::isblue(p.at(x, y));
     return count > 200;
 }
 

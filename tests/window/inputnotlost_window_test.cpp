@@ -4,29 +4,19 @@
 // keyboard.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "shell/texts.h"
 #include "support/scenario.h"
+#include "support/windowdriver.h"
 #include "support/xserver.h"
 
+using windowtest::pause;
+
 namespace {
-
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-int shellvalue(const std::string& text, const std::string& name) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind(name + "=", 0) == 0) return std::stoi(line.substr(name.size() + 1));
-    return 0;
-}
 
 // Lines "input WHAT ..." after the first `from` characters of the log, by WHAT.
 std::map<std::string, int> inputs(const std::string& log, std::size_t from) {
@@ -47,23 +37,15 @@ TEST(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
     const std::string folder = testsupport::makeworkdir();
     testsupport::Background app({std::string(MOSARIX_BINARY_DIR) + "/mosarix-logged"}, x.display(),
                                 folder);
-    unsigned long window = 0;
-    for (int i = 0; i < 300 && window == 0 && app.alive(); ++i) {
-        const std::string found = x.run("xdotool search --onlyvisible --name '^MOSARIX$'");
-        if (!found.empty())
-            window = std::stoul(found);
-        else
-            pause(20);
-    }
+    const unsigned long window = windowtest::findwindow(x, app, true);
     ASSERT_NE(window, 0u) << app.err();
-    const std::string geometry =
-        x.run("xdotool getwindowgeometry --shell " + std::to_string(window));
-    const int width = shellvalue(geometry, "WIDTH"), height = shellvalue(geometry, "HEIGHT");
-    const int scale = std::max(1, std::min(width / 320, height / 200));
-    const int left = shellvalue(geometry, "X") + (width - 320 * scale) / 2;
-    const int top = shellvalue(geometry, "Y") + (height - 200 * scale) / 2;
-    auto sx = [&](int px) { return std::to_string(left + px * scale + scale / 2); };
-    auto sy = [&](int py) { return std::to_string(top + py * scale + scale / 2); };
+    const windowtest::Placement place = windowtest::placement(x, window);
+    auto sx = [&](int px) {
+        return std::to_string(place.left + px * place.scale + place.scale / 2);
+    };
+    auto sy = [&](int py) {
+        return std::to_string(place.top + py * place.scale + place.scale / 2);
+    };
 
     // Past the title box, with the pointer off every object.
     x.run("xdotool mousemove " + sx(318) + " " + sy(199));

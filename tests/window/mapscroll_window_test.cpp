@@ -13,33 +13,11 @@
 #include "support/xserver.h"
 
 using windowtest::EditorWindow;
+using windowtest::isblue;
+using windowtest::isgreen;
 using windowtest::Picture;
 
 namespace {
-
-int red(std::uint32_t c) {
-    return static_cast<int>(c >> 16 & 0xFF);
-}
-int green(std::uint32_t c) {
-    return static_cast<int>(c >> 8 & 0xFF);
-}
-int blue(std::uint32_t c) {
-    return static_cast<int>(c & 0xFF);
-}
-bool isblue(std::uint32_t c) {
-    return blue(c) > 0x80 && red(c) < 0x20 && green(c) < 0x20;
-}
-bool isgreen(std::uint32_t c) {
-    return green(c) > 0x80 && red(c) < 0x20 && blue(c) < 0x20;
-}
-
-bool titleboxshown(const Picture& p) {
-    int count = 0;
-    for (int y = 76; y <= 124; ++y)
-        for (int x = 130; x <= 270; ++x)
-            count += isblue(p.at(x, y));
-    return count > 3000;
-}
 
 // The message line shows text: its glyphs' ink where the font sets bits, the
 // area's blue elsewhere. The text is centred in the area.
@@ -77,11 +55,7 @@ TEST(MapInAWindow, TheMousePastTheRightEdgeScrollsTheView) {
                                 return c < 20 ? 1 : 2;
                             }));
     });
-    ASSERT_TRUE(editor.ok()) << editor.program().err();
-    editor.move(300, 190);
-    ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
-    editor.key("x");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
 
     // The pointer under the view, clear of the message's text.
     editor.move(300, 195);
