@@ -116,6 +116,15 @@ void EditorWindow::measure() {
     top = place.top;
 }
 
+bool EditorWindow::waitforsize(int wantwidth, int wantheight) {
+    for (int i = 0; i < 100; ++i) {
+        measure();
+        if (width == wantwidth && height == wantheight) return true;
+        pause(100);
+    }
+    return false;
+}
+
 void EditorWindow::key(const std::string& name) {
     x.run("xdotool key --delay 30 " + name);
     pause(60);

@@ -83,6 +83,8 @@ class EditorWindow {
 
     // Reads the window's place and size again (after full screen, say).
     void measure();
+    // Waits for the window to take the given size, reading its place again.
+    bool waitforsize(int width, int height);
     int windowwidth() const { return width; }
     int windowheight() const { return height; }
     int picturescale() const { return scale; }

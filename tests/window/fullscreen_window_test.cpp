@@ -3,9 +3,6 @@
 // program.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "support/windowdriver.h"
 #include "support/xserver.h"
 
@@ -30,16 +27,6 @@ bool titleboxshown(const Picture& p) {
 std::uint32_t rawpixel(const Picture& p, int x, int y) {
     return p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
                     static_cast<std::size_t>(x)];
-}
-
-// Waits for the window to take the given size; it then reads its place again.
-bool waitforsize(EditorWindow& w, int width, int height) {
-    for (int i = 0; i < 100; ++i) {
-        w.measure();
-        if (w.windowwidth() == width && w.windowheight() == height) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
 }
 
 } // namespace
@@ -69,7 +56,7 @@ TEST(WindowSize, F11GoesFullScreenScaledAndCentredAndBackWithoutReachingTheProgr
 
     w.activate();
     w.key("F11");
-    ASSERT_TRUE(waitforsize(w, 1920, 1080)) << w.windowwidth() << "x" << w.windowheight();
+    ASSERT_TRUE(w.waitforsize(1920, 1080)) << w.windowwidth() << "x" << w.windowheight();
     EXPECT_EQ(w.picturescale(), 5);
     Picture full;
     // Any key that reached the program would have taken the title box away.
@@ -81,7 +68,7 @@ TEST(WindowSize, F11GoesFullScreenScaledAndCentredAndBackWithoutReachingTheProgr
         EXPECT_EQ(rawpixel(full, x, y), 0u) << x << "," << y;
 
     w.key("F11");
-    ASSERT_TRUE(waitforsize(w, 1280, 800));
+    ASSERT_TRUE(w.waitforsize(1280, 800));
     ASSERT_TRUE(w.waitfor(titleboxshown));
 
     w.key("space");

@@ -76,3 +76,35 @@ TEST(MapInAWindow, TheMousePastTheRightEdgeScrollsTheView) {
         << "scrolled to the map's right end";
     EXPECT_TRUE(editor.program().alive());
 }
+
+TEST(MapInAWindow, InFullScreenThePhysicalScreenEdgesScrollTheView) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    EditorWindow editor({}, "1920x1080x24", true, [](const std::string& folder) {
+        mapfiles::writefile(folder + "/tiles.dat", mapfiles::datafile(16, 40, 20, [](int c, int) {
+                                return c < 20 ? 1 : 2;
+                            }));
+    });
+    // Full screen is the window manager's to grant.
+    if (editor.ok() && !editor.managed()) GTEST_SKIP() << "openbox is not installed";
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    editor.activate();
+    editor.key("F11");
+    ASSERT_TRUE(editor.waitforsize(1920, 1080));
+
+    editor.move(300, 195);
+    editor.key("p");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return viewis(q, isblue); }))
+        << "the map editor at the map's top-left";
+
+    // The picture is 1600 pixels wide in the middle: the real pointer on the
+    // screen's last column, in the black bar, is on the picture's right edge.
+    editor.display().run("xdotool mousemove 1919 400");
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) {
+        return viewis(q, isgreen) && messageshows(q, "Top left = (20, 0)");
+    })) << "scrolled to the map's right end";
+
+    editor.display().run("xdotool mousemove 0 400");
+    EXPECT_TRUE(editor.waitfor([](const Picture& q) {
+        return viewis(q, isblue) && messageshows(q, "Top left = (0, 0)");
+    })) << "scrolled back from the screen's left edge";
+}
