@@ -21,18 +21,6 @@ int channel(std::uint32_t c, int shift) {
     return static_cast<int>(c >> shift & 0xFF);
 }
 
-bool blueish(std::uint32_t c) {
-    return channel(c, 0) > 0x80 && channel(c, 16) < 0x20 && channel(c, 8) < 0x20;
-}
-
-bool titleboxshown(const Picture& p) {
-    int count = 0;
-    for (int y = 76; y <= 124; ++y)
-        for (int x = 130; x <= 270; ++x)
-            count += blueish(p.at(x, y));
-    return count > 3000;
-}
-
 bool white(std::uint32_t c) {
     return channel(c, 16) > 0xF0 && channel(c, 8) > 0xF0 && channel(c, 0) > 0xF0;
 }
@@ -59,12 +47,8 @@ TEST(PcxInAWindow, APictureIsShownInItsColoursAndATileCutFromItIsSaved) {
         fixture = testsupport::pcxfixture(testsupport::PcxEncoder::imagemagick, 100, 80, 12,
                                           "import.pcx", folder);
     });
-    ASSERT_TRUE(editor.ok()) << editor.program().err();
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     ASSERT_EQ(fixture.picture.width, 100);
-    editor.move(300, 190);
-    ASSERT_TRUE(editor.waitfor(titleboxshown)) << "the title box";
-    editor.key("x");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !titleboxshown(q); }));
 
     editor.key("f");
     editor.key("i");
