@@ -1,7 +1,5 @@
 #include "hueeditor/screen.h"
 
-#include <cstring>
-
 #include "display/colours.h"
 #include "document/document.h"
 #include "hueeditor/composition.h"
@@ -37,8 +35,7 @@ int shownbyenter() {
 }
 
 int huemenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
-    hueeditorcommand(m->hotkeys[item]);
+    hueeditorcommand(menuhotkey(m, item));
     return MENU_CLOSE;
 }
 
@@ -127,10 +124,7 @@ int hueeditorcommand(int key) {
 }
 
 void hueeditorkeys(int flags) {
-    if (!(flags & EV_KEY) || eventkey == 0) return;
-    const int key = eventkey;
-    clearkey();
-    hueeditorcommand(key);
+    if (const int key = takekey(flags)) hueeditorcommand(key);
 }
 
 screen hueeditorscreen = {

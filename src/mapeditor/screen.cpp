@@ -1,7 +1,6 @@
 #include "mapeditor/screen.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "display/colours.h"
 #include "document/document.h"
@@ -30,8 +29,7 @@ constexpr int MENUHOT = COLOUR_RED;
 constexpr int MENUGRID = COLOUR_LIGHTRED;
 
 int mapmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
-    const char key = m->hotkeys[item];
+    const int key = menuhotkey(m, item);
     mapeditorcommand(key);
     // The World item also takes the view home, after the overview is drawn.
     if (key == 'w') maphome();
@@ -141,10 +139,7 @@ int mapeditorcommand(int key) {
 
 void mapeditorkeys(int flags) {
     scrollatedges();
-    if (!(flags & EV_KEY) || eventkey == 0) return;
-    const int key = eventkey;
-    clearkey();
-    mapeditorcommand(key);
+    if (const int key = takekey(flags)) mapeditorcommand(key);
 }
 
 screen mapeditorscreen = {

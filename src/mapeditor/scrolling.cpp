@@ -19,6 +19,12 @@ int scrollstep() {
     return scrollcount == 1 ? 1 : std::min(scrollcount / 4, FASTESTSTEP);
 }
 
+// -1 with the pointer on the low edge (0), 1 on the high edge, 0 between.
+int edgeside(int position, int last) {
+    if (position <= 0) return -1;
+    return position >= last ? 1 : 0;
+}
+
 } // namespace
 
 void scrollatedges() {
@@ -29,20 +35,11 @@ void scrollatedges() {
         scrollcount = 1;
     } else {
         const int step = scrollstep();
-        if (pointerx <= 0) {
-            mapx -= step;
-            atedge = true;
-        } else if (pointerx >= SCREEN_WIDTH - 1) {
-            mapx += step;
-            atedge = true;
-        }
-        if (pointery <= 0) {
-            mapy -= step;
-            atedge = true;
-        } else if (pointery >= SCREEN_HEIGHT - 1) {
-            mapy += step;
-            atedge = true;
-        }
+        const int sidex = edgeside(pointerx, SCREEN_WIDTH - 1);
+        const int sidey = edgeside(pointery, SCREEN_HEIGHT - 1);
+        mapx += sidex * step;
+        mapy += sidey * step;
+        atedge = sidex != 0 || sidey != 0;
         clampmaporigin();
     }
     // Passes keep coming while the pointer rests on an edge.

@@ -22,9 +22,7 @@ screenid screenthatwasup() {
 } // namespace
 
 void pcxkeys(int flags) {
-    if ((flags & EV_KEY) && eventkey != 0) {
-        const int key = eventkey;
-        clearkey();
+    if (const int key = takekey(flags)) {
         switch (key) {
         case 'h':
             switchscreen(SCREEN_HUEEDITOR);

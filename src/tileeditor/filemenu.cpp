@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "document/datafile.h"
 #include "document/document.h"
@@ -91,8 +90,7 @@ void openfilemenu() {
 
 int filemenuselect(menu* m, int item) {
     showfilename();
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
-    switch (m->hotkeys[item]) {
+    switch (menuhotkey(m, item)) {
     case 't':
         return toggleoption(tilesoption, tileslabel);
     case 'm':

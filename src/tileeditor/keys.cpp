@@ -1,4 +1,3 @@
-#include "input/input.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/screen.h"
@@ -50,8 +49,5 @@ int tileeditorcommand(int key) {
 }
 
 void tileeditorkeys(int flags) {
-    if (!(flags & EV_KEY) || eventkey == 0) return;
-    const int key = eventkey;
-    clearkey();
-    tileeditorcommand(key);
+    if (const int key = takekey(flags)) tileeditorcommand(key);
 }

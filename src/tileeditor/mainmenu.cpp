@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "tileeditor/menus.h"
 #include "tileeditor/screen.h"
 #include "tileeditor/tileselection.h"
@@ -8,7 +6,6 @@
 #include "ui/screen.h"
 
 int mainmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
-    tileeditorcommand(m->hotkeys[item]);
+    tileeditorcommand(menuhotkey(m, item));
     return MENU_CLOSE;
 }

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "display/colours.h"
 #include "input/pointer.h"
 #include "tileeditor/layout.h"
@@ -47,8 +45,7 @@ void openoptionsmenu() {
 }
 
 int optionsmenuselect(menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return MENU_CLOSE;
-    switch (m->hotkeys[item]) {
+    switch (menuhotkey(m, item)) {
     case 'g':
         togglegrid();
         return MENU_KEEPOPEN;

@@ -79,6 +79,13 @@ void clearkeyhandler(int flags) {
     if (flags != 0) clearkey();
 }
 
+int takekey(int flags) {
+    if (!(flags & EV_KEY) || eventkey == 0) return 0;
+    const int key = eventkey;
+    clearkey();
+    return key;
+}
+
 void setdefaulthandler(defaulthandlerfn fn) {
     currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
 }

@@ -22,6 +22,9 @@ inline int quitflag = 0;
 void defaulthandler(int flags);
 // The handler installed between screens: swallows keys.
 void clearkeyhandler(int flags);
+// For a screen's default handler: the key of this pass, taken so that nothing
+// else sees it; 0 when the pass brought none.
+int takekey(int flags);
 inline defaulthandlerfn currentdefaulthandler = defaulthandler;
 
 // Results of offerevent.

@@ -57,6 +57,11 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
     return m;
 }
 
+int menuhotkey(const menu* m, int item) {
+    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    return m->hotkeys[item];
+}
+
 menu* findmenu(const object* ob) {
     if (!isregistered(ob)) return nullptr;
     for (menu& record : menutable)

@@ -32,6 +32,8 @@ inline menu menutable[MAXMENUS] = {};
 // Registers a new menu (not shown); nullptr when no record, object or slot is free.
 menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
               int fg, int bg, int hot, int grid, onselectfn onselect);
+// The hot key of the item, or 0 when the menu has no such item.
+int menuhotkey(const menu* m, int item);
 // The menu record whose object is ob, or nullptr.
 menu* findmenu(const object* ob);
 // drawcell of every menu object.

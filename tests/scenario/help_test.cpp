@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "support/casenames.h"
+#include "support/helpcheck.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
-#include "ui/help.h"
-#include "ui/object.h"
 
+using testsupport::casename;
 using testsupport::runscenario;
+using testsupport::showshelp;
 
 namespace {
 
@@ -19,10 +21,6 @@ struct HelpCase {
     const char* title;
 };
 
-std::string helpcasename(const ::testing::TestParamInfo<HelpCase>& param) {
-    return param.param.name;
-}
-
 } // namespace
 
 class ObjectHelp : public ::testing::TestWithParam<HelpCase> {};
@@ -30,12 +28,9 @@ class ObjectHelp : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(ObjectHelp, FOneOverTheObjectShowsItsText) {
     const HelpCase& c = GetParam();
     // The script ends while the help box waits for a click.
-    const auto run = runscenario(points::dismiss + c.before + "move " + std::to_string(c.x) + " " +
-                                 std::to_string(c.y) + "\nkey F1\nwait 1\n");
-    EXPECT_EQ(run.message, "click to continue...");
-    ASSERT_NE(currentobject, nullptr);
-    EXPECT_EQ(std::string(helptext(currentobject)).rfind(c.title, 0), 0u)
-        << helptext(currentobject);
+    const auto run = runscenario(points::dismiss + c.before + "move " + points::at(c.x, c.y) +
+                                 "\nkey F1\nwait 1\n");
+    EXPECT_TRUE(showshelp(run, c.title));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"TileSelection", "", 200, 120, "[Tile Selection]"},
                       HelpCase{"ColourMap", "", 50, 130, "[Colour Map]"},
                       HelpCase{"ColourSelection", "", 111, 30, "[Colour Selection]"}),
-    helpcasename);
+    casename<HelpCase>);
 
 INSTANTIATE_TEST_SUITE_P(MapEditor, ObjectHelp,
                          ::testing::Values(HelpCase{"Map", "key p\nwait 1\n", 100, 80, "[Map]"},
@@ -56,4 +51,4 @@ INSTANTIATE_TEST_SUITE_P(MapEditor, ObjectHelp,
                                                     "[Map Menu]"},
                                            HelpCase{"Overview", "key p\nwait 1\nkey w\nwait 1\n",
                                                     100, 100, "[Global Map Overview]"}),
-                         helpcasename);
+                         casename<HelpCase>);

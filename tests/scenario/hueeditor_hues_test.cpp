@@ -8,17 +8,13 @@
 #include "document/document.h"
 #include "hueeditor/state.h"
 #include "platform/adapter/adapter.h"
+#include "support/casenames.h"
 #include "support/headless.h"
 #include "support/huescreen.h"
 #include "support/pngfile.h"
 #include "ui/screen.h"
 
-using huetesting::barheight;
-using huetesting::holds;
-using huetesting::HueRun;
-using huetesting::patterncolours;
-using huetesting::runhues;
-using huetesting::startwith;
+using namespace huetesting;
 using namespace huepoints;
 
 namespace {
@@ -209,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DimOfAFixedHue", select(15) + "key d\n"},
         Refusal{"BrightOfAFixedHue", select(0) + "key r\n"},
         Refusal{"BrightOfARegionInTheTopRow", region(4, 9) + "key r\n"}),
-    [](const ::testing::TestParamInfo<Refusal>& p) { return std::string(p.param.name); });
+    testsupport::casename<Refusal>);
 
 TEST(HueUndo, UndoTakesBackADragAndAPlacingTogether) {
     const HueRun once = runhues(enter + select(50) + setbar(0, 33) + "click right " + cell(60) +

@@ -10,16 +10,11 @@
 
 #include "document/document.h"
 #include "hueeditor/state.h"
+#include "support/casenames.h"
 #include "support/huescreen.h"
 #include "ui/texts.h"
 
-using huetesting::barheight;
-using huetesting::colours;
-using huetesting::holds;
-using huetesting::HueRun;
-using huetesting::patterncolours;
-using huetesting::runhues;
-using huetesting::startwith;
+using namespace huetesting;
 using namespace huepoints;
 
 namespace {
@@ -85,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 10, 20, 30, 40, 60}, {60, 50, 40, 30, 20, 0}, {5, 5, 5, 5, 5, 5}}},
         // Two hues: nothing to change, but the colours are still sent and modified set.
         BlendCase{"TwoHues", 200, 201, {200, 201}, {{7, 50}, {0, 63}, {40, 20}}}),
-    [](const ::testing::TestParamInfo<BlendCase>& p) { return std::string(p.param.name); });
+    testsupport::casename<BlendCase>);
 
 TEST(HueBlend, WithASingleHueSelectedDoesNothingAndShowsNothing) {
     const HueRun r =
@@ -147,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 1, 9},
                   {9, 10, 57},
                   "r= 0, g= 1, b= 9 to r= 9, g=10, b=57"}),
-    [](const ::testing::TestParamInfo<TableCase>& p) { return std::string(p.param.name); });
+    testsupport::casename<TableCase>);
 
 TEST(HueDimAndBright, ASingleHueChangesAloneAndItsMessageShows) {
     colours start = patterncolours();

@@ -8,21 +8,17 @@
 
 #include "document/document.h"
 #include "hueeditor/state.h"
+#include "support/casenames.h"
+#include "support/helpcheck.h"
 #include "support/huescreen.h"
 #include "support/pngfile.h"
 #include "tileeditor/state.h"
-#include "ui/help.h"
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screen.h"
 
-using huetesting::colours;
-using huetesting::holds;
-using huetesting::HueRun;
-using huetesting::patterncolours;
-using huetesting::runhues;
-using huetesting::startwith;
+using namespace huetesting;
 using testsupport::runscenario;
 using testsupport::Scenario;
 using testsupport::ScenarioOptions;
@@ -91,11 +87,11 @@ TEST_P(HueLeaving, TheCurrentHueBecomesTheTileEditorsColour) {
     EXPECT_EQ(r.run.pixel(112, 4), 77);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hues, HueLeaving,
-    ::testing::Values(LeaveCase{"KeyT", "key t\n"},
-                      LeaveCase{"TilesItem", "click left " + menuitem(0) + "\n"}),
-    [](const ::testing::TestParamInfo<LeaveCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Hues, HueLeaving,
+                         ::testing::Values(LeaveCase{"KeyT", "key t\n"},
+                                           LeaveCase{"TilesItem",
+                                                     "click left " + menuitem(0) + "\n"}),
+                         testsupport::casename<LeaveCase>);
 
 TEST(HueLeaving, AFixedHueSelectedLastIsHandedOnToo) {
     runscenario(enter + select(3) + "key t\n" + points::park);
@@ -140,10 +136,38 @@ int strays(const Scenario& run, const std::vector<area>& areas) {
     return n;
 }
 
-} // namespace
-
 // The pointer, parked at the bottom right.
 constexpr area pointerarea = {310, 190, 319, 199};
+
+// What the hue editor shows: its objects, the Cluster, the message area and
+// the pointer.
+std::vector<area> huescreenareas() {
+    return {covered(huemap),
+            covered(huesample),
+            covered(huecomposition),
+            covered(huemenu->object),
+            covered(clusterobject),
+            covered(messagearea),
+            pointerarea};
+}
+
+// The run's shots before.png and after.png are alike above the message area.
+::testing::AssertionResult sameabovemessagearea(const Scenario& run) {
+    testsupport::RgbImage before;
+    testsupport::RgbImage after;
+    if (!testsupport::readpng(run.workdir + "/before.png", before) ||
+        !testsupport::readpng(run.workdir + "/after.png", after))
+        return ::testing::AssertionFailure() << "the shots are not readable";
+    int differ = 0;
+    for (int y = 0; y < messagearea->y - 1; ++y)
+        for (int x = 0; x < 320; ++x)
+            differ += before.at(x, y) != after.at(x, y);
+    if (differ != 0)
+        return ::testing::AssertionFailure() << differ << " pixels differ above the message area";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
 
 class HueArrangement : public ::testing::TestWithParam<const char*> {};
 
@@ -164,10 +188,7 @@ TEST_P(HueArrangement, ObjectsSitAtTheirPlacesAndNothingElseIsOnTheScreen) {
     EXPECT_EQ(run.pixel(319, 60), 12);
     EXPECT_EQ(run.pixel(3, 0), 15) << "the Cluster's border";
     EXPECT_EQ(run.pixel(4 + 4 * tilewidth, 1 + 4 * tileheight), 15);
-    EXPECT_EQ(strays(run, {covered(huemap), covered(huesample), covered(huecomposition),
-                           covered(huemenu->object), covered(clusterobject), covered(messagearea),
-                           pointerarea}),
-              0);
+    EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
 
 TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
@@ -179,15 +200,7 @@ TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
                         "shot before.png\nkey h\n" + points::park + "key t\n" + points::park +
                         "shot after.png\n",
                     options);
-    testsupport::RgbImage before;
-    testsupport::RgbImage after;
-    ASSERT_TRUE(testsupport::readpng(run.workdir + "/before.png", before));
-    ASSERT_TRUE(testsupport::readpng(run.workdir + "/after.png", after));
-    int differ = 0;
-    for (int y = 0; y < messagearea->y - 1; ++y)
-        for (int x = 0; x < 320; ++x)
-            differ += before.at(x, y) != after.at(x, y);
-    EXPECT_EQ(differ, 0) << "above the message area";
+    EXPECT_TRUE(sameabovemessagearea(run));
     EXPECT_EQ(curscreen, CS_TILEEDITOR);
 }
 
@@ -208,10 +221,7 @@ TEST_P(HueArrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
         runscenario(points::dismiss + "key p\n" + points::park + "key h\n" + points::park, options);
     EXPECT_EQ(curscreen, CS_HUEEDITOR);
     EXPECT_EQ(curhue, 16);
-    EXPECT_EQ(strays(run, {covered(huemap), covered(huesample), covered(huecomposition),
-                           covered(huemenu->object), covered(clusterobject), covered(messagearea),
-                           pointerarea}),
-              0);
+    EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
 
 TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
@@ -222,15 +232,7 @@ TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
                         points::park + "key p\n" + points::park + "shot after.png\n",
                     options);
     EXPECT_EQ(curscreen, CS_MAPEDITOR);
-    testsupport::RgbImage before;
-    testsupport::RgbImage after;
-    ASSERT_TRUE(testsupport::readpng(run.workdir + "/before.png", before));
-    ASSERT_TRUE(testsupport::readpng(run.workdir + "/after.png", after));
-    int differ = 0;
-    for (int y = 0; y < messagearea->y - 1; ++y)
-        for (int x = 0; x < 320; ++x)
-            differ += before.at(x, y) != after.at(x, y);
-    EXPECT_EQ(differ, 0) << "above the message area";
+    EXPECT_TRUE(sameabovemessagearea(run));
 }
 
 TEST(HueScreen, TheClusterShowsAtTheSizeTheMapEditorLeftIt) {
@@ -299,9 +301,7 @@ class HueHelp : public ::testing::TestWithParam<HelpCase> {};
 TEST_P(HueHelp, FOneOverTheObjectShowsItsText) {
     const HelpCase& c = GetParam();
     const Scenario run = runscenario(enter + "move " + points::at(c.x, c.y) + "\nkey F1\nwait 1\n");
-    EXPECT_EQ(run.message, "click to continue...");
-    ASSERT_NE(currentobject, nullptr);
-    EXPECT_EQ(std::string(helptext(currentobject)).rfind(c.text, 0), 0u) << helptext(currentobject);
+    EXPECT_TRUE(testsupport::showshelp(run, c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,4 +314,4 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Cluster", 30, 30,
                  "[Cluster]\n\nThe cluster is a group of tiles\nwhich can be pasted in a "
                  "block\ninto the global map. It appears on"}),
-    [](const ::testing::TestParamInfo<HelpCase>& p) { return std::string(p.param.name); });
+    testsupport::casename<HelpCase>);

@@ -34,6 +34,11 @@ struct Tiles {
     std::string cell(int col, int row) const { return points::at(x(col), y(row)); }
 };
 
+// The message line's view origin.
+inline std::string topleft(int x, int y) {
+    return "Top left = (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
 inline std::string overviewcell(int col, int row) {
     return points::at(OVERVIEW_X + col, OVERVIEW_Y + row);
 }

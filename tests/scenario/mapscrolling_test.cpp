@@ -11,6 +11,7 @@
 
 using mapfiles::pattern;
 using mapscreen::Tiles;
+using mapscreen::topleft;
 using testsupport::runscenario;
 using testsupport::Scenario;
 
@@ -43,10 +44,6 @@ Travel travel(int passes, int limit, int firstcount = 1) {
 std::string hold(int x, int y, int passes) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait " +
            std::to_string(passes - 1) + "\n";
-}
-
-std::string topleft(int x, int y) {
-    return "Top left = (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 } // namespace

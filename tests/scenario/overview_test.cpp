@@ -14,6 +14,7 @@ using mapfiles::pattern;
 using mapfiles::savedmap;
 using mapscreen::overviewcell;
 using mapscreen::Tiles;
+using mapscreen::topleft;
 using testsupport::runscenario;
 using testsupport::Scenario;
 
@@ -30,10 +31,6 @@ constexpr int BORDER = 12;
 // The overview from the map editor, and the pointer off its object.
 const std::string world = mapscreen::enter + "key w\nwait 1\n";
 const std::string park = "move 312 190\nwait 1\n";
-
-std::string topleft(int x, int y) {
-    return "Top left = (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
 
 // A right drag from the middle of the overview to screen point (x, y).
 std::string resizeto(int x, int y) {

@@ -13,6 +13,8 @@
 #include "pcx/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
+#include "support/casenames.h"
+#include "support/helpcheck.h"
 #include "support/pcxscenario.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
@@ -22,6 +24,7 @@
 #include "ui/object.h"
 #include "ui/screen.h"
 
+using testsupport::casename;
 using testsupport::PcxEncoder;
 using testsupport::PcxFixture;
 using testsupport::runscenario;
@@ -32,6 +35,11 @@ namespace {
 
 // Off the picture and its lines, where the pointer hides nothing looked at.
 const std::string parked = "move 316 196\nwait 1\n";
+
+// The title box closed and the offered picture imported.
+std::string imported() {
+    return points::dismiss + testsupport::importoffered();
+}
 
 ScenarioOptions in(const PcxFixture& fixture) {
     ScenarioOptions options;
@@ -69,10 +77,6 @@ void PrintTo(const Shown& s, std::ostream* out) {
     *out << s.name;
 }
 
-std::string shownname(const ::testing::TestParamInfo<Shown>& param) {
-    return param.param.name;
-}
-
 } // namespace
 
 class PcxPicture : public ::testing::TestWithParam<Shown> {};
@@ -80,8 +84,7 @@ class PcxPicture : public ::testing::TestWithParam<Shown> {};
 TEST_P(PcxPicture, ImportShowsThePictureAsReadElsewhereWithItsExtentLines) {
     const Shown& s = GetParam();
     const auto fixture = testsupport::pcxfixture(s.encoder, s.width, s.height, 11);
-    const Scenario run =
-        runscenario(points::dismiss + testsupport::importoffered() + parked, in(fixture));
+    const Scenario run = runscenario(imported() + parked, in(fixture));
     EXPECT_TRUE(onthepicture());
     EXPECT_EQ(run.message, "pcx file imported...");
     EXPECT_EQ(wrongpixels(run, fixture), 0);
@@ -104,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Encoders, PcxPicture,
                                            // The whole screen: no lines.
                                            Shown{"PillowWholeScreen", PcxEncoder::pillow, 320,
                                                  200}),
-                         shownname);
+                         casename<Shown>);
 
 TEST(PcxScreens, TheTilesPageShowsEveryTileInItsGrid) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 2);
     // Tile 9 is cell (1, 1) of the page; the pointer ends below the page.
     const Scenario run =
-        runscenario(points::dismiss + testsupport::importoffered() + "drag left 20 10 36 26\n" +
+        runscenario(imported() + "drag left 20 10 36 26\n" +
                         points::click("right", points::at(24, 24)) + "move 100 197\nwait 1\n",
                     in(fixture));
     EXPECT_EQ(showpage, 0);
@@ -128,11 +131,10 @@ TEST(PcxScreens, ALeftPressOnTheTilesPageGoesBackToThePictureWithItsLines) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::netpbm, 100, 80, 4);
     // The placing erases the lines on the picture's page; going back draws
     // them again.
-    const Scenario run =
-        runscenario(points::dismiss + testsupport::importoffered() + "drag left 90 70 99 79\n" +
-                        points::click("right", points::at(8, 8)) +
-                        points::click("left", points::at(100, 100)) + parked,
-                    in(fixture));
+    const Scenario run = runscenario(imported() + "drag left 90 70 99 79\n" +
+                                         points::click("right", points::at(8, 8)) +
+                                         points::click("left", points::at(100, 100)) + parked,
+                                     in(fixture));
     EXPECT_TRUE(onthepicture());
     EXPECT_EQ(wrongpixels(run, fixture), 0);
     EXPECT_TRUE(run.filled(100, 0, 100, 80, 15));
@@ -163,8 +165,7 @@ class PcxColours : public ::testing::TestWithParam<Exchange> {};
 TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
     const Exchange& e = GetParam();
     const auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 64, 48, 6);
-    const Scenario run =
-        runscenario(points::dismiss + testsupport::importoffered() + e.steps, in(fixture));
+    const Scenario run = runscenario(imported() + e.steps, in(fixture));
     std::uint8_t expected[256][3];
     std::memcpy(expected, bios::defaultpalette(), sizeof expected);
     if (e.picturecolours)
@@ -180,14 +181,14 @@ TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
     EXPECT_NE(currentscreen(), findscreen(SCREEN_TILEEDITOR)) << "the screens stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OnBothScreens, PcxColours,
-    ::testing::Values(Exchange{"Imported", "", true},
-                      Exchange{"OnceOnThePicture", "key u\n", false},
-                      Exchange{"OnceOnTheTilesPage", "drag left 10 10 26 26\nkey u\n", false},
-                      Exchange{"OnThePictureAndOnTheTilesPage",
-                               "key u\ndrag left 10 10 26 26\nkey u\n", true}),
-    [](const ::testing::TestParamInfo<Exchange>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(OnBothScreens, PcxColours,
+                         ::testing::Values(Exchange{"Imported", "", true},
+                                           Exchange{"OnceOnThePicture", "key u\n", false},
+                                           Exchange{"OnceOnTheTilesPage",
+                                                    "drag left 10 10 26 26\nkey u\n", false},
+                                           Exchange{"OnThePictureAndOnTheTilesPage",
+                                                    "key u\ndrag left 10 10 26 26\nkey u\n", true}),
+                         casename<Exchange>);
 
 namespace {
 
@@ -206,9 +207,7 @@ class PcxWayBack : public ::testing::TestWithParam<WayBack> {};
 
 TEST_P(PcxWayBack, LeadsToTheTileEditorAndTheKeyDoesNothingThere) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
-    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
-                                         GetParam().steps + points::park,
-                                     in(fixture));
+    const Scenario run = runscenario(imported() + GetParam().steps + points::park, in(fixture));
     EXPECT_TRUE(onthetileeditor(run));
     EXPECT_EQ(zoommode, 0) << "the key that left is not the tile editor's";
     EXPECT_TRUE(run.filled(points::EDIT_X, 0, points::EDIT_X + 64, 0, 15))
@@ -226,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WayBack{"AnotherKeyOnTheTilesPage", "drag left 10 10 26 26\nkey z\n"},
                       WayBack{"APressBelowTheTilesPage",
                               "drag left 10 10 26 26\nclick left 150 196\n"}),
-    [](const ::testing::TestParamInfo<WayBack>& param) { return std::string(param.param.name); });
+    casename<WayBack>);
 
 namespace {
 
@@ -249,9 +248,7 @@ class PcxOnward : public ::testing::TestWithParam<Onward> {};
 TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
     const Onward& o = GetParam();
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
-    runscenario(points::dismiss + testsupport::importoffered() + "key " + o.key + "\n" +
-                    points::park,
-                in(fixture));
+    runscenario(imported() + "key " + o.key + "\n" + points::park, in(fixture));
     if (findscreen(o.screen) == nullptr) {
         EXPECT_TRUE(onthepicture());
         return;
@@ -262,19 +259,18 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
     EXPECT_TRUE(isshown(messagearea));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editors, PcxOnward,
-    ::testing::Values(Onward{"HueEditor", "h", SCREEN_HUEEDITOR, CS_HUEEDITOR},
-                      Onward{"MapEditor", "p", SCREEN_MAPEDITOR, CS_MAPEDITOR}),
-    [](const ::testing::TestParamInfo<Onward>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editors, PcxOnward,
+                         ::testing::Values(Onward{"HueEditor", "h", SCREEN_HUEEDITOR, CS_HUEEDITOR},
+                                           Onward{"MapEditor", "p", SCREEN_MAPEDITOR,
+                                                  CS_MAPEDITOR}),
+                         casename<Onward>);
 
 TEST(PcxScreens, ASecondImportShowsTheNewPictureOverWhatTheFirstLeft) {
     const auto first = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 1);
     const auto second =
         testsupport::pcxfixture(PcxEncoder::netpbm, 100, 80, 2, "second.pcx", first.workdir);
     // Leaving from the tiles page keeps the first picture on its page.
-    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
-                                         "drag left 10 10 26 26\nkey Esc\n" +
+    const Scenario run = runscenario(imported() + "drag left 10 10 26 26\nkey Esc\n" +
                                          testsupport::importnamed("second.pcx") + parked,
                                      in(first));
     EXPECT_TRUE(onthepicture());
@@ -328,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
                 "key Backspace\nkey Enter\n",
                 "Cancelled"}),
-    [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
+    casename<Refusal>);
 
 TEST(PcxScreens, APictureWithoutItsColourMapIsTakenWithTheColoursKept) {
     auto fixture = testsupport::pcxfixture(PcxEncoder::pillow, 64, 48, 8);
@@ -337,8 +333,7 @@ TEST(PcxScreens, APictureWithoutItsColourMapIsTakenWithTheColoursKept) {
     bytes.resize(bytes.size() - 769);
     std::ofstream(fixture.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-    const Scenario run =
-        runscenario(points::dismiss + testsupport::importoffered() + parked, in(fixture));
+    const Scenario run = runscenario(imported() + parked, in(fixture));
     EXPECT_TRUE(onthepicture());
     EXPECT_EQ(wrongpixels(run, fixture), 0);
     EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
@@ -364,27 +359,22 @@ TEST_P(PcxObjectHelp, FOneOverTheObjectShowsItsText) {
     const PcxHelp& h = GetParam();
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
     // The script ends while the help box waits for a click.
-    const Scenario run = runscenario(
-        points::dismiss + testsupport::importoffered() + h.steps + "key F1\nwait 1\n", in(fixture));
-    EXPECT_EQ(run.message, "click to continue...");
-    ASSERT_NE(currentobject, nullptr);
-    EXPECT_EQ(std::string(helptext(currentobject)).rfind(h.title, 0), 0u)
-        << helptext(currentobject);
+    const Scenario run = runscenario(imported() + h.steps + "key F1\nwait 1\n", in(fixture));
+    EXPECT_TRUE(testsupport::showshelp(run, h.title));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothObjects, PcxObjectHelp,
     ::testing::Values(PcxHelp{"Picture", "move 50 40\n", "[PCX Image]"},
                       PcxHelp{"TilesPage", "drag left 10 10 26 26\nmove 150 100\n", "[PCX Tiles]"}),
-    [](const ::testing::TestParamInfo<PcxHelp>& param) { return std::string(param.param.name); });
+    casename<PcxHelp>);
 
 TEST(PcxScreens, ClosingTheWindowOnThePictureAfterAPlacingAsksFirst) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
     // Placed on the tiles page, back on the picture, then the close request;
     // the script ends while the question waits.
-    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
-                                         "drag left 10 10 26 26\nclick right 24 24\n"
-                                         "click left 24 24\nclose\nwait 2\n",
+    const Scenario run = runscenario(imported() + "drag left 10 10 26 26\nclick right 24 24\n"
+                                                  "click left 24 24\nclose\nwait 2\n",
                                      in(fixture));
     EXPECT_TRUE(run.scriptended);
     EXPECT_EQ(showpage, 1) << "asked over the picture";
@@ -396,9 +386,8 @@ TEST(PcxScreens, ASelectionNoTileWideHasNoFrameAndPlacesNothing) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
     // A press within one tile of the picture's right edge; then the pointer
     // over the tiles page's first column, and a right press there.
-    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
-                                         "click left 95 40\nmove 8 50\nclick right 8 50\n"
-                                         "move 9 51\nwait 1\n",
+    const Scenario run = runscenario(imported() + "click left 95 40\nmove 8 50\nclick right 8 50\n"
+                                                  "move 9 51\nwait 1\n",
                                      in(fixture));
     EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
     EXPECT_TRUE(run.filled(305, 33, 319, 47, 0)) << "no frame beside the screen's edge";
@@ -427,9 +416,8 @@ TEST(PcxScreens, InKeyboardModeTheArrowsMoveThePointerAndAltSelects) {
     options.args = {"/k"};
     // The arrows are no keys that leave; Alt pressed and let go on the
     // picture chooses one tile and brings up the tiles page.
-    const Scenario run = runscenario(points::dismiss + testsupport::importoffered() +
-                                         "down Right\nwait 5\nup Right\nwait 1\n"
-                                         "down Alt\nwait 1\nup Alt\nwait 1\n",
+    const Scenario run = runscenario(imported() + "down Right\nwait 5\nup Right\nwait 1\n"
+                                                  "down Alt\nwait 1\nup Alt\nwait 1\n",
                                      options);
     EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
     EXPECT_EQ(pcxcols, 1);
