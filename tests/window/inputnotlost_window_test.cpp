@@ -1,13 +1,16 @@
 // Nothing the user does is lost while the window sleeps between inputs: a
-// burst of moves, clicks and key presses from xdotool, counted as the logged
-// build of the window program hands each one on to the mouse driver and the
-// keyboard.
+// burst of moves, clicks and key presses from xdotool, and the keys of
+// compose sequences, counted as the logged build of the window program hands
+// each one on to the mouse driver and the keyboard.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "shell/texts.h"
 #include "support/scenario.h"
@@ -28,32 +31,59 @@ std::map<std::string, int> inputs(const std::string& log, std::size_t from) {
     return counts;
 }
 
+// The logged window program past its title box, the pointer off every object.
+class InputInAWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(x.running());
+        app = std::make_unique<testsupport::Background>(
+            std::vector<std::string>{std::string(MOSARIX_BINARY_DIR) + "/mosarix-logged"},
+            x.display(), folder);
+        window = windowtest::findwindow(x, *app, true);
+        ASSERT_NE(window, 0u) << app->err();
+        place = windowtest::placement(x, window);
+        x.run("xdotool mousemove " + sx(318) + " " + sy(199));
+        pause(500);
+        x.run("xdotool key x");
+        pause(500);
+        start = app->err().size();
+    }
+
+    void TearDown() override {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string sx(int px) const {
+        return std::to_string(place.left + px * place.scale + place.scale / 2);
+    }
+    std::string sy(int py) const {
+        return std::to_string(place.top + py * place.scale + place.scale / 2);
+    }
+
+    // The "input" lines logged since SetUp, by kind, once `done` holds or after five seconds.
+    std::map<std::string, int> seen(const std::function<bool(std::map<std::string, int>&)>& done) {
+        std::map<std::string, int> counts;
+        for (int i = 0; i < 100; ++i) {
+            counts = inputs(app->err(), start);
+            if (done(counts)) break;
+            pause(50);
+        }
+        return counts;
+    }
+
+    testsupport::XServer x;
+    std::string folder = testsupport::makeworkdir();
+    std::unique_ptr<testsupport::Background> app;
+    unsigned long window = 0;
+    windowtest::Placement place;
+    std::size_t start = 0;
+};
+
 } // namespace
 
-TEST(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
-    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
-    testsupport::XServer x;
-    ASSERT_TRUE(x.running());
-    const std::string folder = testsupport::makeworkdir();
-    testsupport::Background app({std::string(MOSARIX_BINARY_DIR) + "/mosarix-logged"}, x.display(),
-                                folder);
-    const unsigned long window = windowtest::findwindow(x, app, true);
-    ASSERT_NE(window, 0u) << app.err();
-    const windowtest::Placement place = windowtest::placement(x, window);
-    auto sx = [&](int px) {
-        return std::to_string(place.left + px * place.scale + place.scale / 2);
-    };
-    auto sy = [&](int py) {
-        return std::to_string(place.top + py * place.scale + place.scale / 2);
-    };
-
-    // Past the title box, with the pointer off every object.
-    x.run("xdotool mousemove " + sx(318) + " " + sy(199));
-    pause(500);
-    x.run("xdotool key x");
-    pause(500);
-    const std::size_t start = app.err().size();
-
+TEST_F(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
     // 200 moves to new places across the screen, each a little after the last,
     // then 50 clicks and 50 presses of a key that the tile editor leaves alone,
     // all from one xdotool run.
@@ -64,24 +94,37 @@ TEST(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
     burst += " click --repeat 50 --delay 10 1 key --repeat 50 --delay 10 q";
     x.run(burst);
 
-    std::map<std::string, int> seen;
-    for (int i = 0; i < 100; ++i) {
-        seen = inputs(app.err(), start);
-        if (seen["keyup"] >= 50 && seen["release"] >= 50) break;
-        pause(50);
-    }
-    EXPECT_EQ(seen["move"], 201);
-    EXPECT_EQ(seen["press"], 50);
-    EXPECT_EQ(seen["release"], 50);
-    EXPECT_EQ(seen["keydown"], 50);
-    EXPECT_EQ(seen["keyup"], 50);
+    std::map<std::string, int> counts =
+        seen([](auto& c) { return c["keyup"] >= 50 && c["release"] >= 50; });
+    EXPECT_EQ(counts["move"], 201);
+    EXPECT_EQ(counts["press"], 50);
+    EXPECT_EQ(counts["release"], 50);
+    EXPECT_EQ(counts["keydown"], 50);
+    EXPECT_EQ(counts["keyup"], 50);
 
     // Still answering: the window's close request ends it with its banner.
     x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
           std::to_string(window));
     int status = -1;
-    ASSERT_TRUE(app.waitexit(10000, status)) << "the program did not end";
-    EXPECT_EQ(status, 0) << app.err();
-    EXPECT_EQ(app.out(), BANNERTEXT);
-    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(app->waitexit(10000, status)) << "the program did not end";
+    EXPECT_EQ(status, 0) << app->err();
+    EXPECT_EQ(app->out(), BANNERTEXT);
+}
+
+// Keys typed as parts of compose sequences are keys like any other here: the
+// program takes no composed text.
+TEST_F(InputInAWindow, KeysOfComposeSequencesReachTheProgram) {
+    x.run("xdotool key --delay 30 Multi_key a e dead_circumflex a q");
+    const std::map<std::string, int> counts = seen([](auto& c) { return c["keyup"] >= 4; });
+    const std::string log = app->err().substr(start);
+    std::vector<int> characters;
+    std::istringstream lines(log);
+    for (std::string word, what; lines >> word;) {
+        if (word != "input" || !(lines >> what)) continue;
+        int character = 0, scancode = 0;
+        lines >> character >> scancode;
+        if (what == "keydown") characters.push_back(character);
+    }
+    EXPECT_EQ(characters, (std::vector<int>{'a', 'e', 'a', 'q'})) << log;
+    EXPECT_EQ(counts.at("keyup"), 4);
 }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/adapter/adapter.h"
 #include "platform/host/stop.h"
@@ -63,6 +64,11 @@ bool SdlHost::displayavailable(std::string& reason) {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // TERM and INT are the program's own (see shell/handlers.h), not quit events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // The locale's compose table (a third of the start-up) serves only
+        // text input, which the program does not use: its keys come as key
+        // events, the same with the table and without it. A table the user
+        // names is still read.
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
         if (!displayserverknown()) {
             failure = NODISPLAY;
         } else if (SDL_Init(SDL_INIT_VIDEO) != 0) {
