@@ -62,8 +62,17 @@ void Changes::add(const adapter::Damage& damage) {
 }
 
 std::vector<Area> Changes::areas() const {
-    if (whole) return {Area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}};
-    std::vector<Area> done;
+    std::vector<Area> found;
+    areas(found);
+    return found;
+}
+
+void Changes::areas(std::vector<Area>& done) const {
+    done.clear();
+    if (whole) {
+        done.push_back(Area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
+        return;
+    }
     // Rectangles that reach the row above, and those that reach this row
     // (the first `opened` and `continued` of each are set).
     std::array<Area, MOST_RUNS> first, second;
@@ -96,8 +105,10 @@ std::vector<Area> Changes::areas() const {
     }
     for (int k = 0; k < opened; ++k)
         done.push_back((*open)[static_cast<std::size_t>(k)]);
-    if (done.size() > MOST_AREAS) return {bounds(done)};
-    return done;
+    if (done.size() > MOST_AREAS) {
+        const Area all = bounds(done);
+        done.assign(1, all);
+    }
 }
 
 void Changes::clear() {

@@ -26,6 +26,7 @@ class Changes {
     bool wholeframe() const { return whole; }
     // Rows with the same changed runs of fetches, one above the other, make one rectangle.
     std::vector<Area> areas() const;
+    void areas(std::vector<Area>& into) const; // the same into a vector kept for it
     void clear();
 
   private:

@@ -82,6 +82,7 @@ class SdlHost final : public host::Host {
 
     host::Changes changes; // waiting to be presented
     std::uint64_t lastchange = 0;
+    std::vector<host::Area> areas; // of the present under way
     host::Lookup colours{};        // the DAC in the surface's pixel format
     std::uint64_t lastpresent = 0; // ms
     std::uint64_t lastpass = 0;    // ms: when the last poll returned

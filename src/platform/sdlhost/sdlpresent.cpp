@@ -70,7 +70,7 @@ void SdlHost::present() {
         presentwithrenderer();
         return;
     }
-    const std::vector<host::Area> areas = changes.areas();
+    changes.areas(areas);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
