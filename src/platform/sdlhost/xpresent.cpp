@@ -31,11 +31,21 @@ void SdlHost::findxwindow() {
 bool SdlHost::sendrects(const SDL_Rect* rects, int count) {
     if (xgc == nullptr || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     auto* display = static_cast<Display*>(xdisplay);
-    XImage* image =
-        XCreateImage(display, static_cast<Visual*>(xvisual), static_cast<unsigned>(xdepth), ZPixmap,
-                     0, static_cast<char*>(surface->pixels), static_cast<unsigned>(surface->w),
-                     static_cast<unsigned>(surface->h), 32, surface->pitch);
-    if (image == nullptr) return false;
+    auto* image = static_cast<XImage*>(ximage);
+    // An image over the surface's pixels, made again when the surface is.
+    if (image == nullptr || image->data != surface->pixels || image->width != surface->w ||
+        image->height != surface->h || image->bytes_per_line != surface->pitch) {
+        if (image != nullptr) {
+            image->data = nullptr; // the surface's, not the image's
+            XDestroyImage(image);
+        }
+        image = XCreateImage(display, static_cast<Visual*>(xvisual), static_cast<unsigned>(xdepth),
+                             ZPixmap, 0, static_cast<char*>(surface->pixels),
+                             static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h),
+                             32, surface->pitch);
+        ximage = image;
+        if (image == nullptr) return false;
+    }
     for (int i = 0; i < count; ++i) {
         const SDL_Rect& r = rects[i];
         XPutImage(display, static_cast<Window>(xwindow), static_cast<GC>(xgc), image, r.x, r.y, r.x,
