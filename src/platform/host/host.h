@@ -3,8 +3,9 @@
 //
 // The program's input code calls pump() once per poll: the host delivers the
 // input that has arrived (headless: the next script step), presents a frame
-// when the display changed, and blocks briefly when nothing is happening so
-// that a polling loop costs no CPU while idle.
+// when the display changed, and when nothing has arrived waits for input, so
+// that a polling loop costs no CPU while idle. Passes without input come only
+// while the program asks for them (setidlepasses).
 #pragma once
 
 #include <string>
@@ -35,7 +36,7 @@ bool takecloserequest();
 void requestclose();
 
 // Whether the program wants passes without input (it acts on idle passes);
-// without them a host may wait for the next input.
+// without them a host may wait for the next input. Not wanted at first.
 void setidlepasses(bool wanted);
 bool idlepasseswanted();
 

@@ -1,4 +1,4 @@
-// The window's life, the poll and the idle wait.
+// The window's life, the poll, its wait for input and the delay.
 #include "platform/sdlhost/sdlhost.h"
 
 #include <SDL.h>

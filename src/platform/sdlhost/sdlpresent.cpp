@@ -1,6 +1,6 @@
 // Presenting: only when the picture changed, at most once a refresh, only
-// the rows that changed, through the window surface (our own enlargement)
-// or, where there is none, a renderer.
+// the rectangles that changed, through the window surface (our own
+// enlargement) or, where there is none, a renderer.
 #include <SDL.h>
 
 #include <algorithm>
