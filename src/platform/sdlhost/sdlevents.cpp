@@ -1,10 +1,7 @@
 // Window events into the mouse driver, the keyboard and close requests.
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/host/host.h"
-#include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 #include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
@@ -50,10 +47,10 @@ bool SdlHost::handle(const SDL_Event& event) {
                                                                   : 0;
         if (bit == 0) return false;
         pointerto(event.button.x, event.button.y);
-        buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit;
-        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        const int held = buttonsdown();
+        setbuttons(event.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
         if constexpr (HOST_LOG)
-            loginput(event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", bit, buttons);
+            loginput(event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", bit, buttonsdown());
         return true;
     }
     case SDL_KEYDOWN:
@@ -75,17 +72,14 @@ bool SdlHost::handle(const SDL_Event& event) {
 void SdlHost::keydown(const SDL_Event& event) {
     keyboard::PcKey key{};
     if (!pckey(event.key.keysym, key)) return;
-    if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
-        heldkeys.push_back(key.scancode);
-    keyboard::hostkeydown(key.character, key.scancode);
+    presskey(key);
     if constexpr (HOST_LOG) loginput("keydown", key.character, key.scancode);
 }
 
 void SdlHost::keyup(const SDL_Event& event) {
     keyboard::PcKey key{};
     if (!pckey(event.key.keysym, key)) return;
-    heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
-    keyboard::hostkeyup(key.scancode);
+    releasekey(key);
     if constexpr (HOST_LOG) loginput("keyup", key.character, key.scancode);
 }
 
@@ -100,10 +94,7 @@ void SdlHost::togglefullscreen() {
 
 // Window coordinates to screen pixels, held inside the screen.
 void SdlHost::pointerto(int windowx, int windowy) {
-    const int x = (windowx - originx) / scale;
-    const int y = (windowy - originy) / scale;
-    mousedriver::hostmotion(std::clamp(x, 0, host::SCREEN_WIDTH - 1),
-                            std::clamp(y, 0, host::SCREEN_HEIGHT - 1));
+    pointerat((windowx - originx) / scale, (windowy - originy) / scale);
 }
 
 // The real pointer left the window: put ours at the edge it crossed.
@@ -112,17 +103,6 @@ void SdlHost::holdatedge() {
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &wx, &wy);
     pointerto(gx - wx, gy - wy);
-}
-
-// Nothing stays held once the window no longer sees the keys and buttons.
-void SdlHost::releaseall() {
-    if (buttons != 0) {
-        buttons = 0;
-        mousedriver::hostbuttons(0);
-    }
-    for (const std::uint8_t scan : heldkeys)
-        keyboard::hostkeyup(scan);
-    heldkeys.clear();
 }
 
 // The program moved the pointer: move the real one there too.

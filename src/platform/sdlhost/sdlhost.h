@@ -9,7 +9,7 @@
 
 #include "platform/host/changes.h"
 #include "platform/host/frame.h"
-#include "platform/host/host.h"
+#include "platform/host/inputhost.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -20,12 +20,9 @@ union SDL_Event;
 
 namespace sdlhost {
 
-class SdlHost final : public host::Host {
+class SdlHost final : public host::InputHost {
   public:
-    SdlHost() = default;
     ~SdlHost() override;
-    SdlHost(const SdlHost&) = delete;
-    SdlHost& operator=(const SdlHost&) = delete;
 
     // Starts SDL's video and makes the (hidden) window on the first call.
     bool displayavailable(std::string& reason) override;
@@ -43,7 +40,6 @@ class SdlHost final : public host::Host {
     void togglefullscreen();
     void pointerto(int windowx, int windowy);
     void holdatedge();
-    void releaseall();
     void followdriver();
 
     // Waiting (sdlhost.cpp, sdlwait.cpp).
@@ -96,9 +92,6 @@ class SdlHost final : public host::Host {
     void* xgc = nullptr;
     void* ximage = nullptr; // over the window surface's pixels
     int xdepth = 0;
-
-    int buttons = 0;
-    std::vector<std::uint8_t> heldkeys; // scan codes of keys down now
 };
 
 } // namespace sdlhost

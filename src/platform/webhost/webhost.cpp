@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/adapter/damage.h"
-#include "platform/keyboard/keyboard.h"
-#include "platform/mouse/mousedriver.h"
 #include "platform/webhost/webkeys.h"
 
 namespace webhost {
@@ -52,11 +50,6 @@ bool WebHost::displayavailable(std::string& reason) {
     return attached;
 }
 
-bool WebHost::mousepresent() {
-    std::string reason;
-    return displayavailable(reason);
-}
-
 void WebHost::modechanged(bool graphics) {
     if (!attached || graphics == shown) return;
     shown = graphics;
@@ -86,14 +79,11 @@ void WebHost::pump() {
 bool WebHost::handle(const Event& event) {
     switch (event.kind) {
     case Event::Kind::Motion:
-        mousedriver::hostmotion(event.x, event.y);
+        pointerat(event.x, event.y);
         return false;
     case Event::Kind::Buttons:
-        mousedriver::hostmotion(event.x, event.y);
-        if (event.buttons == buttons) return false;
-        buttons = event.buttons;
-        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
-        return true;
+        pointerat(event.x, event.y);
+        return setbuttons(event.buttons);
     case Event::Kind::KeyDown:
     case Event::Kind::KeyUp:
         key(event);
@@ -110,25 +100,10 @@ bool WebHost::handle(const Event& event) {
 void WebHost::key(const Event& event) {
     keyboard::PcKey pc{};
     if (!pckey(event.code, event.key, event.modifiers, pc)) return;
-    const auto held = std::find(heldkeys.begin(), heldkeys.end(), pc.scancode);
-    if (event.kind == Event::Kind::KeyDown) {
-        if (held == heldkeys.end()) heldkeys.push_back(pc.scancode);
-        keyboard::hostkeydown(pc.character, pc.scancode);
-    } else {
-        if (held != heldkeys.end()) heldkeys.erase(held);
-        keyboard::hostkeyup(pc.scancode);
-    }
-}
-
-// Nothing stays held once the page no longer sees the keys and buttons.
-void WebHost::releaseall() {
-    if (buttons != 0) {
-        buttons = 0;
-        mousedriver::hostbuttons(0);
-    }
-    for (const std::uint8_t scan : heldkeys)
-        keyboard::hostkeyup(scan);
-    heldkeys.clear();
+    if (event.kind == Event::Kind::KeyDown)
+        presskey(pc);
+    else
+        releasekey(pc);
 }
 
 // Waits for input for this stage of idleness, but never past the time a

@@ -10,21 +10,18 @@
 #include <vector>
 
 #include "platform/host/frame.h"
-#include "platform/host/host.h"
+#include "platform/host/inputhost.h"
 #include "platform/webhost/webevents.h"
 
 namespace webhost {
 
-class WebHost final : public host::Host {
+class WebHost final : public host::InputHost {
   public:
     WebHost();
     ~WebHost() override;
-    WebHost(const WebHost&) = delete;
-    WebHost& operator=(const WebHost&) = delete;
 
     // Attaches to the page's canvas on the first call.
     bool displayavailable(std::string& reason) override;
-    bool mousepresent() override;
     void pump() override;
     void delay(int milliseconds) override;
     // Text mode: the canvas goes black and stops taking input.
@@ -33,7 +30,6 @@ class WebHost final : public host::Host {
   private:
     bool handle(const Event& event);
     void key(const Event& event);
-    void releaseall();
     void idlewait();
 
     void collectdamage();
@@ -50,9 +46,6 @@ class WebHost final : public host::Host {
     std::uint64_t lastchange = 0;
     double lastpresent = 0;  // ms
     double lastactivity = 0; // ms: last input or change of the picture
-
-    int buttons = 0;
-    std::vector<std::uint8_t> heldkeys; // scan codes of keys down now
 };
 
 } // namespace webhost

@@ -1,0 +1,46 @@
+#include "platform/host/inputhost.h"
+
+#include <algorithm>
+
+#include "platform/host/frame.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/mouse/mousedriver.h"
+
+namespace host {
+
+bool InputHost::mousepresent() {
+    std::string reason;
+    return displayavailable(reason);
+}
+
+void InputHost::pointerat(int x, int y) {
+    mousedriver::hostmotion(std::clamp(x, 0, SCREEN_WIDTH - 1),
+                            std::clamp(y, 0, SCREEN_HEIGHT - 1));
+}
+
+bool InputHost::setbuttons(int now) {
+    if (now == buttons) return false;
+    buttons = now;
+    mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+    return true;
+}
+
+void InputHost::presskey(const keyboard::PcKey& key) {
+    if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
+        heldkeys.push_back(key.scancode);
+    keyboard::hostkeydown(key.character, key.scancode);
+}
+
+void InputHost::releasekey(const keyboard::PcKey& key) {
+    heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
+    keyboard::hostkeyup(key.scancode);
+}
+
+void InputHost::releaseall() {
+    setbuttons(0);
+    for (const std::uint8_t scan : heldkeys)
+        keyboard::hostkeyup(scan);
+    heldkeys.clear();
+}
+
+} // namespace host

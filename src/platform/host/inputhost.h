@@ -1,0 +1,41 @@
+// What the hosts with a real mouse and keyboard (window, web page) share:
+// the pointer held inside the screen, the buttons and keys down now, and
+// letting them all go when the display stops seeing them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host/host.h"
+#include "platform/keyboard/keymap.h"
+
+namespace host {
+
+class InputHost : public Host {
+  public:
+    InputHost() = default;
+    InputHost(const InputHost&) = delete;
+    InputHost& operator=(const InputHost&) = delete;
+
+    // The mouse is there whenever the display is.
+    bool mousepresent() override;
+
+  protected:
+    // Screen pixels to the mouse driver, held inside the screen.
+    static void pointerat(int x, int y);
+    // Bit 0 left, bit 1 right. Returns whether they changed (only then the
+    // driver hears of it).
+    bool setbuttons(int now);
+    int buttonsdown() const { return buttons; }
+    void presskey(const keyboard::PcKey& key);
+    void releasekey(const keyboard::PcKey& key);
+    // Nothing stays held once the display no longer sees the keys and buttons.
+    void releaseall();
+
+  private:
+    int buttons = 0;
+    std::vector<std::uint8_t> heldkeys; // scan codes of keys down now
+};
+
+} // namespace host
