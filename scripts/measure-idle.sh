@@ -19,34 +19,9 @@ window=10
 moves=200
 moveseconds=5
 
-display=""
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-
-workdir="$(mktemp -d)"
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-app=""
-# The program goes before its X server: one whose display vanishes can hang on exit.
-stopapp() {
-    if [[ -n "$app" ]]; then
-        kill "$app" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$app" 2>/dev/null || true
-        wait "$app" 2>/dev/null || true
-        app=""
-    fi
-}
-cleanup() {
-    stopapp
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-x() { DISPLAY="$display" xdotool "$@"; }
+# shellcheck source=scripts/xvfb-common.sh
+source "$root/scripts/xvfb-common.sh"
+startxvfb
 
 # Starts a binary, passes its title box with a key and leaves the pointer on
 # the window; sets app and the window's screen position left, top, scale.

@@ -9,29 +9,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$(realpath "${1:-$root/build/mosarix-logged}")"
 
-display=""
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-
-workdir="$(mktemp -d)"
+# shellcheck source=scripts/xvfb-common.sh
+source "$root/scripts/xvfb-common.sh"
+startxvfb
 cp "$root/examples/example.dat" "$workdir/tiles.dat"
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-    if [[ -n "$app" ]]; then
-        kill "$app" 2>/dev/null || true
-        for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$app" 2>/dev/null || true
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
-x() { DISPLAY="$display" xdotool "$@"; }
 
 (cd "$workdir" && DISPLAY="$display" exec "$binary" </dev/null >/dev/null 2>"$workdir/log") &
 app=$!

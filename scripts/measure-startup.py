@@ -18,8 +18,10 @@ import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BINARY = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, "build", "mosarix")
+import virtualx
+from virtualx import x11
+
+BINARY = virtualx.binary()
 RUNS = 10
 
 BARE = r"""
@@ -44,24 +46,11 @@ int main(void) {
 }
 """
 
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
 x11.XPending.argtypes = [ctypes.c_void_p]
 x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
 SUBSTRUCTURE_NOTIFY = 1 << 19
 MAP_NOTIFY = 19
-
-
-def freedisplay():
-    for n in range(150, 250):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return f":{n}"
-    sys.exit("no free X display number")
 
 
 def launch(display, command, env, workdir):
@@ -88,15 +77,8 @@ def launch(display, command, env, workdir):
 
 
 def main():
-    name = freedisplay()
-    xvfb = subprocess.Popen(["Xvfb", name, "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     workdir = tempfile.mkdtemp()
-    try:
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{name[1:]}"):
-                break
-            time.sleep(0.05)
+    with virtualx.xvfb() as name:
         bare = os.path.join(workdir, "bare")
         flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], capture_output=True,
                                text=True, check=True).stdout.split()
@@ -109,9 +91,6 @@ def main():
             times = sorted(launch(display, command, env, workdir) for _ in range(RUNS))
             print(f"{label}: launch to window median {statistics.median(times):.1f} ms "
                   f"(fastest {times[0]:.1f}, slowest {times[-1]:.1f}) over {RUNS} starts")
-    finally:
-        xvfb.kill()
-        xvfb.wait()
 
 
 main()

@@ -8,23 +8,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 signal="${1:-TERM}"
 binary="$(realpath "${2:-$root/build/mosarix}")"
 
-display=""
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
-
-workdir="$(mktemp -d)"
-Xvfb "$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-    [[ -n "$app" ]] && kill -9 "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
-for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+# shellcheck source=scripts/xvfb-common.sh
+source "$root/scripts/xvfb-common.sh"
+startxvfb
 
 now() { date +%s%N; }
 for run in 1 2 3 4 5; do
@@ -34,9 +20,9 @@ for run in 1 2 3 4 5; do
     sleep 1.5
     # The window is 960 x 600 in the middle of the screen: past the title box,
     # then a right click on the Edit Tile.
-    DISPLAY="$display" xdotool mousemove 640 512 key x >/dev/null 2>&1
+    x mousemove 640 512 key x >/dev/null 2>&1
     sleep 0.3
-    DISPLAY="$display" xdotool mousemove $((160 + 130 * 3)) $((212 + 18 * 3)) click 3 >/dev/null 2>&1
+    x mousemove $((160 + 130 * 3)) $((212 + 18 * 3)) click 3 >/dev/null 2>&1
     sleep 0.3
     start=$(now)
     kill -s "$signal" "$app"
