@@ -46,7 +46,7 @@ bool SdlHost::handle(const SDL_Event& event) {
                         : event.button.button == SDL_BUTTON_RIGHT ? 2
                                                                   : 0;
         if (bit == 0) return false;
-        pointerto(event.button.x, event.button.y);
+        if (!directmotion) pointerto(event.button.x, event.button.y);
         const int held = buttonsdown();
         setbuttons(event.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit);
         if constexpr (HOST_LOG)

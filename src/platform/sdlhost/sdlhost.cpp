@@ -94,6 +94,7 @@ bool SdlHost::displayavailable(std::string& reason) {
                 refreshms = std::max(1, 1000 / mode.refresh_rate);
             findconnection();
             findxwindow();
+            usecoremotion();
         }
     }
     if (!window) reason = failure;
@@ -132,6 +133,7 @@ void SdlHost::pump() {
         collectdamage();
         presentifdue();
         const Wake wake = waitforinput(waitlimit());
+        if (wake == Wake::readable && takexmotion()) break;
         if (wake == Wake::readable || wake == Wake::interrupted) SDL_PumpEvents();
         if (wake == Wake::interrupted) {
             takeevents(); // a signal: the program's pass may have to answer it

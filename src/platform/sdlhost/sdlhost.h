@@ -52,6 +52,8 @@ class SdlHost final : public host::InputHost {
     void findconnection();
     bool connectionqueued() const;
     Wake waitforinput(int milliseconds);
+    bool takexmotion();
+    void usecoremotion(); // coremotion.cpp
 
     // Presenting (sdlpresent.cpp).
     void collectdamage();
@@ -92,6 +94,10 @@ class SdlHost final : public host::InputHost {
     void* xgc = nullptr;
     void* ximage = nullptr; // over the window surface's pixels
     int xdepth = 0;
+
+    // Motion taken from the connection past SDL, which then knows the pointer
+    // only as it was: the buttons take the place the last motion gave.
+    bool directmotion = false;
 };
 
 } // namespace sdlhost

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "platform/host/stop.h"
+#include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
 
 namespace sdlhost {
@@ -71,6 +72,30 @@ bool SdlHost::connectionqueued() const {
     if (xdisplay != nullptr) return QLength(static_cast<Display*>(xdisplay)) > 0;
 #endif
     return false;
+}
+
+// Pointer motion over the window, the most frequent input by far, is taken
+// straight from the connection: SDL's pump would look at the socket three
+// more times and queue and copy each move. Returns true when the connection
+// had nothing else; otherwise the rest is SDL's, after the moves before it.
+bool SdlHost::takexmotion() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    auto* display = static_cast<Display*>(xdisplay);
+    if (display == nullptr || XEventsQueued(display, QueuedAfterReading) == 0) return false;
+    bool taken = false;
+    XEvent event;
+    while (QLength(display) > 0) {
+        XPeekEvent(display, &event); // reads nothing while events are queued
+        if (event.type != MotionNotify || event.xmotion.window != xwindow) return false;
+        XNextEvent(display, &event);
+        pointerto(event.xmotion.x, event.xmotion.y);
+        if constexpr (HOST_LOG) loginput("move", event.xmotion.x, event.xmotion.y);
+        taken = directmotion = true;
+    }
+    return taken;
+#else
+    return false;
+#endif
 }
 
 // Blocks until the window system has input, the time is up (milliseconds,
