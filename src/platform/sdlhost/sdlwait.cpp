@@ -31,23 +31,35 @@ sigset_t stopsignals() {
     return set;
 }
 
-// poll() on one descriptor that a stop signal always interrupts: one that
-// arrived just before the sleep is not slept through.
-int pollorstop(pollfd& watched, int milliseconds) {
+// While the program sleeps on the connection, the stop signals are held
+// back everywhere but in that sleep, which lets them in: one that arrives
+// while the program works is taken by the next sleep at once, and none is
+// slept through. The mask outside the sleeps is set once, not per sleep.
+bool stopsheld = false;
+sigset_t sleepmask; // the mask as it was: inside the sleep
+
+void holdstops() {
+    if (stopsheld) return;
     const sigset_t stops = stopsignals();
-    sigset_t before;
-    sigprocmask(SIG_BLOCK, &stops, &before);
+    sigprocmask(SIG_BLOCK, &stops, &sleepmask);
+    stopsheld = true;
+}
+
+void releasestops() {
+    if (!stopsheld) return;
+    sigprocmask(SIG_SETMASK, &sleepmask, nullptr);
+    stopsheld = false;
+}
+
+// poll() on one descriptor that a stop signal always interrupts.
+int pollorstop(pollfd& watched, int milliseconds) {
+    holdstops();
     if (host::pendingstop() != 0) {
-        sigprocmask(SIG_SETMASK, &before, nullptr);
         errno = EINTR;
         return -1;
     }
     timespec limit{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
-    const int ready = ppoll(&watched, 1, milliseconds < 0 ? nullptr : &limit, &before);
-    const int error = errno;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-    errno = error;
-    return ready;
+    return ppoll(&watched, 1, milliseconds < 0 ? nullptr : &limit, &sleepmask);
 }
 
 } // namespace
@@ -109,7 +121,10 @@ SdlHost::Wake SdlHost::waitforinput(int milliseconds) {
         if (ready < 0) return errno == EINTR ? Wake::interrupted : Wake::timeout;
         if (ready == 0) return Wake::timeout;
         // A broken connection stays "ready": leave it to SDL from now on.
-        if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) connection = -1;
+        if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            connection = -1;
+            releasestops(); // SDL's waits do not let them in
+        }
         return Wake::readable;
     }
     // SDL's wait pumps as it waits: what it found is queued.
