@@ -1,24 +1,33 @@
-// tmx: the map as an outside TMX reader loads it, and its tile sheet.
+// tmx: the map as an outside XML parser reads it, and its tile sheet.
 #include "tool/toolsupport.h"
 
 namespace {
 
 using namespace tooltest;
 
-// The TMX reader's command line; it needs no display server offscreen.
-const std::string tmxreader = "/usr/bin/tiled";
-
-ProcessResult tmxexport(const std::filesystem::path& map, const std::string& format,
-                        const std::filesystem::path& out) {
-    return testsupport::runprocess(
-        {tmxreader, "--export-map", format, map.string(), out.string()},
-        {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + out.parent_path().string()});
+// The map as Python's XML parser reads it: the tileset's fields, the map's
+// size, and the layer's cells as tile ids in the tileset (gid - firstgid),
+// one CSV line a map row.
+ProcessResult readtmx(const std::filesystem::path& map) {
+    return python(R"(import sys, xml.etree.ElementTree as ET
+m = ET.parse(sys.argv[1]).getroot()
+t = m.find("tileset")
+i = t.find("image")
+print(i.get("source"), t.get("firstgid"), t.get("tilecount"), t.get("columns"),
+      i.get("width"), i.get("height"))
+print(m.get("width"), m.get("height"), m.get("tilewidth"), m.get("tileheight"))
+d = m.find("layer").find("data")
+assert d.get("encoding") == "csv"
+gids = [int(v) for v in d.text.split(",")]
+w = int(m.get("width"))
+first = int(t.get("firstgid"))
+for r in range(0, len(gids), w):
+    print(",".join(str(g - first) for g in gids[r:r + w]))
+)",
+                  {map.string()});
 }
 
-TEST(ToolTmx, TheOutsideReaderGivesBackTheMapCells) {
-    if (!std::filesystem::exists(tmxreader)) {
-        GTEST_SKIP() << "no TMX reader installed";
-    }
+TEST(ToolTmx, AnXmlParserGivesBackTheMapCellsAndTheTileset) {
     for (int size : {16, 8}) {
         SCOPED_TRACE(size);
         const std::filesystem::path folder = testfolder();
@@ -29,17 +38,19 @@ TEST(ToolTmx, TheOutsideReaderGivesBackTheMapCells) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out + run.err, "");
 
-        const ProcessResult read = tmxexport(folder / "level.tmx", "csv", folder / "cells.csv");
+        const ProcessResult read = readtmx(folder / "level.tmx");
         ASSERT_EQ(read.status, 0) << read.err;
-        // The reader's CSV gives each cell's tile id in its tileset: gid - 1.
-        std::string expected;
+        const std::string sheetside = std::to_string(16 * size);
+        std::string expected = "level-tiles.png 1 256 16 " + sheetside + " " + sheetside + "\n" +
+                               std::to_string(file.cols) + " " + std::to_string(file.rows) + " " +
+                               std::to_string(size) + " " + std::to_string(size) + "\n";
         for (int r = 0; r < file.rows; ++r) {
             for (int c = 0; c < file.cols; ++c) {
                 expected += std::to_string(file.cells[static_cast<std::size_t>(r * file.cols + c)]);
                 expected += c + 1 < file.cols ? "," : "\n";
             }
         }
-        EXPECT_EQ(readtext(folder / "cells.csv"), expected);
+        EXPECT_EQ(read.out, expected);
 
         // The sheet beside it: all 256 tiles in 16 columns.
         const pillowimage sheet = pillowread((folder / "level-tiles.png").string());
@@ -49,28 +60,19 @@ TEST(ToolTmx, TheOutsideReaderGivesBackTheMapCells) {
     }
 }
 
-TEST(ToolTmx, TheReaderFindsTheTileSheetUnderANameThatNeedsEscaping) {
-    if (!std::filesystem::exists(tmxreader)) {
-        GTEST_SKIP() << "no TMX reader installed";
-    }
+TEST(ToolTmx, TheParserFindsTheTileSheetUnderANameThatNeedsEscaping) {
     const std::filesystem::path folder = testfolder();
     writefile(folder / "tiles.dat", sample(16, 4, 20, 11));
     const std::string name = "rock & \"roll\" <1>.tmx";
     ASSERT_EQ(tool({"tmx", (folder / "tiles.dat").string(), (folder / name).string()}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "rock & \"roll\" <1>-tiles.png"));
 
-    const ProcessResult read = tmxexport(folder / name, "json", folder / "map.json");
+    const ProcessResult read = readtmx(folder / name);
     ASSERT_EQ(read.status, 0) << read.err;
-    const ProcessResult fields = python(R"(import json, sys
-m = json.load(open(sys.argv[1]))
-t = m["tilesets"][0]
-print(t["image"], t["firstgid"], t["tilecount"], t["columns"], t["imagewidth"], t["imageheight"])
-print(m["width"], m["height"], m["tilewidth"], m["layers"][0]["data"][:3])
-)",
-                                        {(folder / "map.json").string()});
-    ASSERT_EQ(fields.status, 0) << fields.err;
-    EXPECT_EQ(fields.out, "rock & \"roll\" <1>-tiles.png 1 256 16 256 256\n"
-                          "20 11 16 [1, 2, 1]\n"); // cells 0, 1 and 0 as gids
+    const std::string firstlines =
+        read.out.substr(0, read.out.find('\n', read.out.find('\n') + 1) + 1);
+    EXPECT_EQ(firstlines, "rock & \"roll\" <1>-tiles.png 1 256 16 256 256\n"
+                          "20 11 16 16\n");
 }
 
 TEST(ToolTmx, ANameXmlCannotHoldIsRefusedBeforeAnythingIsWritten) {
