@@ -3,25 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "benchdisplay.h"
 #include "display/blit.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
-#include "support/fakehost.h"
 
 namespace {
 
-void startvideo() {
-    static testsupport::FakeHost display;
-    static const bool started = [] {
-        display.mouse = false;
-        return initvideo() == 1;
-    }();
-    (void)started;
-}
-
 void BM_FillScreen(benchmark::State& state) {
-    startvideo();
+    startbenchdisplay();
     int colour = 0;
     for (auto _ : state)
         fillrect(0, 0, 319, 199, ++colour & 0xFF);
@@ -31,7 +22,7 @@ BENCHMARK(BM_FillScreen);
 
 // A screen of 16 x 16 tiles painted from page 2, as the map view does.
 void BM_LatchCopyTileScreen(benchmark::State& state) {
-    startvideo();
+    startbenchdisplay();
     for (auto _ : state) {
         for (int row = 0; row < 12; ++row)
             for (int col = 0; col < 20; ++col)
@@ -42,7 +33,7 @@ void BM_LatchCopyTileScreen(benchmark::State& state) {
 BENCHMARK(BM_LatchCopyTileScreen);
 
 void BM_TextLine(benchmark::State& state) {
-    startvideo();
+    startbenchdisplay();
     for (auto _ : state)
         drawtext("The quick brown fox jumps over it", 15, 1, 14, 4, 100);
     state.SetItemsProcessed(state.iterations() * 33);
@@ -51,7 +42,7 @@ BENCHMARK(BM_TextLine);
 
 // The pointer's cycle: save under, draw the sprite, put the saved block back.
 void BM_PointerCycle(benchmark::State& state) {
-    startvideo();
+    startbenchdisplay();
     std::vector<std::uint8_t> shape(16 * 16, 15), under(16 * 16);
     for (int i = 0; i < 16; ++i)
         shape[i * 17] = 0;
@@ -66,7 +57,7 @@ void BM_PointerCycle(benchmark::State& state) {
 BENCHMARK(BM_PointerCycle);
 
 void BM_XorRubberBand(benchmark::State& state) {
-    startvideo();
+    startbenchdisplay();
     setplotmode(PLOT_XOR);
     for (auto _ : state)
         drawframe(10, 10, 300, 180, 0x0F);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchdisplay.h"
 #include "display/video.h"
 #include "document/document.h"
 #include "document/tileimages.h"
@@ -8,7 +9,6 @@
 #include "mapeditor/scrolling.h"
 #include "mapeditor/state.h"
 #include "shell/geometry.h"
-#include "support/fakehost.h"
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
@@ -17,12 +17,10 @@ namespace {
 
 // The map editor on the largest map, with tiles of the given size.
 void startmapeditor(int size) {
-    static testsupport::FakeHost display;
     static int started = 0;
     if (started == size) return;
     if (started == 0) {
-        display.mouse = false;
-        initvideo();
+        startbenchdisplay();
         startinput(INPUT_KEYBOARD);
     }
     started = size;

@@ -6,21 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchdisplay.h"
 #include "display/video.h"
 #include "pcx/importpcx.h"
 #include "pcx/pcximage.h"
-#include "support/fakehost.h"
 
 namespace {
-
-void startvideo() {
-    static testsupport::FakeHost display;
-    static const bool started = [] {
-        display.mouse = false;
-        return initvideo() == 1;
-    }();
-    (void)started;
-}
 
 void put(std::vector<std::uint8_t>& out, int count, int value) {
     if (count > 1 || value >= 0xC0) out.push_back(static_cast<std::uint8_t>(0xC0 | count));
@@ -66,7 +57,7 @@ std::vector<std::uint8_t> flat() {
 
 // The picture in a temporary file, read from its start on every pass.
 void readontopage(benchmark::State& state, const std::vector<std::uint8_t>& file) {
-    startvideo();
+    startbenchdisplay();
     std::FILE* stream = std::tmpfile();
     std::fwrite(file.data(), 1, file.size(), stream);
     for (auto _ : state) {

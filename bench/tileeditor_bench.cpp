@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "benchdisplay.h"
 #include "display/video.h"
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/input.h"
-#include "support/fakehost.h"
 #include "tileeditor/clustersizer.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/screen.h"
@@ -19,10 +19,8 @@ namespace {
 
 // The tile editor as start-up leaves it, without the title box.
 void starteditor(bool zoom) {
-    static testsupport::FakeHost display;
+    startbenchdisplay();
     static const bool started = [] {
-        display.mouse = false;
-        initvideo();
         startinput(INPUT_KEYBOARD);
         initobjects();
         allocdocument();

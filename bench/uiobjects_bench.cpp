@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "benchdisplay.h"
 #include "display/video.h"
 #include "input/input.h"
-#include "support/fakehost.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
 #include "ui/draw.h"
@@ -26,11 +26,10 @@ int declines(object*, int, int, int) {
 }
 
 void startui() {
-    static testsupport::FakeHost display;
+    startbenchdisplay();
     static const bool started = [] {
-        display.mouse = false;
         initobjects();
-        return initvideo() == 1;
+        return true;
     }();
     (void)started;
 }

@@ -78,8 +78,6 @@ void enterhueeditor() {
     hidepointer();
     curhue = h;
     endhue = -1;
-    // The map editor may have left a cluster of another size; the Cluster is hidden now.
-    if (sizecluster) sizecluster(clustercols, clusterrows);
     showscreenobjects(hueeditorscreen);
     enableobject(clusterobject);
     curhue = -1;

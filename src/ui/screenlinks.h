@@ -1,8 +1,8 @@
 // What the screens lend one another, so that no editor calls another's
 // functions: the tile editor's Cluster and Edit Tile objects, which the hue
-// editor shows and measures (and sizes to the cluster, which the map editor
-// may have changed), and the current colour, which the hue editor
-// starts from and hands back.
+// editor shows and measures, the Cluster's resize, through which the map
+// editor hands its buffer back as the cluster, and the current colour, which
+// the hue editor starts from and hands back.
 #pragma once
 
 struct object;

@@ -101,11 +101,6 @@ bool SdlHost::displayavailable(std::string& reason) {
     return window != nullptr;
 }
 
-bool SdlHost::mousepresent() {
-    std::string reason;
-    return displayavailable(reason);
-}
-
 void SdlHost::modechanged(bool graphics) {
     if (!window) return;
     if (graphics && !shown) {

@@ -26,7 +26,6 @@ class SdlHost final : public host::InputHost {
 
     // Starts SDL's video and makes the (hidden) window on the first call.
     bool displayavailable(std::string& reason) override;
-    bool mousepresent() override;
     void pump() override;
     void delay(int milliseconds) override;
     // Graphics: the window is shown; text: it is hidden.
