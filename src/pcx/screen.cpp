@@ -15,6 +15,7 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
+#include "ui/screenlinks.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void createpcximage() {
     };
     // clang-format on
     buildobjects(pcximagescreen, table);
+    importpicture = importpcx;
 }
 
 void createpcxtiles() {

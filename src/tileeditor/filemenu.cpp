@@ -5,7 +5,6 @@
 #include "document/export.h"
 #include "document/filename.h"
 #include "input/pointer.h"
-#include "pcx/importpcx.h"
 #include "tileeditor/colours.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
@@ -16,6 +15,7 @@
 #include "ui/message.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
+#include "ui/screenlinks.h"
 #include "ui/texts.h"
 
 namespace {
@@ -60,11 +60,12 @@ int exportdocument() {
     return MENU_CLOSE;
 }
 
-// A picture that is refused keeps the menu open for another name.
+// A picture that is refused keeps the menu open for another name; without
+// the PCX screens there is nothing to import into.
 int import() {
     if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX) <= 0)
         return cancelled();
-    if (importpcx(importname) == 0) return MENU_KEEPOPEN;
+    if (importpicture == nullptr || importpicture(importname) == 0) return MENU_KEEPOPEN;
     reportmessage(importedtext);
     hideobject(filemenu->object);
     switchscreen(SCREEN_PCXIMAGE);
