@@ -92,11 +92,12 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::stri
     if (!openbox.empty()) {
         manager = std::make_unique<testsupport::Background>(
             std::vector<std::string>{openbox, "--sm-disable"}, x.display(), workdir);
-        // Ready once it has announced itself on the root window.
+        // Ready once it has set the work area, late in its start. Its first
+        // announcement on the root window comes earlier: a window mapped
+        // between the two may never be managed, and SDL then waits for ever
+        // for the window to appear.
         for (int i = 0; i < 100; ++i) {
-            if (x.run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") !=
-                std::string::npos)
-                break;
+            if (x.run("xprop -root _NET_WORKAREA").find("CARDINAL =") != std::string::npos) break;
             pause(30);
         }
     }
