@@ -3,22 +3,16 @@
 #include <algorithm>
 
 #include "platform/adapter/damage.h"
+#include "platform/host/host.h"
 #include "platform/webhost/webkeys.h"
 
 namespace webhost {
 
 namespace {
 
-// How long a poll may wait for input, by how long nothing has happened.
-// After a long quiet spell nothing can change without input (a resting
-// pointer at the map's edge scrolls, which is a change), so the wait has
-// no end: an idle tab does no work at all.
-constexpr double BUSY_MS = 100;
-constexpr double QUIET_MS = 1000;
-constexpr double RESTING_MS = 2000;
-constexpr int BUSY_WAIT_MS = 5;
-constexpr int QUIET_WAIT_MS = 10;
-constexpr int IDLE_WAIT_MS = 25;
+// A poll waits for input with no end: nothing changes without it, so an idle
+// tab does no work at all. Passes without input come once a frame, and only
+// while the program asks for them (a pointer resting at the map's edge).
 constexpr int UNTIL_INPUT = -1;
 constexpr double REFRESH_MS = 16;
 
@@ -68,7 +62,6 @@ void WebHost::pump() {
     bool delivered = false;
     while (!delivered && takeevent(event)) {
         delivered = handle(event);
-        lastactivity = now();
     }
     collectdamage();
     presentifdue();
@@ -106,17 +99,12 @@ void WebHost::key(const Event& event) {
         releasekey(pc);
 }
 
-// Waits for input for this stage of idleness, but never past the time a
-// pending frame is due.
+// Waits for input, but never past the time a pending frame or a wanted pass
+// without input is due.
 void WebHost::idlewait() {
-    const double t = now();
-    const double quiet = t - lastactivity;
-    int wait = quiet < BUSY_MS      ? BUSY_WAIT_MS
-               : quiet < QUIET_MS   ? QUIET_WAIT_MS
-               : quiet < RESTING_MS ? IDLE_WAIT_MS
-                                    : UNTIL_INPUT;
+    int wait = host::idlepasseswanted() || !shown ? static_cast<int>(REFRESH_MS) : UNTIL_INPUT;
     if (framepending()) {
-        const int due = std::max(1, static_cast<int>(lastpresent + REFRESH_MS - t) + 1);
+        const int due = std::max(1, static_cast<int>(lastpresent + REFRESH_MS - now()) + 1);
         wait = wait == UNTIL_INPUT ? due : std::min(wait, due);
     }
     waitforevent(wait);
@@ -149,7 +137,6 @@ void WebHost::collectdamage() {
     dirtywhole = dirtywhole || d.wholeframe;
     dirtyfirst = std::min(dirtyfirst, d.firstrow);
     dirtylast = std::max(dirtylast, d.lastrow);
-    lastactivity = now();
 }
 
 void WebHost::presentifdue() {

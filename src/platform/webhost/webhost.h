@@ -44,8 +44,7 @@ class WebHost final : public host::InputHost {
     int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
     bool dirtywhole = true;
     std::uint64_t lastchange = 0;
-    double lastpresent = 0;  // ms
-    double lastactivity = 0; // ms: last input or change of the picture
+    double lastpresent = 0; // ms
 };
 
 } // namespace webhost
