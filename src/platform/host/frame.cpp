@@ -11,53 +11,127 @@ namespace {
 
 constexpr int FETCH_PIXELS = SCREEN_WIDTH / adapter::ROW_FETCHES;
 
+// One byte run per plane: fetch i shows run[0][i] .. run[3][i], left to right.
+using Runs = std::array<const std::uint8_t*, 4>;
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HOST_FRAME_X86_RUNS 1
+
+// The four lookups of one fetch, from the byte registers A to D, as one
+// 16-byte store at OFF(out).
+#define HOST_FETCH(A, B, C, D, OFF)                                                                \
+    "movzbl %%" A ", %k[t0]\n\t"                                                                   \
+    "movzbl %%" B ", %k[t1]\n\t"                                                                   \
+    "movd (%[colours],%[t0],4), %[x]\n\t"                                                          \
+    "movd (%[colours],%[t1],4), %[y]\n\t"                                                          \
+    "movzbl %%" C ", %k[t0]\n\t"                                                                   \
+    "movzbl %%" D ", %k[t1]\n\t"                                                                   \
+    "punpckldq %[y], %[x]\n\t"                                                                     \
+    "movd (%[colours],%[t0],4), %[y]\n\t"                                                          \
+    "movd (%[colours],%[t1],4), %[z]\n\t"                                                          \
+    "punpckldq %[z], %[y]\n\t"                                                                     \
+    "punpcklqdq %[y], %[x]\n\t"                                                                    \
+    "movdqu %[x], " OFF "(%[out])\n\t"
+#define HOST_FETCH_PAIR(OFF0, OFF1)                                                                \
+    HOST_FETCH("al", "bl", "cl", "dl", OFF0) HOST_FETCH("ah", "bh", "ch", "dh", OFF1)
+#define HOST_NEXT_PAIR                                                                             \
+    "shrq $16, %%rax\n\tshrq $16, %%rbx\n\tshrq $16, %%rcx\n\tshrq $16, %%rdx\n\t"
+
+// Fetches 0..count-1 of the runs, count a multiple of 8: eight bytes of each
+// run at a time, each byte taken from a low or high byte register, so that a
+// pixel costs little more than its lookup (the compiler's own code for this
+// needs a third more instructions).
+void lookupeights(std::uint32_t* out, const Runs& run, std::ptrdiff_t count,
+                  const std::uint32_t* colours) {
+    std::ptrdiff_t i = -count;
+    const std::uint8_t* p0 = run[0] + count;
+    const std::uint8_t* p1 = run[1] + count;
+    const std::uint8_t* p2 = run[2] + count;
+    const std::uint8_t* p3 = run[3] + count;
+    std::uint64_t a, b, c, d, t0, t1;
+    double x, y, z; // SSE registers, any type will do
+    // clang-format off
+    __asm__ __volatile__(
+        ".p2align 6\n"
+        "1:\n\t"
+        "movq (%[p0],%[i]), %%rax\n\t"
+        "movq (%[p1],%[i]), %%rbx\n\t"
+        "movq (%[p2],%[i]), %%rcx\n\t"
+        "movq (%[p3],%[i]), %%rdx\n\t"
+        HOST_FETCH_PAIR("0", "16") HOST_NEXT_PAIR
+        HOST_FETCH_PAIR("32", "48") HOST_NEXT_PAIR
+        HOST_FETCH_PAIR("64", "80") HOST_NEXT_PAIR
+        HOST_FETCH_PAIR("96", "112")
+        "addq $128, %[out]\n\t"
+        "addq $8, %[i]\n\t"
+        "jnz 1b\n\t"
+        : [i] "+r"(i), [out] "+r"(out), "=&a"(a), "=&b"(b), "=&c"(c), "=&d"(d),
+          [t0] "=&S"(t0), [t1] "=&D"(t1), [x] "=&x"(x), [y] "=&x"(y), [z] "=&x"(z)
+        : [p0] "r"(p0), [p1] "r"(p1), [p2] "r"(p2), [p3] "r"(p3), [colours] "r"(colours)
+        : "memory", "cc");
+    // clang-format on
+}
+
+#undef HOST_FETCH
+#undef HOST_FETCH_PAIR
+#undef HOST_NEXT_PAIR
+#endif
+
 std::uint32_t fourbytes(const std::uint8_t* p) {
     std::uint32_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-// Fetches first..last of screen row y at 1x into out (the fetch's first
-// pixel at out[4 * (fetch - first)]): each fetch reads one plane address in
-// all four planes, four neighbouring pixels.
-void scanfetches(std::uint32_t* out, int y, int first, int last, const Lookup& lookup) {
-    const adapter::Scanline line = adapter::scanline(y);
-    const std::uint8_t* p0 = adapter::plane(0);
-    const std::uint8_t* p1 = adapter::plane(1);
-    const std::uint8_t* p2 = adapter::plane(2);
-    const std::uint8_t* p3 = adapter::plane(3);
-    const std::uint32_t* colours = lookup.data();
-    std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
-    const int count = last - first + 1;
+// Fetches 0..count-1 of the runs into out, fetch i's first pixel at out[4 * i].
+void lookupruns(std::uint32_t* out, const Runs& run, int count, const std::uint32_t* colours) {
     int i = 0;
-    // Consecutive addresses that do not wrap: four fetches from one load per plane.
-    if (line.step == 1 && (address & adapter::PLANE_ADDRESS_MASK) + count <= adapter::PLANE_SIZE) {
-        address &= adapter::PLANE_ADDRESS_MASK;
-        for (; i + 4 <= count; i += 4) {
-            const std::uint32_t b0 = fourbytes(p0 + address + i);
-            const std::uint32_t b1 = fourbytes(p1 + address + i);
-            const std::uint32_t b2 = fourbytes(p2 + address + i);
-            const std::uint32_t b3 = fourbytes(p3 + address + i);
-            std::uint32_t* o = out + 4 * i;
-            for (int k = 0; k < 4; ++k) {
-                const int shift = 8 * k;
-                o[4 * k] = colours[(b0 >> shift) & 0xFF];
-                o[4 * k + 1] = colours[(b1 >> shift) & 0xFF];
-                o[4 * k + 2] = colours[(b2 >> shift) & 0xFF];
-                o[4 * k + 3] = colours[(b3 >> shift) & 0xFF];
-            }
-        }
-        address += static_cast<std::uint32_t>(i);
+#ifdef HOST_FRAME_X86_RUNS
+    i = count & ~7;
+    if (i > 0) lookupeights(out, run, i, colours);
+#endif
+    // Four fetches from one load per run.
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t b[4];
+        for (int k = 0; k < 4; ++k)
+            b[k] = fourbytes(run[k] + i);
+        std::uint32_t* o = out + 4 * i;
+        for (int f = 0; f < 16; ++f)
+            o[f] = colours[(b[f & 3] >> (8 * (f >> 2))) & 0xFF];
     }
     for (; i < count; ++i) {
-        const std::uint32_t a = address & adapter::PLANE_ADDRESS_MASK;
         std::uint32_t* o = out + 4 * i;
-        o[0] = colours[p0[a]];
-        o[1] = colours[p1[a]];
-        o[2] = colours[p2[a]];
-        o[3] = colours[p3[a]];
-        address += line.step;
+        for (int k = 0; k < 4; ++k)
+            o[k] = colours[run[k][i]];
     }
+}
+
+// Fetches first..last of the screen row that scans line, at 1x into out (the
+// fetch's first pixel at out[4 * (fetch - first)]): each fetch reads one
+// plane address in all four planes, four neighbouring pixels.
+void scanfetches(std::uint32_t* out, const adapter::Scanline& line, int first, int last,
+                 const Runs& planes, const Lookup& lookup) {
+    const std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
+    const int count = last - first + 1;
+    Runs run;
+    // Consecutive addresses that do not wrap are read in place; any other
+    // row is gathered into runs first.
+    std::uint8_t gathered[4][adapter::ROW_FETCHES];
+    if (line.step == 1 && (address & adapter::PLANE_ADDRESS_MASK) + count <= adapter::PLANE_SIZE) {
+        for (int k = 0; k < 4; ++k)
+            run[k] = planes[k] + (address & adapter::PLANE_ADDRESS_MASK);
+    } else {
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t* p = planes[k];
+            std::uint32_t a = address;
+            for (int i = 0; i < count; ++i) {
+                gathered[k][i] = p[a & adapter::PLANE_ADDRESS_MASK];
+                a += line.step;
+            }
+            run[k] = gathered[k];
+        }
+    }
+    lookupruns(out, run, count, lookup.data());
 }
 
 template <int Scale> void widenby(std::uint32_t* out, const std::uint32_t* row, int pixels) {
@@ -108,15 +182,21 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours
     const int left = first * FETCH_PIXELS;
     const int pixels = (last - first + 1) * FETCH_PIXELS;
     const bool graphics = adapter::graphicsmode();
+    const Runs planes = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
+                         adapter::plane(3)};
+    // Each row starts ROW_FETCHES counter steps after the one above.
+    adapter::Scanline scan = adapter::scanline(firstrow);
+    const auto rowstep = static_cast<std::uint16_t>(adapter::ROW_FETCHES * scan.step);
     std::uint32_t row[SCREEN_WIDTH];
-    for (int y = firstrow; y <= lastrow; ++y) {
+    for (int y = firstrow; y <= lastrow;
+         ++y, scan.address = static_cast<std::uint16_t>(scan.address + rowstep)) {
         std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * scale * pitch +
                               static_cast<std::ptrdiff_t>(left) * scale;
         std::uint32_t* target = scale == 1 ? line : row;
         if (!graphics) {
             std::fill(target, target + pixels, std::uint32_t{0});
         } else {
-            scanfetches(target, y, first, last, colours);
+            scanfetches(target, scan, first, last, planes, colours);
         }
         if (scale == 1) continue;
         widen(line, row, pixels, scale);
