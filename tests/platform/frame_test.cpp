@@ -201,3 +201,68 @@ TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
         EXPECT_EQ(shown, 1) << "the byte shows once";
     }
 }
+
+// Every output pixel of an area against the pixel the scan shows there, for
+// each addressing, with rows that wrap at the end of the planes, at several
+// sizes and with areas that start and end inside a fetch.
+TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
+    struct Addressing {
+        const char* name;
+        std::uint8_t underline;
+        std::uint8_t modecontrol;
+        std::uint16_t start;
+    };
+    const Addressing addressings[] = {
+        {"byte", 0x00, 0xE3, 0x0000},       {"byte, wrapping in row 0", 0x00, 0xE3, 0xFFE3},
+        {"word", 0x00, 0xA3, 0x0101},       {"word, wrapping", 0x00, 0xA3, 0x7FD0},
+        {"doubleword", 0x40, 0xA3, 0x0000}, {"doubleword, wrapping", 0x40, 0xA3, 0x3FEB},
+    };
+    const host::Area areas[] = {
+        {0, 0, 320, 200}, {5, 3, 7, 4}, {317, 197, 3, 3}, {1, 10, 318, 2}, {33, 0, 250, 1},
+    };
+    host::Lookup colours;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (std::uint32_t& c : colours)
+        c = next(); // all four bytes differ from entry to entry
+    for (const Addressing& m : addressings) {
+        bios::setmode(0x13);
+        writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE, 0x06);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_UNDERLINE_LOCATION, m.underline);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_MODE_CONTROL, m.modecontrol);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_HIGH, m.start >> 8);
+        writeregister(adapter::CRTC_INDEX, adapter::CRTC_START_ADDRESS_LOW, m.start & 0xFF);
+        for (int k = 0; k < 4; ++k)
+            for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a)
+                adapter::plane(k)[a] = static_cast<std::uint8_t>(next() >> 24);
+        std::vector<std::uint8_t> shown(320 * 200);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                shown[y * 320 + x] = testsupport::shownpixel(x, y);
+        for (const host::Area& area : areas) {
+            for (int scale : {1, 2, 3}) {
+                SCOPED_TRACE(::testing::Message()
+                             << m.name << ", area at " << area.x << "," << area.y << " "
+                             << area.width << "x" << area.height << ", scale " << scale);
+                const int pitch = 320 * scale + 3;
+                std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * 200 * scale,
+                                               0xDEADBEEF);
+                host::convertarea(out.data(), pitch, scale, colours, area);
+                const int left = area.x / 4 * 4;
+                const int right = (area.x + area.width + 3) / 4 * 4;
+                for (int y = 0; y < 200 * scale; ++y) {
+                    for (int x = 0; x < pitch; ++x) {
+                        const int sx = x / scale;
+                        const int sy = y / scale;
+                        const bool inside = sy >= area.y && sy < area.y + area.height &&
+                                            sx >= left && sx < right && sx < 320;
+                        const std::uint32_t want =
+                            inside ? colours[shown[sy * 320 + sx]] : 0xDEADBEEF;
+                        ASSERT_EQ(out[static_cast<std::size_t>(y) * pitch + x], want)
+                            << "at " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+}

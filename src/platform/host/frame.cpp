@@ -14,7 +14,8 @@ constexpr int FETCH_PIXELS = SCREEN_WIDTH / adapter::ROW_FETCHES;
 // One byte run per plane: fetch i shows run[0][i] .. run[3][i], left to right.
 using Runs = std::array<const std::uint8_t*, 4>;
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// MOSARIX_PORTABLE_FRAME leaves out the x86-64 path (to test the other).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(MOSARIX_PORTABLE_FRAME)
 #define HOST_FRAME_X86_RUNS 1
 
 // The four lookups of one fetch, from the byte registers A to D, as one
