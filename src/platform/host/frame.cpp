@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/adapter/adapter.h"
 
 namespace host {
@@ -93,12 +97,21 @@ void lookupruns(std::uint32_t* out, const Runs& run, int count, const std::uint3
 #endif
     // Four fetches from one load per run.
     for (; i + 4 <= count; i += 4) {
-        std::uint32_t b[4];
-        for (int k = 0; k < 4; ++k)
-            b[k] = fourbytes(run[k] + i);
+        std::uint32_t b0 = fourbytes(run[0] + i);
+        std::uint32_t b1 = fourbytes(run[1] + i);
+        std::uint32_t b2 = fourbytes(run[2] + i);
+        std::uint32_t b3 = fourbytes(run[3] + i);
         std::uint32_t* o = out + 4 * i;
-        for (int f = 0; f < 16; ++f)
-            o[f] = colours[(b[f & 3] >> (8 * (f >> 2))) & 0xFF];
+        for (int f = 0; f < 4; ++f, o += 4) {
+            o[0] = colours[b0 & 0xFF];
+            o[1] = colours[b1 & 0xFF];
+            o[2] = colours[b2 & 0xFF];
+            o[3] = colours[b3 & 0xFF];
+            b0 >>= 8;
+            b1 >>= 8;
+            b2 >>= 8;
+            b3 >>= 8;
+        }
     }
     for (; i < count; ++i) {
         std::uint32_t* o = out + 4 * i;
@@ -144,12 +157,30 @@ template <int Scale> void widenby(std::uint32_t* out, const std::uint32_t* row, 
     }
 }
 
+#ifdef __SSE2__
+// Four pixels as twelve: three 16-byte stores.
+void widenbythree(std::uint32_t* out, const std::uint32_t* row, int pixels) {
+    int x = 0;
+    for (; x + 4 <= pixels; x += 4, out += 12) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi32(p, 0x40));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_shuffle_epi32(p, 0xA5));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_shuffle_epi32(p, 0xFE));
+    }
+    widenby<3>(out, row + x, pixels - x);
+}
+#endif
+
 void widen(std::uint32_t* out, const std::uint32_t* row, int pixels, int scale) {
     switch (scale) {
     case 2:
         return widenby<2>(out, row, pixels);
     case 3:
+#ifdef __SSE2__
+        return widenbythree(out, row, pixels);
+#else
         return widenby<3>(out, row, pixels);
+#endif
     case 4:
         return widenby<4>(out, row, pixels);
     default:
