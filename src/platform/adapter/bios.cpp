@@ -30,11 +30,12 @@ constexpr ModeRegisters MODE_3{MEMORY_EXTENDED, GCMODE_ODD_EVEN, UNDERLINE_ROW,
 
 void programregisters(const ModeRegisters& m) {
     using namespace adapter::detail;
-    writesequencer(SEQ_MAP_MASK, MAP_MASK_ALL_PLANES);
-    writesequencer(SEQ_MEMORY_MODE, m.memorymode);
-    writegraphics(GC_DATA_ROTATE, 0x00);
-    writegraphics(GC_READ_MAP_SELECT, 0x00);
-    writegraphics(GC_MODE, m.graphicsmode);
+    State& s = state();
+    s.sequencer.write(SEQ_MAP_MASK, MAP_MASK_ALL_PLANES);
+    s.sequencer.write(SEQ_MEMORY_MODE, m.memorymode);
+    s.graphics.write(GC_DATA_ROTATE, 0x00);
+    s.graphics.write(GC_READ_MAP_SELECT, 0x00);
+    s.graphics.write(GC_MODE, m.graphicsmode);
     writecrtc(CRTC_START_ADDRESS_HIGH, 0x00);
     writecrtc(CRTC_START_ADDRESS_LOW, 0x00);
     writecrtc(CRTC_UNDERLINE_LOCATION, m.underlinelocation);

@@ -4,29 +4,14 @@
 
 namespace adapter {
 
-namespace {
-
-constexpr std::uint32_t SHOWN_FETCHES = static_cast<std::uint32_t>(ROW_FETCHES) * SCREEN_HEIGHT;
-constexpr std::uint32_t COUNTER_RANGE = 0x10000;
-
-// Plane address = counter << addressshift(): 0 byte, 1 word, 2 doubleword.
-int addressshift() {
-    const detail::Crtc& r = detail::state().crtc;
-    if (r.underlinelocation & UNDERLINE_DOUBLEWORD) return 2;
-    if (r.modecontrol & MODECONTROL_BYTE) return 0;
-    return 1;
-}
-
-} // namespace
-
 std::uint16_t startaddress() {
-    const detail::Crtc& r = detail::state().crtc;
-    return static_cast<std::uint16_t>((r.startaddresshigh << 8) | r.startaddresslow);
+    return detail::state().crtc.startaddress();
 }
 
 Scanline scanline(int row) {
-    const int shift = addressshift();
-    const std::uint32_t counter = startaddress() + static_cast<std::uint32_t>(row) * ROW_FETCHES;
+    const detail::Crtc& r = detail::state().crtc;
+    const int shift = r.addressshift();
+    const std::uint32_t counter = r.startaddress() + static_cast<std::uint32_t>(row) * ROW_FETCHES;
     return Scanline{static_cast<std::uint16_t>(counter << shift),
                     static_cast<std::uint16_t>(1u << shift)};
 }
@@ -38,20 +23,7 @@ std::uint8_t shownpixel(int x, int y) {
 }
 
 bool scannedat(std::uint16_t address, int& row, int& fetch) {
-    const int shift = addressshift();
-    const std::uint32_t step = 1u << shift;
-    if (address % step != 0) return false;
-    // The counters that reach this address, 64 K / step apart.
-    for (std::uint32_t counter = address >> shift; counter < COUNTER_RANGE;
-         counter += PLANE_SIZE >> shift) {
-        const std::uint32_t offset = (counter - startaddress()) % COUNTER_RANGE;
-        if (offset < SHOWN_FETCHES) {
-            row = static_cast<int>(offset / ROW_FETCHES);
-            fetch = static_cast<int>(offset % ROW_FETCHES);
-            return true;
-        }
-    }
-    return false;
+    return detail::state().crtc.scannedat(address, row, fetch);
 }
 
 } // namespace adapter

@@ -68,6 +68,38 @@ struct Crtc {
     std::uint8_t underlinelocation = UNDERLINE_DOUBLEWORD;
     std::uint8_t modecontrol = MODECONTROL_SYNC_ENABLE | MODECONTROL_ADDRESS_WRAP |
                                MODECONTROL_ROW_SCAN | MODECONTROL_COMPATIBILITY;
+
+    std::uint16_t startaddress() const {
+        return static_cast<std::uint16_t>((startaddresshigh << 8) | startaddresslow);
+    }
+
+    // Plane address = counter << addressshift(): 0 byte, 1 word, 2 doubleword.
+    int addressshift() const {
+        if (underlinelocation & UNDERLINE_DOUBLEWORD) return 2;
+        if (modecontrol & MODECONTROL_BYTE) return 0;
+        return 1;
+    }
+
+    // See adapter::scannedat.
+    bool scannedat(std::uint16_t address, int& row, int& fetch) const {
+        constexpr std::uint32_t SHOWN_FETCHES =
+            static_cast<std::uint32_t>(ROW_FETCHES) * SCREEN_HEIGHT;
+        constexpr std::uint32_t COUNTER_RANGE = 0x10000;
+        const int shift = addressshift();
+        if (address & ((1u << shift) - 1)) return false;
+        // The counters that reach this address, 64 K / step apart.
+        const std::uint16_t start = startaddress();
+        for (std::uint32_t counter = address >> shift; counter < COUNTER_RANGE;
+             counter += COUNTER_RANGE >> shift) {
+            const std::uint32_t offset = (counter - start) % COUNTER_RANGE;
+            if (offset < SHOWN_FETCHES) {
+                row = static_cast<int>(offset / ROW_FETCHES);
+                fetch = static_cast<int>(offset % ROW_FETCHES);
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 void writecrtc(std::uint8_t index, std::uint8_t value);

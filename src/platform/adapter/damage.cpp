@@ -13,10 +13,10 @@ void touchwhole() {
 }
 
 void touchaddress(std::uint32_t address) {
+    State& s = state();
     int row = 0;
     int fetch = 0;
-    if (!scannedat(static_cast<std::uint16_t>(address), row, fetch)) return;
-    State& s = state();
+    if (!s.crtc.scannedat(static_cast<std::uint16_t>(address), row, fetch)) return;
     ++s.changes;
     if (row < s.damage.firstrow) s.damage.firstrow = row;
     if (row > s.damage.lastrow) s.damage.lastrow = row;

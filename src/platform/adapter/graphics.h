@@ -38,11 +38,38 @@ struct Graphics {
     std::uint8_t datarotate = 0;
     std::uint8_t readmapselect = 0;
     std::uint8_t mode = GCMODE_SHIFT_256;
-};
 
-void writegraphics(std::uint8_t index, std::uint8_t value);
-std::uint8_t readgraphics(std::uint8_t index);
-bool latchwrites(); // write mode 1
+    bool latchwrites() const { return (mode & GCMODE_WRITE_MODE) == WRITE_MODE_1; } // write mode 1
+
+    void write(std::uint8_t selected, std::uint8_t value) {
+        switch (selected) {
+        case GC_DATA_ROTATE:
+            datarotate = value & DATA_ROTATE_BITS;
+            break;
+        case GC_READ_MAP_SELECT:
+            readmapselect = value & READ_MAP_PLANE;
+            break;
+        case GC_MODE:
+            mode = value & GCMODE_BITS;
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::uint8_t read(std::uint8_t selected) const {
+        switch (selected) {
+        case GC_DATA_ROTATE:
+            return datarotate;
+        case GC_READ_MAP_SELECT:
+            return readmapselect;
+        case GC_MODE:
+            return mode;
+        default:
+            return 0;
+        }
+    }
+};
 
 } // namespace detail
 

@@ -23,9 +23,9 @@ struct Access {
     std::uint8_t planes; // bit k: plane k
 };
 
-Access access(long windowaddr, std::uint8_t enabled) {
+Access access(const detail::State& s, long windowaddr, std::uint8_t enabled) {
     const auto a = static_cast<std::uint32_t>(windowaddr);
-    if (unchained()) return Access{a, enabled};
+    if (s.sequencer.unchained()) return Access{a, enabled};
     const auto picked = static_cast<std::uint8_t>(1u << (a & CHAIN4_PLANE));
     return Access{a & ~CHAIN4_PLANE, static_cast<std::uint8_t>(picked & enabled)};
 }
@@ -43,10 +43,10 @@ std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
     const long address = windowaddress(segment, offset);
     assert(address >= 0);
     if (address < 0) return 0xFF;
-    const Access a = access(address, MAP_MASK_ALL_PLANES);
+    const Access a = access(s, address, MAP_MASK_ALL_PLANES);
     for (int k = 0; k < 4; ++k)
         s.latches[k] = s.planes[k][a.address];
-    if (unchained()) return s.latches[s.graphics.readmapselect];
+    if (s.sequencer.unchained()) return s.latches[s.graphics.readmapselect];
     return s.latches[address & CHAIN4_PLANE];
 }
 
@@ -56,15 +56,16 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     assert(address >= 0);
     if (address < 0) return;
     if (watcher) watcher(static_cast<std::uint32_t>(address), s.sequencer.mapmask);
-    const Access a = access(address, s.sequencer.mapmask);
+    const Access a = access(s, address, s.sequencer.mapmask);
     if (a.planes == 0) return;
-    const bool latches = detail::latchwrites();
+    const bool latches = s.graphics.latchwrites();
     bool changed = false;
     for (int k = 0; k < 4; ++k) {
         if (!(a.planes & (1 << k))) continue;
         const std::uint8_t stored = latches ? s.latches[k] : value;
-        changed = changed || s.planes[k][a.address] != stored;
-        s.planes[k][a.address] = stored;
+        std::uint8_t& byte = s.planes[k][a.address];
+        changed |= byte != stored;
+        byte = stored;
     }
     if (changed) detail::touchaddress(a.address);
 }

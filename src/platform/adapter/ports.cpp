@@ -12,13 +12,13 @@ void outport(std::uint16_t port, std::uint8_t value) {
         s.sequencer.index = value;
         break;
     case SEQUENCER_DATA:
-        detail::writesequencer(s.sequencer.index, value);
+        s.sequencer.write(s.sequencer.index, value);
         break;
     case GRAPHICS_INDEX:
         s.graphics.index = value;
         break;
     case GRAPHICS_DATA:
-        detail::writegraphics(s.graphics.index, value);
+        s.graphics.write(s.graphics.index, value);
         break;
     case CRTC_INDEX:
         s.crtc.index = value;
@@ -42,11 +42,11 @@ std::uint8_t inport(std::uint16_t port) {
     case SEQUENCER_INDEX:
         return s.sequencer.index;
     case SEQUENCER_DATA:
-        return detail::readsequencer(s.sequencer.index);
+        return s.sequencer.read(s.sequencer.index);
     case GRAPHICS_INDEX:
         return s.graphics.index;
     case GRAPHICS_DATA:
-        return detail::readgraphics(s.graphics.index);
+        return s.graphics.read(s.graphics.index);
     case CRTC_INDEX:
         return s.crtc.index;
     case CRTC_DATA:
@@ -59,11 +59,12 @@ std::uint8_t inport(std::uint16_t port) {
 }
 
 std::uint8_t register_value(std::uint16_t indexport, std::uint8_t index) {
+    const detail::State& s = detail::state();
     switch (indexport) {
     case SEQUENCER_INDEX:
-        return detail::readsequencer(index);
+        return s.sequencer.read(index);
     case GRAPHICS_INDEX:
-        return detail::readgraphics(index);
+        return s.graphics.read(index);
     case CRTC_INDEX:
         return detail::readcrtc(index);
     default:

@@ -28,10 +28,33 @@ struct Sequencer {
     std::uint8_t index = 0;
     std::uint8_t mapmask = MAP_MASK_ALL_PLANES;
     std::uint8_t memorymode = MEMORY_MODE_BITS;
-};
 
-void writesequencer(std::uint8_t index, std::uint8_t value);
-std::uint8_t readsequencer(std::uint8_t index);
+    bool unchained() const { return (memorymode & MEMORY_CHAIN4) == 0; }
+
+    void write(std::uint8_t selected, std::uint8_t value) {
+        switch (selected) {
+        case SEQ_MAP_MASK:
+            mapmask = value & MAP_MASK_ALL_PLANES;
+            break;
+        case SEQ_MEMORY_MODE:
+            memorymode = value & MEMORY_MODE_BITS;
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::uint8_t read(std::uint8_t selected) const {
+        switch (selected) {
+        case SEQ_MAP_MASK:
+            return mapmask;
+        case SEQ_MEMORY_MODE:
+            return memorymode;
+        default:
+            return 0;
+        }
+    }
+};
 
 } // namespace detail
 

@@ -1,14 +1,5 @@
 #include "platform/adapter/state.h"
 
-namespace adapter::detail {
-
-State& state() {
-    static State instance;
-    return instance;
-}
-
-} // namespace adapter::detail
-
 namespace adapter {
 
 bool graphicsmode() {

@@ -21,6 +21,11 @@ struct State {
     Damage damage{SCREEN_HEIGHT, -1, true};
 };
 
-State& state();
+// The one adapter, zero-filled before any code runs; reached inline because
+// every memory access and register write goes through it.
+inline constinit State adapterstate{};
+inline State& state() {
+    return adapterstate;
+}
 
 } // namespace adapter::detail
