@@ -81,6 +81,7 @@ TEST(Changes, TheAreasCoverExactlyTheChangedFetches) {
         join(block(10, 17, 2, 3), block(150, 157, 70, 71)),     // far apart
         join(block(0, 0, 0, 79), block(199, 199, 0, 0)),        // the corners
         join(block(40, 60, 10, 12), block(40, 60, 30, 31)),     // side by side
+        join(block(20, 23, 62, 65), block(24, 24, 64, 64)),     // across a word of the record
     };
     for (const std::set<Fetch>& changed : cases) {
         host::Changes changes;

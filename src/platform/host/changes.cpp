@@ -1,6 +1,7 @@
 #include "platform/host/changes.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace host {
 
@@ -11,8 +12,14 @@ using adapter::SCREEN_HEIGHT;
 using adapter::SCREEN_WIDTH;
 constexpr int FETCH_PIXELS = SCREEN_WIDTH / ROW_FETCHES;
 
-bool fetchchanged(const adapter::Damage::Row& row, int fetch) {
-    return (row[fetch / 64] >> (fetch % 64)) & 1;
+// The first fetch from `from` on whose bit is `set`, or ROW_FETCHES.
+int nextfetch(const adapter::Damage::Row& row, int from, bool set) {
+    for (int w = from / 64; w < adapter::Damage::WORDS; ++w) {
+        const std::uint64_t bits = set ? row[w] : ~row[w];
+        const std::uint64_t ahead = w == from / 64 ? bits >> (from % 64) << (from % 64) : bits;
+        if (ahead != 0) return std::min(w * 64 + std::countr_zero(ahead), ROW_FETCHES);
+    }
+    return ROW_FETCHES;
 }
 
 // The runs of changed fetches in one row, as [first, last] pairs.
@@ -27,13 +34,10 @@ struct Runs {
 
 void findruns(const adapter::Damage::Row& row, Runs& found) {
     found.count = 0;
-    for (int f = 0; f < ROW_FETCHES; ++f) {
-        if (!fetchchanged(row, f)) continue;
-        int last = f;
-        while (last + 1 < ROW_FETCHES && fetchchanged(row, last + 1))
-            ++last;
-        found.run[static_cast<std::size_t>(found.count++)] = Run{f, last};
-        f = last;
+    for (int f = nextfetch(row, 0, true); f < ROW_FETCHES; f = nextfetch(row, f, true)) {
+        const int end = nextfetch(row, f, false);
+        found.run[static_cast<std::size_t>(found.count++)] = Run{f, end - 1};
+        f = end;
     }
 }
 
