@@ -38,7 +38,7 @@ void cleardamage();
 namespace detail {
 
 void touchwhole();
-void touchaddress(std::uint32_t address); // a plane address whose contents changed
+// touchaddress (a plane address whose contents changed) is in state.h.
 
 } // namespace detail
 

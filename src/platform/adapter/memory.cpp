@@ -1,5 +1,6 @@
 #include "platform/adapter/memory.h"
 
+#include <bit>
 #include <cassert>
 
 #include "platform/adapter/state.h"
@@ -60,8 +61,8 @@ void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value
     if (a.planes == 0) return;
     const bool latches = s.graphics.latchwrites();
     bool changed = false;
-    for (int k = 0; k < 4; ++k) {
-        if (!(a.planes & (1 << k))) continue;
+    for (unsigned planes = a.planes; planes != 0; planes &= planes - 1) {
+        const int k = std::countr_zero(planes);
         const std::uint8_t stored = latches ? s.latches[k] : value;
         std::uint8_t& byte = s.planes[k][a.address];
         changed |= byte != stored;

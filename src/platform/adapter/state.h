@@ -28,4 +28,17 @@ inline State& state() {
     return adapterstate;
 }
 
+// A plane address whose contents changed: its fetch in the damage record,
+// if the scan shows it. Inline: every changed byte of a drawing comes here.
+inline void touchaddress(std::uint32_t address) {
+    State& s = state();
+    int row = 0;
+    int fetch = 0;
+    if (!s.crtc.scannedat(static_cast<std::uint16_t>(address), row, fetch)) return;
+    ++s.changes;
+    if (row < s.damage.firstrow) s.damage.firstrow = row;
+    if (row > s.damage.lastrow) s.damage.lastrow = row;
+    s.damage.fetches[row][fetch / 64] |= std::uint64_t{1} << (fetch % 64);
+}
+
 } // namespace adapter::detail
