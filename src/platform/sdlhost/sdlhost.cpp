@@ -103,6 +103,7 @@ bool SdlHost::displayavailable(std::string& reason) {
 
 void SdlHost::modechanged(bool graphics) {
     if (!window) return;
+    sdlqueueempty = false;
     if (graphics && !shown) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
@@ -129,7 +130,7 @@ void SdlHost::pump() {
         presentifdue();
         const Wake wake = waitforinput(waitlimit());
         if (wake == Wake::readable && takexmotion()) break;
-        if (wake == Wake::readable || wake == Wake::interrupted) SDL_PumpEvents();
+        if (wake == Wake::readable || wake == Wake::interrupted) pumpsdl();
         if (wake == Wake::interrupted) {
             takeevents(); // a signal: the program's pass may have to answer it
             break;
@@ -137,16 +138,28 @@ void SdlHost::pump() {
         if (wake == Wake::timeout && idlepassdue()) break;
     }
     collectdamage();
-    presentifdue();
     lastpass = SDL_GetTicks64();
+    presentifdue(lastpass);
+}
+
+void SdlHost::pumpsdl() {
+    SDL_PumpEvents();
+    sdlqueueempty = false;
 }
 
 // One button or key change per poll, so that each is seen by a poll of its
 // own; motion and window events are taken as they come. Pumps nothing.
+// Looks at SDL's queue only when something may have filled it since it was
+// last found empty: pointer motion taken from the connection passes it by.
 bool SdlHost::takeevents() {
+    if (sdlqueueempty) return false;
     SDL_Event event;
     bool taken = false;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    for (;;) {
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+            sdlqueueempty = true;
+            break;
+        }
         taken = true;
         if (handle(event)) break;
     }
@@ -174,11 +187,11 @@ bool SdlHost::idlepassdue() const {
 
 // Milliseconds until a frame or a pass without input is due; -1: nothing is.
 int SdlHost::waitlimit() const {
-    const std::uint64_t now = SDL_GetTicks64();
     std::uint64_t due = UINT64_MAX;
     if (shown && changes.pending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
     if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
     if (due == UINT64_MAX) return -1;
+    const std::uint64_t now = SDL_GetTicks64();
     return due > now ? static_cast<int>(due - now) : 0;
 }
 
@@ -206,9 +219,9 @@ void SdlHost::delay(int milliseconds) {
         if (connection < 0) {
             // SDL's own wait would return at once for the buttons and keys held back.
             SDL_Delay(static_cast<Uint32>(std::min(limit, DELAY_SLICE_MS)));
-            SDL_PumpEvents();
+            pumpsdl();
         } else if (waitforinput(limit) != Wake::timeout) {
-            SDL_PumpEvents();
+            pumpsdl();
         }
     }
 }

@@ -44,6 +44,7 @@ class SdlHost final : public host::InputHost {
     // Waiting (sdlhost.cpp, sdlwait.cpp).
     enum class Wake { readable, queued, timeout, interrupted };
     bool takeevents();
+    void pumpsdl();
     void takemotion();
     bool idlepasswanted() const;
     bool idlepassdue() const;
@@ -57,6 +58,7 @@ class SdlHost final : public host::InputHost {
     // Presenting (sdlpresent.cpp).
     void collectdamage();
     void presentifdue();
+    void presentifdue(std::uint64_t now); // ms
     void present();
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
@@ -93,6 +95,10 @@ class SdlHost final : public host::InputHost {
     void* xgc = nullptr;
     void* ximage = nullptr; // over the window surface's pixels
     int xdepth = 0;
+
+    // SDL's queue was found empty, and nothing that may fill it (a pump, a
+    // window change, a present through SDL) has run since.
+    bool sdlqueueempty = false;
 
     // Motion taken from the connection past SDL, which then knows the pointer
     // only as it was: the buttons take the place the last motion gave.

@@ -37,7 +37,11 @@ void SdlHost::collectdamage() {
 
 void SdlHost::presentifdue() {
     if (!shown || !changes.pending()) return;
-    const std::uint64_t now = SDL_GetTicks64();
+    presentifdue(SDL_GetTicks64());
+}
+
+void SdlHost::presentifdue(std::uint64_t now) {
+    if (!shown || !changes.pending()) return;
     if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
     lastpresent = now;
     present();
@@ -55,6 +59,7 @@ void SdlHost::layout(int windowwidth, int windowheight) {
 bool SdlHost::preparesurface() {
     if (surfacevalid) return true;
     if (renderer) return false;
+    sdlqueueempty = false;
     surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     layout(surface->w, surface->h);
@@ -89,16 +94,20 @@ void SdlHost::present() {
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (changes.wholeframe()) {
+        sdlqueueempty = false;
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        if (!sendrects(rects.data(), count))
+        if (!sendrects(rects.data(), count)) {
+            sdlqueueempty = false;
             SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
+        }
         if constexpr (HOST_LOG) logpresent(count, bytes);
     }
 }
 
 void SdlHost::presentwithrenderer() {
+    sdlqueueempty = false;
     if (!renderer) {
         surface = nullptr;
         renderer = SDL_CreateRenderer(window, -1, 0);
