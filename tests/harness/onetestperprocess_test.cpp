@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/casenames.h"
 #include "support/subprocess.h"
 
 namespace {
@@ -44,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
                             {"--gtest_filter=Guard/OneTestPerProcess.*/EveryTest",
                              "--gtest_repeat=2"},
                             "One test repeated (--gtest_repeat=2)"}),
-    [](const ::testing::TestParamInfo<Asked>& p) { return p.param.name; });
+    testsupport::casename<Asked>);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "input/input.h"
+#include "support/casenames.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
@@ -149,10 +150,6 @@ struct DrawModeClicks {
     int mode;
 };
 
-std::string drawmodename(const ::testing::TestParamInfo<DrawModeClicks>& param) {
-    return param.param.name;
-}
-
 class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
 
 TEST_P(DrawModeBox, PressesStepThroughTheModes) {
@@ -167,4 +164,4 @@ INSTANTIATE_TEST_SUITE_P(
         DrawModeClicks{"LeftTwice", "click left 150 72\nclick left 150 72\n", DM_LINE},
         DrawModeClicks{"RightOnce", "click right 150 72\n", DM_LINE},
         DrawModeClicks{"RightTwice", "click right 150 72\nclick right 150 72\n", DM_PASTE}),
-    drawmodename);
+    testsupport::casename<DrawModeClicks>);

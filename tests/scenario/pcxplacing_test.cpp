@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/casenames.h"
 #include "support/pcxscenario.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
@@ -33,10 +34,6 @@ struct Placing {
 
 void PrintTo(const Placing& p, std::ostream* out) {
     *out << p.name;
-}
-
-std::string placingname(const ::testing::TestParamInfo<Placing>& param) {
-    return param.param.name;
 }
 
 std::string selectandplace(const Placing& p) {
@@ -110,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placing{"ThreeHighOnTheLastRow", 8, 50, 60, 1, 3, 5, 11, {{181, 0, 0}}},
         // Past tile 255 the numbering starts again at 0.
         Placing{"TheWrappedCellWritesTileZero", 16, 200, 150, 1, 1, 16, 8, {{0, 0, 0}}}),
-    placingname);
+    testsupport::casename<Placing>);
 
 TEST(PcxPlacing, ThePlacedTilesShowInTheTileEditor) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 160, 120, 9);

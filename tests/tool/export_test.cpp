@@ -1,5 +1,6 @@
 // mosarix-tool export against the editor's own File menu Export, and the C
 // it writes compiled strictly by the system's C compiler.
+#include "support/casenames.h"
 #include "support/exportprinter.h"
 #include "tool/toolsupport.h"
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     exportcase{"map_only", 16, 3, true, "tc", {"--map"}},
                     exportcase{"tiles_and_colours_8", 8, 2, true, "m", {"--tiles", "--colours"}},
                     exportcase{"startup_palette", 16, 2, false, "", {}}),
-    [](const testing::TestParamInfo<exportcase>& param) { return param.param.name; });
+    testsupport::casename<exportcase>);
 
 TEST(ToolExportCompiled, StrictC99HoldsTheFilesTilesMapAndColours) {
     for (int size : {16, 8}) {
