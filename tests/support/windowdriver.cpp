@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include "shell/texts.h"
 #include "support/scenario.h"
 
 namespace windowtest {
@@ -28,12 +30,37 @@ Placement placement(const testsupport::XServer& x, unsigned long window) {
     const std::string geometry =
         x.run("xdotool getwindowgeometry --shell " + std::to_string(window));
     Placement place;
+    place.x = shellvalue(geometry, "X");
+    place.y = shellvalue(geometry, "Y");
     place.width = shellvalue(geometry, "WIDTH");
     place.height = shellvalue(geometry, "HEIGHT");
     place.scale = std::max(1, std::min(place.width / 320, place.height / 200));
-    place.left = shellvalue(geometry, "X") + (place.width - 320 * place.scale) / 2;
-    place.top = shellvalue(geometry, "Y") + (place.height - 200 * place.scale) / 2;
+    place.left = place.x + (place.width - 320 * place.scale) / 2;
+    place.top = place.y + (place.height - 200 * place.scale) / 2;
     return place;
+}
+
+std::string Placement::screenpoint(int px, int py) const {
+    return std::to_string(left + px * scale + scale / 2) + " " +
+           std::to_string(top + py * scale + scale / 2);
+}
+
+bool closewindow(const testsupport::XServer& x, unsigned long window) {
+    int status = -1;
+    x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
+              std::to_string(window),
+          &status);
+    return status == 0;
+}
+
+testing::AssertionResult endedcleanly(testsupport::Background& program) {
+    int status = -1;
+    if (!program.waitexit(10000, status)) return testing::AssertionFailure() << "still running";
+    if (status != 0)
+        return testing::AssertionFailure() << "status " << status << ": " << program.err();
+    if (program.out() != BANNERTEXT)
+        return testing::AssertionFailure() << "printed " << program.out();
+    return testing::AssertionSuccess();
 }
 
 unsigned long findwindow(const testsupport::XServer& x, testsupport::Background& program,
@@ -75,11 +102,26 @@ bool Picture::titleboxshown() const {
     return count > 3000;
 }
 
+bool Picture::questionshown() const {
+    return isgreen(at(108, 98)) && islightred(at(162, 98));
+}
+
+std::function<bool(const Picture&)> shows(int x, int y, std::uint32_t rgb) {
+    return [=](const Picture& p) { return p.at(x, y) == rgb; };
+}
+
 std::uint32_t Picture::at(int x, int y) const {
     const int px = left + x * scale + scale / 2;
     const int py = top + y * scale + scale / 2;
     return pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
                   static_cast<std::size_t>(px)];
+}
+
+std::uint32_t Picture::screen(int x, int y) const {
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    if (x < 0 || y < 0 || x >= width || at >= pixels.size()) return 0xFFFFFFFF;
+    return pixels[at];
 }
 
 EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::string& screensize,
@@ -108,19 +150,26 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::stri
     if (windowid != 0) measure();
 }
 
+EditorWindow::~EditorWindow() {
+    app.reset();
+    manager.reset();
+    // makeworkdir falls back to /tmp itself, which stays.
+    if (workdir.rfind("/tmp/mosarix-", 0) == 0) std::filesystem::remove_all(workdir);
+}
+
+std::string EditorWindow::problem() const {
+    if (!x.running()) return "Xvfb did not start";
+    return app ? app->err() : "";
+}
+
 void EditorWindow::measure() {
-    const Placement place = placement(x, windowid);
-    width = place.width;
-    height = place.height;
-    scale = place.scale;
-    left = place.left;
-    top = place.top;
+    place = placement(x, windowid);
 }
 
 bool EditorWindow::waitforsize(int wantwidth, int wantheight) {
     for (int i = 0; i < 100; ++i) {
         measure();
-        if (width == wantwidth && height == wantheight) return true;
+        if (place.width == wantwidth && place.height == wantheight) return true;
         pause(100);
     }
     return false;
@@ -132,8 +181,7 @@ void EditorWindow::key(const std::string& name) {
 }
 
 void EditorWindow::move(int sx, int sy) {
-    x.run("xdotool mousemove " + std::to_string(left + sx * scale + scale / 2) + " " +
-          std::to_string(top + sy * scale + scale / 2));
+    x.run("xdotool mousemove " + place.screenpoint(sx, sy));
     pause(40);
 }
 
@@ -148,23 +196,29 @@ void EditorWindow::activate() {
     pause(60);
 }
 
-void EditorWindow::close() {
-    x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
-          std::to_string(windowid));
+bool EditorWindow::close() {
+    const bool sent = closewindow(x, windowid);
     pause(60);
+    return sent;
+}
+
+void EditorWindow::resize(int wantwidth, int wantheight) {
+    x.run("xdotool windowsize " + std::to_string(windowid) + " " + std::to_string(wantwidth) + " " +
+          std::to_string(wantheight));
 }
 
 Picture EditorWindow::picture() {
     Picture p;
     int screenheight = 0;
     x.screenshot(p.pixels, p.width, screenheight);
-    p.left = left;
-    p.top = top;
-    p.scale = scale;
-    if (p.pixels.size() <
-        static_cast<std::size_t>(p.width) * static_cast<std::size_t>(top + 200 * scale))
-        p.pixels.assign(
-            static_cast<std::size_t>(p.width) * static_cast<std::size_t>(top + 200 * scale), 0);
+    p.left = place.left;
+    p.top = place.top;
+    p.scale = place.scale;
+    // A failed screenshot reads as black.
+    if (p.pixels.empty()) p.width = p.left + 320 * p.scale;
+    const std::size_t needed =
+        static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.top + 200 * p.scale);
+    if (p.pixels.size() < needed) p.pixels.assign(needed, 0);
     return p;
 }
 
@@ -180,7 +234,7 @@ bool EditorWindow::waitfor(const std::function<bool(const Picture&)>& condition,
 }
 
 testing::AssertionResult pastthetitlebox(EditorWindow& editor) {
-    if (!editor.ok()) return testing::AssertionFailure() << editor.program().err();
+    if (!editor.ok()) return testing::AssertionFailure() << editor.problem();
     editor.move(300, 190);
     if (!editor.waitfor(&Picture::titleboxshown))
         return testing::AssertionFailure() << "the title box";

@@ -24,9 +24,16 @@ struct Picture {
     int scale = 1;
 
     std::uint32_t at(int x, int y) const;
+    // X screen pixel (x, y) as it is; 0xFFFFFFFF, no colour, off the screen.
+    std::uint32_t screen(int x, int y) const;
     // Whether the title box fills the middle of the screen with its blue.
     bool titleboxshown() const;
+    // Whether a question waits for its answer: "Yes" on green, "No" on light red.
+    bool questionshown() const;
 };
+
+// For EditorWindow::waitfor: screen pixel (x, y) is exactly the colour.
+std::function<bool(const Picture&)> shows(int x, int y, std::uint32_t rgb);
 
 // Waits the given time.
 void pause(int milliseconds);
@@ -34,13 +41,26 @@ void pause(int milliseconds);
 // Where a window's 320 x 200 picture sits on the X screen: centred in the
 // window, at the largest whole-number scale that fits.
 struct Placement {
+    int x = 0; // the window's top-left screen pixel
+    int y = 0;
     int width = 0; // the window's
     int height = 0;
     int left = 0; // the picture's top-left screen pixel
     int top = 0;
     int scale = 1;
+
+    // "X Y" of the middle of screen pixel (px, py), as xdotool takes a place.
+    std::string screenpoint(int px, int py) const;
 };
 Placement placement(const testsupport::XServer& x, unsigned long window);
+
+// Asks the window to close, as a window manager's close button does; false
+// when the request could not be sent.
+bool closewindow(const testsupport::XServer& x, unsigned long window);
+
+// The program ended within ten seconds with status 0 and its banner as its
+// whole standard output.
+testing::AssertionResult endedcleanly(testsupport::Background& program);
 
 // The id of the program's window named MOSARIX (only a mapped one when asked),
 // waited for while the program runs; 0 when none came up.
@@ -63,11 +83,17 @@ class EditorWindow {
     explicit EditorWindow(const std::vector<std::string>& args = {},
                           const std::string& screensize = "1280x1024x24", bool managed = false,
                           const std::function<void(const std::string& folder)>& prepare = {});
+    // Ends the program and removes its folder.
+    ~EditorWindow();
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
 
     // Whether a window manager runs for the window.
     bool managed() const { return manager != nullptr; }
 
     bool ok() const { return windowid != 0; }
+    // Why ok() is false: no X server, or the program's error output.
+    std::string problem() const;
     const std::string& folder() const { return workdir; }
     testsupport::Background& program() { return *app; }
     testsupport::XServer& display() { return x; }
@@ -77,7 +103,9 @@ class EditorWindow {
     void click(int button, int x, int y);
     void move(int x, int y);
     // Asks the window to close, as a window manager's close button does.
-    void close();
+    bool close();
+    // Asks for a new window size, as dragging the window's edge does.
+    void resize(int width, int height);
     // Under a window manager: raises the window and gives it the keyboard.
     void activate();
 
@@ -85,9 +113,11 @@ class EditorWindow {
     void measure();
     // Waits for the window to take the given size, reading its place again.
     bool waitforsize(int width, int height);
-    int windowwidth() const { return width; }
-    int windowheight() const { return height; }
-    int picturescale() const { return scale; }
+    int windowleft() const { return place.x; }
+    int windowtop() const { return place.y; }
+    int windowwidth() const { return place.width; }
+    int windowheight() const { return place.height; }
+    int picturescale() const { return place.scale; }
 
     Picture picture();
     // Takes pictures until the condition holds or about three seconds pass.
@@ -99,11 +129,7 @@ class EditorWindow {
     std::unique_ptr<testsupport::Background> manager;
     std::unique_ptr<testsupport::Background> app;
     unsigned long windowid = 0;
-    int left = 0;
-    int top = 0;
-    int scale = 1;
-    int width = 0;
-    int height = 0;
+    Placement place;
 };
 
 // The window up, the pointer parked at the bottom right, and the title box

@@ -14,8 +14,6 @@
 #include "support/xserver.h"
 
 using windowtest::EditorWindow;
-using windowtest::isgreen;
-using windowtest::islightred;
 using windowtest::Picture;
 
 namespace {
@@ -37,11 +35,6 @@ std::uint32_t white(const Picture& p) {
 
 bool filemenuopen(const Picture& p) {
     return p.at(225, 12) == white(p) && p.at(225, 97) == white(p);
-}
-
-bool questionshown(const Picture& p) {
-    // "Yes" on green, "No" on light red: the two answers of the question.
-    return isgreen(p.at(108, 98)) && islightred(p.at(162, 98));
 }
 
 std::string readfile(const std::string& path) {
@@ -132,13 +125,13 @@ TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges) {
     editor.move(300, 190);
 
     editor.close();
-    ASSERT_TRUE(editor.waitfor(questionshown)) << "Really Quit ?";
+    ASSERT_TRUE(editor.waitfor(&Picture::questionshown)) << "Really Quit ?";
     editor.key("n");
-    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !questionshown(q); }));
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !q.questionshown(); }));
     EXPECT_TRUE(editor.program().alive()) << "No: the work goes on";
 
     editor.close();
-    ASSERT_TRUE(editor.waitfor(questionshown));
+    ASSERT_TRUE(editor.waitfor(&Picture::questionshown));
     editor.key("y");
     int status = -1;
     ASSERT_TRUE(editor.program().waitexit(5000, status));
@@ -195,7 +188,7 @@ TEST_F(EditorInAWindow, TerminatedWhileReallyQuitIsAskedItRescuesTheChanges) {
     ASSERT_TRUE(windowtest::pastthetitlebox(editor));
     ASSERT_NO_FATAL_FAILURE(drawadot(editor));
     editor.close();
-    ASSERT_TRUE(editor.waitfor(questionshown)) << "Really Quit ?";
+    ASSERT_TRUE(editor.waitfor(&Picture::questionshown)) << "Really Quit ?";
 
     ASSERT_TRUE(editor.program().sendsignal(SIGTERM));
     ASSERT_NO_FATAL_FAILURE(expectend(editor, 128 + SIGTERM));

@@ -24,11 +24,6 @@ bool titleboxshown(const Picture& p) {
     return count > 200;
 }
 
-std::uint32_t rawpixel(const Picture& p, int x, int y) {
-    return p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
-                    static_cast<std::size_t>(x)];
-}
-
 } // namespace
 
 TEST(WindowSize, TheWindowOpensAtTheLargestScaleThatFitsFourFifthsOfTheDesktop) {
@@ -65,7 +60,7 @@ TEST(WindowSize, F11GoesFullScreenScaledAndCentredAndBackWithoutReachingTheProgr
     EXPECT_EQ(full.left, 160);
     EXPECT_EQ(full.top, 40);
     for (const auto& [x, y] : {std::pair{80, 540}, {1840, 540}, {960, 20}, {960, 1060}})
-        EXPECT_EQ(rawpixel(full, x, y), 0u) << x << "," << y;
+        EXPECT_EQ(full.screen(x, y), 0u) << x << "," << y;
 
     w.key("F11");
     ASSERT_TRUE(w.waitforsize(1280, 800));

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/texts.h"
 #include "support/scenario.h"
 #include "support/windowdriver.h"
 #include "support/xserver.h"
@@ -43,7 +42,7 @@ class InputInAWindow : public ::testing::Test {
         window = windowtest::findwindow(x, *app, true);
         ASSERT_NE(window, 0u) << app->err();
         place = windowtest::placement(x, window);
-        x.run("xdotool mousemove " + sx(318) + " " + sy(199));
+        x.run("xdotool mousemove " + place.screenpoint(318, 199));
         pause(500);
         x.run("xdotool key x");
         pause(500);
@@ -53,13 +52,6 @@ class InputInAWindow : public ::testing::Test {
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(folder);
-    }
-
-    std::string sx(int px) const {
-        return std::to_string(place.left + px * place.scale + place.scale / 2);
-    }
-    std::string sy(int py) const {
-        return std::to_string(place.top + py * place.scale + place.scale / 2);
     }
 
     // The "input" lines logged since SetUp, by kind, once `done` holds or after five seconds.
@@ -89,8 +81,9 @@ TEST_F(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
     // all from one xdotool run.
     std::string burst = "xdotool";
     for (int i = 1; i <= 200; ++i)
-        burst += " mousemove " + sx(10 + i * 3 / 2) + " " + sy(10 + i * 9 / 10) + " sleep 0.002";
-    burst += " mousemove " + sx(318) + " " + sy(199);
+        burst +=
+            " mousemove " + place.screenpoint(10 + i * 3 / 2, 10 + i * 9 / 10) + " sleep 0.002";
+    burst += " mousemove " + place.screenpoint(318, 199);
     burst += " click --repeat 50 --delay 10 1 key --repeat 50 --delay 10 q";
     x.run(burst);
 
@@ -103,12 +96,8 @@ TEST_F(InputInAWindow, EveryMoveClickAndKeyOfABurstReachesTheProgram) {
     EXPECT_EQ(counts["keyup"], 50);
 
     // Still answering: the window's close request ends it with its banner.
-    x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
-          std::to_string(window));
-    int status = -1;
-    ASSERT_TRUE(app->waitexit(10000, status)) << "the program did not end";
-    EXPECT_EQ(status, 0) << app->err();
-    EXPECT_EQ(app->out(), BANNERTEXT);
+    windowtest::closewindow(x, window);
+    EXPECT_TRUE(windowtest::endedcleanly(*app));
 }
 
 // Keys typed as parts of compose sequences are keys like any other here: the

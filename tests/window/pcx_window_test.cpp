@@ -12,30 +12,30 @@
 #include "support/windowdriver.h"
 #include "support/xserver.h"
 
+using windowtest::blue;
 using windowtest::EditorWindow;
+using windowtest::green;
 using windowtest::Picture;
+using windowtest::red;
 
 namespace {
 
-int channel(std::uint32_t c, int shift) {
-    return static_cast<int>(c >> shift & 0xFF);
-}
-
 bool white(std::uint32_t c) {
-    return channel(c, 16) > 0xF0 && channel(c, 8) > 0xF0 && channel(c, 0) > 0xF0;
+    return red(c) > 0xF0 && green(c) > 0xF0 && blue(c) > 0xF0;
 }
 
 // The file's 8-bit colour, as the 6-bit colour map takes it, within a step.
 bool near(std::uint32_t shown, const std::uint8_t* rgb) {
+    const int channels[] = {red(shown), green(shown), blue(shown)};
     for (int i = 0; i < 3; ++i)
-        if (std::abs(channel(shown, 16 - 8 * i) - (rgb[i] & 0xFC)) > 4) return false;
+        if (std::abs(channels[i] - (rgb[i] & 0xFC)) > 4) return false;
     return true;
 }
 
 bool tileeditorshown(const Picture& p) {
     // The Main Menu's yellow.
     const std::uint32_t c = p.at(300, 2);
-    return channel(c, 16) > 0xF0 && channel(c, 8) > 0xF0 && channel(c, 0) < 0x60;
+    return red(c) > 0xF0 && green(c) > 0xF0 && blue(c) < 0x60;
 }
 
 } // namespace
