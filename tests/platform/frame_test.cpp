@@ -213,9 +213,13 @@ TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
         std::uint16_t start;
     };
     const Addressing addressings[] = {
-        {"byte", 0x00, 0xE3, 0x0000},       {"byte, wrapping in row 0", 0x00, 0xE3, 0xFFE3},
-        {"word", 0x00, 0xA3, 0x0101},       {"word, wrapping", 0x00, 0xA3, 0x7FD0},
-        {"doubleword", 0x40, 0xA3, 0x0000}, {"doubleword, wrapping", 0x40, 0xA3, 0x3FEB},
+        {"byte", 0x00, 0xE3, 0x0000},
+        {"byte, wrapping in row 0", 0x00, 0xE3, 0xFFE3},
+        {"byte, wrapping in row 51", 0x00, 0xE3, 0xF000},
+        {"word", 0x00, 0xA3, 0x0101},
+        {"word, wrapping", 0x00, 0xA3, 0x7FD0},
+        {"doubleword", 0x40, 0xA3, 0x0000},
+        {"doubleword, wrapping", 0x40, 0xA3, 0x3FEB},
     };
     const host::Area areas[] = {
         {0, 0, 320, 200}, {5, 3, 7, 4}, {317, 197, 3, 3}, {1, 10, 318, 2}, {33, 0, 250, 1},
@@ -241,25 +245,28 @@ TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
                 shown[y * 320 + x] = testsupport::shownpixel(x, y);
         for (const host::Area& area : areas) {
             for (int scale : {1, 2, 3}) {
-                SCOPED_TRACE(::testing::Message()
-                             << m.name << ", area at " << area.x << "," << area.y << " "
-                             << area.width << "x" << area.height << ", scale " << scale);
-                const int pitch = 320 * scale + 3;
-                std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * 200 * scale,
-                                               0xDEADBEEF);
-                host::convertarea(out.data(), pitch, scale, colours, area);
-                const int left = area.x / 4 * 4;
-                const int right = (area.x + area.width + 3) / 4 * 4;
-                for (int y = 0; y < 200 * scale; ++y) {
-                    for (int x = 0; x < pitch; ++x) {
-                        const int sx = x / scale;
-                        const int sy = y / scale;
-                        const bool inside = sy >= area.y && sy < area.y + area.height &&
-                                            sx >= left && sx < right && sx < 320;
-                        const std::uint32_t want =
-                            inside ? colours[shown[sy * 320 + sx]] : 0xDEADBEEF;
-                        ASSERT_EQ(out[static_cast<std::size_t>(y) * pitch + x], want)
-                            << "at " << x << ", " << y;
+                for (int padding : {0, 3}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << m.name << ", area at " << area.x << "," << area.y << " "
+                                 << area.width << "x" << area.height << ", scale " << scale
+                                 << ", padding " << padding);
+                    const int pitch = 320 * scale + padding;
+                    std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * 200 * scale,
+                                                   0xDEADBEEF);
+                    host::convertarea(out.data(), pitch, scale, colours, area);
+                    const int left = area.x / 4 * 4;
+                    const int right = (area.x + area.width + 3) / 4 * 4;
+                    for (int y = 0; y < 200 * scale; ++y) {
+                        for (int x = 0; x < pitch; ++x) {
+                            const int sx = x / scale;
+                            const int sy = y / scale;
+                            const bool inside = sy >= area.y && sy < area.y + area.height &&
+                                                sx >= left && sx < right && sx < 320;
+                            const std::uint32_t want =
+                                inside ? colours[shown[sy * 320 + sx]] : 0xDEADBEEF;
+                            ASSERT_EQ(out[static_cast<std::size_t>(y) * pitch + x], want)
+                                << "at " << x << ", " << y;
+                        }
                     }
                 }
             }

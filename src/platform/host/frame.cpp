@@ -16,6 +16,9 @@ namespace {
 constexpr int FETCH_PIXELS = SCREEN_WIDTH / adapter::ROW_FETCHES;
 
 // One byte run per plane: fetch i shows run[0][i] .. run[3][i], left to right.
+// The hot paths take the four as separate pointers: an array of them written
+// just before (as one vector store) and read back one by one cannot be
+// forwarded, and waits for every pixel store ahead of it.
 using Runs = std::array<const std::uint8_t*, 4>;
 
 // MOSARIX_PORTABLE_FRAME leaves out the x86-64 path (to test the other).
@@ -46,13 +49,14 @@ using Runs = std::array<const std::uint8_t*, 4>;
 // run at a time, each byte taken from a low or high byte register, so that a
 // pixel costs little more than its lookup (the compiler's own code for this
 // needs a third more instructions).
-void lookupeights(std::uint32_t* out, const Runs& run, std::ptrdiff_t count,
+void lookupeights(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* p1,
+                  const std::uint8_t* p2, const std::uint8_t* p3, std::ptrdiff_t count,
                   const std::uint32_t* colours) {
     std::ptrdiff_t i = -count;
-    const std::uint8_t* p0 = run[0] + count;
-    const std::uint8_t* p1 = run[1] + count;
-    const std::uint8_t* p2 = run[2] + count;
-    const std::uint8_t* p3 = run[3] + count;
+    p0 += count;
+    p1 += count;
+    p2 += count;
+    p3 += count;
     std::uint64_t a, b, c, d, t0, t1;
     double x, y, z; // SSE registers, any type will do
     // clang-format off
@@ -89,18 +93,20 @@ std::uint32_t fourbytes(const std::uint8_t* p) {
 }
 
 // Fetches 0..count-1 of the runs into out, fetch i's first pixel at out[4 * i].
-void lookupruns(std::uint32_t* out, const Runs& run, int count, const std::uint32_t* colours) {
+void lookupruns(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* p1,
+                const std::uint8_t* p2, const std::uint8_t* p3, int count,
+                const std::uint32_t* colours) {
     int i = 0;
 #ifdef HOST_FRAME_X86_RUNS
     i = count & ~7;
-    if (i > 0) lookupeights(out, run, i, colours);
+    if (i > 0) lookupeights(out, p0, p1, p2, p3, i, colours);
 #endif
     // Four fetches from one load per run.
     for (; i + 4 <= count; i += 4) {
-        std::uint32_t b0 = fourbytes(run[0] + i);
-        std::uint32_t b1 = fourbytes(run[1] + i);
-        std::uint32_t b2 = fourbytes(run[2] + i);
-        std::uint32_t b3 = fourbytes(run[3] + i);
+        std::uint32_t b0 = fourbytes(p0 + i);
+        std::uint32_t b1 = fourbytes(p1 + i);
+        std::uint32_t b2 = fourbytes(p2 + i);
+        std::uint32_t b3 = fourbytes(p3 + i);
         std::uint32_t* o = out + 4 * i;
         for (int f = 0; f < 4; ++f, o += 4) {
             o[0] = colours[b0 & 0xFF];
@@ -115,8 +121,10 @@ void lookupruns(std::uint32_t* out, const Runs& run, int count, const std::uint3
     }
     for (; i < count; ++i) {
         std::uint32_t* o = out + 4 * i;
-        for (int k = 0; k < 4; ++k)
-            o[k] = colours[run[k][i]];
+        o[0] = colours[p0[i]];
+        o[1] = colours[p1[i]];
+        o[2] = colours[p2[i]];
+        o[3] = colours[p3[i]];
     }
 }
 
@@ -127,25 +135,24 @@ void scanfetches(std::uint32_t* out, const adapter::Scanline& line, int first, i
                  const Runs& planes, const Lookup& lookup) {
     const std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
     const int count = last - first + 1;
-    Runs run;
     // Consecutive addresses that do not wrap are read in place; any other
     // row is gathered into runs first.
+    const std::uint32_t start = address & adapter::PLANE_ADDRESS_MASK;
+    if (line.step == 1 && start + count <= adapter::PLANE_SIZE) {
+        lookupruns(out, planes[0] + start, planes[1] + start, planes[2] + start, planes[3] + start,
+                   count, lookup.data());
+        return;
+    }
     std::uint8_t gathered[4][adapter::ROW_FETCHES];
-    if (line.step == 1 && (address & adapter::PLANE_ADDRESS_MASK) + count <= adapter::PLANE_SIZE) {
-        for (int k = 0; k < 4; ++k)
-            run[k] = planes[k] + (address & adapter::PLANE_ADDRESS_MASK);
-    } else {
-        for (int k = 0; k < 4; ++k) {
-            const std::uint8_t* p = planes[k];
-            std::uint32_t a = address;
-            for (int i = 0; i < count; ++i) {
-                gathered[k][i] = p[a & adapter::PLANE_ADDRESS_MASK];
-                a += line.step;
-            }
-            run[k] = gathered[k];
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t* p = planes[k];
+        std::uint32_t a = address;
+        for (int i = 0; i < count; ++i) {
+            gathered[k][i] = p[a & adapter::PLANE_ADDRESS_MASK];
+            a += line.step;
         }
     }
-    lookupruns(out, run, count, lookup.data());
+    lookupruns(out, gathered[0], gathered[1], gathered[2], gathered[3], count, lookup.data());
 }
 
 template <int Scale> void widenby(std::uint32_t* out, const std::uint32_t* row, int pixels) {
@@ -219,11 +226,25 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours
     // Each row starts ROW_FETCHES counter steps after the one above.
     adapter::Scanline scan = adapter::scanline(firstrow);
     const auto rowstep = static_cast<std::uint16_t>(adapter::ROW_FETCHES * scan.step);
+    // Whole rows at 1x that follow each other in out, from plane addresses
+    // that follow each other too: one run for all the rows before a wrap.
+    const bool joined =
+        graphics && scale == 1 && pitch == pixels && pixels == SCREEN_WIDTH && scan.step == 1;
     std::uint32_t row[SCREEN_WIDTH];
     for (int y = firstrow; y <= lastrow;
          ++y, scan.address = static_cast<std::uint16_t>(scan.address + rowstep)) {
         std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * scale * pitch +
                               static_cast<std::ptrdiff_t>(left) * scale;
+        const int rows = std::min(lastrow - y + 1,
+                                  static_cast<int>((adapter::PLANE_SIZE - scan.address) / rowstep));
+        if (joined && rows > 1) {
+            lookupruns(line, planes[0] + scan.address, planes[1] + scan.address,
+                       planes[2] + scan.address, planes[3] + scan.address,
+                       rows * adapter::ROW_FETCHES, colours.data());
+            y += rows - 1;
+            scan.address = static_cast<std::uint16_t>(scan.address + (rows - 1) * rowstep);
+            continue;
+        }
         std::uint32_t* target = scale == 1 ? line : row;
         if (!graphics) {
             std::fill(target, target + pixels, std::uint32_t{0});
