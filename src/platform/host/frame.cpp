@@ -15,11 +15,8 @@ namespace {
 
 constexpr int FETCH_PIXELS = SCREEN_WIDTH / adapter::ROW_FETCHES;
 
-// One byte run per plane: fetch i shows run[0][i] .. run[3][i], left to right.
-// The hot paths take the four as separate pointers: an array of them written
-// just before (as one vector store) and read back one by one cannot be
-// forwarded, and waits for every pixel store ahead of it.
-using Runs = std::array<const std::uint8_t*, 4>;
+// Where the four planes' bytes are.
+using Planes = std::array<const std::uint8_t*, 4>;
 
 // MOSARIX_PORTABLE_FRAME leaves out the x86-64 path (to test the other).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(MOSARIX_PORTABLE_FRAME)
@@ -45,10 +42,11 @@ using Runs = std::array<const std::uint8_t*, 4>;
 #define HOST_NEXT_PAIR                                                                             \
     "shrq $16, %%rax\n\tshrq $16, %%rbx\n\tshrq $16, %%rcx\n\tshrq $16, %%rdx\n\t"
 
-// Fetches 0..count-1 of the runs, count a multiple of 8: eight bytes of each
-// run at a time, each byte taken from a low or high byte register, so that a
-// pixel costs little more than its lookup (the compiler's own code for this
-// needs a third more instructions).
+// Fetches 0..count-1 of four byte runs, one per plane (fetch i shows p0[i]
+// .. p3[i], left to right), into out, fetch i's first pixel at out[4 * i];
+// count a multiple of 8. Eight bytes of each run at a time, each byte taken
+// from a low or high byte register (compiled code spends register copies
+// on this), so that a pixel costs little more than its lookup.
 void lookupeights(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* p1,
                   const std::uint8_t* p2, const std::uint8_t* p3, std::ptrdiff_t count,
                   const std::uint32_t* colours) {
@@ -92,7 +90,8 @@ std::uint32_t fourbytes(const std::uint8_t* p) {
     return v;
 }
 
-// Fetches 0..count-1 of the runs into out, fetch i's first pixel at out[4 * i].
+// Fetches 0..count-1 of four byte runs, one per plane (fetch i shows p0[i]
+// .. p3[i], left to right), into out, fetch i's first pixel at out[4 * i].
 void lookupruns(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* p1,
                 const std::uint8_t* p2, const std::uint8_t* p3, int count,
                 const std::uint32_t* colours) {
@@ -132,7 +131,7 @@ void lookupruns(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* 
 // fetch's first pixel at out[4 * (fetch - first)]): each fetch reads one
 // plane address in all four planes, four neighbouring pixels.
 void scanfetches(std::uint32_t* out, const adapter::Scanline& line, int first, int last,
-                 const Runs& planes, const Lookup& lookup) {
+                 const Planes& planes, const Lookup& lookup) {
     const std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
     const int count = last - first + 1;
     // Consecutive addresses that do not wrap are read in place; any other
@@ -221,8 +220,8 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours
     const int left = first * FETCH_PIXELS;
     const int pixels = (last - first + 1) * FETCH_PIXELS;
     const bool graphics = adapter::graphicsmode();
-    const Runs planes = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
-                         adapter::plane(3)};
+    const Planes planes = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
+                           adapter::plane(3)};
     // Each row starts ROW_FETCHES counter steps after the one above.
     adapter::Scanline scan = adapter::scanline(firstrow);
     const auto rowstep = static_cast<std::uint16_t>(adapter::ROW_FETCHES * scan.step);
