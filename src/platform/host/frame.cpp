@@ -134,24 +134,24 @@ void scanfetches(std::uint32_t* out, const adapter::Scanline& line, int first, i
                  const Planes& planes, const Lookup& lookup) {
     const std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
     const int count = last - first + 1;
-    // Consecutive addresses that do not wrap are read in place; any other
-    // row is gathered into runs first.
+    // Consecutive addresses that do not wrap are runs; any other row goes
+    // fetch by fetch (gathering it into runs first costs more than it saves).
     const std::uint32_t start = address & adapter::PLANE_ADDRESS_MASK;
     if (line.step == 1 && start + count <= adapter::PLANE_SIZE) {
         lookupruns(out, planes[0] + start, planes[1] + start, planes[2] + start, planes[3] + start,
                    count, lookup.data());
         return;
     }
-    std::uint8_t gathered[4][adapter::ROW_FETCHES];
-    for (int k = 0; k < 4; ++k) {
-        const std::uint8_t* p = planes[k];
-        std::uint32_t a = address;
-        for (int i = 0; i < count; ++i) {
-            gathered[k][i] = p[a & adapter::PLANE_ADDRESS_MASK];
-            a += line.step;
-        }
+    const std::uint32_t* colours = lookup.data();
+    std::uint32_t a = address;
+    for (int i = 0; i < count; ++i, a += line.step) {
+        const std::uint32_t at = a & adapter::PLANE_ADDRESS_MASK;
+        std::uint32_t* o = out + 4 * i;
+        o[0] = colours[planes[0][at]];
+        o[1] = colours[planes[1][at]];
+        o[2] = colours[planes[2][at]];
+        o[3] = colours[planes[3][at]];
     }
-    lookupruns(out, gathered[0], gathered[1], gathered[2], gathered[3], count, lookup.data());
 }
 
 template <int Scale> void widenby(std::uint32_t* out, const std::uint32_t* row, int pixels) {
