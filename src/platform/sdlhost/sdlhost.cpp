@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/adapter/adapter.h"
 #include "platform/host/stop.h"
@@ -50,6 +51,13 @@ int desktopscale() {
 }
 
 } // namespace
+
+std::uint64_t clockms() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint64_t>(now.tv_sec) * 1000 +
+           static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+}
 
 // The window and SDL are left for the system to take down with the process.
 // Tearing them down here races with SDL's own wake-up messages to the window
@@ -138,7 +146,7 @@ void SdlHost::pump() {
         if (wake == Wake::timeout && idlepassdue()) break;
     }
     collectdamage();
-    lastpass = SDL_GetTicks64();
+    lastpass = clockms();
     presentifdue(lastpass);
 }
 
@@ -182,7 +190,7 @@ bool SdlHost::idlepasswanted() const {
 }
 
 bool SdlHost::idlepassdue() const {
-    return idlepasswanted() && SDL_GetTicks64() >= lastpass + static_cast<std::uint64_t>(refreshms);
+    return idlepasswanted() && clockms() >= lastpass + static_cast<std::uint64_t>(refreshms);
 }
 
 // Milliseconds until a frame or a pass without input is due; -1: nothing is.
@@ -191,7 +199,7 @@ int SdlHost::waitlimit() const {
     if (shown && changes.pending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
     if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
     if (due == UINT64_MAX) return -1;
-    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t now = clockms();
     return due > now ? static_cast<int>(due - now) : 0;
 }
 
@@ -202,14 +210,13 @@ void SdlHost::delay(int milliseconds) {
         if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
         return;
     }
-    const std::uint64_t end =
-        SDL_GetTicks64() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
+    const std::uint64_t end = clockms() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
     for (;;) {
         takemotion();
         collectdamage();
         presentifdue();
         host::safepoint();
-        const std::uint64_t now = SDL_GetTicks64();
+        const std::uint64_t now = clockms();
         if (now >= end) break;
         int limit = static_cast<int>(end - now);
         if (shown && changes.pending()) {

@@ -20,6 +20,11 @@ union SDL_Event;
 
 namespace sdlhost {
 
+// Milliseconds of the monotonic clock that the host's frames, passes and
+// delays are timed by; read from the C library, which on every pass costs
+// less than going through SDL.
+std::uint64_t clockms();
+
 class SdlHost final : public host::InputHost {
   public:
     ~SdlHost() override;

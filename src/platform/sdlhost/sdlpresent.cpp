@@ -37,7 +37,7 @@ void SdlHost::collectdamage() {
 
 void SdlHost::presentifdue() {
     if (!shown || !changes.pending()) return;
-    presentifdue(SDL_GetTicks64());
+    presentifdue(clockms());
 }
 
 void SdlHost::presentifdue(std::uint64_t now) {
