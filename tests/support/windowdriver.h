@@ -92,6 +92,7 @@ class EditorWindow {
     bool managed() const { return manager != nullptr; }
 
     bool ok() const { return windowid != 0; }
+    unsigned long id() const { return windowid; }
     // Why ok() is false: no X server, or the program's error output.
     std::string problem() const;
     const std::string& folder() const { return workdir; }

@@ -157,6 +157,21 @@ TEST_F(Window, TheRealPointerMovesTheDrawnPointer) {
     EXPECT_TRUE(windowtest::endedcleanly(w.program()));
 }
 
+// A move that comes with a resize, before the picture is shown at its new
+// size, is already read in the new scale and place.
+TEST_F(Window, APointerMovedAsTheWindowResizesLandsWhereTheNewPictureShowsIt) {
+    EditorWindow w;
+    ASSERT_NO_FATAL_FAILURE(entereditor(w));
+
+    // 1000 x 800: the picture 20 pixels in and 100 down. Screen pixel (60, 75)
+    // is then at window pixel (201, 326), which was (67, 108) before.
+    const std::string window = std::to_string(w.id());
+    w.display().run("xdotool windowsize " + window + " 1000 800 mousemove --window " + window +
+                    " 201 326");
+    ASSERT_TRUE(w.waitforsize(1000, 800));
+    EXPECT_TRUE(w.waitfor(shows(60, 77, WHITE))) << "the arrow where the pointer is";
+}
+
 TEST(WindowOptions, AnInvalidOptionPrintsTheUsageWithoutADisplay) {
     const testsupport::ProcessResult r = testsupport::runprocess(
         {std::string(MOSARIX_BINARY_DIR) + "/mosarix", "/q"}, {"DISPLAY", "WAYLAND_DISPLAY"});

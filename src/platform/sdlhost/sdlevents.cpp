@@ -21,6 +21,9 @@ bool SdlHost::handle(const SDL_Event& event) {
             host::requestclose();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Moves that follow before the next present are read in the new size.
+            layout(event.window.data1, event.window.data2);
+            [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             surfacevalid = false;
@@ -95,6 +98,8 @@ void SdlHost::togglefullscreen() {
 
 // Window coordinates to screen pixels, held inside the screen.
 void SdlHost::pointerto(int windowx, int windowy) {
+    pointerx = windowx;
+    pointery = windowy;
     pointerat((windowx - originx) / scale, (windowy - originy) / scale);
 }
 

@@ -83,6 +83,7 @@ class SdlHost final : public host::InputHost {
     bool shown = false;
     int scale = 1;
     int originx = 0, originy = 0;
+    int pointerx = -1, pointery = -1; // window coordinates of the last move, -1 before one
 
     host::Changes changes; // waiting to be presented
     std::uint64_t lastchange = 0;

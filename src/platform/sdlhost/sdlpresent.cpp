@@ -48,11 +48,16 @@ void SdlHost::presentifdue(std::uint64_t now) {
     changes.clear();
 }
 
+// The picture's scale and place in a window of this size. The pointer that
+// has not moved is now over another screen pixel.
 void SdlHost::layout(int windowwidth, int windowheight) {
+    const int oldscale = scale, oldx = originx, oldy = originy;
     scale =
         std::max(1, std::min(windowwidth / host::SCREEN_WIDTH, windowheight / host::SCREEN_HEIGHT));
     originx = (windowwidth - host::SCREEN_WIDTH * scale) / 2;
     originy = (windowheight - host::SCREEN_HEIGHT * scale) / 2;
+    const bool moved = scale != oldscale || originx != oldx || originy != oldy;
+    if (moved && pointerx >= 0) pointerto(pointerx, pointery);
 }
 
 // A fresh window surface after a resize, its borders black.
