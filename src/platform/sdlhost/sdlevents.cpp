@@ -89,7 +89,6 @@ void SdlHost::keyup(const SDL_Event& event) {
 // F11 belongs to the window: desktop full screen and back. The picture is
 // laid out again for the new size, whole-number scaled and centred.
 void SdlHost::togglefullscreen() {
-    sdlqueueempty = false;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     surfacevalid = false;
@@ -116,7 +115,6 @@ void SdlHost::followdriver() {
     int px = 0, py = 0;
     if (!mousedriver::takepositionset(px, py) || !shown) return;
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
-    sdlqueueempty = false;
     SDL_WarpMouseInWindow(window, originx + px * scale + scale / 2,
                           originy + py * scale + scale / 2);
 }

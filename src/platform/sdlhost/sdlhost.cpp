@@ -92,6 +92,7 @@ bool SdlHost::displayavailable(std::string& reason) {
             scale = start;
         }
         if (window) {
+            SDL_AddEventWatch(eventadded, this);
             watchdisplay(window);
             SDL_SetWindowMinimumSize(window, host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
             SDL_ShowCursor(SDL_DISABLE);
@@ -111,7 +112,6 @@ bool SdlHost::displayavailable(std::string& reason) {
 
 void SdlHost::modechanged(bool graphics) {
     if (!window) return;
-    sdlqueueempty = false;
     if (graphics && !shown) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
@@ -138,7 +138,7 @@ void SdlHost::pump() {
         presentifdue();
         const Wake wake = waitforinput(waitlimit());
         if (wake == Wake::readable && takexmotion()) break;
-        if (wake == Wake::readable || wake == Wake::interrupted) pumpsdl();
+        if (wake == Wake::readable || wake == Wake::interrupted) SDL_PumpEvents();
         if (wake == Wake::interrupted) {
             takeevents(); // a signal: the program's pass may have to answer it
             break;
@@ -150,9 +150,11 @@ void SdlHost::pump() {
     presentifdue(lastpass);
 }
 
-void SdlHost::pumpsdl() {
-    SDL_PumpEvents();
-    sdlqueueempty = false;
+// Whatever puts an event in SDL's queue (a pump, a window change, SDL's
+// present) tells us through this watch, which SDL calls for every event added.
+int SdlHost::eventadded(void* host, SDL_Event*) {
+    static_cast<SdlHost*>(host)->sdlqueueempty = false;
+    return 0;
 }
 
 // One button or key change per poll, so that each is seen by a poll of its
@@ -226,9 +228,9 @@ void SdlHost::delay(int milliseconds) {
         if (connection < 0) {
             // SDL's own wait would return at once for the buttons and keys held back.
             SDL_Delay(static_cast<Uint32>(std::min(limit, DELAY_SLICE_MS)));
-            pumpsdl();
+            SDL_PumpEvents();
         } else if (waitforinput(limit) != Wake::timeout) {
-            pumpsdl();
+            SDL_PumpEvents();
         }
     }
 }

@@ -49,7 +49,7 @@ class SdlHost final : public host::InputHost {
     // Waiting (sdlhost.cpp, sdlwait.cpp).
     enum class Wake { readable, queued, timeout, interrupted };
     bool takeevents();
-    void pumpsdl();
+    static int eventadded(void* host, SDL_Event* event);
     void takemotion();
     bool idlepasswanted() const;
     bool idlepassdue() const;
@@ -102,8 +102,7 @@ class SdlHost final : public host::InputHost {
     void* ximage = nullptr; // over the window surface's pixels
     int xdepth = 0;
 
-    // SDL's queue was found empty, and nothing that may fill it (a pump, a
-    // window change, a present through SDL) has run since.
+    // SDL's queue was found empty, and no event has been added since.
     bool sdlqueueempty = false;
 
     // Motion taken from the connection past SDL, which then knows the pointer

@@ -64,7 +64,6 @@ void SdlHost::layout(int windowwidth, int windowheight) {
 bool SdlHost::preparesurface() {
     if (surfacevalid) return true;
     if (renderer) return false;
-    sdlqueueempty = false;
     surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     layout(surface->w, surface->h);
@@ -99,12 +98,10 @@ void SdlHost::present() {
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (changes.wholeframe()) {
-        sdlqueueempty = false;
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
         if (!sendrects(rects.data(), count)) {
-            sdlqueueempty = false;
             SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
         }
         if constexpr (HOST_LOG) logpresent(count, bytes);
@@ -112,7 +109,6 @@ void SdlHost::present() {
 }
 
 void SdlHost::presentwithrenderer() {
-    sdlqueueempty = false;
     if (!renderer) {
         surface = nullptr;
         renderer = SDL_CreateRenderer(window, -1, 0);

@@ -128,7 +128,6 @@ SdlHost::Wake SdlHost::waitforinput(int milliseconds) {
         return Wake::readable;
     }
     // SDL's wait pumps as it waits: what it found is queued.
-    sdlqueueempty = false;
     const int found =
         milliseconds < 0 ? SDL_WaitEvent(nullptr) : SDL_WaitEventTimeout(nullptr, milliseconds);
     return found ? Wake::queued : Wake::timeout;

@@ -130,13 +130,15 @@ void WebHost::delay(int milliseconds) {
 }
 
 void WebHost::collectdamage() {
+    // Every change to the record counts, so an unchanged count means nothing to take.
     const std::uint64_t count = adapter::changecount();
-    const adapter::Damage d = adapter::takedamage();
-    if (count == lastchange && !d.wholeframe && d.firstrow > d.lastrow) return;
+    if (count == lastchange) return;
     lastchange = count;
+    const adapter::Damage& d = adapter::damage();
     dirtywhole = dirtywhole || d.wholeframe;
     dirtyfirst = std::min(dirtyfirst, d.firstrow);
     dirtylast = std::max(dirtylast, d.lastrow);
+    adapter::cleardamage();
 }
 
 void WebHost::presentifdue() {
