@@ -57,15 +57,18 @@ void WebHost::modechanged(bool graphics) {
 void WebHost::pump() {
     if (!attached) return;
     // One button or key change per poll, so that each is seen by a poll of
-    // its own; motion is taken as it comes.
+    // its own; motion is taken as it comes. A poll that took anything returns
+    // at once, so that the program sees it before the next wait.
     Event event;
+    bool taken = false;
     bool delivered = false;
     while (!delivered && takeevent(event)) {
+        taken = true;
         delivered = handle(event);
     }
     collectdamage();
     presentifdue();
-    if (!delivered) idlewait();
+    if (!taken) idlewait();
 }
 
 // Returns true for a button or key change, which ends the poll.
