@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "base/geometry.h"
 #include "benchdisplay.h"
 #include "display/video.h"
 #include "document/document.h"
@@ -8,7 +9,6 @@
 #include "mapeditor/screen.h"
 #include "mapeditor/scrolling.h"
 #include "mapeditor/state.h"
-#include "shell/geometry.h"
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"

@@ -8,8 +8,8 @@
 
 #include "benchdisplay.h"
 #include "display/video.h"
+#include "formats/pcximage.h"
 #include "pcx/importpcx.h"
-#include "pcx/pcximage.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/geometry.h"
 #include "display/video.h"
 #include "pcx/importpcx.h"
 #include "platform/host/host.h"
-#include "shell/geometry.h"
 
 namespace {
 

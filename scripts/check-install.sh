@@ -19,7 +19,7 @@ expected=(usr/bin/mosarix usr/bin/mosarix-script
           usr/share/applications/mosarix.desktop
           usr/share/metainfo/io.github.mosarix.Mosarix.metainfo.xml
           usr/share/mime/packages/mosarix.xml)
-if [[ -d "$root/src/shell/tool" ]]; then
+if [[ -d "$root/src/tool" ]]; then
     expected+=(usr/bin/mosarix-tool usr/share/man/man1/mosarix-tool.1)
 fi
 for size in 16 32 48 64 128 256; do

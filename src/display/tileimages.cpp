@@ -1,8 +1,8 @@
 #include "display/tileimages.h"
 
+#include "base/geometry.h"
 #include "display/blit.h"
 #include "display/video.h"
-#include "shell/geometry.h"
 
 void writetileimage(int t, const std::uint8_t* pixels) {
     const int remembered = drawpage;

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "shell/geometry.h"
+#include "base/geometry.h"
 
 // Tile n's tilesize pixel bytes, row by row from the top: pixel (x, y) is
 // byte y * tilewidth + x. Every entry is set by allocdocument.

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/geometry.h"
 #include "display/tileimages.h"
 #include "document/document.h"
 #include "input/pointer.h"
-#include "shell/geometry.h"
 
 void buildtileimages() {
     hidepointer();

@@ -1,5 +1,6 @@
 #include "hueeditor/screen.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "document/document.h"
 #include "hueeditor/composition.h"
@@ -9,7 +10,6 @@
 #include "hueeditor/texts.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "shell/geometry.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "pcx/pcxdecoder.h"
+#include "formats/pcxdecoder.h"
 
 // The display page the picture is decoded onto and shown from.
 inline constexpr int PCX_PAGE = 1;

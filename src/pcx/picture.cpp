@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/input.h"
 #include "pcx/importpcx.h"
 #include "pcx/state.h"
-#include "shell/geometry.h"
 #include "ui/dragbox.h"
 #include "ui/screen.h"
 

@@ -1,5 +1,6 @@
 #include "pcx/screen.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -8,7 +9,6 @@
 #include "pcx/picture.h"
 #include "pcx/state.h"
 #include "pcx/tilespage.h"
-#include "shell/geometry.h"
 #include "ui/dragbox.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"

@@ -1,5 +1,6 @@
 #include "pcx/tilespage.h"
 
+#include "base/geometry.h"
 #include "display/blit.h"
 #include "display/colours.h"
 #include "display/primitives.h"
@@ -12,7 +13,6 @@
 #include "pcx/importpcx.h"
 #include "pcx/picture.h"
 #include "pcx/state.h"
-#include "shell/geometry.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/geometry.h"
+#include "base/geometry.h"
 #include "shell/texts.h"
 
 namespace {

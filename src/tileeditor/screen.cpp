@@ -1,9 +1,9 @@
 #include "tileeditor/screen.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "shell/geometry.h"
 #include "tileeditor/cluster.h"
 #include "tileeditor/clustersizer.h"
 #include "tileeditor/colours.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/geometry.h"
 #include "display/blit.h"
 #include "display/tileimages.h"
 #include "display/video.h"
@@ -9,7 +10,6 @@
 #include "document/tileimages.h"
 #include "input/pointer.h"
 #include "platform/adapter/adapter.h"
-#include "shell/geometry.h"
 #include "videofixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/geometry.h"
 #include "document/document.h"
-#include "shell/geometry.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "base/geometry.h"
 #include "document/document.h"
-#include "shell/geometry.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "document/colourtransfer.h"
 #include "document/document.h"
+#include "formats/pcximage.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
-#include "pcx/pcximage.h"
 #include "pcxbytes.h"
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "shell/commandline.h"
-#include "shell/geometry.h"
 #include "shell/texts.h"
 #include "support/subprocess.h"
 

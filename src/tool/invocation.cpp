@@ -1,4 +1,4 @@
-#include "shell/tool/invocation.h"
+#include "tool/invocation.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/geometry.h"
+#include "base/geometry.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "shell/tool/documentio.h"
+#include "tool/documentio.h"
 
 #include <cerrno>
 #include <cstring>
 
+#include "base/geometry.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/filemessages.h"
 #include "document/safereplace.h"
 #include "platform/adapter/bios.h"
-#include "shell/geometry.h"
-#include "shell/tool/invocation.h"
+#include "tool/invocation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "pcx/pcxdecoder.h"
+#include "formats/pcxdecoder.h"
 
 struct pcximage {
     pcxfileheader header{};

@@ -1,4 +1,4 @@
-#include "shell/geometry.h"
+#include "base/geometry.h"
 
 void settilegeometry(int size) {
     const int side = size == 8 ? 8 : 16;

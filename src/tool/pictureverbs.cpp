@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/geometry.h"
 #include "formats/pictures.h"
 #include "formats/png.h"
 #include "formats/text.h"
 #include "formats/tmx.h"
-#include "shell/geometry.h"
-#include "shell/tool/documentio.h"
-#include "shell/tool/verbs.h"
+#include "tool/documentio.h"
+#include "tool/verbs.h"
 
 namespace {
 

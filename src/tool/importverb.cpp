@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "base/geometry.h"
 #include "document/datastore.h"
 #include "document/document.h"
 #include "formats/colours.h"
+#include "formats/pcximage.h"
 #include "formats/pictures.h"
 #include "formats/png.h"
-#include "pcx/pcximage.h"
-#include "shell/geometry.h"
-#include "shell/tool/documentio.h"
-#include "shell/tool/verbs.h"
+#include "tool/documentio.h"
+#include "tool/verbs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "shell/tool/invocation.h"
-#include "shell/tool/toolhelp.h"
-#include "shell/tool/verbs.h"
+#include "tool/invocation.h"
+#include "tool/toolhelp.h"
+#include "tool/verbs.h"
 
 namespace {
 

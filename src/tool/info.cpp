@@ -7,8 +7,8 @@
 #include "document/document.h"
 #include "formats/text.h"
 #include "platform/adapter/bios.h"
-#include "shell/tool/documentio.h"
-#include "shell/tool/verbs.h"
+#include "tool/documentio.h"
+#include "tool/verbs.h"
 
 namespace {
 

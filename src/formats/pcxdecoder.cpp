@@ -1,7 +1,7 @@
-#include "pcx/pcxdecoder.h"
+#include "formats/pcxdecoder.h"
 
+#include "base/geometry.h"
 #include "pcx/texts.h"
-#include "shell/geometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pcx/pcximage.h"
+#include "formats/pcximage.h"
 
 #include <cstdio>
 

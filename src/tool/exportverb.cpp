@@ -4,8 +4,8 @@
 #include "document/exporttext.h"
 #include "document/filemessages.h"
 #include "document/safereplace.h"
-#include "shell/tool/documentio.h"
-#include "shell/tool/verbs.h"
+#include "tool/documentio.h"
+#include "tool/verbs.h"
 
 int exportverb(const invocation& call) {
     const std::string& out = call.operands[1];

@@ -2,7 +2,7 @@
 // TOOL_DONE, TOOL_FAILED or TOOL_USAGE.
 #pragma once
 
-#include "shell/tool/invocation.h"
+#include "tool/invocation.h"
 
 int infoverb(const invocation& call);
 int exportverb(const invocation& call);

@@ -4,8 +4,8 @@
 
 #include "formats/colours.h"
 #include "formats/palettes.h"
-#include "shell/tool/documentio.h"
-#include "shell/tool/verbs.h"
+#include "tool/documentio.h"
+#include "tool/verbs.h"
 
 namespace {
 
