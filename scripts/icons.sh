@@ -1,6 +1,7 @@
 #!/bin/bash
 # Renders the program's icons from the tile drawn in the editor: tile 1 of
-# packaging/icons/mosarix-icon.dat, enlarged by whole pixels to each size.
+# packaging/icons/mosarix-icon.dat, enlarged by whole pixels to each size, and
+# as a scalable picture of one square path per pixel, a path per colour.
 # With --draw the data file is first drawn again by the editor itself from
 # packaging/icons/draw-icon.script.
 # Usage: scripts/icons.sh [--draw] [BUILD_DIR]
@@ -26,4 +27,18 @@ for size in 16 32 48 64 128 256; do
     convert "$work/sheet.png" -crop 16x16+16+0 +repage -scale "${size}x${size}" -strip \
         -define png:exclude-chunks=date,time "PNG32:$icons/mosarix-$size.png"
 done
+convert "$work/sheet.png" -crop 16x16+16+0 +repage txt:- | awk '
+    NR == 1 { next }
+    {
+        split($1, at, /[,:]/)
+        colour = $3
+        paths[colour] = paths[colour] sprintf("M%d %dh1v1h-1z", at[1], at[2])
+        if (!(colour in seen)) { seen[colour] = 1; order[++colours] = colour }
+    }
+    END {
+        print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 16 16\" shape-rendering=\"crispEdges\">"
+        for (i = 1; i <= colours; i++)
+            printf "<path fill=\"%s\" d=\"%s\"/>\n", order[i], paths[order[i]]
+        print "</svg>"
+    }' >"$icons/mosarix.svg"
 echo "icons written to $icons"

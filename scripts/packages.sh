@@ -11,7 +11,8 @@ PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev
 # The format check of every source file.
 PACKAGES+=(clang-format git)
 # Installing and packaging: the Debian package and its checks.
-PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base)
+PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base lintian devscripts
+          shared-mime-info libglib2.0-bin)
 if [[ "${1:-}" == "--run-only" ]]; then
     PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev)
 elif [[ "${1:-}" == "--package" ]]; then
