@@ -3,6 +3,7 @@
 #include "document/datafile.h"
 
 #include "document/colourtransfer.h"
+#include "document/datasections.h"
 #include "document/datastore.h"
 #include "document/document.h"
 #include "document/filemessages.h"

@@ -1,12 +1,9 @@
-// The data file: a 16-byte header, then the tiles, map and colours sections
-// of the items whose options are on.
+// The editor's data file: the loads and the save with their reports, the tile
+// images redrawn and the colour map sent to the display. The sections alone,
+// without the display, are in datasections.h.
 #pragma once
 
 #include <cstdio>
-
-// The largest map the reader takes, in cells: the largest map the overview
-// can make, 287 x 167.
-inline constexpr long maxmapcells = 287L * 167L;
 
 // 1 when the file was written completely and put in place, else 0.
 int savefile(const char* name);
@@ -14,11 +11,8 @@ int savefile(const char* name);
 // 1 everything requested was loaded.
 int loadfile(const char* name);
 
-// One section at the stream's position; 1 on success, 0 on failure. None of
-// them closes the stream.
-int savetiles(std::FILE* stream);
-int savemap(std::FILE* stream);
-int savecolours(std::FILE* stream);
+// The tiles and colours sections at the stream's position, the tile images
+// and the display's colours brought up to date; 1 on success, 0 on failure.
+// Neither closes the stream.
 int loadtiles(std::FILE* stream, int skip);
-int loadmap(std::FILE* stream, int skip);
 int loadcolours(std::FILE* stream, int skip);

@@ -1,9 +1,9 @@
 // The readers and writers of the tiles, map and colours sections.
+#include "document/datasections.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "document/datafile.h"
-#include "document/datastore.h"
 #include "document/document.h"
 
 namespace {

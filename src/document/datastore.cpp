@@ -1,6 +1,6 @@
 #include "document/datastore.h"
 
-#include "document/datafile.h"
+#include "document/datasections.h"
 #include "document/document.h"
 #include "document/filemessages.h"
 #include "document/safereplace.h"

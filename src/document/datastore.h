@@ -43,18 +43,3 @@ const char* writedatafile(const char* name);
 // The header and all three sections, whatever the options say; 1 when every
 // one was written and the stream's error indicator is clear.
 int savewhole(std::FILE* stream);
-
-// The tiles section's head: "TILES", the width, height and count. 1 when all
-// three were read and the stream's error indicator is clear.
-int readtileshead(std::FILE* stream, int& width, int& height, int& count);
-
-// A result of readtilessection besides 1 and 0: the section holds tiles of
-// another size than the running geometry's, and the stream is past it.
-inline constexpr int SECTION_WRONGSIZE = -1;
-
-// The tiles and colours sections as loadtiles and loadcolours read them, with
-// nothing drawn or sent to the display. touched is set when tile pixels may
-// have changed, or once the colours section's head was read (the colour map
-// is to be sent to the display then, also after a skip).
-int readtilessection(std::FILE* stream, int skip, int& touched);
-int readcolourssection(std::FILE* stream, int skip, int& touched);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/geometry.h"
-#include "document/datafile.h"
+#include "document/datasections.h"
 #include "document/document.h"
 #include "document/filemessages.h"
 #include "document/safereplace.h"
