@@ -12,6 +12,11 @@ inline constexpr const char* BANNERTEXT = "MOSARIX 1.1 - tile, map and palette e
                                           "Send reports to the MOSARIX team.\n";
 
 inline constexpr const char* UNKNOWNOPTIONTEXT = "Unknown option \"%c\"\n";
+// A file name from the command line that cannot be taken as given.
+inline constexpr const char* NAMETOOLONGTEXT =
+    "The file name \"%s\" is longer than %d characters\n";
+inline constexpr const char* NOFOLDERTEXT = "There is no folder \"%s\"\n";
+inline constexpr const char* FOLDERREFUSEDTEXT = "The folder \"%s\" cannot be worked in\n";
 inline constexpr const char* NOVGATEXT = "MOSARIX requires a VGA card with 256K RAM.\n\n";
 inline constexpr const char* OUTOFMEMORYTEXT = "Out of memory :-(\n";
 inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\n";

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/geometry.h"
 #include "shell/commandline.h"
 #include "shell/texts.h"
+#include "support/scenario.h"
 #include "support/subprocess.h"
 
 namespace {
@@ -27,7 +30,6 @@ struct AcceptedCase {
 };
 
 TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
-    const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
     const std::vector<AcceptedCase> cases = {
         {{}, "tiles.dat", 0, 16},
         {{"/8k", "level.dat"}, "level.dat", 1, 8},
@@ -37,7 +39,6 @@ TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
         {{"-"}, "tiles.dat", 0, 16},
         {{"/"}, "tiles.dat", 0, 16},
         {{"first.dat", "second.dat"}, "second.dat", 0, 16},
-        {{forty}, forty.substr(0, 29), 0, 16},
         {{"C:\\DIR\\x.dat"}, "C:\\DIR\\x.dat", 0, 16},
     };
     for (const AcceptedCase& c : cases) {
@@ -87,6 +88,81 @@ TEST(CommandLine, BinariesRefuseBadOptionsBeforeStarting) {
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, rejection(c.letter));
         EXPECT_EQ(result.out, "");
+    }
+}
+
+std::string listing(const std::string& folder) {
+    std::string names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names += entry.path().string() + "\n";
+    return names;
+}
+
+// A path with a folder: the program works in that folder, and filename is
+// the name inside it, whole.
+TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
+    const std::string base = std::filesystem::canonical(testsupport::makeworkdir()).string();
+    const std::string deep = "a/very/long/folder/name/for/testing";
+    std::filesystem::create_directories(base + "/game");
+    std::filesystem::create_directories(base + "/" + deep);
+    const std::string twentynine(29, 'n');
+    struct Case {
+        std::vector<std::string> args;
+        std::string folder;
+        std::string filename;
+        int keyboard;
+    };
+    const std::vector<Case> cases = {
+        {{base + "/game/level1.dat"}, base + "/game", "level1.dat", 0},
+        {{"/8k", base + "/game/level1.dat"}, base + "/game", "level1.dat", 1},
+        {{base + "/game/level1.dat", "-k"}, base + "/game", "level1.dat", 1},
+        {{"game/level1.dat"}, base + "/game", "level1.dat", 0},
+        {{deep + "/level1.dat"}, base + "/" + deep, "level1.dat", 0},
+        {{base + "/" + deep + "/" + twentynine}, base + "/" + deep, twentynine, 0},
+        {{base + "/game/"}, base + "/game", "tiles.dat", 0},
+        {{"first.dat", base + "/game/second.dat"}, base + "/game", "second.dat", 0},
+        {{"level1.dat"}, base, "level1.dat", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ASSERT_EQ(chdir(base.c_str()), 0);
+        parse(c.args);
+        EXPECT_EQ(std::string(filename), c.filename);
+        EXPECT_EQ(std::filesystem::current_path().string(), c.folder);
+        EXPECT_EQ(usekeyboard, c.keyboard);
+    }
+}
+
+// A name that does not fit, or a folder that is not there, ends the program
+// with one line and status 1 before anything is shown or written. A path
+// whose folder does not exist is read as options, as it always was.
+TEST(CommandLine, NamesThatCannotBeTakenAreRefusedBeforeStarting) {
+    const std::string base = std::filesystem::canonical(testsupport::makeworkdir()).string();
+    std::filesystem::create_directories(base + "/game");
+    const std::string thirty(30, 'n');
+    const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+    const std::string script = testsupport::writetempfile("key x\nkey f\nkey s\nkey y\nwait 1\n");
+    struct Case {
+        std::string argument;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {base + "/game/" + thirty,
+         "The file name \"" + thirty + "\" is longer than 29 characters\n"},
+        {"game/" + thirty, "The file name \"" + thirty + "\" is longer than 29 characters\n"},
+        {forty, "The file name \"" + forty + "\" is longer than 29 characters\n"},
+        {"nope/level1.dat", "There is no folder \"nope\"\n"},
+        {base + "/nope/level1.dat", rejection('t')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const std::string before = listing(base);
+        const testsupport::ProcessResult result = testsupport::runprocess(
+            {std::string(MOSARIX_BINARY_DIR) + "/mosarix-script", script, c.argument}, {}, base);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(listing(base), before);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(FileMenu, OpeningShowsTheFileName) {
 
 TEST(FileMenu, ALongFileNameIsShownCutTo25Characters) {
     ScenarioOptions options;
-    options.args = {"abcdefghijklmnopqrstuvwxyz.dat"};
+    options.args = {"abcdefghijklmnopqrstuvwxy.dat"};
     const Scenario run = runscenario(points::dismiss + "key f\n", options);
     EXPECT_EQ(run.message, "File = \"abcdefghijklmnopqrstuvwxy\"");
 }

@@ -1,7 +1,10 @@
 #include "platform/host/script.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -187,7 +190,15 @@ bool loadscript(const std::string& path, Script& script, std::string& error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return parsescript(text.str(), script, error);
+    if (!parsescript(text.str(), script, error)) return false;
+    // The program may go on to work in another folder: pictures go where
+    // the script was started.
+    char here[PATH_MAX];
+    if (::getcwd(here, sizeof here) == nullptr) return true;
+    for (Step& step : script)
+        if (step.kind == Step::Kind::Shot && !step.file.empty() && step.file[0] != '/')
+            step.file = std::string(here) + "/" + step.file;
+    return true;
 }
 
 } // namespace headless

@@ -1,0 +1,25 @@
+#include "document/filepath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "document/filename.h"
+
+filepath splitpath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool isfolder(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool namefits(const std::string& name) {
+    return name.size() <= static_cast<std::size_t>(FILENAMEMAX);
+}
+
+int workin(const std::string& folder) {
+    return folder.empty() || ::chdir(folder.c_str()) == 0 ? 1 : 0;
+}
