@@ -1,19 +1,35 @@
-// The text of the C-source export.
+// The text of the C-source export. Each part is built whole in memory and
+// written with one call; the numbers come from a table of their texts.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "document/document.h"
 #include "document/exporttext.h"
+#include "document/numbertext.h"
 
 namespace {
 
 constexpr int lasttile = 255;
 constexpr int colourcount = 256;
 
-void exportrow(std::FILE* stream, const std::uint8_t* row, int count) {
-    for (int x = 0; x < count - 1; ++x) {
-        std::fprintf(stream, "%3d,", row[x]);
-    }
-    std::fprintf(stream, "%3d}", row[count - 1]);
+// count values as "%3d," but the last as "%3d}".
+void exportrow(std::string& text, const std::uint8_t* row, int count) {
+    appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
+    appendpadded(text, row[count - 1]);
+    text += '}';
+}
+
+template <typename... values>
+void appendformatted(std::string& text, const char* format, values... arguments) {
+    char line[256];
+    const int length = std::snprintf(line, sizeof line, format, arguments...);
+    text.append(line, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof line} - 1)));
+}
+
+int writetext(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    return !std::ferror(stream);
 }
 
 } // namespace
@@ -27,60 +43,63 @@ void exportcomment(std::FILE* stream) {
 
 int tilesexport(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
-    std::fprintf(stream,
-                 "/* definition of the set of tiles... */\n"
-                 "#define numtiles   %d\n"
-                 "#define tilewidth  %d\n"
-                 "#define tileheight %d\n"
-                 "static unsigned char\n"
-                 "    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n",
-                 n, tilewidth, tileheight);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(n) * (tilesize * 4 + tileheight * 12 + 40) + 256);
+    appendformatted(text,
+                    "/* definition of the set of tiles... */\n"
+                    "#define numtiles   %d\n"
+                    "#define tilewidth  %d\n"
+                    "#define tileheight %d\n"
+                    "static unsigned char\n"
+                    "    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n",
+                    n, tilewidth, tileheight);
     for (int t = 0; t < n; ++t) {
-        std::fprintf(stream, "    /* tile #%03d */\n       {{", t);
+        appendformatted(text, "    /* tile #%03d */\n       {{", t);
         for (int y = 0; y < tileheight; ++y) {
             if (y > 0) {
-                std::fputs(",\n        {", stream);
+                text += ",\n        {";
             }
-            exportrow(stream, tileset[t] + y * tilewidth, tilewidth);
+            exportrow(text, tileset[t] + y * tilewidth, tilewidth);
         }
-        std::fputs("}", stream);
+        text += '}';
         if (t < lasttile) {
-            std::fputs(",\n", stream);
+            text += ",\n";
         }
     }
-    std::fputs("};\n\n", stream);
-    return !std::ferror(stream);
+    text += "};\n\n";
+    return writetext(stream, text);
 }
 
 int mapexport(std::FILE* stream) {
-    std::fprintf(stream,
-                 "\n/* map */\n"
-                 "#define numrows %3d\n"
-                 "#define numcols %3d\n"
-                 "static unsigned char MSRX_map[numrows][numcols] = {\n",
-                 maprows, mapcols);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 256);
+    appendformatted(text,
+                    "\n/* map */\n"
+                    "#define numrows %3d\n"
+                    "#define numcols %3d\n"
+                    "static unsigned char MSRX_map[numrows][numcols] = {\n",
+                    maprows, mapcols);
     for (int r = 0; r < maprows; ++r) {
-        std::fprintf(stream, "    /* Row #%3d */ {", r);
-        exportrow(stream, mapblock + r * mapcols, mapcols);
-        std::fputs(r < maprows - 1 ? ",\n" : "};\n\n", stream);
+        appendformatted(text, "    /* Row #%3d */ {", r);
+        exportrow(text, mapblock + r * mapcols, mapcols);
+        text += r < maprows - 1 ? ",\n" : "};\n\n";
     }
-    return !std::ferror(stream);
+    return writetext(stream, text);
 }
 
 int coloursexport(std::FILE* stream) {
-    std::fputs("\n/* colourmap (r,g,b) */\n"
-               "#define numcolours 256\n"
-               "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n",
-               stream);
+    std::string text = "\n/* colourmap (r,g,b) */\n"
+                       "#define numcolours 256\n"
+                       "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n";
     for (int i = 0; i < colourcount; ++i) {
-        std::fprintf(stream, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
-                     static_cast<signed char>(colourmap[i][0]),
-                     static_cast<signed char>(colourmap[i][1]),
-                     static_cast<signed char>(colourmap[i][2]));
+        appendformatted(text, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
+                        static_cast<signed char>(colourmap[i][0]),
+                        static_cast<signed char>(colourmap[i][1]),
+                        static_cast<signed char>(colourmap[i][2]));
         if (i < colourcount - 1) {
-            std::fputs(",\n", stream);
+            text += ",\n";
         }
     }
-    std::fputs("};\n\n", stream);
-    return !std::ferror(stream);
+    text += "};\n\n";
+    return writetext(stream, text);
 }

@@ -15,3 +15,8 @@ int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std
 // A JASC palette: "JASC-PAL", "0100", the entry count, then one "red green
 // blue" line an entry, every line ended by CR LF.
 int writejascpal(std::FILE* stream, const std::vector<rgbcolour>& palette);
+
+// Reads a GIMP palette ("GIMP Palette" first) or a JASC palette ("JASC-PAL"
+// first): its entries in 8 bits, in order. 1, or 0 with the reason in error
+// ("line N: ..." for a line that is not what the format has there).
+int readpalette(std::FILE* stream, std::vector<rgbcolour>& palette, std::string& error);

@@ -1,6 +1,9 @@
 #include "formats/tmx.h"
 
+#include <string>
+
 #include "document/document.h"
+#include "document/numbertext.h"
 #include "formats/text.h"
 
 int writetmx(std::FILE* stream, const tmxtileset& sheet) {
@@ -21,13 +24,22 @@ int writetmx(std::FILE* stream, const tmxtileset& sheet) {
                  " <layer id=\"1\" name=\"map\" width=\"%d\" height=\"%d\">\n"
                  "  <data encoding=\"csv\">\n",
                  mapcols, maprows);
+    // The cells as one text, each gid looked up rather than formatted.
+    std::string cells;
+    cells.reserve(static_cast<std::size_t>(mapcols) * maprows * 4 + maprows);
     for (int r = 0; r < maprows; ++r) {
+        const std::uint8_t* row = mapblock + r * mapcols;
         for (int c = 0; c < mapcols; ++c) {
-            const bool last = r == maprows - 1 && c == mapcols - 1;
-            std::fprintf(stream, "%d%s", mapblock[r * mapcols + c] + 1, last ? "" : ",");
+            appendplain(cells, row[c] + 1);
+            cells += ',';
         }
-        std::fputc('\n', stream);
+        cells += '\n';
     }
+    // No comma after the last cell.
+    if (cells.size() >= 2) {
+        cells.erase(cells.size() - 2, 1);
+    }
+    std::fwrite(cells.data(), 1, cells.size(), stream);
     std::fputs("</data>\n </layer>\n</map>\n", stream);
     return !std::ferror(stream);
 }

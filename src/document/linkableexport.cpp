@@ -1,0 +1,195 @@
+#include "document/linkableexport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "document/document.h"
+#include "document/exporttext.h"
+#include "document/numbertext.h"
+
+namespace {
+
+constexpr int colourcount = 256;
+
+std::string uppercase(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+int isletter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+int isidentifierchar(char c) {
+    return isletter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+int exportedtiles() {
+    return std::max(usedtiles(), 1);
+}
+
+// The names of one export: PREFIX_NUMTILES, prefix_tiles and the rest.
+struct cnames {
+    std::string macro;  // "LEVEL_"
+    std::string object; // "level_"
+};
+
+cnames namesof(const std::string& prefix) {
+    return {uppercase(prefix) + "_", prefix + "_"};
+}
+
+std::string tilesdeclarator(const cnames& n) {
+    return "const unsigned char " + n.object + "tiles[" + n.macro + "NUMTILES][" + n.macro +
+           "TILEHEIGHT][" + n.macro + "TILEWIDTH]";
+}
+
+std::string mapdeclarator(const cnames& n) {
+    return "const unsigned char " + n.object + "map[" + n.macro + "NUMROWS][" + n.macro +
+           "NUMCOLS]";
+}
+
+std::string coloursdeclarator(const cnames& n) {
+    return "const struct " + n.object + "colour " + n.object + "colours[" + n.macro + "NUMCOLOURS]";
+}
+
+std::string sizemacro(const cnames& n, const char* name, int value) {
+    std::string line = "#define " + n.macro + name;
+    line.resize(std::max<std::size_t>(line.size() + 1, n.macro.size() + 20), ' ');
+    return line + std::to_string(value) + "\n";
+}
+
+// The sizes, the colour record and the extern declarations.
+std::string declarations(const cnames& n) {
+    std::string text;
+    if (tilesoption) {
+        text += sizemacro(n, "NUMTILES", exportedtiles());
+        text += sizemacro(n, "TILEWIDTH", tilewidth);
+        text += sizemacro(n, "TILEHEIGHT", tileheight);
+    }
+    if (mapoption) {
+        text += sizemacro(n, "NUMROWS", maprows);
+        text += sizemacro(n, "NUMCOLS", mapcols);
+    }
+    if (coloursoption) {
+        text += sizemacro(n, "NUMCOLOURS", colourcount);
+    }
+    text += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
+    if (tilesoption) {
+        text += "/* tile, pixel row from the top, pixel from the left: a colour index */\n";
+        text += "extern " + tilesdeclarator(n) + ";\n";
+    }
+    if (mapoption) {
+        text += "/* map row from the top, cell from the left: a tile number */\n";
+        text += "extern " + mapdeclarator(n) + ";\n";
+    }
+    if (coloursoption) {
+        text += "/* colour-map entry: red, green and blue, 0 to 63 each */\n";
+        text += "struct " + n.object + "colour {\n    unsigned char r, g, b;\n};\n";
+        text += "extern " + coloursdeclarator(n) + ";\n";
+    }
+    text += "\n#ifdef __cplusplus\n}\n#endif\n";
+    return text;
+}
+
+void appendrow(std::string& text, const std::uint8_t* row, int count) {
+    text += '{';
+    appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
+    appendpadded(text, row[count - 1]);
+    text += '}';
+}
+
+// "%3d" for numbers of any size: the row numbers of a large map.
+std::string padded(int value) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, ' ') + text;
+}
+
+void appendtiles(std::string& text, const cnames& n) {
+    const int count = exportedtiles();
+    text.reserve(text.size() + static_cast<std::size_t>(count) * (tilesize * 4 + tileheight * 8));
+    text += "\n" + tilesdeclarator(n) + " = {\n";
+    for (int t = 0; t < count; ++t) {
+        text += "    /* tile #" + padded(t) + " */\n    {";
+        for (int y = 0; y < tileheight; ++y) {
+            text += y > 0 ? ",\n     " : "";
+            appendrow(text, tileset[t] + y * tilewidth, tilewidth);
+        }
+        text += t < count - 1 ? "},\n" : "}\n";
+    }
+    text += "};\n";
+}
+
+void appendmap(std::string& text, const cnames& n) {
+    text.reserve(text.size() + static_cast<std::size_t>(maprows) * (mapcols * 4 + 24));
+    text += "\n" + mapdeclarator(n) + " = {\n";
+    for (int r = 0; r < maprows; ++r) {
+        text += "    /* row #" + padded(r) + " */ ";
+        appendrow(text, mapblock + r * mapcols, mapcols);
+        text += r < maprows - 1 ? ",\n" : "\n";
+    }
+    text += "};\n";
+}
+
+void appendcolours(std::string& text, const cnames& n) {
+    text += "\n" + coloursdeclarator(n) + " = {\n";
+    for (int i = 0; i < colourcount; ++i) {
+        text += "    /* colour #" + padded(i) + " */ {";
+        for (int c = 0; c < 3; ++c) {
+            appendpadded(text, colourmap[i][c]);
+            text += c < 2 ? "," : "}";
+        }
+        text += i < colourcount - 1 ? ",\n" : "\n";
+    }
+    text += "};\n";
+}
+
+int writetext(std::FILE* stream, const std::string& text) {
+    exportcomment(stream);
+    std::fwrite(text.data(), 1, text.size(), stream);
+    return !std::ferror(stream);
+}
+
+} // namespace
+
+int cidentifier(const std::string& text) {
+    return !text.empty() && (isletter(text[0]) || text[0] == '_') &&
+           std::all_of(text.begin(), text.end(), isidentifierchar);
+}
+
+std::string prefixfromname(const std::string& file) {
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    const std::size_t dot = name.find('.');
+    if (dot != std::string::npos && dot > 0) {
+        name.resize(dot);
+    }
+    for (char& c : name) {
+        if (!isidentifierchar(c)) {
+            c = '_';
+        }
+    }
+    return !name.empty() && isletter(name[0]) ? name : "msrx_" + name;
+}
+
+int linkableheader(std::FILE* stream, const std::string& prefix) {
+    const cnames n = namesof(prefix);
+    const std::string guard = n.macro + "MOSARIX_H";
+    return writetext(stream, "#ifndef " + guard + "\n#define " + guard + "\n\n" + declarations(n) +
+                                 "\n#endif\n");
+}
+
+int linkablesource(std::FILE* stream, const std::string& prefix, const std::string& includename) {
+    const cnames n = namesof(prefix);
+    std::string text = includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n";
+    if (tilesoption) {
+        appendtiles(text, n);
+    }
+    if (mapoption) {
+        appendmap(text, n);
+    }
+    if (coloursoption) {
+        appendcolours(text, n);
+    }
+    return writetext(stream, text);
+}

@@ -1,0 +1,24 @@
+// True colours into colour indices: a palette made from a picture by median
+// cut, and each pixel given its nearest palette entry, with or without
+// Floyd-Steinberg error diffusion.
+#pragma once
+
+#include <vector>
+
+#include "formats/colourimage.h"
+#include "formats/indexedimage.h"
+
+// At most count colours that stand for the picture's opaque pixels (alpha
+// 128 or more). Components are first cut to their top bits bits (1 to 8),
+// so that colours the palette cannot tell apart count as one; the results
+// are those values widened back to 8 bits with the top bits repeated below.
+// A picture of no more distinct colours than count gets each of them.
+std::vector<rgbcolour> mediancut(const colourimage& image, int count, int bits);
+
+// Each pixel as the palette entry nearest to it by squared distance in
+// 8-bit red, green and blue (the lowest entry among equals); a pixel whose
+// alpha is below 128 becomes transparent. With dither set, each pixel's
+// error is spread over its neighbours to the right and below
+// (Floyd-Steinberg). The result has no palette of its own.
+indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolour>& palette,
+                            int dither, int transparent);
