@@ -125,7 +125,7 @@ rgbcolour meancolour(const std::vector<weightedcolour>& colours, const colourbox
 // A small cache of colours already looked up: pictures repeat their colours.
 class nearestcache {
   public:
-    explicit nearestcache(const std::vector<rgbcolour>& palette) : palette(palette) {
+    explicit nearestcache(const std::vector<rgbcolour>& entries) : palette(entries) {
         keys.fill(0);
     }
 
@@ -134,9 +134,9 @@ class nearestcache {
         const std::uint32_t slot = (key * 2654435761u) >> (32 - cachebits);
         if (keys[slot] != key) {
             keys[slot] = key;
-            entries[slot] = static_cast<std::uint8_t>(search(r, g, b));
+            found[slot] = static_cast<std::uint8_t>(search(r, g, b));
         }
-        return entries[slot];
+        return found[slot];
     }
 
   private:
@@ -160,7 +160,7 @@ class nearestcache {
 
     const std::vector<rgbcolour>& palette;
     std::array<std::uint32_t, 1 << cachebits> keys;
-    std::array<std::uint8_t, 1 << cachebits> entries{};
+    std::array<std::uint8_t, 1 << cachebits> found{};
 };
 
 int clamped(int value) {
