@@ -3,9 +3,8 @@
 #include "document/datasections.h"
 #include "document/document.h"
 #include "document/filemessages.h"
+#include "document/regularfile.h"
 #include "document/safereplace.h"
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -45,16 +44,10 @@ int readheader(std::FILE* stream, char letters[3], const char*& report) {
     return 1;
 }
 
-// The file for binary reading; null when it does not open or is a folder,
-// which opens here but holds no file to read.
+// The file for binary reading; null when it does not open or is no regular
+// file (a folder, a pipe, a device).
 std::FILE* openfile(const char* name) {
-    std::FILE* stream = std::fopen(name, "rb");
-    struct stat status {};
-    if (stream != nullptr && ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(stream);
-        return nullptr;
-    }
-    return stream;
+    return readregular(name);
 }
 
 } // namespace

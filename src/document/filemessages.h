@@ -7,6 +7,7 @@ inline constexpr const char* overwritequestion =
     "  Warning ! Overwriting\nexisting file. Continue ?";
 inline constexpr const char* nofilewritten = "No file written";
 inline constexpr const char* fileopenfailed = "File open failed";
+inline constexpr const char* fileinuse = "File in use by another program";
 
 inline constexpr const char* errorsavingtiles = "error saving tiles";
 inline constexpr const char* errorsavingmap = "error saving map";

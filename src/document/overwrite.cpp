@@ -1,10 +1,9 @@
 #include "document/overwrite.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "document/filemessages.h"
+#include "document/regularfile.h"
 #include "ui/message.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
@@ -12,14 +11,12 @@
 namespace {
 
 bool readablefile(const char* name) {
-    std::FILE* existing = std::fopen(name, "rb");
+    std::FILE* existing = readregular(name);
     if (existing == nullptr) {
         return false;
     }
-    struct stat status {};
-    bool folder = ::fstat(::fileno(existing), &status) == 0 && S_ISDIR(status.st_mode);
     std::fclose(existing);
-    return !folder;
+    return true;
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 
 #include "document/safereplace.h"
 
-// 1 when no file of that name can be read (a folder is no file) or the user
+// 1 when no file of that name can be read (a folder, a pipe or a device is
+// no file) or the user
 // agreed to replace it;
 // 0 after reporting "No file written" when the user declined.
 int mayoverwrite(const char* name);

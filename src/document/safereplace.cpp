@@ -1,7 +1,11 @@
 #include "document/safereplace.h"
 
+#include "document/attributes.h"
 #include "document/document.h"
+#include "document/filelock.h"
 #include "document/filemessages.h"
+#include "document/regularfile.h"
+#include "document/signalhold.h"
 #include "document/tempfile.h"
 
 #include <fcntl.h>
@@ -21,37 +25,53 @@ namespace {
 
 // Tells the temporary file of a save from others after a power cut.
 constexpr const char* temporarytag = ".save-";
+// Links followed before a name counts as a loop.
+constexpr int MAXLINKS = 40;
 
-// The file that a write to name really changes: symbolic links followed.
-fs::path resolvetarget(const char* name) {
-    std::error_code error;
+// The file that a write to name really changes: symbolic links followed,
+// also to a file that does not exist yet. 0 for a loop or an unreadable link.
+int resolvetarget(const char* name, fs::path& target) {
     fs::path path(name);
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        fs::path real = fs::weakly_canonical(path, error);
-        if (!error) {
-            return real;
+    for (int hops = 0; hops < MAXLINKS; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            target = path;
+            return 1;
         }
+        fs::path next = fs::read_symlink(path, error);
+        if (error) {
+            return 0;
+        }
+        path = next.is_absolute() ? next : folderof(path) / next;
     }
-    return path;
+    errno = ELOOP;
+    return 0;
 }
 
 enum class way {
     temporary, // a new file renamed over the old one
     inplace,   // the old file overwritten, its contents kept to put back
-    direct,    // a device or pipe, written as it is
 };
 
 struct replacement {
     way how = way::temporary;
     std::FILE* stream = nullptr;
-    std::string target;
+    fs::path target;
+    bool exists = false; // target is a file already, described by old
+    struct stat old {};
+    filelock lock;
     std::string temporary;
-    std::vector<unsigned char> old;
+    std::vector<unsigned char> oldbytes;
     int restorefd = -1;
+
+    replacement() = default;
+    replacement(const replacement&) = delete;
+    replacement& operator=(const replacement&) = delete;
+    ~replacement() { unlockfile(lock); }
 };
 
-bool readwhole(const std::string& path, std::vector<unsigned char>& content) {
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
+bool readwhole(const fs::path& path, std::vector<unsigned char>& content) {
+    std::FILE* stream = readregular(path.c_str());
     if (stream == nullptr) {
         return false;
     }
@@ -65,20 +85,35 @@ bool readwhole(const std::string& path, std::vector<unsigned char>& content) {
     return clean;
 }
 
-// The temporary file for target; with old, it takes the old file's mode,
-// owner and group, and is given up (0) when the owner or group cannot be kept.
-int begintemporary(const fs::path& target, const struct stat* old, replacement& file) {
-    mode_t mode = old != nullptr ? (old->st_mode & 07777) : newfilemode();
-    int fd = maketemporary(target, temporarytag, mode, file.temporary);
+// The new file has what the old one had: the mode bits exactly, the owner
+// and group, the extended attributes and the access ACL.
+bool keepsidentity(int fd, const replacement& file, mode_t mode) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return false;
+    }
+    if (made.st_uid != file.old.st_uid || made.st_gid != file.old.st_gid) {
+        // Changing the owner may clear the set-id bits: the mode again after it.
+        if (::fchown(fd, file.old.st_uid, file.old.st_gid) != 0 || ::fchmod(fd, mode) != 0) {
+            return false;
+        }
+    }
+    if (!copyattributes(file.lock.fd, fd)) {
+        return false;
+    }
+    // An ACL sets the group bits, and the system may clear a set-id bit.
+    return ::fstat(fd, &made) == 0 && (made.st_mode & 07777) == mode;
+}
+
+// The temporary file for the target; for an existing file it is given up (0)
+// when it cannot have what the old file has.
+int begintemporary(replacement& file) {
+    mode_t mode = file.exists ? (file.old.st_mode & 07777) : newfilemode();
+    int fd = maketemporary(file.target, temporarytag, mode, file.temporary);
     if (fd < 0) {
         return 0;
     }
-    struct stat made {};
-    bool keeps = ::fstat(fd, &made) == 0;
-    if (keeps && old != nullptr && (made.st_uid != old->st_uid || made.st_gid != old->st_gid)) {
-        // Changing the owner may clear the set-id bits: the mode again after it.
-        keeps = ::fchown(fd, old->st_uid, old->st_gid) == 0 && ::fchmod(fd, mode) == 0;
-    }
+    bool keeps = !file.exists || keepsidentity(fd, file, mode);
     file.stream = keeps ? ::fdopen(fd, "wb") : nullptr;
     if (file.stream == nullptr) {
         ::close(fd);
@@ -89,12 +124,12 @@ int begintemporary(const fs::path& target, const struct stat* old, replacement& 
     return 1;
 }
 
-// Opens target for writing without truncating it, its contents read first.
-int begininplace(const fs::path& target, replacement& file) {
-    if (!readwhole(target.string(), file.old)) {
+// Opens the target for writing without truncating it, its contents read first.
+int begininplace(replacement& file) {
+    if (!readwhole(file.target, file.oldbytes)) {
         return 0;
     }
-    int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = openregular(file.target.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
         return 0;
     }
@@ -112,52 +147,60 @@ int begininplace(const fs::path& target, replacement& file) {
     return 1;
 }
 
-int begindirect(const fs::path& target, replacement& file) {
-    file.stream = std::fopen(target.c_str(), "wb");
-    file.how = way::direct;
-    return file.stream != nullptr;
-}
-
-// Opens a binary stream for the new contents of the file name; 1, or 0 when
-// it may not or cannot be written.
-int beginreplace(const char* name, replacement& file) {
-    fs::path target = resolvetarget(name);
-    file.target = target.string();
-    if (target.filename().empty()) {
+// Finds the file a write to name changes and, when it exists, locks it.
+// 1 ready, 0 it may not or cannot be written, -1 another writer holds it.
+int preparereplace(const char* name, replacement& file) {
+    if (!resolvetarget(name, file.target) || file.target.filename().empty()) {
         return 0;
     }
-    struct stat old {};
-    if (::stat(target.c_str(), &old) != 0) {
-        return errno == ENOENT && begintemporary(target, nullptr, file);
+    if (::stat(file.target.c_str(), &file.old) != 0) {
+        return errno == ENOENT ? 1 : 0;
     }
-    if (S_ISDIR(old.st_mode)) {
+    // Only a regular file is a file: a folder, a pipe or a device is refused.
+    if (!S_ISREG(file.old.st_mode)) {
+        errno = EINVAL;
         return 0;
-    }
-    if (!S_ISREG(old.st_mode)) {
-        return begindirect(target, file);
     }
     // As creating it for writing would: the user's own permissions decide.
-    if (::access(target.c_str(), W_OK) != 0) {
+    if (::access(file.target.c_str(), W_OK) != 0) {
         return 0;
     }
-    if (old.st_nlink == 1 && begintemporary(target, &old, file)) {
+    const int locked = lockfile(file.target.c_str(), file.lock);
+    if (locked != LOCK_TAKEN) {
+        return locked == LOCK_BUSY ? -1 : 0;
+    }
+    // What is locked is the file as it is now; another writer may have
+    // replaced it while this one waited.
+    if (::fstat(file.lock.fd, &file.old) != 0) {
+        return 0;
+    }
+    file.exists = true;
+    return 1;
+}
+
+// Opens a binary stream for the new contents; 1, or 0 when it cannot.
+int beginreplace(replacement& file) {
+    if (!file.exists) {
+        return begintemporary(file);
+    }
+    if (file.old.st_nlink == 1 && begintemporary(file)) {
         return 1;
     }
-    return begininplace(target, file);
+    return begininplace(file);
 }
 
 // Writes the old contents back over whatever the failed write left.
 void restoreold(replacement& file) {
     std::size_t done = 0;
-    while (done < file.old.size()) {
-        ssize_t put = ::pwrite(file.restorefd, file.old.data() + done, file.old.size() - done,
-                               static_cast<off_t>(done));
+    while (done < file.oldbytes.size()) {
+        ssize_t put = ::pwrite(file.restorefd, file.oldbytes.data() + done,
+                               file.oldbytes.size() - done, static_cast<off_t>(done));
         if (put <= 0) {
             break;
         }
         done += static_cast<std::size_t>(put);
     }
-    if (::ftruncate(file.restorefd, static_cast<off_t>(file.old.size())) == 0) {
+    if (::ftruncate(file.restorefd, static_cast<off_t>(file.oldbytes.size())) == 0) {
         ::fsync(file.restorefd);
     }
     ::close(file.restorefd);
@@ -168,18 +211,12 @@ void restoreold(replacement& file) {
 void abandonreplace(replacement& file) {
     std::FILE* stream = file.stream;
     file.stream = nullptr;
-    switch (file.how) {
-    case way::temporary:
+    if (file.how == way::temporary) {
         discardtemporary(stream, file.temporary);
-        break;
-    case way::inplace:
-        std::fclose(stream);
-        restoreold(file);
-        break;
-    case way::direct:
-        std::fclose(stream);
-        break;
+        return;
     }
+    std::fclose(stream);
+    restoreold(file);
 }
 
 // Flushes and closes the stream and puts the new contents in place; 1 when
@@ -188,13 +225,9 @@ int commitreplace(replacement& file) {
     std::FILE* stream = file.stream;
     if (file.how == way::temporary) {
         file.stream = nullptr;
-        return renameintoplace(stream, file.temporary, file.target);
+        return renameintoplace(stream, file.temporary, file.target.string());
     }
     bool clean = std::fflush(stream) == 0 && !std::ferror(stream);
-    if (file.how == way::direct) {
-        file.stream = nullptr;
-        return std::fclose(stream) == 0 && clean;
-    }
     long length = clean ? std::ftell(stream) : -1;
     clean = length >= 0 && ::ftruncate(file.restorefd, static_cast<off_t>(length)) == 0 &&
             ::fsync(file.restorefd) == 0;
@@ -213,7 +246,14 @@ int commitreplace(replacement& file) {
 
 int replacefile(const char* name, const std::function<int(std::FILE*)>& write) {
     replacement file;
-    if (!beginreplace(name, file)) {
+    const int ready = preparereplace(name, file);
+    if (ready != 1) {
+        return ready == 0 ? REPLACE_NOTCREATED : REPLACE_BUSY;
+    }
+    // From here until the file is whole again, old or new, nothing ends the
+    // program: a write in place and its putting back are one step.
+    signalhold hold;
+    if (!beginreplace(file)) {
         return REPLACE_NOTCREATED;
     }
     if (!write(file.stream)) {
@@ -252,6 +292,8 @@ const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
         return filemessages::fileopenfailed;
     case REPLACE_NOTWRITTEN:
         return failure;
+    case REPLACE_BUSY:
+        return filemessages::fileinuse;
     default:
         return unfinished;
     }

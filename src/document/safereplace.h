@@ -2,10 +2,14 @@
 // there. A new file, or one that only this user's rename would touch, gets
 // its new contents in a temporary file beside it, which takes its place once
 // everything was written cleanly. A file that a rename would change (more
-// than one link, an owner or group the new file cannot get, a folder that
-// takes no new file) is written in place, its old contents kept until the
-// write succeeded and put back when it fails. A file the user may not write,
-// or a folder, is not replaced at all.
+// than one link; an owner, group, mode, ACL or extended attribute the new
+// file cannot get; a folder that takes no new file) is written in place, its
+// old contents kept until the write succeeded and put back when it fails.
+// Symbolic links are written through, also to a file not there yet. A file
+// the user may not write, or anything but a regular file (a folder, a pipe, a
+// device), is not replaced at all. An existing file is locked for the write
+// (document/filelock.h), and no signal ends the program in the middle of it
+// (document/signalhold.h).
 // Nothing here asks the user or shows a message.
 #pragma once
 
@@ -17,6 +21,7 @@ inline constexpr int REPLACE_DONE = 1;        // the new file is in place
 inline constexpr int REPLACE_NOTCREATED = 0;  // no replacement could be created
 inline constexpr int REPLACE_NOTWRITTEN = -1; // write returned 0
 inline constexpr int REPLACE_UNFINISHED = -2; // no clean flush, or not put in place
+inline constexpr int REPLACE_BUSY = -3;       // another writer kept the file locked
 
 // Writes the new contents of name with write, which returns 1 when it wrote
 // everything. On any result but REPLACE_DONE the old file is kept as it was.
@@ -30,9 +35,9 @@ struct itemwriter {
 
 // Writes head and the tiles, map and colours whose options are on, in that
 // order, to a replacement of name. Null when the file is in place; otherwise
-// the old file is kept and the result is the report: "File open failed", the
-// failing item's own text, or unfinished when the stream does not flush or
-// the file cannot be put in place.
+// the old file is kept and the result is the report: "File open failed",
+// "File in use by another program", the failing item's own text, or unfinished when the stream does
+// not flush or the file cannot be put in place.
 const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
                             const itemwriter& tiles, const itemwriter& map,
                             const itemwriter& colours, const char* unfinished);

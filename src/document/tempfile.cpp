@@ -4,11 +4,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr long DEFAULTNAMEMAX = 255;
+
+// The longest name the folder takes.
+std::size_t namemax(const fs::path& folder) {
+    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return static_cast<std::size_t>(longest > 0 ? longest : DEFAULTNAMEMAX);
+}
+
+// The start of name that leaves room bytes for the rest of a longer one,
+// not cut inside a UTF-8 character.
+std::string shortened(const std::string& name, std::size_t longest, std::size_t room) {
+    if (name.size() + room <= longest) {
+        return name;
+    }
+    std::size_t keep = longest > room ? longest - room : 0;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return name.substr(0, keep);
+}
 
 void syncfolder(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -26,10 +48,12 @@ fs::path folderof(const fs::path& path) {
 }
 
 int maketemporary(const fs::path& target, const char* tag, mode_t mode, std::string& made) {
+    const std::string unique = "XXXXXX";
+    const std::size_t room = 1 + std::strlen(tag) + unique.size();
     std::string name = ".";
-    name += target.filename().string();
+    name += shortened(target.filename().string(), namemax(folderof(target)), room);
     name += tag;
-    name += "XXXXXX";
+    name += unique;
     const std::string pattern = (folderof(target) / name).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');

@@ -11,8 +11,9 @@
 // The folder that holds path ("." for a bare name).
 std::filesystem::path folderof(const std::filesystem::path& path);
 
-// Creates ".<target's name><tag>XXXXXX" in the target's folder with the mode;
-// its descriptor and name, or -1 when the folder does not take it.
+// Creates ".<target's name><tag>XXXXXX" in the target's folder with the mode,
+// the target's name cut short where the whole would be longer than the
+// folder takes; its descriptor and name, or -1 when the folder does not take it.
 int maketemporary(const std::filesystem::path& target, const char* tag, mode_t mode,
                   std::string& made);
 

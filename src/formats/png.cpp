@@ -1,5 +1,7 @@
 #include "formats/png.h"
 
+#include "document/regularfile.h"
+
 #include <png.h>
 
 #include <cerrno>
@@ -148,7 +150,7 @@ int writepng(std::FILE* stream, const indexedimage& image) {
 
 int readpng(const char* name, indexedimage& image, const sizecheck& check, std::string& error) {
     openfile file;
-    file.stream = std::fopen(name, "rb");
+    file.stream = readregular(name);
     if (file.stream == nullptr) {
         error = std::strerror(errno);
         return 0;

@@ -65,6 +65,17 @@ std::string xmlescaped(const std::string& text) {
         case '\'':
             escaped += "&apos;";
             break;
+        // An attribute's reader turns these into blanks unless written as
+        // character references.
+        case '\n':
+            escaped += "&#10;";
+            break;
+        case '\r':
+            escaped += "&#13;";
+            break;
+        case '\t':
+            escaped += "&#9;";
+            break;
         default:
             escaped += c;
         }

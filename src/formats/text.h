@@ -7,7 +7,8 @@
 int validutf8(const std::string& text);
 
 // The text with the five characters that XML gives a meaning (& < > " ')
-// written as entity references.
+// written as entity references, and line feed, carriage return and tab as
+// character references, so that they stay what they are in an attribute.
 std::string xmlescaped(const std::string& text);
 
 // 1 when the text can stand in an XML document: well-formed UTF-8 without

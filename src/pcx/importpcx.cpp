@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/document.h"
+#include "document/regularfile.h"
 #include "input/pointer.h"
 #include "pcx/texts.h"
 #include "ui/message.h"
@@ -46,7 +47,7 @@ int importpcxfile(std::FILE* file) {
 }
 
 int importpcx(const char* name) {
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = readregular(name);
     if (file == nullptr) {
         reportmessage(pcxtexts::fileopenfailed);
         return 0;

@@ -1,19 +1,29 @@
 #include "tool/documentio.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "base/geometry.h"
 #include "document/datasections.h"
 #include "document/document.h"
+#include "document/filelock.h"
 #include "document/filemessages.h"
+#include "document/regularfile.h"
 #include "document/safereplace.h"
 #include "platform/adapter/bios.h"
 #include "tool/invocation.h"
 
 namespace {
 
+constexpr const char* busytext = "another program is writing it; nothing was changed";
+
 int wrongtilesize = 0;
+
+// The data file read, told apart from outputs by device and inode.
+struct stat input {};
+bool inputread = false;
 
 int readtiles(std::FILE* stream, int skip) {
     int touched = 0;
@@ -44,9 +54,50 @@ std::string reason(int error, const char* otherwise) {
     return error != 0 ? std::strerror(error) : otherwise;
 }
 
+bool isinput(const std::string& name) {
+    struct stat output {};
+    return inputread && ::stat(name.c_str(), &output) == 0 && output.st_dev == input.st_dev &&
+           output.st_ino == input.st_ino;
+}
+
+// Why an output cannot be created, errno as the failed replacement left it.
+std::string creationfailure(const std::string& name) {
+    const std::string kind = notregular(name.c_str());
+    if (!kind.empty()) {
+        return kind + ", not a regular file";
+    }
+    return "cannot be created: " + reason(errno, "no file of that name");
+}
+
+// Refuses to write an output over the data file that was read.
+int outputallowed(const std::string& name) {
+    if (isinput(name)) {
+        return failed(name, "is the input file; nothing was written"), 0;
+    }
+    return 1;
+}
+
 } // namespace
 
+int readablefile(const std::string& name) {
+    const std::string kind = notregular(name.c_str());
+    if (!kind.empty()) {
+        return failed(name, kind + ", not a regular file"), 0;
+    }
+    return 1;
+}
+
+int lockdocument(const std::string& file) {
+    if (holdlock(file.c_str()) == LOCK_BUSY) {
+        return failed(file, busytext), 0;
+    }
+    return 1;
+}
+
 int opendocument(const std::string& file, int eight, datafilehead& head) {
+    if (!readablefile(file)) {
+        return 0;
+    }
     const char* report = nullptr;
     errno = 0;
     const int opened = readdatafilehead(file.c_str(), head, report);
@@ -73,29 +124,43 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
     if (result != 1) {
         return failed(file, wrongtilesize ? filemessages::incorrecttilesize : report), 0;
     }
+    inputread = ::stat(file.c_str(), &input) == 0;
     return 1;
 }
 
 int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write) {
+    if (!outputallowed(name)) {
+        return 0;
+    }
     errno = 0;
     const int result = replacefile(name.c_str(), write);
     if (result == REPLACE_DONE) {
         return 1;
     }
     if (result == REPLACE_NOTCREATED) {
-        return failed(name, "cannot be created: " + reason(errno, "no file of that name")), 0;
+        return failed(name, creationfailure(name)), 0;
+    }
+    if (result == REPLACE_BUSY) {
+        return failed(name, busytext), 0;
     }
     return failed(name, "writing failed; the file is as it was"), 0;
 }
 
-int writedocumentoutput(const std::string& name, const std::function<const char*()>& write) {
+int writedocumentback(const std::string& name, const std::function<const char*()>& write) {
     errno = 0;
     const char* failure = write();
     if (failure == nullptr) {
         return 1;
     }
     if (std::strcmp(failure, filemessages::fileopenfailed) == 0) {
-        return failed(name, "cannot be created: " + reason(errno, "no file of that name")), 0;
+        return failed(name, creationfailure(name)), 0;
+    }
+    if (std::strcmp(failure, filemessages::fileinuse) == 0) {
+        return failed(name, busytext), 0;
     }
     return failed(name, std::string(failure) + "; the file is as it was"), 0;
+}
+
+int writedocumentoutput(const std::string& name, const std::function<const char*()>& write) {
+    return outputallowed(name) && writedocumentback(name, write);
 }

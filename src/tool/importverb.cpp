@@ -151,12 +151,15 @@ int importverb(const invocation& call) {
         }
     }
     datafilehead head;
-    if (!opendocument(file, call.eight, head)) {
+    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
         return TOOL_FAILED;
     }
 
     importpicture picture;
     std::string error;
+    if (!readablefile(name)) {
+        return TOOL_FAILED;
+    }
     const int png = ispng(name);
     if (png < 0) {
         return failed(name, std::strerror(errno));
@@ -181,5 +184,5 @@ int importverb(const invocation& call) {
     mapoption = head.map;
     coloursoption = head.colours || call.has("--colours");
     const auto write = [&] { return writedatafile(file.c_str()); };
-    return writedocumentoutput(file, write) ? TOOL_DONE : TOOL_FAILED;
+    return writedocumentback(file, write) ? TOOL_DONE : TOOL_FAILED;
 }

@@ -8,6 +8,7 @@
 #include <grp.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,6 +30,7 @@ namespace {
 constexpr uid_t NOBODY = 65534;
 constexpr gid_t NOGROUP = 65534;
 constexpr uid_t ROOT = 0;
+constexpr unsigned CHILDSECONDS = 20;
 
 // Where the operation's name leads before it runs.
 enum class situation {
@@ -46,15 +48,21 @@ enum class situation {
     devicelink,       // a symbolic link to /dev/full
     filelink,         // a symbolic link to a file beside it
     emptyname,
+    danglinglink,     // a symbolic link to a file not there yet, in a folder that is
+    danglingnofolder, // a symbolic link into a folder that does not exist
+    fifo,             // a named pipe that no one writes or reads
+    zerodevice,       // the name is /dev/zero
+    lockedfile,       // the user's own file, locked by another writer throughout
 };
 
 // What the file holds afterwards.
 enum class contents {
-    old,    // the bytes it had
-    fresh,  // what the operation writes into a new file
-    absent, // no file
-    folder, // still the folder
-    device, // still the link to the device
+    old,     // the bytes it had
+    fresh,   // what the operation writes into a new file
+    absent,  // no file
+    folder,  // still the folder
+    device,  // still the link to the device
+    special, // still the pipe or the device it was
 };
 
 enum class identity { same, replaced, any };
@@ -97,10 +105,15 @@ const replacecase cases[] = {
     {"ASizeLimitPutsBackALinkedFile",    situation::hardlinked,       false, true,  8192, true,  "error saving tiles",   "error exporting tiles",   0, contents::old,    identity::same,     2, 0644, ROOT,   ROOT},
     {"ANameInAMissingFolder",            situation::missingfolder,    false, false, 0,    true,  openfailed,             openfailed,                0, contents::absent, identity::any,      0, 0,    ROOT,   ROOT},
     {"DecliningKeepsTheFile",            situation::ownfile,          false, false, 0,    false, "No file written",      "No file written",         0, contents::old,    identity::same,     1, 0640, ROOT,   ROOT},
-    {"AFullDeviceThroughALink",          situation::devicelink,       false, true,  0,    true,  "error saving tiles",   "error exporting tiles",   0, contents::device, identity::any,      0, 0,    ROOT,   ROOT},
-    {"AFullDeviceThroughALinkAtTheEnd",  situation::devicelink,       false, false, 0,    true,  "error during save",    "error exporting colours", 0, contents::device, identity::any,      0, 0,    ROOT,   ROOT},
+    {"AFullDeviceThroughALink",          situation::devicelink,       false, true,  0,    true,  openfailed,             openfailed,                0, contents::device, identity::any,      0, 0,    ROOT,   ROOT},
+    {"AFullDeviceThroughALinkAtTheEnd",  situation::devicelink,       false, false, 0,    true,  openfailed,             openfailed,                0, contents::device, identity::any,      0, 0,    ROOT,   ROOT},
     {"ALinkReplacesTheFileItLeadsTo",    situation::filelink,         false, false, 0,    true,  "save completed",       "export completed",        1, contents::fresh,  identity::replaced, 1, 0644, ROOT,   ROOT},
     {"AnEmptyName",                      situation::emptyname,        false, false, 0,    true,  openfailed,             openfailed,                0, contents::absent, identity::any,      0, 0,    ROOT,   ROOT},
+    {"ADanglingLinkCreatesItsTarget",    situation::danglinglink,     false, false, 0,    true,  "save completed",       "export completed",        1, contents::fresh,  identity::any,      1, 0644, ROOT,   ROOT},
+    {"ADanglingLinkIntoNoFolder",        situation::danglingnofolder, false, false, 0,    true,  openfailed,             openfailed,                0, contents::absent, identity::any,      0, 0,    ROOT,   ROOT},
+    {"APipeIsNoFile",                    situation::fifo,             false, false, 0,    true,  openfailed,             openfailed,                0, contents::special,identity::any,      0, 0,    ROOT,   ROOT},
+    {"TheZeroDeviceIsNoFile",            situation::zerodevice,       false, false, 0,    true,  openfailed,             openfailed,                0, contents::special,identity::any,      0, 0,    ROOT,   ROOT},
+    {"AFileAnotherWriterHoldsIsKept",    situation::lockedfile,       false, false, 0,    true,  "File in use by another program", "File in use by another program", 0, contents::old, identity::same, 1, 0640, ROOT, ROOT},
 };
 // clang-format on
 
@@ -236,6 +249,27 @@ paths prepare(situation where, const fs::path& folder, std::unique_ptr<fulldevic
     case situation::emptyname:
         p.name.clear();
         break;
+    case situation::danglinglink:
+    case situation::danglingnofolder:
+        p.file = sub / (where == situation::danglinglink ? "real.dat" : "nowhere/real.dat");
+        fs::create_symlink(fs::relative(p.file, sub), sub / "tiles.dat");
+        p.second = sub / "tiles.dat"; // read through the link
+        break;
+    case situation::fifo:
+        EXPECT_EQ(::mkfifo(p.file.c_str(), 0644), 0);
+        break;
+    case situation::zerodevice:
+        p.file = "/dev/zero";
+        p.name = p.file.string();
+        break;
+    case situation::lockedfile: {
+        writebytes(p.file, oldcontent());
+        owned(p.file, ROOT, ROOT, 0640);
+        // Kept open, and so locked, for the rest of the test's process.
+        const int other = ::open(p.file.c_str(), O_RDONLY);
+        EXPECT_EQ(::flock(other, LOCK_EX), 0);
+        break;
+    }
     }
     return p;
 }
@@ -266,6 +300,8 @@ opresult runinchild(const replacecase& c, const operation& op, const std::string
     if (child == 0) {
         ::close(fds[0]);
         std::string report;
+        // A child that hangs ends, and the case fails, rather than the test hanging.
+        ::alarm(CHILDSECONDS);
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{c.sizelimit, c.sizelimit};
         if (c.sizelimit != 0 && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
@@ -359,6 +395,10 @@ TEST_P(FileReplace, TheUserIsToldAndTheFileIsAsExpected) {
     case contents::device:
         EXPECT_TRUE(exists && S_ISLNK(after.st_mode));
         EXPECT_EQ(fs::read_symlink(p.file), "/dev/full");
+        break;
+    case contents::special:
+        EXPECT_TRUE(exists && (after.st_mode & S_IFMT) == (before.st_mode & S_IFMT));
+        EXPECT_FALSE(temporaryleft(folder / "files"));
         break;
     }
     if (c.bytes == contents::old || c.bytes == contents::fresh) {
