@@ -5,6 +5,7 @@
 
 #include "display/primitives.h"
 #include "document/document.h"
+#include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
 #include "tileeditor/undo.h"
 #include "ui/dragbox.h"
@@ -31,29 +32,4 @@ int clustersizerhandler(object*, int, int, int) {
     const int rows = std::clamp((y - y0) / tileheight, 1, clustermaxrows);
     resizecluster(columns, rows);
     return 1;
-}
-
-void resizecluster(int columns, int rows) {
-    if (columns == clusterobject->cols && rows == clusterobject->rows) {
-        drawobject(clusterobject);
-        drawobject(clustersizer);
-        drawobject(zoomedcluster);
-        return;
-    }
-    clustercols = std::clamp(columns, 1, clustermaxcols);
-    clusterrows = std::clamp(rows, 1, clustermaxrows);
-
-    eraseobject(clusterobject);
-    clusterobject->cols = clustercols;
-    clusterobject->rows = clusterrows;
-    layoutobject(clusterobject);
-    eraseobject(zoomedcluster);
-    zoomedcluster->cols = tilewidth * clustercols;
-    zoomedcluster->rows = tileheight * clusterrows;
-    layoutobject(zoomedcluster);
-
-    moveobject(clustersizer, clusterobject->x + clusterobject->width,
-               clusterobject->y + clusterobject->height);
-    drawobject(clusterobject);
-    drawobject(zoomedcluster);
 }

@@ -5,6 +5,7 @@
 
 #include "document/document.h"
 #include "input/pointer.h"
+#include "tileeditor/distinct.h"
 #include "tileeditor/menutexts.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"

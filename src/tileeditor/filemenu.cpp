@@ -8,7 +8,6 @@
 #include "tileeditor/colours.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
-#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -80,7 +79,7 @@ void openfilemenu() {
     if (popupmenu(filemenu) == MENU_SWITCHEDSCREEN) return;
     hidepointer();
     // A Load may have changed everything the screen shows.
-    drawscreenobjects(tileeditorscreen);
+    if (const screen* up = currentscreen()) drawscreenobjects(*up);
     // The Colour Map was drawn without its highlight frame; the message is
     // still held, so this puts back the frame alone.
     hilitecolour = -1;

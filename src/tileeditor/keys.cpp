@@ -1,10 +1,12 @@
+#include "tileeditor/keys.h"
+
 #include "tileeditor/drawmode.h"
 #include "tileeditor/menus.h"
-#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
-#include "tileeditor/tools.h"
 #include "tileeditor/undo.h"
+#include "tileeditor/zoom.h"
+#include "ui/mainloop.h"
 #include "ui/screen.h"
 
 int tileeditorcommand(int key) {

@@ -15,6 +15,10 @@ inline constexpr int COLOURSELECTION_X = CLUSTERAREA_WIDTH + 12;
 inline constexpr int COLOURMAP_Y = 86;
 inline constexpr int TILESELECTION_X = 160; // asked for; layout moves it to 127
 inline constexpr int TILESELECTION_Y = 86;
+// The Tile Selection's Showall view: 16 x 16 cells, one for each tile.
+inline constexpr int SHOWALL_COLS = 16;
+inline constexpr int SHOWALL_CELLWIDTH = 9;
+inline constexpr int SHOWALL_CELLHEIGHT = 6;
 inline constexpr int ZOOMEDCLUSTER_X = CLUSTERAREA_WIDTH + 28;
 inline constexpr int ZOOMEDCLUSTER_Y = 199 - 2 * CLUSTERAREA_HEIGHT - MESSAGEAREA_HEIGHT - 6;
 inline constexpr int DRAWMODE_X = CLUSTERAREA_WIDTH + 29;      // under the Edit Tile

@@ -2,7 +2,6 @@
 #include "display/colours.h"
 
 #include "tileeditor/menutexts.h"
-#include "tileeditor/tools.h"
 #include "ui/help.h"
 #include "ui/object.h"
 

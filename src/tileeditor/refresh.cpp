@@ -1,11 +1,13 @@
 #include "tileeditor/refresh.h"
 
+#include <algorithm>
+
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/pointer.h"
+#include "tileeditor/distinct.h"
+#include "tileeditor/layout.h"
 #include "tileeditor/state.h"
-#include "tileeditor/tileselection.h"
-#include "tileeditor/undo.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
@@ -56,4 +58,39 @@ void clusterchanged() {
     }
     drawobject(zoomedcluster);
     showpointer();
+}
+
+void redrawselcell(int tile) {
+    if (showall) {
+        redrawcell(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
+        return;
+    }
+    const int index = tile - curbank * banktiles;
+    if (index >= 0 && index < banktiles)
+        redrawcell(tileselection, index % selcols, index / selcols);
+}
+
+void resizecluster(int columns, int rows) {
+    if (columns == clusterobject->cols && rows == clusterobject->rows) {
+        drawobject(clusterobject);
+        drawobject(clustersizer);
+        drawobject(zoomedcluster);
+        return;
+    }
+    clustercols = std::clamp(columns, 1, clustermaxcols);
+    clusterrows = std::clamp(rows, 1, clustermaxrows);
+
+    eraseobject(clusterobject);
+    clusterobject->cols = clustercols;
+    clusterobject->rows = clusterrows;
+    layoutobject(clusterobject);
+    eraseobject(zoomedcluster);
+    zoomedcluster->cols = tilewidth * clustercols;
+    zoomedcluster->rows = tileheight * clusterrows;
+    layoutobject(zoomedcluster);
+
+    moveobject(clustersizer, clusterobject->x + clusterobject->width,
+               clusterobject->y + clusterobject->height);
+    drawobject(clusterobject);
+    drawobject(zoomedcluster);
 }

@@ -1,4 +1,5 @@
-// Keeping every view of a tile in step with its pixels.
+// Keeping every view of a tile in step with its pixels, and the cluster's
+// views in step with its size.
 #pragma once
 
 // Sets one pixel of a tile and refreshes every view of it.
@@ -10,3 +11,8 @@ void tilechanged(int tile, int everywhere);
 void clusterchanged();
 // One Cluster cell and, in zoom mode, its block of Zoomed Cluster cells.
 void redrawclustercell(int col, int row);
+// Redraws the tile's Tile Selection cell when it is on the screen.
+void redrawselcell(int tile);
+// Sets the cluster's size (each held in 1 .. its largest) and lays out the
+// Cluster, the Cluster Sizer and the Zoomed Cluster again.
+void resizecluster(int columns, int rows);

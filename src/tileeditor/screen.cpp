@@ -11,6 +11,7 @@
 #include "tileeditor/edittile.h"
 #include "tileeditor/layout.h"
 #include "tileeditor/menus.h"
+#include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
 #include "tileeditor/texts.h"
 #include "tileeditor/tileselection.h"
@@ -123,36 +124,6 @@ void leavetileeditor() {
     hidescreenobjects(tileeditorscreen);
     setdefaulthandler(clearkeyhandler);
     showpointer();
-}
-
-void togglezoom() {
-    setcurrent(-1);
-    const char* message = nullptr;
-    if (zoommode) {
-        zoommode = 0;
-        deactivateobject(zoomedcluster);
-        hideobject(zoomedcluster);
-        moveobject(drawmodebox, DRAWMODE_X, edittile->height + 3);
-        enableobject(tileselection);
-        showobject(tileselection);
-        showobject(edittile);
-        showobject(clustersizer);
-        zoomlabel[0] = TOGGLE_OFF;
-        message = leavingzoomtext;
-    } else {
-        zoommode = 1;
-        deactivateobject(tileselection);
-        hideobject(tileselection);
-        hideobject(edittile);
-        moveobject(drawmodebox, DRAWMODE_ZOOM_X, DRAWMODE_ZOOM_Y);
-        enableobject(zoomedcluster);
-        showobject(zoomedcluster);
-        zoomlabel[0] = TOGGLE_ON;
-        message = zoommodetext;
-    }
-    if (mainmenu) redrawcell(mainmenu->object, 1, 1);
-    showmessage(message);
-    synccurrent();
 }
 
 screen tileeditorscreen = {

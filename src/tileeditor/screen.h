@@ -1,7 +1,8 @@
-// The tile editor screen: its objects, entering and leaving it, zoom mode
-// and the single-key shortcuts.
+// The tile editor screen: its objects, entering and leaving it, and the
+// single-key shortcuts.
 #pragma once
 
+#include "tileeditor/keys.h"
 #include "ui/screen.h"
 
 // The screen's record; the shell registers it.
@@ -11,9 +12,3 @@ extern screen tileeditorscreen;
 void createtileeditor();
 void entertileeditor();
 void leavetileeditor();
-void togglezoom();
-// What a key does on the screen (also the Main Menu's items, by their hot
-// keys); 0 for a key that does nothing.
-int tileeditorcommand(int key);
-// The screen's default handler.
-void tileeditorkeys(int eventflags);

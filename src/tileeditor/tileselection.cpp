@@ -10,22 +10,21 @@
 #include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "tileeditor/clustersizer.h"
-#include "tileeditor/menus.h"
-#include "tileeditor/screen.h"
+#include "tileeditor/layout.h"
+#include "tileeditor/menustate.h"
+#include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
 #include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
+#include "tileeditor/zoom.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
+#include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
 
 namespace {
 
-constexpr int SHOWALL_COLS = 16;
-constexpr int SHOWALL_CELLWIDTH = 9;
-constexpr int SHOWALL_CELLHEIGHT = 6;
 constexpr int SAMPLE_COLS = 8;
 constexpr int SAMPLE_ROWS = 5;
 
@@ -144,16 +143,6 @@ void selecttile(int tile) {
     }
     std::snprintf(tiletypemessage, sizeof tiletypemessage, tiletypetext, tile);
     showmessage(tiletypemessage);
-}
-
-void redrawselcell(int tile) {
-    if (showall) {
-        redrawcell(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
-        return;
-    }
-    const int index = tile - curbank * banktiles;
-    if (index >= 0 && index < banktiles)
-        redrawcell(tileselection, index % selcols, index / selcols);
 }
 
 void toggleshowall() {

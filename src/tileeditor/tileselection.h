@@ -5,8 +5,6 @@ struct object;
 
 // Makes the tile the current edit tile.
 void selecttile(int tile);
-// Redraws the tile's Tile Selection cell when it is on the screen.
-void redrawselcell(int tile);
 // Switches between the bank view and the Showall view.
 void toggleshowall();
 // The More command: the next bank.

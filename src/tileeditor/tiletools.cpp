@@ -5,7 +5,7 @@
 #include "document/document.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
-#include "tileeditor/tools.h"
+#include "tileeditor/tiletools.h"
 
 namespace {
 

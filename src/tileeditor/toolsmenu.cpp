@@ -2,10 +2,10 @@
 #include "input/pointer.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/refresh.h"
-#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
-#include "tileeditor/tools.h"
+#include "tileeditor/tiletools.h"
 #include "tileeditor/undo.h"
+#include "tileeditor/zoom.h"
 #include "ui/object.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "document/document.h"
-#include "tileeditor/clustersizer.h"
+#include "tileeditor/distinct.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
 #include "ui/draw.h"
@@ -36,18 +36,6 @@ void swapbytes(std::uint8_t* a, std::uint8_t* b) {
 }
 
 } // namespace
-
-void cleardistinct() {
-    distinctlist.count = 0;
-}
-
-int adddistinct(int tile) {
-    std::uint8_t* end = distinctlist.tiles + distinctlist.count;
-    if (std::find(distinctlist.tiles, end, tile) != end) return 0;
-    if (distinctlist.count < clustermaxcols * clustermaxrows)
-        distinctlist.tiles[distinctlist.count++] = static_cast<std::uint8_t>(tile);
-    return 1;
-}
 
 void saveundo(int kind, int tile) {
     undotile = tile;

@@ -1,4 +1,4 @@
-// One level of undo for the tile editor, and the list of distinct cluster tiles.
+// One level of undo for the tile editor.
 #pragma once
 
 #include "document/document.h"
@@ -19,17 +19,3 @@ void saveundo(int kind, int tile);
 int undo();
 // The Undo command of the Main Menu and the key "u".
 void undocommand();
-
-void cleardistinct();
-// 1 when the tile was not listed yet (it is added), 0 when it was.
-int adddistinct(int tile);
-
-// Each distinct tile of the cluster, column by column, with its place k in
-// that order (its undo buffer).
-template <typename Action> void eachdistinctclustertile(Action action) {
-    cleardistinct();
-    int k = 0;
-    for (int c = 0; c < clustercols; ++c)
-        for (int r = 0; r < clusterrows; ++r)
-            if (adddistinct(cluster[c][r])) action(cluster[c][r], k++);
-}

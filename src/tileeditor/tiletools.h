@@ -1,11 +1,5 @@
-// The Tools Menu: whole-tile operations on the current edit tile.
+// Whole-tile operations, the items of the Tools Menu.
 #pragma once
-
-struct menu;
-
-// The Tools command of the Main Menu and the key "t".
-void opentoolsmenu();
-int toolsmenuselect(menu* m, int item);
 
 // The tools; each refreshes the tile's image and the Edit Tile.
 void cleartile(int tile);  // every pixel the current colour
