@@ -71,28 +71,25 @@ void selectregion(object* ob, int col, int row) {
     showcursor(nowcol, nowrow);
 }
 
-// curtile into the map cell under view cell (col, row); 1 when written.
-int paintcell(object* ob, int col, int row) {
-    if (!setmapcell(mapx + col, mapy + row, curtile)) return 0;
-    redrawcell(ob, col, row);
-    return 1;
+// curtile into the map cell under view cell (col, row); a cell beyond a
+// small map is not written.
+void paintcell(object* ob, int col, int row) {
+    if (setmapcell(mapx + col, mapy + row, curtile)) redrawcell(ob, col, row);
 }
 
 // Right press: the buffer, clipped at the map's right and bottom edges, or
-// curtile when the buffer is a single cell. 1 when a cell was written.
-int placebuffer(object* ob, int col, int row) {
-    int written = 0;
+// curtile when the buffer is a single cell.
+void placebuffer(object* ob, int col, int row) {
     if (bufcols > 1 || bufrows > 1) {
         for (int i = 0; i < bufcols && mapx + col + i < mapcols; ++i) {
             for (int j = 0; j < bufrows && mapy + row + j < maprows; ++j) {
-                written |= setmapcell(mapx + col + i, mapy + row + j, mapbuffer[j * bufcols + i]);
+                setmapcell(mapx + col + i, mapy + row + j, mapbuffer[j * bufcols + i]);
                 redrawcell(ob, col + i, row + j);
             }
         }
     } else {
-        written = paintcell(ob, col, row);
+        paintcell(ob, col, row);
     }
-    return written;
 }
 
 } // namespace
@@ -143,14 +140,16 @@ int maphandler(object* ob, int flags, int px, int py) {
     }
     if (flags & EV_RPRESS) {
         hidedragbox(&mapdrag);
-        if (placebuffer(ob, col, row)) modified = 1;
+        placebuffer(ob, col, row);
+        modified = 1;
         showcursor(col, row);
         showdragbox(&mapdrag);
         return 1;
     }
     if ((buttons & RIGHT_BUTTON) && bufcols == 1 && bufrows == 1) {
         hidedragbox(&mapdrag);
-        if (paintcell(ob, col, row)) modified = 1;
+        paintcell(ob, col, row);
+        modified = 1;
         showcursor(col, row);
         showdragbox(&mapdrag);
         return 1;

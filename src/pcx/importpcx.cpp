@@ -1,5 +1,7 @@
 #include "pcx/importpcx.h"
 
+#include <cstring>
+
 #include "display/primitives.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
@@ -33,6 +35,8 @@ int importpcxfile(std::FILE* file) {
         if (coloursoption) {
             savehues();
             loadhues(pcxpalette);
+            // New colours are a change like any other to the colour map.
+            if (std::memcmp(colourmap, huebackup, sizeof colourmap) != 0) modified = 1;
         }
         result = 1;
     } else if (code == PCX_NOPALETTE) {

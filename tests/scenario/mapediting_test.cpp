@@ -166,7 +166,7 @@ TEST_P(MapEditing, CellsOutsideAMapSmallerThanTheViewShowTileZeroAndTakeNothing)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 5; ++c)
             EXPECT_EQ(mapblock[r * 5 + c], pattern(c, r)) << c << ", " << r;
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(modified, 1) << "a right press on the Map is a change, even one that writes nothing";
     EXPECT_EQ(run.pixel(tiles.x(5), tiles.y(0)), 0) << "beyond the right edge";
     EXPECT_EQ(run.pixel(tiles.x(2), tiles.y(3)), 0) << "below the bottom edge";
     EXPECT_EQ(run.pixel(tiles.x(4), tiles.y(2)), pattern(4, 2));
