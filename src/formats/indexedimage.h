@@ -1,9 +1,10 @@
-// A picture of colour indices with its palette: what the PNG reader gives
+// A picture of colour indices with its palette: what the picture readers give
 // and the writers take.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 using rgbcolour = std::array<std::uint8_t, 3>; // red, green, blue, 8 bits each
@@ -19,3 +20,7 @@ struct indexedimage {
         return pixels.data() + static_cast<std::size_t>(y) * width;
     }
 };
+
+// Tells a reader whether a picture of that size is wanted: null to read on,
+// or the reason for refusing it.
+using sizecheck = std::function<const char*(int width, int height)>;

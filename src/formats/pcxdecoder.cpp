@@ -1,7 +1,7 @@
 #include "formats/pcxdecoder.h"
 
 #include "base/geometry.h"
-#include "pcx/texts.h"
+#include "formats/pcxtexts.h"
 
 namespace {
 

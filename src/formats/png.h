@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include "formats/indexedimage.h"
@@ -10,10 +9,6 @@
 // Writes the picture as an 8-bit indexed PNG whose palette is the picture's.
 // 1 when everything was written.
 int writepng(std::FILE* stream, const indexedimage& image);
-
-// Tells whether a picture of that size is wanted: null to read on, or the
-// reason for refusing it.
-using sizecheck = std::function<const char*(int width, int height)>;
 
 // Reads an indexed PNG (bit depths 1 to 8; smaller depths give a byte per
 // pixel). check is asked once the size is known, before the pixels are read.
