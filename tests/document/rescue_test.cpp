@@ -2,9 +2,12 @@
 // document, beside the data file or in the home folder, put in place as a whole.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -131,3 +134,73 @@ TEST(Rescue, GoesToTheHomeFolderWhenTheDataFilesFolderCannotTakeIt) {
     EXPECT_EQ(where, (home / "level.dat.rescue").string());
     EXPECT_EQ(loadfile(where.c_str()), 1);
 }
+
+namespace {
+
+struct privacycase {
+    const char* name;
+    bool datafile;     // a data file is there
+    mode_t mode;       // its mode
+    gid_t group;       // its group
+    bool asnobody;     // nobody writes the copy (and may not take the file's group)
+    mode_t rescuemode; // the copy's mode
+    gid_t rescuegroup; // the copy's group
+};
+
+void PrintTo(const privacycase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr gid_t NOGROUP = 65534;
+constexpr uid_t NOBODY = 65534;
+
+// clang-format off
+const privacycase privacycases[] = {
+    // name                              file   mode   group    nobody rescue mode  group
+    {"APrivateFileGivesAPrivateCopy",    true,  0600, 0,       false, 0600,        0},
+    {"TheFilesGroupAndModeAreKept",      true,  0640, NOGROUP, false, 0640,        NOGROUP},
+    {"WithoutADataFileTheCopyIsPrivate", false, 0,    0,       false, 0600,        0},
+    {"AGroupNotTheUsersHasNoAccess",     true,  0664, 0,       true,  0604,        NOGROUP},
+};
+// clang-format on
+
+} // namespace
+
+class RescuePrivacy : public testing::TestWithParam<privacycase> {};
+
+TEST_P(RescuePrivacy, TheCopyIsShownToNoOneTheDataFileIsNotShownTo) {
+    const privacycase& c = GetParam();
+    if (::geteuid() != 0) GTEST_SKIP() << "the cases set owners and groups: run as root";
+    ::umask(022);
+    startdocument(16);
+    editeddocument(6);
+    const fs::path folder = testfolder();
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const fs::path file = folder / "secret.dat";
+    if (c.datafile) {
+        writebytes(file, oldcontent());
+        ASSERT_EQ(::chown(file.c_str(), 0, c.group), 0);
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (c.asnobody &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(NOGROUP, NOGROUP, NOGROUP) != 0 ||
+             ::setresuid(NOBODY, NOBODY, NOBODY) != 0))
+            ::_exit(9);
+        std::string where;
+        ::_exit(writerescue(file.c_str(), where) == 1 && where == file.string() + ".rescue" ? 0
+                                                                                            : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat copy {};
+    ASSERT_EQ(::stat((file.string() + ".rescue").c_str(), &copy), 0);
+    EXPECT_EQ(copy.st_mode & 07777, c.rescuemode);
+    EXPECT_EQ(copy.st_gid, c.rescuegroup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RescuePrivacy, testing::ValuesIn(privacycases),
+                         [](const auto& param) { return std::string(param.param.name); });
