@@ -37,6 +37,22 @@ bool messageshows(const Picture& p, const char* text) {
     return true;
 }
 
+// The view's top-left as the message line shows it, "Top left = (x, y)";
+// false while it shows anything else.
+bool topleftshown(const Picture& p, int& x, int& y) {
+    for (int cx = 0; cx < 40; ++cx)
+        for (int cy = 0; cy < 40; ++cy) {
+            const std::string text =
+                "Top left = (" + std::to_string(cx) + ", " + std::to_string(cy) + ")";
+            if (messageshows(p, text.c_str())) {
+                x = cx;
+                y = cy;
+                return true;
+            }
+        }
+    return false;
+}
+
 // Every view cell's middle pixel passes the test.
 template <typename Test> bool viewis(const Picture& p, Test test) {
     for (int r = 0; r < 11; ++r)
@@ -75,6 +91,55 @@ TEST(MapInAWindow, TheMousePastTheRightEdgeScrollsTheView) {
         &last))
         << "scrolled to the map's right end";
     EXPECT_TRUE(editor.program().alive());
+}
+
+// Leaving by each edge in turn, and by a corner, in one run: each exit
+// scrolls toward the edge left by, whichever edge was left before.
+TEST(MapInAWindow, EachEdgeLeftInTurnScrollsTowardIt) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    EditorWindow editor({}, "1280x1024x24", false, [](const std::string& folder) {
+        mapfiles::writefile(folder + "/tiles.dat",
+                            mapfiles::datafile(16, 100, 100, [](int, int) { return 1; }));
+    });
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    // Between exits the pointer rests on the message line, off the Map,
+    // which would show the cell under it in place of the top-left.
+    editor.move(300, 195);
+    editor.key("p");
+    int x = -1, y = -1;
+    ASSERT_TRUE(editor.waitfor([&](const Picture& q) { return topleftshown(q, x, y); }));
+    ASSERT_EQ(x, 0);
+    ASSERT_EQ(y, 0);
+
+    struct Exit {
+        const char* edge;
+        int px, py; // past the window's edge, in screen pixels
+        int dx, dy; // the way the view must move
+    };
+    const Exit exits[] = {
+        {"right", 360, 80, 1, 0}, {"bottom", 160, 240, 0, 1},       {"left", -40, 80, -1, 0},
+        {"top", 160, -40, 0, -1}, {"bottom right", 360, 240, 1, 1},
+    };
+    for (const Exit& exit : exits) {
+        SCOPED_TRACE(exit.edge);
+        const int x0 = x, y0 = y;
+        editor.move(exit.px, exit.py);
+        const bool moved = editor.waitfor([&](const Picture& q) {
+            int nx = 0, ny = 0;
+            if (!topleftshown(q, nx, ny)) return false;
+            const auto toward = [](int now, int before, int way) {
+                return way == 0 ? now == before : (now - before) * way > 0;
+            };
+            if (!toward(nx, x0, exit.dx) || !toward(ny, y0, exit.dy)) return false;
+            x = nx;
+            y = ny;
+            return true;
+        });
+        editor.move(300, 195);
+        ASSERT_TRUE(moved) << "from (" << x0 << ", " << y0 << ")";
+        windowtest::pause(300);
+        editor.waitfor([&](const Picture& q) { return topleftshown(q, x, y); });
+    }
 }
 
 TEST(MapInAWindow, InFullScreenThePhysicalScreenEdgesScrollTheView) {

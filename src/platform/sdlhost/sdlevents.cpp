@@ -1,5 +1,6 @@
 // Window events into the mouse driver, the keyboard and close requests.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "platform/host/host.h"
 #include "platform/mouse/mousedriver.h"
@@ -102,8 +103,22 @@ void SdlHost::pointerto(int windowx, int windowy) {
     pointerat((windowx - originx) / scale, (windowy - originy) / scale);
 }
 
-// The real pointer left the window: put ours at the edge it crossed.
+// The real pointer left the window: put ours at the edge it crossed. The
+// window system is asked where the pointer is now: SDL's global position is
+// only read again after motion that SDL itself saw, and the window's motion
+// is taken past it, so SDL's answer can be the place of an earlier exit.
 void SdlHost::holdatedge() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (xdisplay != nullptr && xwindow != 0) {
+        Window root = 0, child = 0;
+        int rootx = 0, rooty = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        if (XQueryPointer(static_cast<Display*>(xdisplay), static_cast<Window>(xwindow), &root,
+                          &child, &rootx, &rooty, &wx, &wy, &mask))
+            pointerto(wx, wy);
+        return;
+    }
+#endif
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &wx, &wy);
