@@ -59,3 +59,21 @@ TEST(Keyboard, SetInterceptReturnsThePreviousHandler) {
     hostkeydown(0, SCAN_UP);
     EXPECT_TRUE(keywaiting());
 }
+
+TEST(Keyboard, ShiftKeysSetTheShiftFlagsWhileTheyAreHeld) {
+    hostkeydown(0, SCAN_CTRL);
+    hostkeydown(0, SCAN_LSHIFT);
+    EXPECT_EQ(shiftflags(), SHIFT_CTRL | SHIFT_LEFTSHIFT);
+    hostkeydown(26, 0x2C);
+    EXPECT_EQ(drain(), "\x1A") << "the key itself is stored, the shift keys are not";
+    hostkeyup(SCAN_LSHIFT);
+    EXPECT_EQ(shiftflags(), SHIFT_CTRL);
+    hostkeydown(0, SCAN_RSHIFT);
+    hostkeydown(0, SCAN_ALT);
+    hostkeyup(SCAN_CTRL);
+    EXPECT_EQ(shiftflags(), SHIFT_RIGHTSHIFT | SHIFT_ALT);
+    setintercept(swallowarrows);
+    hostkeyup(SCAN_RSHIFT);
+    hostkeyup(SCAN_ALT);
+    EXPECT_EQ(shiftflags(), 0);
+}

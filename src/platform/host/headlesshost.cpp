@@ -10,6 +10,18 @@
 
 namespace headless {
 
+namespace {
+
+// With Ctrl held, a letter types its control character, as on a PC (Ctrl+Z is 26).
+std::uint8_t typed(const Step& step) {
+    const std::uint8_t c = step.character;
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (letter && (keyboard::shiftflags() & keyboard::SHIFT_CTRL)) return c & 0x1F;
+    return c;
+}
+
+} // namespace
+
 HeadlessHost::HeadlessHost(Script s, Options o) : script(std::move(s)), options(o) {}
 
 bool HeadlessHost::displayavailable(std::string& reason) {
@@ -43,11 +55,11 @@ void HeadlessHost::deliver(Step& step) {
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
         break;
     case Step::Kind::KeyTap:
-        keyboard::hostkeydown(step.character, step.scancode);
+        keyboard::hostkeydown(typed(step), step.scancode);
         keyboard::hostkeyup(step.scancode);
         break;
     case Step::Kind::KeyDown:
-        keyboard::hostkeydown(step.character, step.scancode);
+        keyboard::hostkeydown(typed(step), step.scancode);
         break;
     case Step::Kind::KeyUp:
         keyboard::hostkeyup(step.scancode);

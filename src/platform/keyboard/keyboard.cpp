@@ -23,11 +23,22 @@ struct Buffer {
 
 Buffer buffer;
 Intercept intercept = nullptr;
+std::uint8_t shifts = 0;
 
-// Shift keys change the shift state; they store no key.
-bool isshiftkey(std::uint8_t scancode) {
-    return scancode == SCAN_CTRL || scancode == SCAN_LSHIFT || scancode == SCAN_RSHIFT ||
-           scancode == SCAN_ALT;
+// Shift keys change the shift state; they store no key. 0 for any other key.
+std::uint8_t shiftflag(std::uint8_t scancode) {
+    switch (scancode) {
+    case SCAN_CTRL:
+        return SHIFT_CTRL;
+    case SCAN_LSHIFT:
+        return SHIFT_LEFTSHIFT;
+    case SCAN_RSHIFT:
+        return SHIFT_RIGHTSHIFT;
+    case SCAN_ALT:
+        return SHIFT_ALT;
+    default:
+        return 0;
+    }
 }
 
 // The code the keyboard itself sends: F11 and F12 are stored as 85h and 86h
@@ -67,15 +78,25 @@ Intercept setintercept(Intercept handler) {
     return previous;
 }
 
+std::uint8_t shiftflags() {
+    return shifts;
+}
+
 void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
     if (intercept && !intercept(makecode(scancode))) return;
-    if (isshiftkey(scancode) || buffer.count == CAPACITY) return;
+    if (const std::uint8_t flag = shiftflag(scancode)) {
+        shifts |= flag;
+        return;
+    }
+    if (buffer.count == CAPACITY) return;
     buffer.keys[(buffer.head + buffer.count) % CAPACITY] = Key{character, scancode};
     ++buffer.count;
 }
 
 void hostkeyup(std::uint8_t scancode) {
     if (intercept) intercept(makecode(scancode) | BREAK_BIT);
+    // Let go even when swallowed, so that no shift key stays held.
+    shifts &= static_cast<std::uint8_t>(~shiftflag(scancode));
 }
 
 } // namespace keyboard

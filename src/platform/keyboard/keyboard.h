@@ -19,12 +19,19 @@ std::uint8_t readchar();
 // Installs an intercept and returns the one that was there (nullptr: none, all codes pass).
 Intercept setintercept(Intercept handler);
 
+// The shift keys held now, as the keyboard service's shift flags.
+inline constexpr std::uint8_t SHIFT_RIGHTSHIFT = 0x01;
+inline constexpr std::uint8_t SHIFT_LEFTSHIFT = 0x02;
+inline constexpr std::uint8_t SHIFT_CTRL = 0x04;
+inline constexpr std::uint8_t SHIFT_ALT = 0x08;
+std::uint8_t shiftflags();
+
 // Host side: a key went down (or repeats) or came up. character is the
 // PC character code (0 for an extended key), scancode the key's code as
 // stored (F11 and F12: 85h, 86h). The intercept sees the make code on a
 // press and make + 80h on a release (F11, F12: 57h, 58h); a press that
 // passes is stored as (character, scancode), except the shift keys (Ctrl,
-// both Shifts, Alt), which store nothing.
+// both Shifts, Alt), which store nothing and change the shift flags.
 void hostkeydown(std::uint8_t character, std::uint8_t scancode);
 void hostkeyup(std::uint8_t scancode);
 

@@ -1,0 +1,48 @@
+#include "document/savedcopy.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "document/document.h"
+
+namespace {
+
+struct documentcopy {
+    std::vector<std::uint8_t> tiles;
+    int mapcols = -1;
+    int maprows = -1;
+    std::vector<std::uint8_t> map;
+    std::uint8_t colours[256][3] = {};
+};
+
+documentcopy saved;
+
+bool sametiles() {
+    const std::size_t size = static_cast<std::size_t>(tilesize);
+    if (saved.tiles.size() != 256 * size) return false;
+    for (int n = 0; n < 256; ++n)
+        if (std::memcmp(tileset[n], saved.tiles.data() + n * size, size) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+void keepsavedcopy() {
+    const std::size_t size = static_cast<std::size_t>(tilesize);
+    saved.tiles.resize(256 * size);
+    for (int n = 0; n < 256; ++n)
+        std::copy_n(tileset[n], size, saved.tiles.data() + n * size);
+    saved.mapcols = mapcols;
+    saved.maprows = maprows;
+    saved.map.assign(mapblock, mapblock + std::int32_t(mapcols) * maprows);
+    std::memcpy(saved.colours, colourmap, sizeof saved.colours);
+}
+
+int differsfromsaved() {
+    const bool samemap = saved.mapcols == mapcols && saved.maprows == maprows &&
+                         std::equal(saved.map.begin(), saved.map.end(), mapblock);
+    const bool same =
+        samemap && std::memcmp(saved.colours, colourmap, sizeof saved.colours) == 0 && sametiles();
+    return same ? 0 : 1;
+}
