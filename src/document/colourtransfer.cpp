@@ -5,6 +5,8 @@
 
 #include "display/dac.h"
 #include "document/document.h"
+#include "document/history.h"
+#include "document/historytexts.h"
 
 void readpalette() {
     readcolours(0, 256, &colourmap[0][0]);
@@ -23,11 +25,17 @@ void savehues() {
 }
 
 void swaphues() {
+    beginstep(swaphuesstep);
+    notecolours(0, 255);
     std::swap_ranges(&colourmap[0][0], &colourmap[0][0] + 768, &huebackup[0][0]);
+    endstep();
     setpalette();
 }
 
 void loadhues(const std::uint8_t* table) {
+    beginstep(loadhuesstep);
+    notecolours(16, 255);
     std::copy(table + 16 * 3, table + 256 * 3, &colourmap[16][0]);
+    endstep();
     setpalette();
 }

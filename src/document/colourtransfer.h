@@ -10,6 +10,8 @@ void readpalette(); // adapter registers -> colourmap
 void setpalette();  // colourmap -> adapter, all 256 entries as they are
 void sethue(int n); // entry n -> its register, each component masked to 6 bits
 void savehues();    // colourmap -> huebackup
-void swaphues();    // exchange colourmap and huebackup, then setpalette
-// Entries 16..255 of a 768-byte red, green, blue table -> colourmap, then setpalette.
+// Exchange colourmap and huebackup, then setpalette; a step of the history.
+void swaphues();
+// Entries 16..255 of a 768-byte red, green, blue table -> colourmap, then
+// setpalette; a step of the history.
 void loadhues(const std::uint8_t* table);

@@ -7,7 +7,9 @@
 #include "document/datastore.h"
 #include "document/document.h"
 #include "document/filemessages.h"
+#include "document/history.h"
 #include "document/overwrite.h"
+#include "document/savedcopy.h"
 #include "document/tileimages.h"
 #include "ui/message.h"
 
@@ -22,6 +24,7 @@ int savefile(const char* name) {
     }
     reportmessage(filemessages::savecompleted);
     modified = 0;
+    keepsavedcopy();
     return 1;
 }
 
@@ -31,10 +34,13 @@ int loadfile(const char* name) {
                               {loadmap, filemessages::errorloadingmap},
                               {loadcolours, filemessages::errorloadingcolours}, report);
     reportmessage(report);
+    // What was read replaces the document the steps were made on.
+    if (result != -1) clearhistory();
     // A partly failed load leaves a mix of the file and the user's own edits:
     // modified then stays as it was, so that Quit still asks about them.
     if (result == 1) {
         modified = 0;
+        keepsavedcopy();
     }
     return result;
 }

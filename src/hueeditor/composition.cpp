@@ -8,6 +8,7 @@
 #include "display/primitives.h"
 #include "document/colourtransfer.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "hueeditor/refusal.h"
 #include "hueeditor/state.h"
 #include "hueeditor/texts.h"
@@ -90,6 +91,8 @@ int compositionhandler(object* ob, int flags, int px, int py) {
         refusefixed();
         return 1;
     }
+    beginstep(barsteps[bar], curhue);
+    notecolours(curhue, curhue);
     int lasty = INT_MIN;
     while (buttons) {
         if (pointery != lasty) {
@@ -99,6 +102,7 @@ int compositionhandler(object* ob, int flags, int px, int py) {
         clearkey();
         pollinput();
     }
+    endstep();
     modified = 1;
     return 1;
 }

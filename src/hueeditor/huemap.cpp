@@ -6,9 +6,11 @@
 #include "display/primitives.h"
 #include "document/colourtransfer.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "hueeditor/composition.h"
 #include "hueeditor/refusal.h"
 #include "hueeditor/state.h"
+#include "hueeditor/texts.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "ui/dragbox.h"
@@ -69,7 +71,10 @@ void placehue(int entry) {
         refusefixed();
         return;
     }
+    beginstep(placehuestep, curhue, entry);
+    notecolours(entry, entry);
     std::copy_n(colourmap[curhue], 3, colourmap[entry]);
+    endstep();
     sethue(entry);
     modified = 1;
 }

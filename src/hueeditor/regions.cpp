@@ -5,9 +5,11 @@
 
 #include "document/colourtransfer.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "hueeditor/composition.h"
 #include "hueeditor/refusal.h"
 #include "hueeditor/state.h"
+#include "hueeditor/texts.h"
 #include "ui/draw.h"
 
 namespace {
@@ -33,16 +35,27 @@ template <typename F> void eachselected(F f) {
             f(r * HUEMAP_COLS + c);
 }
 
-void applytable(const huetable& table) {
+// Opens the step of an edit of the selection and notes its entries.
+void beginselectionstep(const char* single, const char* region) {
+    if (endhue < 0)
+        beginstep(single, curhue);
+    else
+        beginstep(region, curhue, endhue);
+    notecolours(curhue, endhue < 0 ? curhue : endhue);
+}
+
+void applytable(const huetable& table, const char* single, const char* region) {
     if (curhue < 0) return;
     if (fixedhue(curhue) || (endhue >= 0 && fixedhue(endhue))) {
         refusefixed();
         return;
     }
+    beginselectionstep(single, region);
     eachselected([&](int entry) {
         for (std::uint8_t& component : colourmap[entry])
             component = table[component & COMPONENTMASK];
     });
+    endstep();
     setpalette();
     drawobject(huecomposition);
     huemessage();
@@ -65,6 +78,7 @@ void blendhues() {
         start[i] = colourmap[curhue][i];
         step[i] = static_cast<float>(colourmap[endhue][i] - start[i]) / static_cast<float>(n);
     }
+    beginselectionstep(blendstep, blendstep);
     int k = 0;
     eachselected([&](int entry) {
         if (k < n - 1)
@@ -76,16 +90,17 @@ void blendhues() {
             }
         ++k;
     });
+    endstep();
     setpalette();
     modified = 1;
 }
 
 void dimhues() {
-    applytable(dimtable);
+    applytable(dimtable, dimstep, dimregionstep);
 }
 
 void brighthues() {
-    applytable(brighttable);
+    applytable(brighttable, brightstep, brightregionstep);
 }
 
 void undohues() {

@@ -20,3 +20,12 @@ inline constexpr const char* huemenulabels[6] = {
     "ndo",
 };
 inline constexpr char huemenukeys[] = "tpbdru";
+
+// Names of the screen's edits, as undo and redo report them.
+inline constexpr const char* barsteps[3] = {"red of hue %d", "green of hue %d", "blue of hue %d"};
+inline constexpr char placehuestep[] = "copy hue %d to %d";
+inline constexpr char blendstep[] = "Blend %d-%d";
+inline constexpr char dimstep[] = "Dim %d";
+inline constexpr char dimregionstep[] = "Dim %d-%d";
+inline constexpr char brightstep[] = "Bright %d";
+inline constexpr char brightregionstep[] = "Bright %d-%d";

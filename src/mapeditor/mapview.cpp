@@ -7,6 +7,7 @@
 #include "display/colours.h"
 #include "display/tileimages.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "mapeditor/state.h"
@@ -20,6 +21,20 @@ namespace {
 
 char topleftmessage[40];
 char cursormessage[40];
+
+// The step of a right drag that paints, from the press to the release; 0 when none.
+int paintingstep = 0;
+
+// The painting step ends when the right button is up.
+void endpainting() {
+    if (paintingstep != 0 && !(buttons & RIGHT_BUTTON) && openstep() == paintingstep) endstep();
+    if (openstep() != paintingstep) paintingstep = 0;
+}
+
+// Paints go on in the step the press opened, or in one of their own.
+void painting() {
+    if (paintingstep == 0 || openstep() != paintingstep) paintingstep = beginstep(paintstep);
+}
 
 bool onmap(int x, int y) {
     return x >= 0 && y >= 0 && x < mapcols && y < maprows;
@@ -81,13 +96,17 @@ void paintcell(object* ob, int col, int row) {
 // curtile when the buffer is a single cell.
 void placebuffer(object* ob, int col, int row) {
     if (bufcols > 1 || bufrows > 1) {
+        beginstep(placestep, bufcols, bufrows);
         for (int i = 0; i < bufcols && mapx + col + i < mapcols; ++i) {
             for (int j = 0; j < bufrows && mapy + row + j < maprows; ++j) {
                 setmapcell(mapx + col + i, mapy + row + j, mapbuffer[j * bufcols + i]);
                 redrawcell(ob, col + i, row + j);
             }
         }
+        endstep();
     } else {
+        paintingstep = 0;
+        painting();
         paintcell(ob, col, row);
     }
 }
@@ -100,6 +119,7 @@ int mapcell(int x, int y) {
 
 int setmapcell(int x, int y, int tile) {
     if (!onmap(x, y)) return 0;
+    notemapcell(y * mapcols + x);
     mapblock[y * mapcols + x] = static_cast<std::uint8_t>(tile);
     return 1;
 }
@@ -131,6 +151,7 @@ int maphandler(object* ob, int flags, int px, int py) {
     int col = 0;
     int row = 0;
     pixeltocell(ob, px, py, col, row);
+    endpainting();
     if (flags & EV_LPRESS) {
         hidedragbox(&mapdrag);
         selectregion(ob, col, row);
@@ -148,6 +169,7 @@ int maphandler(object* ob, int flags, int px, int py) {
     }
     if ((buttons & RIGHT_BUTTON) && bufcols == 1 && bufrows == 1) {
         hidedragbox(&mapdrag);
+        painting();
         paintcell(ob, col, row);
         modified = 1;
         showcursor(col, row);

@@ -5,6 +5,7 @@
 #include "display/primitives.h"
 #include "display/video.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "mapeditor/mapview.h"
@@ -91,7 +92,11 @@ void resizefromframe(object* ob) {
         xorframe(ob, x, y);
     } else {
         showmapsize(cols, rows);
-        if (resizemap(cols, rows)) {
+        beginstep(resizestep, cols, rows);
+        notemap();
+        const int resized = resizemap(cols, rows);
+        endstep();
+        if (resized) {
             drawobject(ob);
         } else {
             showmessage(outofmemorytext);

@@ -5,4 +5,8 @@ namespace pcxtexts {
 
 inline constexpr const char* fileopenfailed = "file open failed";
 
+// The name of a placement, as undo and redo report it; "#" is the number of
+// tiles changed.
+inline constexpr const char* placestep = "place picture in # tiles";
+
 } // namespace pcxtexts

@@ -7,12 +7,14 @@
 #include "display/tileimages.h"
 #include "display/video.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
 #include "pcx/picture.h"
 #include "pcx/state.h"
+#include "pcx/texts.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
@@ -35,6 +37,7 @@ void cellframe(int x1, int y1, int x2, int y2) {
 
 // Row by row, the tilewidth x tileheight pixels of page 1 at (x, y) into tile t.
 void cuttile(int t, int x, int y) {
+    notetile(t);
     for (int k = 0; k < tileheight; ++k)
         getimage(x, y + k, tilewidth, 1, tileset[t] + k * tilewidth);
     updatetileimage(t);
@@ -52,10 +55,12 @@ void placepcx(int c0, int r0) {
     setdrawpage(PCX_PAGE);
     // A selection that reaches past the picture's edge copies no lines.
     drawextentlines(COLOUR_BLACK);
+    beginstep(pcxtexts::placestep);
     for (int i = c0; i < c0 + pcxcols && i < pcxtilesobject->cols; ++i)
         for (int j = r0; j < r0 + pcxrows && j < PCXTILES_ROWS; ++j)
             cuttile(pcxtileat(i, j), pcxleft + (i - c0) * tilewidth,
                     pcxtop + (j - r0) * tileheight);
+    endstep();
     modified = 1;
     setdrawpage(page);
 }

@@ -8,6 +8,8 @@
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
 #include "document/document.h"
+#include "document/history.h"
+#include "document/savedcopy.h"
 #include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -92,6 +94,8 @@ int startup(const char* name, int keyboard) {
     holdmessage();
 
     modified = 0;
+    clearhistory();
+    keepsavedcopy();
     curtile = 1;
     zoommode = 0;
     curscreen = CS_TILEEDITOR;

@@ -2,8 +2,11 @@
 
 #include "display/tileimages.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "input/input.h"
 #include "tileeditor/refresh.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "tileeditor/tileselection.h"
 #include "tileeditor/undo.h"
 #include "ui/object.h"
@@ -23,7 +26,9 @@ int clusterhandler(object* ob, int flags, int px, int py) {
         selecttile(cluster[col][row]);
     } else if (flags & EV_RPRESS) {
         saveundo(UNDO_LAYOUT, curtile);
+        beginedit(UNDO_LAYOUT, curtile, clustertilestep, curtile);
         cluster[col][row] = curtile;
+        endstep();
         redrawclustercell(col, row);
     }
     return 1;

@@ -5,8 +5,11 @@
 
 #include "display/primitives.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
@@ -30,6 +33,8 @@ int clustersizerhandler(object*, int, int, int) {
               tilewidth, tileheight, 15, nullptr);
     const int columns = std::clamp((x - x0) / tilewidth, 1, clustermaxcols);
     const int rows = std::clamp((y - y0) / tileheight, 1, clustermaxrows);
+    beginedit(UNDO_LAYOUT, curtile, clustersizestep, columns, rows);
     resizecluster(columns, rows);
+    endstep();
     return 1;
 }

@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "document/document.h"
+#include "document/history.h"
 #include "input/pointer.h"
 #include "tileeditor/distinct.h"
 #include "tileeditor/menutexts.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
 #include "ui/draw.h"
 #include "ui/message.h"
@@ -68,9 +71,12 @@ void replaceincluster(int oldcolour, int newcolour) {
 void replacecurrentcolour(int newcolour) {
     if (zoommode) {
         saveundo(UNDO_CLUSTERTILES, curtile);
+        beginedit(UNDO_CLUSTERTILES, curtile, replaceclusterstep, curcolour, newcolour);
         replaceincluster(curcolour, newcolour);
     } else {
         saveundo(UNDO_TILE, curtile);
+        beginedit(UNDO_TILE, curtile, replacestep, curcolour, newcolour);
         replacecolour(curtile, curcolour, newcolour);
     }
+    endstep();
 }

@@ -3,11 +3,14 @@
 
 #include <utility>
 
+#include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "tileeditor/colours.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
@@ -128,6 +131,10 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
         pickorcopy(panel, cx, cy);
     } else if (flags & EV_RPRESS) {
         saveundo(panel.undokind, curtile);
+        if (panel.undokind == UNDO_TILE)
+            beginedit(UNDO_TILE, curtile, drawtilestep, curtile);
+        else
+            beginedit(panel.undokind, curtile, drawclusterstep);
         if (drawmode == DM_PASTE && largepaste(*panel.paste)) {
             placepaste(panel, cx, cy);
         } else if (drawmode == DM_LINE) {
@@ -137,8 +144,12 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
             followdots(panel, cx, cy);
         }
         panel.drawn(cx, cy);
+        endstep();
     } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
-        panel.keydot(cx, cy, recentcolours[eventkey - '1']);
+        const int colour = recentcolours[eventkey - '1'];
+        beginedit(panel.undokind, curtile, keydotstep, colour);
+        panel.keydot(cx, cy, colour);
+        endstep();
         clearkey();
     }
 

@@ -7,6 +7,7 @@
 #include "display/primitives.h"
 #include "display/tileimages.h"
 #include "document/document.h"
+#include "document/history.h"
 #include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -14,6 +15,7 @@
 #include "tileeditor/menustate.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
 #include "tileeditor/texts.h"
 #include "tileeditor/undo.h"
 #include "tileeditor/zoom.h"
@@ -109,15 +111,19 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
             saveundo(UNDO_TILE, curtile);
         } else {
             saveundo(UNDO_LAYOUT, curtile);
+            beginedit(UNDO_LAYOUT, curtile, clusterblockstep, ex - cx + 1, ey - cy + 1);
             for (int i = cx; i <= ex; ++i)
                 for (int j = cy; j <= ey; ++j)
                     cluster[i - cx][j - cy] = tileofcell(i, j);
             resizecluster(ex - cx + 1, ey - cy + 1);
+            endstep();
         }
     } else if (flags & EV_RPRESS) {
         saveundo(UNDO_TILE, tile);
+        beginedit(UNDO_TILE, tile, copytilestep, curtile, tile);
         modified = 1;
         copytile(curtile, tile);
+        endstep();
         redrawcell(ob, cx, cy);
         drawobject(clusterobject);
         drawobject(zoomedcluster);

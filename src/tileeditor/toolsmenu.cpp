@@ -1,8 +1,11 @@
 #include "document/document.h"
+#include "document/history.h"
 #include "input/pointer.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "tileeditor/tiletools.h"
 #include "tileeditor/undo.h"
 #include "tileeditor/zoom.h"
@@ -32,6 +35,8 @@ void opentoolsmenu() {
 
 int toolsmenuselect(menu*, int item) {
     if (item < 0 || item >= TOOLCOUNT) return MENU_CLOSE;
+    beginedit(UNDO_TILE, curtile, toolsteps[item], curtile);
     TOOLS[item](curtile);
+    endstep();
     return item == 0 ? MENU_CLOSE : MENU_KEEPOPEN;
 }

@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "document/document.h"
+#include "document/history.h"
 #include "tileeditor/distinct.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "tileeditor/steps.h"
+#include "tileeditor/texts.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
@@ -77,7 +80,10 @@ int undo() {
 void undocommand() {
     // The paste box comes off before undo erases or redraws what lies under it.
     setcurrent(-1);
+    // The exchange is a step of the history too.
+    beginedit(undokind, undotile, undokind == UNDO_TILE ? undotilestep : undoclusterstep, undotile);
     curtile = undo();
+    endstep();
     drawobject(edittile);
     drawobject(tileselection);
     synccurrent();

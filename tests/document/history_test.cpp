@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/history.h"
-#include "shell/geometry.h"
 
 namespace {
 
