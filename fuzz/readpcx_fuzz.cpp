@@ -7,7 +7,7 @@
 #include "base/geometry.h"
 #include "display/video.h"
 #include "pcx/importpcx.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "input/input.h"
 #include "input/livestate.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/host/stop.h"
 #include "platform/keyboard/keyboard.h"
 

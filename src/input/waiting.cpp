@@ -1,5 +1,5 @@
 #include "input/input.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 
 void delay(int milliseconds) {
     host::current().delay(milliseconds);

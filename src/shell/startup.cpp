@@ -13,7 +13,7 @@
 #include "document/tileimages.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/keyboard/keyboard.h"
 #include "shell/screens.h"
 #include "shell/texts.h"

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/webhost/webhost.h"
 #include "shell/entry.h"
 

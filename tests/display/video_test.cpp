@@ -2,7 +2,7 @@
 
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "videofixture.h"
 
 using namespace adapter;

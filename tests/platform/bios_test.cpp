@@ -6,7 +6,7 @@
 
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "support/fakehost.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"
 #include "support/fakehost.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bridge/host.h"
 #include "platform/host/headlesshost.h"
-#include "platform/host/host.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 
 #include "platform/adapter/bios.h"
 #include "platform/adapter/state.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 
 namespace bios {
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/host/script.h"
 
 namespace host {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/keyboard/keymap.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 
 namespace mousedriver {
 

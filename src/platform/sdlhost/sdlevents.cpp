@@ -2,7 +2,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"
 #include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/adapter/damage.h"
-#include "platform/host/host.h"
+#include "platform/bridge/host.h"
 #include "platform/webhost/webkeys.h"
 
 namespace webhost {
