@@ -34,6 +34,18 @@ int shownbyenter() {
     return 0;
 }
 
+// The hue the screen starts from: the current colour, or the first one that
+// may be changed.
+int startinghue() {
+    return curcolour < FIXEDCOLOURS ? FIXEDCOLOURS : curcolour;
+}
+
+// Its objects are drawn with the starting hue alone as the selection.
+void preparehueeditor() {
+    curhue = startinghue();
+    endhue = -1;
+}
+
 int huemenuselect(menu* m, int item) {
     hueeditorcommand(menuhotkey(m, item));
     return MENU_CLOSE;
@@ -41,7 +53,7 @@ int huemenuselect(menu* m, int item) {
 
 } // namespace
 
-void createhueeditor() {
+int createhueeditor() {
     // The sample is as large as the Edit Tile is now.
     const int samplewidth = edittile ? edittile->width : 0;
     const int sampleheight = edittile ? edittile->height : 0;
@@ -62,46 +74,34 @@ void createhueeditor() {
             nullptr, huemapdrawcell, huemaphandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    if (!buildobjects(hueeditorscreen, table)) return;
+    if (!buildobjects(hueeditorscreen, table)) return 0;
 
     huemenu = newmenu(MENU_X, MENU_Y, 1, 6, huemenulabels, huemenukeys, COLOUR_LIGHTRED,
                       COLOUR_YELLOW, COLOUR_RED, COLOUR_LIGHTRED, huemenuselect);
-    if (huemenu) {
-        helpobjects[HT_HUEMENU] = huemenu->object;
-        addscreenobject(hueeditorscreen, &huemenu->object);
-    }
-    if (clusterobject) addscreenobject(hueeditorscreen, &clusterobject, shownbyenter);
+    if (!huemenu) return 0;
+    helpobjects[HT_HUEMENU] = huemenu->object;
+    if (!addscreenobject(hueeditorscreen, &huemenu->object)) return 0;
+    if (clusterobject && !addscreenobject(hueeditorscreen, &clusterobject, shownbyenter)) return 0;
+    return 1;
 }
 
 void enterhueeditor() {
-    const int h = curcolour < FIXEDCOLOURS ? FIXEDCOLOURS : curcolour;
-    hidepointer();
-    curhue = h;
-    endhue = -1;
-    showscreenobjects(hueeditorscreen);
     enableobject(clusterobject);
     curhue = -1;
-    selecthues(h, -1);
-    makecurrent(hueeditorscreen);
-    showpointer();
+    selecthues(startinghue(), -1);
 }
 
 void leavehueeditor() {
-    hidepointer();
-    setcurrent(-1);
-    hidescreenobjects(hueeditorscreen);
-    setdefaulthandler(clearkeyhandler);
-    showpointer();
     if (choosecolour) choosecolour(curhue);
 }
 
 int hueeditorcommand(int key) {
     switch (key) {
     case 't':
-        switchscreen(SCREEN_TILEEDITOR);
+        switchscreen("tile editor");
         break;
     case 'p':
-        switchscreen(SCREEN_MAPEDITOR);
+        switchscreen("map editor");
         break;
     case 'b':
         blendhues();
@@ -126,4 +126,11 @@ void hueeditorkeys(int flags) {
 }
 
 screen hueeditorscreen = {
-    CS_HUEEDITOR, createhueeditor, enterhueeditor, leavehueeditor, hueeditorkeys, {}, 0};
+    .name = "hue editor",
+    .curscreenvalue = 3,
+    .create = createhueeditor,
+    .prepare = preparehueeditor,
+    .enter = enterhueeditor,
+    .leave = leavehueeditor,
+    .defaulthandler = hueeditorkeys,
+};

@@ -6,9 +6,12 @@
 // The screen's record; the shell registers it.
 extern screen hueeditorscreen;
 
-// Builds every object of the screen once, without entering it.
-void createhueeditor();
+// Builds every object of the screen once, without entering it; 0 when
+// memory ran out.
+int createhueeditor();
+// Its own steps on entering, once its objects are shown.
 void enterhueeditor();
+// Its own steps on leaving, before its objects are hidden.
 void leavehueeditor();
 // What a key does on the screen (also the Hue Menu's items, by their hot
 // keys); 0 for a key that does nothing.

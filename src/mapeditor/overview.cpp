@@ -83,7 +83,7 @@ void overviewleave(object*) {
     setpointershape(nullptr);
 }
 
-void createoverview() {
+int createoverview() {
     // clang-format off
     const objectrow table[] = {
         // object, help, x, y,
@@ -94,26 +94,16 @@ void createoverview() {
             overviewdrawall, overviewdrawcell, overviewhandler, overviewenter, overviewleave, nullptr},
     };
     // clang-format on
-    buildobjects(overviewscreen, table);
-    if (overviewobject)
-        initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
-                    COLOUR_WHITE);
+    if (!buildobjects(overviewscreen, table)) return 0;
+    initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
+                COLOUR_WHITE);
+    return 1;
 }
 
-void enteroverview() {
-    hidepointer();
-    showscreenobjects(overviewscreen);
-    makecurrent(overviewscreen);
-    showpointer();
-    synccurrent();
-}
-
-void leaveoverview() {
-    hidepointer();
-    setcurrent(-1);
-    hidescreenobjects(overviewscreen);
-    showpointer();
-}
-
+// Showing and leaving it are the steps every screen shares.
 screen overviewscreen = {
-    CS_OVERVIEW, createoverview, enteroverview, leaveoverview, clearkeyhandler, {}, 0};
+    .name = "overview",
+    .curscreenvalue = 2,
+    .create = createoverview,
+    .defaulthandler = clearkeyhandler,
+};

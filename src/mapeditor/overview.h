@@ -15,9 +15,8 @@ extern screen overviewscreen;
 inline constexpr int OVERVIEW_COLS = 288;
 inline constexpr int OVERVIEW_ROWS = 168;
 
-void createoverview();
-void enteroverview();
-void leaveoverview();
+// Builds the overview object once; 0 when memory ran out.
+int createoverview();
 
 void overviewdrawall(object* ob);
 void overviewdrawcell(object* ob, int col, int row);

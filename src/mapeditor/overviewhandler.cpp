@@ -69,7 +69,7 @@ void chooseview(object* ob) {
         pollinput();
         clearkey();
     }
-    switchscreen(SCREEN_MAPEDITOR);
+    switchscreen("map editor");
 }
 
 // Right press: a frame dragged from the origin gives the new size.

@@ -56,13 +56,12 @@ void clustertobuffer() {
 
 } // namespace
 
-void createmapeditor() {
+int createmapeditor() {
     mapmenu = newmenu(0, MAPMENU_Y, 4, 1, mapmenulabels, mapmenukeys, MENUTEXT, MENUBACK, MENUHOT,
                       MENUGRID, mapmenuselect);
-    if (mapmenu) {
-        helpobjects[HT_MAPMENU] = mapmenu->object;
-        addscreenobject(mapeditorscreen, &mapmenu->object);
-    }
+    if (!mapmenu) return 0;
+    helpobjects[HT_MAPMENU] = mapmenu->object;
+    if (!addscreenobject(mapeditorscreen, &mapmenu->object)) return 0;
 
     // clang-format off
     const objectrow table[] = {
@@ -74,29 +73,21 @@ void createmapeditor() {
             mapdrawall, mapdrawcell, maphandler, mapenter, mapleave, nullptr},
     };
     // clang-format on
-    buildobjects(mapeditorscreen, table);
-    if (mapobject) initdragbox(&mapdrag, mapobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (!buildobjects(mapeditorscreen, table)) return 0;
+    initdragbox(&mapdrag, mapobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    return 1;
 }
 
 void entermapeditor() {
-    hidepointer();
-    showscreenobjects(mapeditorscreen);
-    showpointer();
-    if (curscreen == CS_TILEEDITOR) clustertobuffer();
-    makecurrent(mapeditorscreen);
+    // From the tile editor, or the PCX screens entered from it.
+    if (lasteditorscreen() == findscreen("tile editor")) clustertobuffer();
     initboxes();
     showtopleft();
-    synccurrent();
 }
 
 void leavemapeditor() {
-    hidepointer();
-    setcurrent(-1);
-    setdefaulthandler(clearkeyhandler);
     requestidlepasses(false);
-    hidescreenobjects(mapeditorscreen);
     buffertocluster();
-    showpointer();
 }
 
 void buffertocluster() {
@@ -120,16 +111,16 @@ void maphome() {
 int mapeditorcommand(int key) {
     switch (key) {
     case 't':
-        switchscreen(SCREEN_TILEEDITOR);
+        switchscreen("tile editor");
         break;
     case 'h':
-        switchscreen(SCREEN_HUEEDITOR);
+        switchscreen("hue editor");
         break;
     case 'm':
         maphome();
         break;
     case 'w':
-        switchscreen(SCREEN_OVERVIEW);
+        switchscreen("overview");
         break;
     default:
         return 0;
@@ -143,4 +134,10 @@ void mapeditorkeys(int flags) {
 }
 
 screen mapeditorscreen = {
-    CS_MAPEDITOR, createmapeditor, entermapeditor, leavemapeditor, mapeditorkeys, {}, 0};
+    .name = "map editor",
+    .curscreenvalue = 1,
+    .create = createmapeditor,
+    .enter = entermapeditor,
+    .leave = leavemapeditor,
+    .defaulthandler = mapeditorkeys,
+};

@@ -7,9 +7,12 @@
 // The screen's record; the shell registers it.
 extern screen mapeditorscreen;
 
-// Builds the Map Menu and the Map once, without entering the screen.
-void createmapeditor();
+// Builds the Map Menu and the Map once, without entering the screen; 0 when
+// memory ran out.
+int createmapeditor();
+// Its own steps on entering, once its objects are shown.
 void entermapeditor();
+// Its own steps on leaving, before its objects are hidden.
 void leavemapeditor();
 // The cluster becomes a copy of the buffer's top-left cells.
 void buffertocluster();

@@ -5,18 +5,10 @@
 
 namespace {
 
-// curscreen still names the editor that was up when the picture was imported.
-screenid screenthatwasup() {
-    switch (curscreen) {
-    case CS_MAPEDITOR:
-        return SCREEN_MAPEDITOR;
-    case CS_OVERVIEW:
-        return SCREEN_OVERVIEW;
-    case CS_HUEEDITOR:
-        return SCREEN_HUEEDITOR;
-    default:
-        return SCREEN_TILEEDITOR;
-    }
+// Back to the editor screen that was up when the picture was imported.
+void switchback() {
+    const screen* back = lasteditorscreen();
+    switchscreen(back != nullptr ? back->name : "tile editor");
 }
 
 } // namespace
@@ -25,16 +17,16 @@ void pcxkeys(int flags) {
     if (const int key = takekey(flags)) {
         switch (key) {
         case 'h':
-            switchscreen(SCREEN_HUEEDITOR);
+            switchscreen("hue editor");
             break;
         case 'p':
-            switchscreen(SCREEN_MAPEDITOR);
+            switchscreen("map editor");
             break;
         case 'u':
             swaphues();
             break;
         default:
-            switchscreen(screenthatwasup());
+            switchback();
             break;
         }
         return;
@@ -42,6 +34,6 @@ void pcxkeys(int flags) {
     // A press beside or below the picture, or below the tiles page.
     if (flags & (EV_LPRESS | EV_RPRESS)) {
         eventflags = 0;
-        switchscreen(screenthatwasup());
+        switchback();
     }
 }

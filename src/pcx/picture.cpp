@@ -36,6 +36,6 @@ int pcximagehandler(object*, int flags, int px, int py) {
               pcxheader.height - 1, tilewidth, tileheight, COLOUR_WHITE, nullptr);
     pcxcols = (cx - px + 1) / tilewidth;
     pcxrows = (cy - py + 1) / tileheight;
-    switchscreen(SCREEN_PCXTILES);
+    switchscreen("pcx tiles");
     return 1;
 }

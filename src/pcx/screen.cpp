@@ -28,36 +28,32 @@ bool stayingonpcxscreens() {
     return next == &pcximagescreen || next == &pcxtilesscreen;
 }
 
-// On to the tiles page: the picture stays on page 1 for the way back.
-void leavepcximage() {
-    if (!stayingonpcxscreens()) {
-        leavepcxscreens();
-        return;
-    }
-    hidepointer();
+// Both pages back to the interface page.
+void showinterfacepage() {
     setdrawpage(INTERFACEPAGE);
     setshowpage(INTERFACEPAGE, 1);
-    setcurrent(-1);
-    hidescreenobjects(pcximagescreen);
-    setdefaulthandler(clearkeyhandler);
-    showpointer();
+}
+
+// On to the tiles page: the picture stays on page 1 for the way back.
+void leavepcximage() {
+    if (stayingonpcxscreens())
+        showinterfacepage();
+    else
+        leavepcxscreens();
 }
 
 void leavepcxtiles() {
-    if (!stayingonpcxscreens()) {
-        leavepcxscreens();
-        return;
-    }
-    hidepointer();
-    setcurrent(-1);
-    hidescreenobjects(pcxtilesscreen);
-    setdefaulthandler(clearkeyhandler);
-    showpointer();
+    if (!stayingonpcxscreens()) leavepcxscreens();
+}
+
+// The tiles page is drawn on the interface page.
+void preparepcxtiles() {
+    showinterfacepage();
 }
 
 } // namespace
 
-void createpcximage() {
+int createpcximage() {
     // clang-format off
     const objectrow table[] = {
         // object, help, x, y,
@@ -68,11 +64,12 @@ void createpcximage() {
             pcximagedrawall, nullptr, pcximagehandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    buildobjects(pcximagescreen, table);
+    if (!buildobjects(pcximagescreen, table)) return 0;
     importpicture = importpcx;
+    return 1;
 }
 
-void createpcxtiles() {
+int createpcxtiles() {
     // clang-format off
     const objectrow table[] = {
         {&pcxtilesobject, HT_PCXTILES, 0, 0,
@@ -80,12 +77,12 @@ void createpcxtiles() {
             nullptr, pcxtilesdrawcell, pcxtileshandler, pcxtilesenter, pcxtilesleave, nullptr},
     };
     // clang-format on
-    if (buildobjects(pcxtilesscreen, table))
-        initdragbox(&pcxdrag, pcxtilesobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (!buildobjects(pcxtilesscreen, table)) return 0;
+    initdragbox(&pcxdrag, pcxtilesobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    return 1;
 }
 
 void enterpcxscreens() {
-    hidepointer();
     hideobject(messagearea);
     // The cell is the picture: screen pixel (x, y) is picture pixel (x, y).
     pcximageobject->cellwidth = pcxheader.width;
@@ -93,35 +90,33 @@ void enterpcxscreens() {
     layoutobject(pcximageobject);
     setshowpage(PCX_PAGE, 1);
     setdrawpage(PCX_PAGE);
-    showscreenobjects(pcximagescreen);
-    setcurrent(-1);
-    showpointer();
-    makecurrent(pcximagescreen);
 }
 
 void leavepcxscreens() {
-    hidepointer();
     hideobject(pcximageobject);
-    setshowpage(INTERFACEPAGE, 1);
-    setdrawpage(INTERFACEPAGE);
+    showinterfacepage();
     hideobject(pcxtilesobject);
     enableobject(messagearea);
-    setdefaulthandler(clearkeyhandler);
-    showpointer();
 }
 
 void enterpcxtiles() {
-    hidepointer();
-    setdrawpage(INTERFACEPAGE);
-    setshowpage(INTERFACEPAGE, 1);
-    showscreenobjects(pcxtilesscreen);
     setdragboxsize(&pcxdrag, pcxcols, pcxrows);
-    showpointer();
-    setcurrent(-1);
-    makecurrent(pcxtilesscreen);
 }
 
 screen pcximagescreen = {
-    CS_UNCHANGED, createpcximage, enterpcxscreens, leavepcximage, pcxkeys, {}, 0};
+    .name = "pcx image",
+    .curscreenvalue = NOCURSCREEN,
+    .create = createpcximage,
+    .prepare = enterpcxscreens,
+    .leave = leavepcximage,
+    .defaulthandler = pcxkeys,
+};
 screen pcxtilesscreen = {
-    CS_UNCHANGED, createpcxtiles, enterpcxtiles, leavepcxtiles, pcxkeys, {}, 0};
+    .name = "pcx tiles",
+    .curscreenvalue = NOCURSCREEN,
+    .create = createpcxtiles,
+    .prepare = preparepcxtiles,
+    .enter = enterpcxtiles,
+    .leave = leavepcxtiles,
+    .defaulthandler = pcxkeys,
+};

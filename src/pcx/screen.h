@@ -9,12 +9,14 @@
 extern screen pcximagescreen;
 extern screen pcxtilesscreen;
 
-void createpcximage();
-void createpcxtiles();
-// Shows the picture of the last import (page 1) with the message area off.
+// Build each screen's object once; 0 when memory ran out.
+int createpcximage();
+int createpcxtiles();
+// Before the picture of the last import is shown (page 1): the message area off.
 void enterpcxscreens();
 // Takes both screens off and shows page 0 again; every way out runs it.
 void leavepcxscreens();
+// Its own step once the tiles page is shown: the drag box the size of the part.
 void enterpcxtiles();
 // The default handler of both screens.
 void pcxkeys(int flags);

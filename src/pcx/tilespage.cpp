@@ -78,7 +78,7 @@ int pcxtileshandler(object* ob, int flags, int px, int py) {
     if (flags & EV_LPRESS) {
         // Back to the picture; leaving the object hides the box again.
         showdragbox(&pcxdrag);
-        switchscreen(SCREEN_PCXIMAGE);
+        switchscreen("pcx image");
         return 1;
     }
     if (flags & EV_RPRESS) {

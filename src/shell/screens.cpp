@@ -7,11 +7,12 @@
 #include "tileeditor/screen.h"
 #include "ui/screen.h"
 
+// One line a screen, in the order their objects are built at start-up.
 void registerscreens() {
-    registerscreen(SCREEN_TILEEDITOR, &tileeditorscreen);
-    registerscreen(SCREEN_MAPEDITOR, &mapeditorscreen);
-    registerscreen(SCREEN_OVERVIEW, &overviewscreen);
-    registerscreen(SCREEN_HUEEDITOR, &hueeditorscreen);
-    registerscreen(SCREEN_PCXIMAGE, &pcximagescreen);
-    registerscreen(SCREEN_PCXTILES, &pcxtilesscreen);
+    registerscreen(tileeditorscreen);
+    registerscreen(mapeditorscreen);
+    registerscreen(overviewscreen);
+    registerscreen(hueeditorscreen);
+    registerscreen(pcximagescreen);
+    registerscreen(pcxtilesscreen);
 }

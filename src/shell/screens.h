@@ -1,5 +1,5 @@
 // The program's screens, made known to the screen framework.
 #pragma once
 
-// Registers every screen's record under its id.
+// Registers every screen's record under its name.
 void registerscreens();

@@ -98,7 +98,7 @@ int startup(const char* name, int keyboard) {
     keepsavedcopy();
     curtile = 1;
     zoommode = 0;
-    curscreen = CS_TILEEDITOR;
+    curscreen = 0; // the tile editor
 
     waitpress();
     waitrelease();
@@ -106,7 +106,7 @@ int startup(const char* name, int keyboard) {
     closepopup(&titlebox.p);
 
     registerscreens();
-    createscreens();
+    if (!createscreens()) return outofmemory(OUTOFMEMORYTEXT);
     setclosehandler(quitcommand);
 
     setidlehook(helphook);
@@ -114,7 +114,7 @@ int startup(const char* name, int keyboard) {
 }
 
 void runeditor() {
-    enterfirstscreen(SCREEN_TILEEDITOR);
+    enterscreen("tile editor");
     pollinput();
     waitrelease();
     showpointer();

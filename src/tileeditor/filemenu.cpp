@@ -67,7 +67,7 @@ int import() {
     if (importpicture == nullptr || importpicture(importname) == 0) return MENU_KEEPOPEN;
     reportmessage(importedtext);
     hideobject(filemenu->object);
-    switchscreen(SCREEN_PCXIMAGE);
+    switchscreen("pcx image");
     return MENU_SWITCHEDSCREEN;
 }
 

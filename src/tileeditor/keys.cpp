@@ -33,10 +33,10 @@ int tileeditorcommand(int key) {
         togglezoom();
         break;
     case 'p':
-        switchscreen(SCREEN_MAPEDITOR);
+        switchscreen("map editor");
         break;
     case 'h':
-        switchscreen(SCREEN_HUEEDITOR);
+        switchscreen("hue editor");
         break;
     case 't':
         opentoolsmenu();

@@ -31,10 +31,10 @@ menu* popupnear(int x, int y, int rows, const char* const* labels, const char* k
 
 } // namespace
 
-void createmenus() {
+int createmenus() {
     mainmenu = newmenu(319, 0, 2, 4, mainlabels, mainmenukeys, MENUTEXT, MAINBACK, MAINHOT,
                        MAINGRID, mainmenuselect);
-    if (!mainmenu) return;
+    if (!mainmenu) return 0;
     helpobjects[HT_MAINMENU] = mainmenu->object;
 
     const object* main = mainmenu->object;
@@ -43,4 +43,5 @@ void createmenus() {
                           toolsmenuselect, HT_TOOLSMENU);
     optionsmenu = popupnear(main->x + main->cellwidth, 30, 2, optionslabels, optionsmenukeys,
                             optionsmenuselect, HT_OPTIONSMENU);
+    return filemenu != nullptr && toolsmenu != nullptr && optionsmenu != nullptr;
 }

@@ -4,8 +4,9 @@
 #include "tileeditor/menustate.h"
 #include "ui/menu.h"
 
-// The Main Menu, shown, then the File, Tools and Options Menus, registered only.
-void createmenus();
+// The Main Menu, shown, then the File, Tools and Options Menus, registered
+// only; 0 when one could not be had.
+int createmenus();
 
 int mainmenuselect(menu* m, int item);
 void openfilemenu();

@@ -45,10 +45,15 @@ void initboxes() {
     initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
 }
 
+// The Cluster object takes the cluster's size before it is shown.
+void fitcluster() {
+    resizecluster(clustercols, clusterrows);
+}
+
 } // namespace
 
-void createtileeditor() {
-    createmenus();
+int createtileeditor() {
+    if (!createmenus()) return 0;
     choosecolour = selectcolour;
     sizecluster = resizecluster;
 
@@ -93,38 +98,31 @@ void createtileeditor() {
             nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    if (mainmenu) addscreenobject(tileeditorscreen, &mainmenu->object);
-    buildobjects(tileeditorscreen, table);
+    if (!addscreenobject(tileeditorscreen, &mainmenu->object)) return 0;
+    if (!buildobjects(tileeditorscreen, table)) return 0;
     arrangescreenobjects(tileeditorscreen);
 
     // Set up here too, so that nothing meets an unowned box before the
     // screen is first entered.
     initboxes();
+    return 1;
 }
 
 void entertileeditor() {
-    hidepointer();
-    resizecluster(clustercols, clusterrows);
-    showscreenobjects(tileeditorscreen);
-    makecurrent(tileeditorscreen);
     hilitecolour = -1;
     showcolour();
-    showpointer();
     initboxes();
     setdrawmode(drawmode);
 
     saveundo(UNDO_TILE, curtile);
-    synccurrent();
     releasemessage();
 }
 
-void leavetileeditor() {
-    hidepointer();
-    setcurrent(-1);
-    hidescreenobjects(tileeditorscreen);
-    setdefaulthandler(clearkeyhandler);
-    showpointer();
-}
-
 screen tileeditorscreen = {
-    CS_TILEEDITOR, createtileeditor, entertileeditor, leavetileeditor, tileeditorkeys, {}, 0};
+    .name = "tile editor",
+    .curscreenvalue = 0,
+    .create = createtileeditor,
+    .prepare = fitcluster,
+    .enter = entertileeditor,
+    .defaulthandler = tileeditorkeys,
+};

@@ -8,7 +8,8 @@
 // The screen's record; the shell registers it.
 extern screen tileeditorscreen;
 
-// Builds every object of the screen once, without entering it.
-void createtileeditor();
+// Builds every object of the screen once, without entering it; 0 when
+// memory ran out.
+int createtileeditor();
+// Its own steps on entering, once its objects are shown.
 void entertileeditor();
-void leavetileeditor();

@@ -18,13 +18,14 @@ namespace {
 constexpr int helpfg = COLOUR_YELLOW;
 constexpr int helpbg = COLOUR_BLUE;
 constexpr int helphot = COLOUR_GREEN;
+constexpr int HUEEDITOR_CURSCREEN = 3;
 
 bool onscreen(helpscreen screen) {
     switch (screen) {
     case HS_NOTHUEEDITOR:
-        return curscreen != CS_HUEEDITOR;
+        return curscreen != HUEEDITOR_CURSCREEN;
     case HS_HUEEDITOR:
-        return curscreen == CS_HUEEDITOR;
+        return curscreen == HUEEDITOR_CURSCREEN;
     case HS_ANY:
         break;
     }

@@ -1,49 +1,81 @@
 #include "ui/screen.h"
 
+#include <cstring>
+
+#include "input/pointer.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
 namespace {
 
-screen* registered[SCREEN_COUNT] = {};
+screen* registered[MAXSCREENS] = {};
+int registeredcount = 0;
 screen* upnow = nullptr;
 screen* entering = nullptr;
+screen* lasteditor = nullptr;
 
 } // namespace
 
-void registerscreen(screenid id, screen* s) {
-    registered[id] = s;
+int registerscreen(screen& s) {
+    if (s.name == nullptr || findscreen(s.name) != nullptr || registeredcount >= MAXSCREENS)
+        return 0;
+    registered[registeredcount++] = &s;
+    return 1;
 }
 
-screen* findscreen(screenid id) {
-    return id >= 0 && id < SCREEN_COUNT ? registered[id] : nullptr;
+screen* findscreen(const char* name) {
+    if (name == nullptr) return nullptr;
+    for (int i = 0; i < registeredcount; ++i)
+        if (std::strcmp(registered[i]->name, name) == 0) return registered[i];
+    return nullptr;
 }
 
 screen* currentscreen() {
     return upnow;
 }
 
-void createscreens() {
-    for (screen* s : registered)
-        if (s != nullptr && s->create != nullptr) s->create();
+const screen* lasteditorscreen() {
+    return lasteditor;
 }
 
-void enterfirstscreen(screenid id) {
-    screen* s = findscreen(id);
-    if (s == nullptr) return;
+int createscreens() {
+    for (int i = 0; i < registeredcount; ++i)
+        if (registered[i]->create != nullptr && !registered[i]->create()) return 0;
+    return 1;
+}
+
+int enterscreen(const char* name) {
+    screen* s = findscreen(name);
+    if (s == nullptr) return 0;
     upnow = s;
-    s->enter();
+    hidepointer();
+    if (s->prepare != nullptr) s->prepare();
+    showscreenobjects(*s);
+    if (s->enter != nullptr) s->enter();
+    makecurrent(*s);
+    if (s->curscreenvalue != NOCURSCREEN) lasteditor = s;
+    showpointer();
+    synccurrent();
+    return 1;
 }
 
-int switchscreen(screenid to) {
-    screen* next = findscreen(to);
+void leavescreen() {
+    if (upnow == nullptr) return;
+    hidepointer();
+    setcurrent(-1);
+    if (upnow->leave != nullptr) upnow->leave();
+    hidescreenobjects(*upnow);
+    setdefaulthandler(clearkeyhandler);
+    showpointer();
+}
+
+int switchscreen(const char* name) {
+    screen* next = findscreen(name);
     if (next == nullptr) return 0;
     entering = next;
-    if (upnow != nullptr && upnow->leave != nullptr) upnow->leave();
+    leavescreen();
     entering = nullptr;
-    upnow = next;
-    next->enter();
-    return 1;
+    return enterscreen(name);
 }
 
 screen* nextscreen() {
@@ -71,7 +103,7 @@ void hidescreenobjects(const screen& s) {
 }
 
 void makecurrent(const screen& s) {
-    if (s.curscreenvalue != CS_UNCHANGED) curscreen = s.curscreenvalue;
+    if (s.curscreenvalue != NOCURSCREEN) curscreen = s.curscreenvalue;
     setdefaulthandler(s.defaulthandler);
 }
 

@@ -1,34 +1,23 @@
 // Screens: each screen is a record of its objects and of the operations that
 // create, enter and leave it. One operation switches from the screen that is
-// up to another, so an editor names the screen it goes to and nothing more.
+// up to another and runs the steps every screen shares around the screen's
+// own; an editor names the screen it goes to and nothing more.
 #pragma once
 
 #include "ui/mainloop.h"
 
 struct object;
 
-// Values of curscreen: the editor screen that is up. The PCX screens leave it
-// as it was.
-inline constexpr int CS_TILEEDITOR = 0;
-inline constexpr int CS_MAPEDITOR = 1;
-inline constexpr int CS_OVERVIEW = 2;
-inline constexpr int CS_HUEEDITOR = 3;
-inline constexpr int CS_UNCHANGED = -1; // a screen that does not set curscreen
+// The editor screen that is up: the curscreen value of the last screen
+// entered that has one. The PCX screens leave it as it was.
+inline int curscreen = 0;
 
-inline int curscreen = CS_TILEEDITOR;
-
-// The screens, in the order their objects are created at start-up.
-enum screenid {
-    SCREEN_TILEEDITOR,
-    SCREEN_MAPEDITOR,
-    SCREEN_OVERVIEW,
-    SCREEN_HUEEDITOR,
-    SCREEN_PCXIMAGE,
-    SCREEN_PCXTILES,
-    SCREEN_COUNT
-};
+// The curscreen value of a screen that leaves curscreen as it was.
+inline constexpr int NOCURSCREEN = -1;
 
 using screenfn = void (*)();
+// Builds a screen's objects once, at start-up; 0 when memory ran out.
+using createfn = int (*)();
 
 // One of a screen's objects; belongs tells whether it is part of the screen's
 // present arrangement (nullptr: always).
@@ -39,28 +28,44 @@ struct screenobject {
 
 inline constexpr int MAXSCREENOBJECTS = 16;
 
+// Switching runs, around a screen's own steps: hide the pointer, no current
+// object, the old screen's leave, hide its objects, clearkeyhandler; then the
+// new screen's prepare, show its objects that belong, its enter, curscreen
+// and its default handler, show the pointer, the object under it current.
 struct screen {
-    int curscreenvalue;              // what curscreen reads while it is up, or CS_UNCHANGED
-    screenfn create;                 // builds its objects once, at start-up
-    screenfn enter;                  // shows it and installs defaulthandler
-    screenfn leave;                  // takes it off the screen
-    defaulthandlerfn defaulthandler; // keys and idle passes while it is up
-    screenobject objects[MAXSCREENOBJECTS];
-    int objectcount;
+    const char* name = nullptr;                // its id: what switchscreen is given
+    int curscreenvalue = NOCURSCREEN;          // what curscreen reads while it is up
+    createfn create = nullptr;                 // builds its objects once, at start-up
+    screenfn prepare = nullptr;                // its own steps before its objects are shown
+    screenfn enter = nullptr;                  // its own steps once its objects are shown
+    screenfn leave = nullptr;                  // its own steps before its objects are hidden
+    defaulthandlerfn defaulthandler = nullptr; // keys and idle passes while it is up
+    screenobject objects[MAXSCREENOBJECTS] = {};
+    int objectcount = 0;
 };
 
-// Makes the record known under its id; the shell does this for every screen.
-void registerscreen(screenid id, screen* s);
+inline constexpr int MAXSCREENS = 16;
+
+// Makes the record known under its name; 0 when the name is taken or there
+// is no room. The order of registration is the order of creation.
+int registerscreen(screen& s);
 // The record, or nullptr when no such screen is built into the program.
-screen* findscreen(screenid id);
+screen* findscreen(const char* name);
 // The screen that is up, or nullptr before the first is entered.
 screen* currentscreen();
-// Runs every registered screen's create, in id order.
-void createscreens();
-// Enters the first screen: nothing is left before it.
-void enterfirstscreen(screenid id);
+// The last screen entered that sets curscreen: the editor screen to go back
+// to. While a screen's prepare and enter run, the one before it; nullptr
+// before the first.
+const screen* lasteditorscreen();
+// Runs every registered screen's create, in registration order; 0 as soon as
+// one ran out of memory.
+int createscreens();
+// Enters a screen with nothing left before it (at start, or after leavescreen).
+int enterscreen(const char* name);
+// Takes the screen that is up off the screen, entering no other.
+void leavescreen();
 // Leaves the screen that is up and enters another; 0 when there is no such screen.
-int switchscreen(screenid to);
+int switchscreen(const char* name);
 // While switchscreen runs the old screen's leave: the screen about to be
 // entered (a leave may take fewer things down when it stays in the family);
 // nullptr at any other time.

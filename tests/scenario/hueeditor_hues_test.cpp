@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/document.h"
+#include "hueeditor/screen.h"
 #include "hueeditor/state.h"
 #include "platform/adapter/adapter.h"
 #include "support/casenames.h"
@@ -117,7 +118,7 @@ int cellwritesbefore = 0;
 int cellwritesafter = 0;
 
 void watchcell(std::uint32_t address, std::uint8_t mapmask) {
-    if (curscreen != CS_HUEEDITOR) return;
+    if (curscreen != hueeditorscreen.curscreenvalue) return;
     for (int y = celly(50) + 1; y < celly(50) + CELL_H; ++y)
         for (int x = cellx(50) + 1; x < cellx(50) + CELL_W; ++x)
             if (address == adapter::startaddress() + static_cast<std::uint32_t>(y * 80 + x / 4) &&

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "document/document.h"
+#include "hueeditor/screen.h"
 #include "hueeditor/state.h"
+#include "mapeditor/screen.h"
 #include "support/casenames.h"
 #include "support/helpcheck.h"
 #include "support/huescreen.h"
 #include "support/pngfile.h"
+#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/menu.h"
 #include "ui/message.h"
@@ -40,7 +43,7 @@ TEST_P(HueEntering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
     const HueRun r = runhues(points::dismiss + "click left " + points::colourcell(c.colour) +
                                  "\nkey h\n" + points::park,
                              startwith(patterncolours()));
-    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
     EXPECT_EQ(curhue, c.hue);
     EXPECT_EQ(endhue, -1);
     EXPECT_EQ(r.run.pixel(cellx(c.hue), celly(c.hue)), 8) << "its cell is marked";
@@ -57,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Hues, HueEntering,
 
 TEST(HueEntering, TheTileEditorsHuesItemEntersToo) {
     runscenario(points::dismiss + "click left " + points::mainitem(6) + "\n" + points::park);
-    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
     EXPECT_EQ(curhue, 16);
 }
 
@@ -79,7 +82,7 @@ class HueLeaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(HueLeaving, TheCurrentHueBecomesTheTileEditorsColour) {
     const HueRun r =
         runhues(enter + select(77) + GetParam().steps + points::park, startwith(patterncolours()));
-    EXPECT_EQ(curscreen, CS_TILEEDITOR);
+    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
     EXPECT_EQ(r.run.message, "colour 77");
     // The Colour Map marks it in dark grey, the Colour Selection shows it first.
@@ -100,7 +103,7 @@ TEST(HueLeaving, AFixedHueSelectedLastIsHandedOnToo) {
 
 TEST(HueLeaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
     runscenario(enter + select(77) + "key p\n" + points::park);
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
 }
 
@@ -201,7 +204,7 @@ TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
                         "shot after.png\n",
                     options);
     EXPECT_TRUE(sameabovemessagearea(run));
-    EXPECT_EQ(curscreen, CS_TILEEDITOR);
+    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hues, HueArrangement, ::testing::Values("", "/8"), tilesizename);
@@ -219,7 +222,7 @@ TEST_P(HueArrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run =
         runscenario(points::dismiss + "key p\n" + points::park + "key h\n" + points::park, options);
-    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
     EXPECT_EQ(curhue, 16);
     EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
@@ -231,7 +234,7 @@ TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
         runscenario(points::dismiss + "key p\n" + points::park + "shot before.png\n" + mapmenuhues +
                         points::park + "key p\n" + points::park + "shot after.png\n",
                     options);
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_TRUE(sameabovemessagearea(run));
 }
 
@@ -252,7 +255,7 @@ TEST(HueScreen, TheClusterIsShownButTakesNoPresses) {
                 points::clustercell(0, 3) + "\n" + points::park);
     EXPECT_EQ(curtile, 1) << "no tile was selected";
     EXPECT_EQ(cluster[0][3], 19) << "the cell keeps the tile start-up gave it";
-    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
 }
 
 TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
@@ -278,7 +281,7 @@ TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
 
 TEST(HueMenu, TheMapItemGoesToTheMapEditor) {
     runscenario(enter + select(77) + "click left " + menuitem(1) + "\n" + points::park);
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
 }
 

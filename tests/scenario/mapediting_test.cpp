@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "hueeditor/screen.h"
 #include "input/input.h"
+#include "mapeditor/screen.h"
 #include "scenario/mapscreen.h"
+#include "tileeditor/screen.h"
 #include "ui/screen.h"
 
 using mapfiles::Map;
@@ -144,7 +147,7 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i)
             EXPECT_EQ(cluster[i][j], pattern(1 + i, 2 + j)) << i << ", " << j;
-    EXPECT_EQ(curscreen, CS_TILEEDITOR);
+    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
     // The Cluster shows them: its first cell from (4, 1).
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 1, points::CLUSTER_Y + 1), pattern(1, 2));
     EXPECT_EQ(run.pixel(points::CLUSTER_X + (cols - 1) * tiles.size + tiles.size / 2,
@@ -202,7 +205,7 @@ TEST_P(MapEditing, BackFromTheHueEditorTheBufferIsKept) {
                         tiles.cell(cols, rows) + "\nkey h\nwait 1\nkey p\nwait 1\nclick right " +
                         tiles.cell(2, 3) + "\n" + mapscreen::park,
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_EQ(clustercols, tiles.clustermaxcols());
     EXPECT_EQ(bufcols, cols);
     EXPECT_EQ(bufrows, rows);
@@ -217,7 +220,7 @@ TEST_P(MapEditing, TheHuesItemLeadsToTheHueEditor) {
     // Hues is the menu's second item.
     runscenario(mapscreen::enter + "click left 72 182\nwait 1\n",
                 mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, CS_HUEEDITOR);
+    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTileSizes, MapEditing, ::testing::Values(16, 8), mapscreen::tilesname);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "document/document.h"
+#include "mapeditor/overview.h"
+#include "mapeditor/screen.h"
 #include "scenario/mapscreen.h"
 #include "ui/screen.h"
 
@@ -54,7 +56,7 @@ class Overview : public ::testing::TestWithParam<int> {
 
 TEST_P(Overview, ShowsACellPerPixelWithTheMapAndViewFramesAndBlackBeyond) {
     const Scenario run = runscenario(world + park, map());
-    EXPECT_EQ(curscreen, CS_OVERVIEW);
+    EXPECT_EQ(curscreen, overviewscreen.curscreenvalue);
     const int vc = tiles.viewcols();
     const int vr = tiles.viewrows();
     for (int r = 0; r < ROWS; ++r)
@@ -104,7 +106,7 @@ TEST_P(OverviewPress, PlacesTheViewAndGoesBackToTheMapEditor) {
                                      mapscreen::withmap(tiles, COLS, ROWS));
     const int x = std::clamp(p.asx - tiles.viewcols() / 2, 0, COLS - tiles.viewcols());
     const int y = std::clamp(p.asy - tiles.viewrows() / 2, 0, ROWS - tiles.viewrows());
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_EQ(mapx, x);
     EXPECT_EQ(mapy, y);
     EXPECT_EQ(run.message, topleft(x, y));
@@ -177,7 +179,7 @@ TEST_P(Overview, TheSameSizeAsksNothingAndChangesNothing) {
     const Scenario run = runscenario(world + resizeto(X0 + COLS, Y0 + ROWS) + park + "click left " +
                                          overviewcell(0, 0) + "\n" + park,
                                      map());
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
     EXPECT_EQ(mapcols, COLS);
     EXPECT_EQ(maprows, ROWS);
     EXPECT_EQ(modified, 0);
@@ -208,7 +210,7 @@ TEST_P(Overview, WorldTakesTheViewHomeWhichTheNextRedrawShows) {
     const Scenario run = runscenario(world + "click left " + overviewcell(COLS - 1, ROWS - 1) +
                                          "\n" + "click left 120 182\nwait 1\n" + park,
                                      map());
-    EXPECT_EQ(curscreen, CS_OVERVIEW);
+    EXPECT_EQ(curscreen, overviewscreen.curscreenvalue);
     EXPECT_EQ(mapx, 0);
     EXPECT_EQ(mapy, 0);
     EXPECT_EQ(run.pixel(X0 + x, Y0 + y), VIEWFRAME) << "drawn before the view went home";

@@ -10,6 +10,8 @@
 
 #include "display/video.h"
 #include "document/document.h"
+#include "hueeditor/screen.h"
+#include "mapeditor/screen.h"
 #include "pcx/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
@@ -18,6 +20,7 @@
 #include "support/pcxscenario.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
+#include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/help.h"
 #include "ui/message.h"
@@ -48,12 +51,12 @@ ScenarioOptions in(const PcxFixture& fixture) {
 }
 
 bool onthepicture() {
-    return showpage == 1 && currentscreen() == findscreen(SCREEN_PCXIMAGE) && !isshown(messagearea);
+    return showpage == 1 && currentscreen() == findscreen("pcx image") && !isshown(messagearea);
 }
 
 bool onthetileeditor(const Scenario& run) {
-    return showpage == 0 && currentscreen() == findscreen(SCREEN_TILEEDITOR) &&
-           curscreen == CS_TILEEDITOR && isshown(messagearea) &&
+    return showpage == 0 && currentscreen() == findscreen("tile editor") &&
+           curscreen == tileeditorscreen.curscreenvalue && isshown(messagearea) &&
            run.pixel(300, 2) == 14; // the Main Menu's yellow
 }
 
@@ -117,7 +120,7 @@ TEST(PcxScreens, TheTilesPageShowsEveryTileInItsGrid) {
                         points::click("right", points::at(24, 24)) + "move 100 197\nwait 1\n",
                     in(fixture));
     EXPECT_EQ(showpage, 0);
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    EXPECT_EQ(currentscreen(), findscreen("pcx tiles"));
     for (int y = 1; y < 16; ++y)
         for (int x = 1; x < 16; ++x)
             ASSERT_EQ(run.pixel(16 + x, 16 + y), fixture.index(20 + x, 10 + y));
@@ -178,7 +181,7 @@ TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
         ASSERT_EQ(entry.green, expected[i][1]) << "register " << i;
         ASSERT_EQ(entry.blue, expected[i][2]) << "register " << i;
     }
-    EXPECT_NE(currentscreen(), findscreen(SCREEN_TILEEDITOR)) << "the screens stay";
+    EXPECT_NE(currentscreen(), findscreen("tile editor")) << "the screens stay";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothScreens, PcxColours,
@@ -232,7 +235,7 @@ namespace {
 struct Onward {
     const char* name;
     const char* key;
-    screenid screen;
+    const char* screen;
     int curscreenvalue;
 };
 
@@ -259,11 +262,11 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
     EXPECT_TRUE(isshown(messagearea));
 }
 
-INSTANTIATE_TEST_SUITE_P(Editors, PcxOnward,
-                         ::testing::Values(Onward{"HueEditor", "h", SCREEN_HUEEDITOR, CS_HUEEDITOR},
-                                           Onward{"MapEditor", "p", SCREEN_MAPEDITOR,
-                                                  CS_MAPEDITOR}),
-                         casename<Onward>);
+INSTANTIATE_TEST_SUITE_P(
+    Editors, PcxOnward,
+    ::testing::Values(Onward{"HueEditor", "h", "hue editor", hueeditorscreen.curscreenvalue},
+                      Onward{"MapEditor", "p", "map editor", mapeditorscreen.curscreenvalue}),
+    casename<Onward>);
 
 TEST(PcxScreens, ASecondImportShowsTheNewPictureOverWhatTheFirstLeft) {
     const auto first = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 1);
@@ -307,7 +310,7 @@ TEST_P(PcxRefusal, KeepsTheFileMenuOpenAndChangesNothing) {
     const Scenario run = runscenario(points::dismiss + r.steps, options);
     EXPECT_EQ(run.message, r.message);
     EXPECT_EQ(showpage, 0);
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_TILEEDITOR));
+    EXPECT_EQ(currentscreen(), findscreen("tile editor"));
     EXPECT_TRUE(run.pixel(225, 12) == 15 && run.pixel(225, 97) == 15) << "the File Menu is open";
     EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
     EXPECT_EQ(modified, 0);
@@ -389,7 +392,7 @@ TEST(PcxScreens, ASelectionNoTileWideHasNoFrameAndPlacesNothing) {
     const Scenario run = runscenario(imported() + "click left 95 40\nmove 8 50\nclick right 8 50\n"
                                                   "move 9 51\nwait 1\n",
                                      in(fixture));
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    EXPECT_EQ(currentscreen(), findscreen("pcx tiles"));
     EXPECT_TRUE(run.filled(305, 33, 319, 47, 0)) << "no frame beside the screen's edge";
     EXPECT_TRUE(run.filled(305, 49, 319, 63, 0));
     for (int t = 0; t < 256; ++t)
@@ -419,7 +422,7 @@ TEST(PcxScreens, InKeyboardModeTheArrowsMoveThePointerAndAltSelects) {
     const Scenario run = runscenario(imported() + "down Right\nwait 5\nup Right\nwait 1\n"
                                                   "down Alt\nwait 1\nup Alt\nwait 1\n",
                                      options);
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXTILES));
+    EXPECT_EQ(currentscreen(), findscreen("pcx tiles"));
     EXPECT_EQ(pcxcols, 1);
     EXPECT_EQ(pcxrows, 1);
     EXPECT_GT(pcxleft, 160) << "the arrow moved the pointer";

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "document/document.h"
+#include "hueeditor/screen.h"
+#include "mapeditor/screen.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/menus.h"
@@ -134,9 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
         MainItem{"Zoom", 3, "",
                  [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
-        MainItem{"Map", 4, "", [](const Scenario&) { return curscreen == CS_MAPEDITOR; }},
+        MainItem{"Map", 4, "",
+                 [](const Scenario&) { return curscreen == mapeditorscreen.curscreenvalue; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
-        MainItem{"Hues", 6, "", [](const Scenario&) { return curscreen == CS_HUEEDITOR; }},
+        MainItem{"Hues", 6, "",
+                 [](const Scenario&) { return curscreen == hueeditorscreen.curscreenvalue; }},
         MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

@@ -26,7 +26,7 @@ int litpixels(int x1, int y1, int x2, int y2) {
 
 TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea) {
     runscenario("key x\nwait 1\nmove 318 199\nwait 1\n");
-    leavetileeditor();
+    leavescreen();
     EXPECT_EQ(litpixels(0, 0, 319, 186), 0);
     EXPECT_EQ(shownpixel(0, 188), 15) << "the message area's border stays";
     EXPECT_EQ(currentdefaulthandler, clearkeyhandler);
@@ -34,8 +34,8 @@ TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea) {
 
 TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
     runscenario("key x\nwait 1\nkey z\nmove 318 199\nwait 1\n");
-    leavetileeditor();
-    entertileeditor();
+    leavescreen();
+    enterscreen("tile editor");
     EXPECT_EQ(zoommode, 1);
     EXPECT_EQ(curscreen, 0);
     EXPECT_EQ(currentdefaulthandler, tileeditorkeys);
@@ -46,8 +46,8 @@ TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
 
 TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize) {
     runscenario("key x\nwait 1\nkey m\nkey m\ndrag left 69 66 38 34\nmove 318 199\nwait 1\n");
-    leavetileeditor();
-    entertileeditor();
+    leavescreen();
+    enterscreen("tile editor");
     EXPECT_EQ(curbank, 2);
     EXPECT_EQ(clustercols, 2);
     EXPECT_EQ(clusterrows, 2);
@@ -59,8 +59,8 @@ TEST(TileEditorScreen, ComingBackInPasteKeepsThePasteBoxesTheSizeOfTheirBuffers)
     // Cluster's buffer is still 1 x 1.
     runscenario("key x\nwait 1\ndrag left 134 6 126 2\nmove 318 199\nwait 1\n");
     ASSERT_EQ(drawmode, DM_PASTE);
-    leavetileeditor();
-    entertileeditor();
+    leavescreen();
+    enterscreen("tile editor");
     EXPECT_EQ(tilebox.cols, 3);
     EXPECT_EQ(tilebox.rows, 2);
     EXPECT_EQ(clusterbox.cols, 1);

@@ -27,57 +27,53 @@ void firstkeys(int flags) {
     if (!(flags & EV_KEY)) return;
     const int key = eventkey;
     clearkey();
-    if (key == 'n') switchscreen(SCREEN_MAPEDITOR);
+    if (key == 'n') switchscreen("second");
 }
 
 void secondkeys(int flags) {
     if (flags & EV_KEY) clearkey();
 }
 
-void buildfirst() {
+int buildfirst() {
     const objectrow table[] = {{&firstpanel, HT_EDITTILE, 10, 10, 2, 2, 10, 10, 15, -1, EV_KEY,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
-    buildobjects(first, table);
+    return buildobjects(first, table);
 }
 
-void buildsecond() {
+int buildsecond() {
     const objectrow table[] = {{&secondpanel, HT_MAP, 200, 100, 1, 1, 30, 30, 14, -1, EV_KEY,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
-    buildobjects(second, table);
-}
-
-void enterfirst() {
-    showscreenobjects(first);
-    makecurrent(first);
+    return buildobjects(second, table);
 }
 
 const screen* seenleaving = nullptr; // nextscreen() as the last leave saw it
 
 void leaveany() {
     seenleaving = nextscreen();
-    hidescreenobjects(*currentscreen());
-    setdefaulthandler(clearkeyhandler);
-}
-
-void entersecond() {
-    showscreenobjects(second);
-    makecurrent(second);
 }
 
 // The program's skeleton: two screens built through their records, the
 // first one up, Quit as the close handler.
 void startscreens() {
-    first = {CS_TILEEDITOR, buildfirst, enterfirst, leaveany, firstkeys, {}, 0};
-    second = {CS_MAPEDITOR, buildsecond, entersecond, leaveany, secondkeys, {}, 0};
+    first = {.name = "first",
+             .curscreenvalue = 10,
+             .create = buildfirst,
+             .leave = leaveany,
+             .defaulthandler = firstkeys};
+    second = {.name = "second",
+              .curscreenvalue = 11,
+              .create = buildsecond,
+              .leave = leaveany,
+              .defaulthandler = secondkeys};
     initvideo();
     startinput(0);
     initobjects();
     initmessagearea();
-    registerscreen(SCREEN_TILEEDITOR, &first);
-    registerscreen(SCREEN_MAPEDITOR, &second);
+    registerscreen(first);
+    registerscreen(second);
     createscreens();
     setclosehandler(quitcommand);
-    enterfirstscreen(SCREEN_TILEEDITOR);
+    enterscreen("first");
     showpointer();
 }
 
@@ -94,7 +90,7 @@ TEST(ScreenRecords, SwitchingLeavesOneScreenAndEntersTheOther) {
     EXPECT_TRUE(runmainloop());
 
     EXPECT_EQ(currentscreen(), &second);
-    EXPECT_EQ(curscreen, CS_MAPEDITOR);
+    EXPECT_EQ(curscreen, second.curscreenvalue);
     EXPECT_EQ(currentdefaulthandler, secondkeys);
     EXPECT_FALSE(isshown(firstpanel));
     EXPECT_TRUE(isshown(secondpanel));
@@ -107,7 +103,7 @@ TEST(ScreenRecords, SwitchingLeavesOneScreenAndEntersTheOther) {
 TEST(ScreenRecords, AnUnknownScreenIsNoSwitch) {
     testsupport::HeadlessRun run("");
     startscreens();
-    EXPECT_EQ(switchscreen(SCREEN_HUEEDITOR), 0);
+    EXPECT_EQ(switchscreen("third"), 0);
     EXPECT_EQ(currentscreen(), &first);
     EXPECT_TRUE(isshown(firstpanel));
 }
