@@ -10,6 +10,7 @@
 #include "hueeditor/texts.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "ui/draw.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"

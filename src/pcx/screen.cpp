@@ -10,6 +10,7 @@
 #include "pcx/state.h"
 #include "pcx/tilespage.h"
 #include "ui/dragbox.h"
+#include "ui/draw.h"
 #include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"

@@ -20,6 +20,25 @@ bool drawable(const object* ob) {
 
 } // namespace
 
+void showobject(object* ob) {
+    if (!isregistered(ob)) return;
+    ob->flags |= OB_ACTIVE | OB_SHOWN;
+    drawobject(ob);
+}
+
+void enableobject(object* ob) {
+    if (!isregistered(ob)) return;
+    ob->flags |= OB_SHOWN;
+    drawobject(ob);
+}
+
+void hideobject(object* ob) {
+    if (!isregistered(ob)) return;
+    if (ob == currentobject) setcurrent(-1);
+    eraseobject(ob);
+    ob->flags &= ~(OB_SHOWN | OB_ACTIVE);
+}
+
 void drawobject(object* ob) {
     if (!drawable(ob)) return;
     hidepointer();

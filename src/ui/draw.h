@@ -1,9 +1,16 @@
-// Drawing objects and text. Everything here hides the pointer while it draws
-// and draws only shown objects.
+// Showing, hiding and drawing objects, and text. Everything here hides the
+// pointer while it draws and draws only shown objects.
 #pragma once
 
 #include "display/text.h"
 #include "ui/object.h"
+
+// Sets OB_ACTIVE and OB_SHOWN and draws it.
+void showobject(object* ob);
+// Sets OB_SHOWN (OB_ACTIVE unchanged) and draws it.
+void enableobject(object* ob);
+// Erases it and clears both flags; leaves it first when it is current.
+void hideobject(object* ob);
 
 // Grid lines, border and contents of a shown object.
 void drawobject(object* ob);

@@ -1,7 +1,6 @@
 #include "ui/mainloop.h"
 
 #include "input/input.h"
-#include "input/keys.h"
 #include "ui/object.h"
 
 int offerevent(int slot, int flags, int px, int py) {
@@ -64,30 +63,6 @@ void mainloop() {
         answerclose();
     }
     helpmode = savedhelpmode;
-}
-
-void quitmainloop() {
-    quitflag = 1;
-}
-
-void defaulthandler(int) {
-    if (eventkey == KEY_ESC) quitmainloop();
-    clearkey();
-}
-
-void clearkeyhandler(int flags) {
-    if (flags != 0) clearkey();
-}
-
-int takekey(int flags) {
-    if (!(flags & EV_KEY) || eventkey == 0) return 0;
-    const int key = eventkey;
-    clearkey();
-    return key;
-}
-
-void setdefaulthandler(defaulthandlerfn fn) {
-    currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
 }
 
 void setidlehook(idlehookfn fn) {

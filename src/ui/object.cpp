@@ -4,8 +4,7 @@
 
 #include "display/video.h"
 #include "input/input.h"
-#include "ui/draw.h"
-#include "ui/mainloop.h"
+#include "ui/loopstate.h"
 
 namespace {
 
@@ -83,28 +82,9 @@ void layoutobject(object* ob) {
     ob->y = by + 1;
 }
 
-void showobject(object* ob) {
-    if (!isregistered(ob)) return;
-    ob->flags |= OB_ACTIVE | OB_SHOWN;
-    drawobject(ob);
-}
-
-void enableobject(object* ob) {
-    if (!isregistered(ob)) return;
-    ob->flags |= OB_SHOWN;
-    drawobject(ob);
-}
-
 void deactivateobject(object* ob) {
     if (!isregistered(ob)) return;
     ob->flags &= ~OB_ACTIVE;
-}
-
-void hideobject(object* ob) {
-    if (!isregistered(ob)) return;
-    if (ob == currentobject) setcurrent(-1);
-    eraseobject(ob);
-    ob->flags &= ~(OB_SHOWN | OB_ACTIVE);
 }
 
 bool isregistered(const object* ob) {

@@ -1,6 +1,7 @@
 // The object table: every interactive area of a screen is an object, a
-// rectangle of equal cells with an optional border and grid, registered once
-// and then shown, hidden and hit-tested in registration order.
+// rectangle of equal cells with an optional border and grid, registered once,
+// laid out and hit-tested in registration order. Nothing here draws: showing
+// and hiding an object are in ui/draw.h.
 #pragma once
 
 #include <cstdint>
@@ -58,14 +59,8 @@ void layoutobject(object* ob);
 // Centres a negative coordinate and keeps a w x h box on the 320 x 200 screen.
 void placebox(int& x, int& y, int w, int h);
 
-// Sets OB_ACTIVE and OB_SHOWN and draws it.
-void showobject(object* ob);
-// Sets OB_SHOWN (OB_ACTIVE unchanged) and draws it.
-void enableobject(object* ob);
 // Clears OB_ACTIVE; the picture stays.
 void deactivateobject(object* ob);
-// Erases it and clears both flags; leaves it first when it is current.
-void hideobject(object* ob);
 // 1 when addobject gave it an id.
 bool isregistered(const object* ob);
 // The OB_SHOWN bit.

@@ -6,6 +6,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "support/headless.h"
+#include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
 

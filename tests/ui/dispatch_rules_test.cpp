@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
 

@@ -8,6 +8,7 @@
 #include "input/pointer.h"
 #include "support/glyphcheck.h"
 #include "support/headless.h"
+#include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dialogtesting.h"
+#include "ui/draw.h"
 #include "ui/texts.h"
 
 using namespace dialogtesting;

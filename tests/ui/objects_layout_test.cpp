@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/draw.h"
 #include "ui/object.h"
 
 namespace {
