@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Event flag bits of eventflags.
 inline constexpr int EV_MOVE = 1;      // pointerx or pointery changed since the previous poll
@@ -58,6 +59,9 @@ void delay(int milliseconds);
 void requestidlepasses(bool wanted);
 // 1 once when the user has asked to close the window since the last call.
 int takecloserequest();
+// 1 with the path when a file given from outside (dropped on the window)
+// waits to be taken; the oldest first.
+int takeopenrequest(std::string& path);
 
 // The asynchronous sources: the mouse driver's event routine and the
 // keyboard intercept of keyboard mode.

@@ -12,3 +12,7 @@ void requestidlepasses(bool wanted) {
 int takecloserequest() {
     return host::takecloserequest() ? 1 : 0;
 }
+
+int takeopenrequest(std::string& path) {
+    return host::takeopenrequest(path) ? 1 : 0;
+}

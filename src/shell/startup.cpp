@@ -108,6 +108,7 @@ int startup(const char* name, int keyboard) {
     registerscreens();
     if (!createscreens()) return outofmemory(OUTOFMEMORYTEXT);
     setclosehandler(quitcommand);
+    setopenhandler(takefile);
 
     setidlehook(helphook);
     return 0;

@@ -77,14 +77,17 @@ void openfilemenu() {
     showfilename();
     holdmessage();
     if (popupmenu(filemenu) == MENU_SWITCHEDSCREEN) return;
+    redrawafterload();
+    releasemessage();
+}
+
+void redrawafterload() {
     hidepointer();
-    // A Load may have changed everything the screen shows.
     if (const screen* up = currentscreen()) drawscreenobjects(*up);
-    // The Colour Map was drawn without its highlight frame; the message is
-    // still held, so this puts back the frame alone.
+    // The Colour Map was drawn without its highlight frame; with the message
+    // held, this puts back the frame alone.
     hilitecolour = -1;
     showcolour();
-    releasemessage();
     showpointer();
 }
 

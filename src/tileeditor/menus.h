@@ -10,6 +10,13 @@ int createmenus();
 
 int mainmenuselect(menu* m, int item);
 void openfilemenu();
+// Draws the screen again after a Load may have changed all it shows; the
+// caller holds the message so that the Load's report stays.
+void redrawafterload();
+// A file given from outside (dropped on the window): a data file is taken
+// as File Name and then Load, a PCX picture as Import of it, on the tile
+// editor; anything else, or a name too long for File Name, is refused.
+void takefile(const char* path);
 int filemenuselect(menu* m, int item);
 // The Tools command of the Main Menu and the key "t": whole-tile operations
 // on the current edit tile.

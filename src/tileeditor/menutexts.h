@@ -56,6 +56,7 @@ inline constexpr char optionsmenukeys[] = "gs";
 inline constexpr char colourtext[] = "colour %d";
 inline constexpr char filenametext[] = "File = \"%.25s\"";
 inline constexpr char cancelledtext[] = "Cancelled";
+inline constexpr char nametoolongtext[] = "Name longer than 29 characters";
 inline constexpr char loadquestion[] = "Loading will overwrite\ncurrent state.\nLoad anyway ?";
 inline constexpr char quitquestion[] = "Really Quit ?";
 inline constexpr char filenameprompt[] = "file name > ";

@@ -1,5 +1,7 @@
 #include "ui/mainloop.h"
 
+#include <string>
+
 #include "input/input.h"
 #include "ui/object.h"
 
@@ -30,6 +32,7 @@ int dispatchevent(int flags, int px, int py) {
 namespace {
 
 closehandlerfn closehandler = nullptr;
+openhandlerfn openhandler = nullptr;
 
 // A close request waits for the main loop: dialogs that poll on their own
 // leave it pending until they return.
@@ -40,10 +43,27 @@ void answerclose() {
     takecloserequest();
 }
 
+// Files given from outside wait for the main loop too, one a pass.
+void answeropen() {
+    std::string path;
+    if (openhandler == nullptr || !takeopenrequest(path)) return;
+    openhandler(path.c_str());
+}
+
+// What the main loop answers after each pass, on every screen.
+void answerrequests() {
+    answerclose();
+    if (!quitflag) answeropen();
+}
+
 } // namespace
 
 void setclosehandler(closehandlerfn fn) {
     closehandler = fn;
+}
+
+void setopenhandler(openhandlerfn fn) {
+    openhandler = fn;
 }
 
 void mainloop() {
@@ -55,12 +75,12 @@ void mainloop() {
         int flags = pollinput();
         if (flags == 0) {
             currentdefaulthandler(0);
-            answerclose();
+            answerrequests();
             continue;
         }
         int consumed = dispatchevent(flags, pointerx, pointery);
         if (!consumed || (eventflags & EV_KEY)) currentdefaulthandler(eventflags);
-        answerclose();
+        answerrequests();
     }
     helpmode = savedhelpmode;
 }

@@ -7,6 +7,7 @@
 
 using idlehookfn = void (*)(int flags);
 using closehandlerfn = void (*)();
+using openhandlerfn = void (*)(const char* path);
 
 // Results of offerevent.
 inline constexpr int OFFER_NOTHERE = 0;  // not under the pointer
@@ -22,5 +23,8 @@ void mainloop();
 // What the main loop does, on any screen, when the user asks to close the
 // window; nullptr: nothing.
 void setclosehandler(closehandlerfn fn);
+// What the main loop does, on any screen, with a file the user gave the
+// program from outside; nullptr: nothing.
+void setopenhandler(openhandlerfn fn);
 // Installs the hook that pollinput calls after every poll; nullptr removes it.
 void setidlehook(idlehookfn fn);

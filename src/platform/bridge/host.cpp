@@ -1,5 +1,7 @@
 #include "platform/bridge/host.h"
 
+#include <deque>
+
 namespace host {
 
 namespace {
@@ -20,6 +22,7 @@ class NullHost final : public Host {
 NullHost nullhost;
 Host* installed = &nullhost;
 bool closerequested = false;
+std::deque<std::string> openrequests;
 bool idlepasses = false;
 
 } // namespace
@@ -40,6 +43,17 @@ bool takecloserequest() {
 
 void requestclose() {
     closerequested = true;
+}
+
+void requestopen(const std::string& path) {
+    openrequests.push_back(path);
+}
+
+bool takeopenrequest(std::string& path) {
+    if (openrequests.empty()) return false;
+    path = openrequests.front();
+    openrequests.pop_front();
+    return true;
 }
 
 void setidlepasses(bool wanted) {

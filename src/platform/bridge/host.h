@@ -35,6 +35,12 @@ void install(Host* host);
 bool takecloserequest();
 void requestclose();
 
+// A file the user gave the program from outside (dropped on the window,
+// say): queued here, taken by the program one at a time at a safe point.
+void requestopen(const std::string& path);
+// The oldest file asked for, removed from the queue; false when none waits.
+bool takeopenrequest(std::string& path);
+
 // Whether the program wants passes without input (it acts on idle passes);
 // without them a host may wait for the next input. Not wanted at first.
 void setidlepasses(bool wanted);

@@ -67,6 +67,9 @@ void HeadlessHost::deliver(Step& step) {
     case Step::Kind::Close:
         host::requestclose();
         break;
+    case Step::Kind::Drop:
+        host::requestopen(step.file);
+        break;
     case Step::Kind::Wait:
         --step.count;
         break;

@@ -118,6 +118,15 @@ struct Parser {
             }
             return true;
         }
+        if (verb == "drop") {
+            const std::size_t at = text.find("drop") + 4;
+            if (at >= text.size() || text[at] != ' ') return fail("\"drop\" needs a file");
+            Step s;
+            s.kind = Step::Kind::Drop;
+            s.file = text.substr(at + 1);
+            add(s);
+            return true;
+        }
         if (verb == "move") {
             if (!arguments(2) || !coordinates(w, 1, v, 2)) return false;
             move(v[0], v[1]);
@@ -191,12 +200,13 @@ bool loadscript(const std::string& path, Script& script, std::string& error) {
     std::ostringstream text;
     text << in.rdbuf();
     if (!parsescript(text.str(), script, error)) return false;
-    // The program may go on to work in another folder: pictures go where
-    // the script was started.
+    // The program may go on to work in another folder: pictures go, and
+    // dropped files are found, where the script was started.
     char here[PATH_MAX];
     if (::getcwd(here, sizeof here) == nullptr) return true;
     for (Step& step : script)
-        if (step.kind == Step::Kind::Shot && !step.file.empty() && step.file[0] != '/')
+        if ((step.kind == Step::Kind::Shot || step.kind == Step::Kind::Drop) &&
+            !step.file.empty() && step.file[0] != '/')
             step.file = std::string(here) + "/" + step.file;
     return true;
 }

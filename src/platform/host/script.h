@@ -11,6 +11,7 @@
 //   type TEXT                     the characters of TEXT, one at a time
 //   wait N                        N polls without input
 //   shot FILE.png                 the shown page as a PNG
+//   drop FILE                     FILE dropped on the window (the rest of the line)
 //
 // Each step below is delivered by one poll of its own.
 #pragma once
@@ -22,14 +23,14 @@
 namespace headless {
 
 struct Step {
-    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close };
+    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close, Drop };
     Kind kind = Kind::Wait;
     int x = 0, y = 0;           // Move
     int button = 0;             // Press, Release: bit 0 left, bit 1 right
     std::uint8_t character = 0; // KeyTap, KeyDown, KeyUp
     std::uint8_t scancode = 0;
     int count = 1;    // Wait: polls
-    std::string file; // Shot
+    std::string file; // Shot, Drop
     int line = 0;     // where it came from
 };
 

@@ -10,7 +10,7 @@
 
 namespace sdlhost {
 
-// Returns true for a button or key change, which ends the poll.
+// Returns true for a button or key change or a dropped file, which ends the poll.
 bool SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -57,6 +57,13 @@ bool SdlHost::handle(const SDL_Event& event) {
             loginput(event.type == SDL_MOUSEBUTTONDOWN ? "press" : "release", bit, buttonsdown());
         return true;
     }
+    case SDL_DROPFILE:
+        // The program takes it at its next pass; the poll ends for that.
+        if (event.drop.file == nullptr) return false;
+        host::requestopen(event.drop.file);
+        if constexpr (HOST_LOG) loginput("drop", 0, 0);
+        SDL_free(event.drop.file);
+        return true;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11) {
             if (event.key.repeat == 0) togglefullscreen();

@@ -1,0 +1,91 @@
+// Files given from outside, taken as the File menu takes them.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/filemessages.h"
+#include "document/filename.h"
+#include "document/filepath.h"
+#include "formats/picturereaders.h"
+#include "tileeditor/menus.h"
+#include "tileeditor/menutexts.h"
+#include "ui/message.h"
+#include "ui/popup.h"
+#include "ui/screen.h"
+#include "ui/screenlinks.h"
+#include "ui/texts.h"
+
+namespace {
+
+enum class filekind { unreadable, datafile, pcx, other };
+
+filekind kindof(const char* path) {
+    if (isfolder(path)) return filekind::unreadable;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return filekind::unreadable;
+    char start[8] = {};
+    const std::size_t length = std::fread(start, 1, sizeof start, file);
+    std::fclose(file);
+    const std::string_view bytes(start, length);
+    if (bytes.substr(0, 7) == "MOSARIX") return filekind::datafile;
+    const picturereader* reader = findpicturereader(bytes);
+    if (reader != nullptr && std::string_view(reader->format) == "PCX") return filekind::pcx;
+    return filekind::other;
+}
+
+void totileeditor() {
+    if (currentscreen() != findscreen(SCREEN_TILEEDITOR)) switchscreen(SCREEN_TILEEDITOR);
+}
+
+// File Name, then Load: the name and its folder are taken only once the
+// load goes ahead, so a cancelled one leaves Save where it was.
+void loaddropped(const filepath& parts) {
+    totileeditor();
+    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey)) {
+        reportmessage(cancelledtext);
+        return;
+    }
+    if (!workin(parts.folder)) {
+        reportmessage(filemessages::loadopenfailed);
+        return;
+    }
+    parts.name.copy(filename, FILENAMEMAX);
+    filename[parts.name.size()] = '\0';
+    loadfile(filename);
+    holdmessage();
+    redrawafterload();
+    releasemessage();
+}
+
+void importdropped(const char* path) {
+    totileeditor();
+    if (importpicture == nullptr || importpicture(path) == 0) return;
+    reportmessage(importedtext);
+    switchscreen(SCREEN_PCXIMAGE);
+}
+
+} // namespace
+
+void takefile(const char* path) {
+    const filepath parts = splitpath(path);
+    if (parts.name.empty() || !namefits(parts.name)) {
+        reportmessage(parts.name.empty() ? filemessages::loadopenfailed : nametoolongtext);
+        return;
+    }
+    switch (kindof(path)) {
+    case filekind::unreadable:
+        reportmessage(filemessages::loadopenfailed);
+        break;
+    case filekind::datafile:
+        loaddropped(parts);
+        break;
+    case filekind::pcx:
+        importdropped(path);
+        break;
+    case filekind::other:
+        reportmessage(filemessages::errorinheader);
+        break;
+    }
+}
