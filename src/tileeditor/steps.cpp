@@ -2,7 +2,6 @@
 
 #include "document/history.h"
 #include "tileeditor/distinct.h"
-#include "tileeditor/undo.h"
 
 void beginedit(int kind, int tile, const char* format, int a, int b) {
     beginstep(format, a, b);

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "document/document.h"
-
-inline constexpr int UNDO_TILE = 0;
-inline constexpr int UNDO_LAYOUT = 1;
-inline constexpr int UNDO_CLUSTERTILES = 2;
+#include "tileeditor/steps.h"
 
 // The undo record; its buffers (undobuffers, undolayout) belong to the document.
 inline int undokind = UNDO_TILE;
