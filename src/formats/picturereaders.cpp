@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "document/regularfile.h"
 #include "formats/colours.h"
 #include "formats/pcximage.h"
 #include "formats/png.h"
@@ -20,7 +21,7 @@ int readpngfile(const char* name, const sizecheck& check, indexedimage& image, s
 // 6 bits and is given in 8.
 int readpcxfile(const char* name, const sizecheck& check, indexedimage& image, std::string& warning,
                 std::string& error) {
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = readregular(name);
     if (file == nullptr) {
         error = std::strerror(errno);
         return 0;
@@ -92,7 +93,7 @@ const picturereader* findpicturereader(std::string_view start) {
 
 int readpicture(const char* name, const sizecheck& check, indexedimage& image, std::string& warning,
                 std::string& error) {
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = readregular(name);
     if (file == nullptr) {
         error = std::strerror(errno);
         return 0;

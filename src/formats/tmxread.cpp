@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "document/regularfile.h"
 #include "formats/layerdata.h"
 #include "formats/xml.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::uint32_t transformbits = 0xF0000000u;
 
 int readtext(const std::string& path, std::string& text, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = readregular(path.c_str());
     if (file == nullptr) {
         error = path + ": cannot be opened";
         return 0;
