@@ -1,9 +1,11 @@
-// A picture of true colours: what the PNG reader gives for pictures whose
-// pixels are not colour indices.
+// Pictures of true colours, and a picture as a reader gives it: colour
+// indices, or true colours for formats that hold them.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "formats/indexedimage.h"
 
 struct colourimage {
     int width = 0;
@@ -13,4 +15,10 @@ struct colourimage {
     const std::uint8_t* at(int x, int y) const {
         return pixels.data() + 4 * (static_cast<std::size_t>(y) * width + x);
     }
+};
+
+struct anypicture {
+    int indexed = 1;
+    indexedimage image;  // when indexed
+    colourimage colours; // otherwise
 };

@@ -12,15 +12,17 @@
 
 namespace {
 
-int readpngfile(const char* name, const sizecheck& check, indexedimage& image, std::string&,
+int readpngfile(const char* name, const sizecheck& check, anypicture& picture, std::string&,
                 std::string& error) {
-    return readpng(name, image, check, error);
+    return readpng(name, picture, check, error);
 }
 
 // Through the editor's own decoder, with its messages; the palette comes in
 // 6 bits and is given in 8.
-int readpcxfile(const char* name, const sizecheck& check, indexedimage& image, std::string& warning,
+int readpcxfile(const char* name, const sizecheck& check, anypicture& picture, std::string& warning,
                 std::string& error) {
+    picture.indexed = 1;
+    indexedimage& image = picture.image;
     std::FILE* file = readregular(name);
     if (file == nullptr) {
         error = std::strerror(errno);
@@ -91,7 +93,7 @@ const picturereader* findpicturereader(std::string_view start) {
     return nullptr;
 }
 
-int readpicture(const char* name, const sizecheck& check, indexedimage& image, std::string& warning,
+int readpicture(const char* name, const sizecheck& check, anypicture& picture, std::string& warning,
                 std::string& error) {
     std::FILE* file = readregular(name);
     if (file == nullptr) {
@@ -110,5 +112,5 @@ int readpicture(const char* name, const sizecheck& check, indexedimage& image, s
         error = unknownformat();
         return 0;
     }
-    return reader->read(name, check, image, warning, error);
+    return reader->read(name, check, picture, warning, error);
 }

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/indexedimage.h"
+#include "formats/colourimage.h"
 
-// Reads the named file into image; check is asked once the size is known.
+// Reads the named file into picture; check is asked once the size is known.
 // 1, with warning set when the picture was read but something in it was
 // missing, or 0 with the reason in error.
-using picturereading = int (*)(const char* name, const sizecheck& check, indexedimage& image,
+using picturereading = int (*)(const char* name, const sizecheck& check, anypicture& picture,
                                std::string& warning, std::string& error);
 
 struct picturereader {
@@ -28,5 +28,5 @@ const picturereader* findpicturereader(std::string_view start);
 // The named file with the reader its first bytes choose. 1, or 0 with the
 // reason in error: the system's when the file does not open, a refusal
 // naming the formats when no signature matches, else the reader's.
-int readpicture(const char* name, const sizecheck& check, indexedimage& image, std::string& warning,
+int readpicture(const char* name, const sizecheck& check, anypicture& picture, std::string& warning,
                 std::string& error);

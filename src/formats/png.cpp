@@ -58,11 +58,13 @@ struct readstate {
     png_uint_32 width = 0;
     png_uint_32 height = 0;
     const char* refusal = nullptr;
+    std::size_t rowbytes = 0;
 };
 
-// Up to the pixels: the size, the colour type and the palette.
+// Up to the pixels: the size, the colour type and the palette, and the
+// transformations that give a byte an index or four bytes a colour.
 int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& state,
-             indexedimage& image) {
+             anypicture& picture) {
     if (setjmp(png_jmpbuf(png))) {
         return 0;
     }
@@ -73,24 +75,31 @@ int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& stat
     int colourtype = 0;
     png_get_IHDR(png, info, &state.width, &state.height, &depth, &colourtype, nullptr, nullptr,
                  nullptr);
-    if (colourtype != PNG_COLOR_TYPE_PALETTE) {
-        state.refusal = "not an indexed PNG (its pixels are not colour indices)";
-        return 0;
-    }
-    png_colorp entries = nullptr;
-    int count = 0;
-    if (png_get_PLTE(png, info, &entries, &count) != PNG_INFO_PLTE) {
-        count = 0;
-    }
-    image.palette.clear();
-    for (int i = 0; i < count && i < 256; ++i) {
-        image.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
-    }
-    if (depth < 8) {
-        png_set_packing(png);
+    picture.indexed = colourtype == PNG_COLOR_TYPE_PALETTE;
+    if (picture.indexed) {
+        png_colorp entries = nullptr;
+        int count = 0;
+        if (png_get_PLTE(png, info, &entries, &count) != PNG_INFO_PLTE) {
+            count = 0;
+        }
+        picture.image.palette.clear();
+        for (int i = 0; i < count && i < 256; ++i) {
+            picture.image.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
+        }
+        if (depth < 8) {
+            png_set_packing(png);
+        }
+    } else {
+        png_set_expand(png);
+        png_set_scale_16(png);
+        png_set_gray_to_rgb(png);
+        if (!(colourtype & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        }
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    state.rowbytes = png_get_rowbytes(png, info);
     return 1;
 }
 
@@ -103,10 +112,10 @@ int readrows(png_structp png, png_infop info, png_bytep* rows) {
     return 1;
 }
 
-std::vector<png_bytep> rowpointers(indexedimage& image) {
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y) {
-        rows[static_cast<std::size_t>(y)] = image.row(y);
+std::vector<png_bytep> rowpointers(std::uint8_t* pixels, int height, std::size_t rowbytes) {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows[static_cast<std::size_t>(y)] = pixels + static_cast<std::size_t>(y) * rowbytes;
     }
     return rows;
 }
@@ -148,7 +157,7 @@ int writepng(std::FILE* stream, const indexedimage& image) {
     return written;
 }
 
-int readpng(const char* name, indexedimage& image, const sizecheck& check, std::string& error) {
+int readpng(const char* name, anypicture& picture, const sizecheck& check, std::string& error) {
     openfile file;
     file.stream = readregular(name);
     if (file.stream == nullptr) {
@@ -173,7 +182,7 @@ int readpng(const char* name, indexedimage& image, const sizecheck& check, std::
         return 0;
     }
     readstate state;
-    if (!readhead(reader.png, reader.info, file.stream, state, image)) {
+    if (!readhead(reader.png, reader.info, file.stream, state, picture)) {
         error = state.refusal != nullptr
                     ? state.refusal
                     : std::string("a damaged or cut-short PNG (") + failure.text + ")";
@@ -185,10 +194,17 @@ int readpng(const char* name, indexedimage& image, const sizecheck& check, std::
         error = refusal;
         return 0;
     }
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    std::vector<png_bytep> rows = rowpointers(image);
+    const std::size_t pixelbytes = picture.indexed ? 1 : 4;
+    if (state.rowbytes != pixelbytes * static_cast<std::size_t>(width)) {
+        error = "a PNG whose rows this reader cannot lay out";
+        return 0;
+    }
+    std::vector<std::uint8_t>& pixels =
+        picture.indexed ? picture.image.pixels : picture.colours.pixels;
+    pixels.assign(state.rowbytes * static_cast<std::size_t>(height), 0);
+    picture.image.width = picture.colours.width = width;
+    picture.image.height = picture.colours.height = height;
+    std::vector<png_bytep> rows = rowpointers(pixels.data(), height, state.rowbytes);
     if (!readrows(reader.png, reader.info, rows.data())) {
         error = std::string("a damaged or cut-short PNG (") + failure.text + ")";
         return 0;

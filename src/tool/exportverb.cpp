@@ -1,22 +1,81 @@
 // export FILE OUT.c [--tiles] [--map] [--colours]: the C source of the
-// editor's Export.
+// editor's Export; with --linkable [--prefix NAME] [--header OUT.h] a source
+// file of its own that a game compiles and links.
 #include "document/document.h"
 #include "document/exporttext.h"
 #include "document/filemessages.h"
+#include "document/linkableexport.h"
 #include "document/safereplace.h"
 #include "tool/documentio.h"
 #include "tool/verbs.h"
 
+namespace {
+
+std::string basename(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// 1 when the name can stand between the quotes of an #include line.
+int includable(const std::string& name) {
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
+            return 0;
+        }
+    }
+    return !name.empty();
+}
+
+void chooseitems(const invocation& call) {
+    const int all = !call.has("--tiles") && !call.has("--map") && !call.has("--colours");
+    tilesoption = all || call.has("--tiles");
+    mapoption = all || call.has("--map");
+    coloursoption = all || call.has("--colours");
+}
+
+int linkableexport(const invocation& call) {
+    const std::string& out = call.operands[1];
+    const std::string prefix =
+        call.has("--prefix") ? call.options.at("--prefix") : prefixfromname(call.operands[0]);
+    if (!cidentifier(prefix)) {
+        return usageerror(call.verb, "--prefix takes a C identifier (letters, digits and \"_\", "
+                                     "not a digit first)");
+    }
+    const std::string header = call.has("--header") ? call.options.at("--header") : "";
+    if (call.has("--header") && !includable(basename(header))) {
+        return usageerror(call.verb, "the header's name cannot stand in an #include line");
+    }
+    datafilehead head;
+    if (!opendocument(call.operands[0], call.eight, head)) {
+        return TOOL_FAILED;
+    }
+    chooseitems(call);
+    if (!header.empty() &&
+        !writeoutput(header, [&](std::FILE* stream) { return linkableheader(stream, prefix); })) {
+        return TOOL_FAILED;
+    }
+    const std::string includename = header.empty() ? "" : basename(header);
+    const auto write = [&](std::FILE* stream) {
+        return linkablesource(stream, prefix, includename);
+    };
+    return writeoutput(out, write) ? TOOL_DONE : TOOL_FAILED;
+}
+
+} // namespace
+
 int exportverb(const invocation& call) {
+    if (!call.has("--linkable") && (call.has("--prefix") || call.has("--header"))) {
+        return usageerror(call.verb, "--prefix and --header go with --linkable");
+    }
+    if (call.has("--linkable")) {
+        return linkableexport(call);
+    }
     const std::string& out = call.operands[1];
     datafilehead head;
     if (!opendocument(call.operands[0], call.eight, head)) {
         return TOOL_FAILED;
     }
-    const int all = !call.has("--tiles") && !call.has("--map") && !call.has("--colours");
-    tilesoption = all || call.has("--tiles");
-    mapoption = all || call.has("--map");
-    coloursoption = all || call.has("--colours");
+    chooseitems(call);
     const auto write = [&] {
         return replacedocument(
             out.c_str(), exportcomment, {tilesexport, filemessages::errorexportingtiles},

@@ -1,29 +1,18 @@
-// import PICTURE FILE [--at TILE] [--colours]: a picture cut into tiles and
-// stored in the data file.
+// import PICTURE FILE [--at TILE] [--colours] [--dither]: a picture cut into
+// tiles and stored in the data file; with --map a whole level picture, and
+// a TMX map, which also set the map.
 #include <string>
 
 #include "base/geometry.h"
 #include "document/datastore.h"
-#include "document/document.h"
-#include "formats/colours.h"
-#include "formats/picturereaders.h"
 #include "formats/pictures.h"
 #include "tool/documentio.h"
+#include "tool/importpicture.h"
+#include "tool/importsteps.h"
+#include "tool/levelimport.h"
 #include "tool/verbs.h"
 
 namespace {
-
-constexpr int fixedcolours = 16; // entries 0 to 15 never come from a picture
-
-// A tile number from 0 to 255, or -1.
-int tilenumber(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return -1;
-    }
-    const int value = std::stoi(text);
-    return value <= 255 ? value : -1;
-}
 
 // Null when the picture's whole tiles fit from tile first on; otherwise the
 // reason, kept in refusal.
@@ -46,58 +35,58 @@ const char* checkfit(int width, int height, int first, std::string& refusal) {
     return nullptr;
 }
 
-void takecolours(const indexedimage& picture) {
-    for (int i = fixedcolours; i < static_cast<int>(picture.palette.size()); ++i) {
-        for (int c = 0; c < 3; ++c) {
-            colourmap[i][c] = sixbit(picture.palette[i][c]);
-        }
-    }
+int endswith(const std::string& name, const std::string& suffix) {
+    return name.size() > suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-} // namespace
-
-int importverb(const invocation& call) {
+int importtiles(const invocation& call, int first) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
-    int first = 0;
-    if (call.has("--at")) {
-        first = tilenumber(call.options.at("--at"));
-        if (first < 0) {
-            return usageerror(call.verb, "--at takes a tile number from 0 to 255");
-        }
-    }
     datafilehead head;
     if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
-        return TOOL_FAILED;
-    }
-
-    indexedimage picture;
-    std::string warning;
-    std::string error;
-    if (!readablefile(name)) {
         return TOOL_FAILED;
     }
     std::string refusal;
     const auto fits = [&](int width, int height) {
         return checkfit(width, height, first, refusal);
     };
-    if (!readpicture(name.c_str(), fits, picture, warning, error)) {
+    if (!readablefile(name)) {
+        return TOOL_FAILED;
+    }
+    const colourchoice colours = colourchoiceof(call);
+    indexedimage image;
+    std::string warning;
+    std::string error;
+    const int read = readimportpicture(name, colours, fits, image, warning, error);
+    if (!warning.empty()) {
+        warn(name, warning);
+    }
+    if (!read) {
         return failed(name, error);
     }
-    if (!warning.empty()) {
-        std::fprintf(stderr, "mosarix-tool: %s: %s%s\n", name.c_str(), warning.c_str(),
-                     call.has("--colours") ? "; its colours were not taken" : "");
-    }
-    cuttiles(picture, first);
-    if (call.has("--colours")) {
-        takecolours(picture);
-    }
+    cuttiles(image, first);
+    return storedocument(file, head, 0, colours.take) ? TOOL_DONE : TOOL_FAILED;
+}
 
-    // The file keeps the sections it had, and gains the tiles and the colours
-    // taken.
-    tilesoption = 1;
-    mapoption = head.map;
-    coloursoption = head.colours || call.has("--colours");
-    const auto write = [&] { return writedatafile(file.c_str()); };
-    return writedocumentback(file, write) ? TOOL_DONE : TOOL_FAILED;
+} // namespace
+
+int importverb(const invocation& call) {
+    int status = TOOL_DONE;
+    const int first = tileoption(call, "--at", 0, status);
+    const int empty = tileoption(call, "--empty", 0, status);
+    if (first < 0 || empty < 0) {
+        return status;
+    }
+    const std::string& name = call.operands[0];
+    if (endswith(name, ".tmx") || endswith(name, ".TMX")) {
+        if (call.has("--map")) {
+            return usageerror(call.verb, "--map is for pictures; a TMX map always sets the map");
+        }
+        return importtmx(call, first, empty);
+    }
+    if (call.has("--empty")) {
+        return usageerror(call.verb, "--empty is for TMX maps");
+    }
+    return call.has("--map") ? importlevel(call, first) : importtiles(call, first);
 }

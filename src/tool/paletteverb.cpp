@@ -1,10 +1,14 @@
 // palette FILE OUT.gpl | OUT.pal: the colour map for other programs.
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "document/document.h"
 #include "formats/colours.h"
 #include "formats/palettes.h"
 #include "tool/documentio.h"
+#include "tool/importsteps.h"
 #include "tool/verbs.h"
 
 namespace {
@@ -32,9 +36,48 @@ std::string palettename(const std::string& file) {
     return name;
 }
 
+constexpr int fixedcolours = 16; // entries 0 to 15 never come from a palette
+
+// palette FILE IN.gpl|IN.pal --import: entries 16 to 255 from the palette.
+int importpalette(const invocation& call) {
+    const std::string& file = call.operands[0];
+    const std::string& in = call.operands[1];
+    datafilehead head;
+    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
+        return TOOL_FAILED;
+    }
+    if (!readablefile(in)) {
+        return TOOL_FAILED;
+    }
+    std::FILE* stream = std::fopen(in.c_str(), "rb");
+    if (stream == nullptr) {
+        return failed(in, std::strerror(errno));
+    }
+    std::vector<rgbcolour> palette;
+    std::string error;
+    const int read = readpalette(stream, palette, error);
+    std::fclose(stream);
+    if (!read) {
+        return failed(in, error);
+    }
+    if (palette.size() > 256) {
+        warn(in,
+             "holds " + std::to_string(palette.size()) + " entries; only the first 256 were taken");
+    }
+    for (std::size_t i = fixedcolours; i < palette.size() && i < 256; ++i) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            colourmap[i][c] = sixbit(palette[i][c]);
+        }
+    }
+    return storedocument(file, head, 0, 1) ? TOOL_DONE : TOOL_FAILED;
+}
+
 } // namespace
 
 int paletteverb(const invocation& call) {
+    if (call.has("--import")) {
+        return importpalette(call);
+    }
     const std::string& out = call.operands[1];
     const std::string ext = extension(out);
     if (ext != ".gpl" && ext != ".pal") {

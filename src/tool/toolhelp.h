@@ -7,16 +7,25 @@ inline constexpr const char* TOOLHELP =
     "Works on a MOSARIX data file from the command line, without a window.\n"
     "\n"
     "Verbs:\n"
+    "  new FILE [--map COLSxROWS] [--force]\n"
+    "                                  a fresh data file, as the editor saves one\n"
     "  info FILE [--json]              what the file holds\n"
     "  export FILE OUT.c [--tiles] [--map] [--colours]\n"
     "                                  the C source that the editor's Export writes\n"
+    "  export FILE OUT.c --linkable [--prefix NAME] [--header OUT.h]\n"
+    "                                  C source that a game compiles and links\n"
     "  render FILE OUT.png             the whole map drawn with its tiles\n"
     "  sheet FILE OUT.png [--columns N] [--used]\n"
     "                                  the tiles in a grid\n"
     "  palette FILE OUT.gpl|OUT.pal    the colour map as a GIMP or JASC palette\n"
+    "  palette FILE IN.gpl|IN.pal --import\n"
+    "                                  entries 16 to 255 from a GIMP or JASC palette\n"
     "  tmx FILE OUT.tmx                the map as a TMX map, its tiles in OUT-tiles.png\n"
-    "  import PICTURE FILE [--at TILE] [--colours]\n"
-    "                                  a picture cut into tiles and stored in FILE\n"
+    "  import PICTURE FILE [--at TILE] [--colours] [--dither] [--map]\n"
+    "                                  a picture cut into tiles and stored in FILE;\n"
+    "                                  with --map a level picture that sets the map\n"
+    "  import LEVEL.tmx FILE [--at TILE] [--empty TILE] [--colours] [--dither]\n"
+    "                                  a TMX map with its tileset\n"
     "\n"
     "Every verb also takes:\n"
     "  /8, -8     read a file without a tiles section as 8 x 8 tiles (else 16 x 16)\n"
@@ -27,6 +36,17 @@ inline constexpr const char* TOOLHELP =
     "\n"
     "Outputs are written whole or not at all: a failure leaves the old file.\n"
     "Exit status: 0 done, 1 the operation failed, 2 the command line was wrong.\n";
+
+inline constexpr const char* NEWHELP =
+    "Usage: mosarix-tool new FILE [--map COLSxROWS] [--force] [/8]\n"
+    "\n"
+    "Writes the data file FILE as the editor saves a fresh document: one blank\n"
+    "tile of 16 x 16 pixels (8 x 8 with /8), a map of blank cells, and the\n"
+    "start-up colours. An existing FILE is left alone unless --force is given.\n"
+    "\n"
+    "  --map COLSxROWS   the map's size in cells (default the map view's, 20x11,\n"
+    "                    or 40x22 with /8); 1 to 9999 a side, at most 47929 cells\n"
+    "  --force           replace FILE if it exists\n";
 
 inline constexpr const char* INFOHELP =
     "Usage: mosarix-tool info FILE [--json] [/8]\n"
@@ -45,7 +65,18 @@ inline constexpr const char* EXPORTHELP =
     "editor's File menu Export writes it: the arrays MSRX_tiles, MSRX_map and\n"
     "MSRX_colours with their #define lines.\n"
     "\n"
-    "  --tiles, --map, --colours   only the items named (all three when none is)\n";
+    "  --tiles, --map, --colours   only the items named (all three when none is)\n"
+    "\n"
+    "With --linkable it writes instead a C file that compiles on its own (C89 or\n"
+    "C++) and links with others: the same tables as const arrays NAME_tiles,\n"
+    "NAME_map and NAME_colours, their sizes as the macros NAME_NUMTILES,\n"
+    "NAME_TILEWIDTH, NAME_TILEHEIGHT, NAME_NUMROWS, NAME_NUMCOLS and\n"
+    "NAME_NUMCOLOURS (NAME in capitals), and their extern declarations.\n"
+    "\n"
+    "  --prefix NAME    the names' prefix, a C identifier (default FILE's name\n"
+    "                   without folder and extension)\n"
+    "  --header OUT.h   also write the declarations to OUT.h, which OUT.c then\n"
+    "                   includes by its name\n";
 
 inline constexpr const char* RENDERHELP =
     "Usage: mosarix-tool render FILE OUT.png [/8]\n"
@@ -67,10 +98,15 @@ inline constexpr const char* SHEETHELP =
 
 inline constexpr const char* PALETTEHELP =
     "Usage: mosarix-tool palette FILE OUT.gpl|OUT.pal [/8]\n"
+    "       mosarix-tool palette FILE IN.gpl|IN.pal --import [/8]\n"
     "\n"
     "Writes the colour map of the data file FILE, 256 entries in 8 bits a\n"
     "component, as a GIMP palette when OUT ends in .gpl, or as a JASC palette\n"
-    "when it ends in .pal.\n";
+    "when it ends in .pal.\n"
+    "\n"
+    "  --import   read the GIMP or JASC palette IN instead and take its entries\n"
+    "             16 to 255 into FILE, each component shifted right by 2; entries\n"
+    "             0 to 15, and those the palette does not have, stay as they are\n";
 
 inline constexpr const char* TMXHELP =
     "Usage: mosarix-tool tmx FILE OUT.tmx [/8]\n"
@@ -80,15 +116,38 @@ inline constexpr const char* TMXHELP =
     "sheet of all 256 tiles in 16 columns, written beside it as OUT-tiles.png.\n";
 
 inline constexpr const char* IMPORTHELP =
-    "Usage: mosarix-tool import PICTURE FILE [--at TILE] [--colours] [/8]\n"
+    "Usage: mosarix-tool import PICTURE FILE [--at TILE] [--colours] [--dither] [/8]\n"
+    "       mosarix-tool import PICTURE FILE --map [--at TILE] [--colours] [--dither] [/8]\n"
+    "       mosarix-tool import LEVEL.tmx FILE [--at TILE] [--empty TILE] [--colours]\n"
+    "                                          [--dither] [/8]\n"
     "\n"
     "Cuts PICTURE into whole tiles, left to right and top to bottom (what is\n"
     "left over at the right and bottom is not taken), and stores them in the\n"
-    "data file FILE from tile TILE on. PICTURE is an indexed PNG, or a PCX\n"
-    "picture of 8 bits a pixel in one plane, at most 320 x 200. FILE must exist;\n"
-    "it keeps its tile size, its map and its colours, and is replaced only when\n"
-    "the whole import succeeded.\n"
+    "data file FILE from tile TILE on. PICTURE is a PNG of any colour type, or a\n"
+    "PCX picture of 8 bits a pixel in one plane, at most 320 x 200. An indexed\n"
+    "picture keeps its indices; the pixels of any other PNG become the nearest\n"
+    "colours of FILE's colour map (a pixel less than half opaque becomes\n"
+    "colour 0). FILE must exist; it keeps its tile size, its map and its\n"
+    "colours, and is replaced only when the whole import succeeded.\n"
     "\n"
-    "  --at TILE    the first tile to store, 0 to 255 (default 0)\n"
-    "  --colours    also take entries 16 to 255 of the picture's palette, each\n"
-    "               component shifted right by 2; entries 0 to 15 never change\n";
+    "With --map, PICTURE is a whole level, any size made of whole tiles: its\n"
+    "distinct tiles are stored once, a tile FILE already holds being used\n"
+    "where it matches exactly and the others stored from tile TILE on, and\n"
+    "FILE's map becomes the picture's tiles.\n"
+    "\n"
+    "A name ending in .tmx is a TMX map: one orthogonal tile layer (the first;\n"
+    "others are named and left out) in CSV or base64, plain or compressed with\n"
+    "zlib, gzip or zstd, over one tileset, embedded or in a TSX file, whose\n"
+    "picture is a PNG of FILE's tile size. The tileset's tiles are stored from\n"
+    "tile TILE on and the map is set from the layer; flipped or rotated tiles\n"
+    "and infinite maps are refused.\n"
+    "\n"
+    "  --at TILE      the first tile to store, 0 to 255 (default 0)\n"
+    "  --colours      also take the picture's colours into entries 16 to 255:\n"
+    "                 an indexed picture's palette entries, each component\n"
+    "                 shifted right by 2, or for any other picture a palette of\n"
+    "                 at most 240 colours made from it by median cut; entries\n"
+    "                 0 to 15 never change\n"
+    "  --dither       spread each pixel's colour error over its neighbours\n"
+    "                 (Floyd-Steinberg) when true colours become indices\n"
+    "  --empty TILE   the tile of a TMX map's empty cells (default 0)\n";

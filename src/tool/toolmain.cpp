@@ -21,18 +21,29 @@ struct verbspec {
 
 const std::vector<verbspec>& verbs() {
     static const std::vector<verbspec> table = {
+        {"new", "FILE", 1, {{"--map", 1}, {"--force", 0}}, NEWHELP, newverb},
         {"info", "FILE", 1, {{"--json", 0}}, INFOHELP, infoverb},
         {"export",
          "FILE OUT.c",
          2,
-         {{"--tiles", 0}, {"--map", 0}, {"--colours", 0}},
+         {{"--tiles", 0},
+          {"--map", 0},
+          {"--colours", 0},
+          {"--linkable", 0},
+          {"--prefix", 1},
+          {"--header", 1}},
          EXPORTHELP,
          exportverb},
         {"render", "FILE OUT.png", 2, {}, RENDERHELP, renderverb},
         {"sheet", "FILE OUT.png", 2, {{"--columns", 1}, {"--used", 0}}, SHEETHELP, sheetverb},
-        {"palette", "FILE OUT.gpl|OUT.pal", 2, {}, PALETTEHELP, paletteverb},
+        {"palette", "FILE OUT.gpl|OUT.pal", 2, {{"--import", 0}}, PALETTEHELP, paletteverb},
         {"tmx", "FILE OUT.tmx", 2, {}, TMXHELP, tmxverb},
-        {"import", "PICTURE FILE", 2, {{"--at", 1}, {"--colours", 0}}, IMPORTHELP, importverb},
+        {"import",
+         "PICTURE FILE",
+         2,
+         {{"--at", 1}, {"--colours", 0}, {"--dither", 0}, {"--map", 0}, {"--empty", 1}},
+         IMPORTHELP,
+         importverb},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include "tool/invocation.h"
 
+int newverb(const invocation& call);
 int infoverb(const invocation& call);
 int exportverb(const invocation& call);
 int renderverb(const invocation& call);

@@ -42,7 +42,7 @@ TEST(PictureReaders, AFileOfNoKnownFormatIsRefusedNamingTheFormats) {
     for (const auto& c : cases) {
         const std::filesystem::path file = folder / c.name;
         writebytes(file, c.content);
-        indexedimage image;
+        anypicture image;
         std::string warning;
         std::string error;
         const auto any = [](int, int) -> const char* { return nullptr; };

@@ -180,15 +180,6 @@ TEST(ToolImport, BadInputFailsClearlyAndLeavesTheDataFileAsItWas) {
         const char* reason;
     };
     const badcase cases[] = {
-        {"an RGB PNG",
-         [](const std::filesystem::path& folder) -> std::vector<std::string> {
-             writefile(folder / "tiles.dat", sample(16, 3, 20, 11));
-             const std::filesystem::path ppm = pattern("ppm", folder / "p.ppm", 32, 32);
-             testsupport::runprocess(
-                 {convert, ppm.string(), "PNG24:" + (folder / "p.png").string()});
-             return {"p.png", "tiles.dat"};
-         },
-         "p.png: not an indexed PNG"},
         {"a cut-short PNG",
          [](const std::filesystem::path& folder) -> std::vector<std::string> {
              writefile(folder / "tiles.dat", sample(16, 3, 20, 11));
