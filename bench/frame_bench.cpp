@@ -28,7 +28,7 @@ std::size_t outputpixels(int scale) {
 void BM_ConvertFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     fillpage();
-    const host::Lookup colours = host::daclookup();
+    const host::pixellookup colours = host::daclookup();
     std::vector<std::uint32_t> out(outputpixels(scale));
     for (auto _ : state) {
         host::convertframe(out.data(), host::SCREEN_WIDTH * scale, scale, colours);

@@ -12,7 +12,7 @@
 namespace {
 
 // A display and nothing else.
-class DisplayOnly final : public host::Host {
+class DisplayOnly final : public host::basehost {
   public:
     bool displayavailable(std::string&) override { return true; }
     bool mousepresent() override { return false; }

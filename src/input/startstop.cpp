@@ -16,7 +16,7 @@ constexpr std::uint16_t ALL_POINTER_EVENTS =
     mousedriver::EVENT_RIGHT_PRESSED | mousedriver::EVENT_RIGHT_RELEASED;
 
 bool exitregistered = false;
-keyboard::Intercept previousintercept = nullptr;
+keyboard::interceptfn previousintercept = nullptr;
 
 bool running(int mode) {
     return mode == INPUT_MOUSE || mode == INPUT_KEYBOARD;

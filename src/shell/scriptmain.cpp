@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
         std::fputs("Usage: mosarix-script SCRIPT [/8] [/k] [<filename>]\n", stderr);
         return SCRIPTFAULTY;
     }
-    headless::Script script;
+    headless::steplist script;
     std::string error;
     if (!headless::loadscript(argv[1], script, error)) {
         std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     }
 
     // Static, so that it outlives the exit handlers that start-up registers.
-    static headless::HeadlessHost headlesshost(std::move(script));
+    static headless::headlesshost headlesshost(std::move(script));
     host::install(&headlesshost);
 
     std::vector<char*> args{argv[0]};
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     args.push_back(nullptr);
     try {
         return mosarixmain(argc - 1, args.data(), EntryOptions{false});
-    } catch (const host::ScriptEnded& ended) {
+    } catch (const host::scriptended& ended) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", ended.what());
         return host::SCRIPT_ENDED_STATUS;

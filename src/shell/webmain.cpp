@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     // usual system.
     ::umask(022);
     // Static, so that it outlives the exit handlers that start-up registers.
-    static webhost::WebHost page;
+    static webhost::pagehost page;
     host::install(&page);
     const int status = mosarixmain(argc, argv, EntryOptions{false});
     // Once the program has waited for the browser, returning from main no

@@ -46,7 +46,7 @@ int intended(int x, int y) {
 }
 
 // Shown pixels whose colour is neither the rectangles' nor the line's.
-int wrongpixels(const std::vector<std::uint32_t>& frame, const host::Lookup& colours) {
+int wrongpixels(const std::vector<std::uint32_t>& frame, const host::pixellookup& colours) {
     int wrong = 0;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         for (int x = 0; x < SCREEN_WIDTH; ++x) {
@@ -59,7 +59,7 @@ int wrongpixels(const std::vector<std::uint32_t>& frame, const host::Lookup& col
 }
 
 // The line from (0, 199) to (319, 0) walks x-major: one pixel per column.
-int linepixels(const std::vector<std::uint32_t>& frame, const host::Lookup& colours) {
+int linepixels(const std::vector<std::uint32_t>& frame, const host::pixellookup& colours) {
     int count = 0;
     for (std::uint32_t p : frame)
         count += p == colours[14];
@@ -71,7 +71,7 @@ int linepixels(const std::vector<std::uint32_t>& frame, const host::Lookup& colo
 TEST(Unchaining, AMissingUnchainingWriteGivesAWrongPicture) {
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
     drawwithout("");
-    host::Lookup colours = host::daclookup();
+    host::pixellookup colours = host::daclookup();
     host::convertframe(frame.data(), SCREEN_WIDTH, 1, colours);
     ASSERT_EQ(wrongpixels(frame, colours), 0) << "all five writes: the intended picture";
     ASSERT_EQ(linepixels(frame, colours), SCREEN_WIDTH);

@@ -20,7 +20,7 @@ void filltable(Table& table, int seed) {
 
 void expectdacholds(const Table& table) {
     for (int i = 0; i < 256; ++i) {
-        const adapter::DacEntry entry = adapter::dac(i);
+        const adapter::dacentry entry = adapter::dac(i);
         ASSERT_EQ(entry.red, table[i][0]) << "entry " << i;
         ASSERT_EQ(entry.green, table[i][1]) << "entry " << i;
         ASSERT_EQ(entry.blue, table[i][2]) << "entry " << i;
@@ -54,12 +54,12 @@ TEST(ColourTransfer, SetPaletteSendsTheWholeMap) {
 TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits) {
     bios::setmode(0x13);
     readpalette();
-    const adapter::DacEntry neighbour = adapter::dac(41);
+    const adapter::dacentry neighbour = adapter::dac(41);
     colourmap[42][0] = 64 + 5;
     colourmap[42][1] = 200;
     colourmap[42][2] = 63;
     sethue(42);
-    const adapter::DacEntry entry = adapter::dac(42);
+    const adapter::dacentry entry = adapter::dac(42);
     EXPECT_EQ(entry.red, 5);
     EXPECT_EQ(entry.green, 200 & 63);
     EXPECT_EQ(entry.blue, 63);

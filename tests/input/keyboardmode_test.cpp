@@ -92,7 +92,7 @@ TEST(KeyboardMode, AnArrowStepChangesOnlyThePointersRows) {
     showpointer();
     adapter::takedamage();
     pollinput();
-    const adapter::Damage d = adapter::takedamage();
+    const adapter::damagerecord d = adapter::takedamage();
     EXPECT_FALSE(d.wholeframe) << "the unchaining writes repeat the values already set";
     EXPECT_EQ(d.firstrow, 100);
     EXPECT_EQ(d.lastrow, 111);

@@ -93,7 +93,7 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
         const int expected = k < 48 ? before[static_cast<std::size_t>(k)] : pcxpalette[k];
         ASSERT_EQ(colourmap[k / 3][k % 3], expected) << "colour map byte " << k;
         ASSERT_EQ(huebackup[k / 3][k % 3], before[static_cast<std::size_t>(k)]);
-        const adapter::DacEntry dac = adapter::dac(k / 3);
+        const adapter::dacentry dac = adapter::dac(k / 3);
         ASSERT_EQ((k % 3 == 0 ? dac.red : k % 3 == 1 ? dac.green : dac.blue), expected);
     }
 

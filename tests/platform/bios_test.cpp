@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Rgb {
+struct rgbentry {
     int entry, red, green, blue;
 };
 
@@ -28,15 +28,15 @@ TEST(Bios, DisplayCombinationAnswersOnlyWhenTheHostHasADisplay) {
 
 TEST(Bios, ModeThirteenLoadsTheStandardPalette) {
     bios::setmode(0x13);
-    const std::array<Rgb, 24> expected{{
+    const std::array<rgbentry, 24> expected{{
         {0, 0, 0, 0},     {1, 0, 0, 42},    {2, 0, 42, 0},     {3, 0, 42, 42},   {4, 42, 0, 0},
         {5, 42, 0, 42},   {6, 42, 21, 0},   {7, 42, 42, 42},   {8, 21, 21, 21},  {9, 21, 21, 63},
         {10, 21, 63, 21}, {11, 21, 63, 63}, {12, 63, 21, 21},  {13, 63, 21, 63}, {14, 63, 63, 21},
         {15, 63, 63, 63}, {16, 0, 0, 0},    {31, 63, 63, 63},  {32, 0, 0, 63},   {40, 63, 0, 0},
         {56, 31, 31, 63}, {104, 0, 0, 28},  {247, 11, 12, 16}, {248, 0, 0, 0},
     }};
-    for (const Rgb& c : expected) {
-        const adapter::DacEntry e = adapter::dac(c.entry);
+    for (const rgbentry& c : expected) {
+        const adapter::dacentry e = adapter::dac(c.entry);
         EXPECT_EQ(e.red, c.red) << "entry " << c.entry;
         EXPECT_EQ(e.green, c.green) << "entry " << c.entry;
         EXPECT_EQ(e.blue, c.blue) << "entry " << c.entry;
@@ -51,9 +51,9 @@ TEST(Bios, TheGreyRampRisesAndTheWheelsGoBlueRedGreen) {
         EXPECT_EQ(adapter::dac(g).red, adapter::dac(g).blue);
     }
     // Each wheel of 24: blue at 0, magenta at 4, red at 8, yellow at 12, green at 16, cyan at 20.
-    const adapter::DacEntry magenta = adapter::dac(32 + 4);
-    const adapter::DacEntry yellow = adapter::dac(32 + 12);
-    const adapter::DacEntry cyan = adapter::dac(32 + 20);
+    const adapter::dacentry magenta = adapter::dac(32 + 4);
+    const adapter::dacentry yellow = adapter::dac(32 + 12);
+    const adapter::dacentry cyan = adapter::dac(32 + 20);
     EXPECT_EQ((std::array<int, 3>{magenta.red, magenta.green, magenta.blue}),
               (std::array<int, 3>{63, 0, 63}));
     EXPECT_EQ((std::array<int, 3>{yellow.red, yellow.green, yellow.blue}),
@@ -98,7 +98,7 @@ TEST(Bios, DacBlockRoundTripKeepsTheLowSixBits) {
     for (std::size_t i = 0; i < table.size(); ++i)
         ASSERT_EQ(back[i], table[i] & 0x3F) << i;
     bios::setdacregister(200, 0xFF, 0x40, 0x3F);
-    const adapter::DacEntry e = adapter::dac(200);
+    const adapter::dacentry e = adapter::dac(200);
     EXPECT_EQ(e.red, 0x3F);
     EXPECT_EQ(e.green, 0x00);
     EXPECT_EQ(e.blue, 0x3F);

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Fetch = std::pair<int, int>; // row, fetch
+using fetchat = std::pair<int, int>; // row, fetch
 
 void unchain() {
     bios::setmode(0x13);
@@ -22,7 +22,7 @@ void unchain() {
 }
 
 // Writes a value that is not there yet into each fetch of page 0.
-adapter::Damage write(const std::set<Fetch>& fetches) {
+adapter::damagerecord write(const std::set<fetchat>& fetches) {
     adapter::takedamage();
     for (const auto& [row, fetch] : fetches) {
         const auto offset = static_cast<std::uint16_t>(row * 80 + fetch);
@@ -33,23 +33,23 @@ adapter::Damage write(const std::set<Fetch>& fetches) {
 }
 
 // A block of fetches: rows top..bottom, fetches left..right.
-std::set<Fetch> block(int top, int bottom, int left, int right) {
-    std::set<Fetch> s;
+std::set<fetchat> block(int top, int bottom, int left, int right) {
+    std::set<fetchat> s;
     for (int r = top; r <= bottom; ++r)
         for (int f = left; f <= right; ++f)
             s.insert({r, f});
     return s;
 }
 
-std::set<Fetch> join(std::set<Fetch> a, const std::set<Fetch>& b) {
+std::set<fetchat> join(std::set<fetchat> a, const std::set<fetchat>& b) {
     a.insert(b.begin(), b.end());
     return a;
 }
 
 // The fetches the areas cover, each once.
-std::multiset<Fetch> covered(const std::vector<host::Area>& areas) {
-    std::multiset<Fetch> s;
-    for (const host::Area& a : areas) {
+std::multiset<fetchat> covered(const std::vector<host::screenarea>& areas) {
+    std::multiset<fetchat> s;
+    for (const host::screenarea& a : areas) {
         EXPECT_EQ(a.x % 4, 0);
         EXPECT_EQ(a.width % 4, 0);
         for (int y = a.y; y < a.y + a.height; ++y)
@@ -61,9 +61,9 @@ std::multiset<Fetch> covered(const std::vector<host::Area>& areas) {
 
 } // namespace
 
-TEST(Changes, TheDamageRecordKeepsEachChangedFetch) {
+TEST(changes, TheDamageRecordKeepsEachChangedFetch) {
     unchain();
-    const adapter::Damage d = write({{7, 3}, {9, 79}});
+    const adapter::damagerecord d = write({{7, 3}, {9, 79}});
     EXPECT_EQ(d.firstrow, 7);
     EXPECT_EQ(d.lastrow, 9);
     for (int row = 0; row < 200; ++row)
@@ -73,9 +73,9 @@ TEST(Changes, TheDamageRecordKeepsEachChangedFetch) {
     EXPECT_FALSE(adapter::takedamage().changed(7, 3)) << "taken once";
 }
 
-TEST(Changes, TheAreasCoverExactlyTheChangedFetches) {
+TEST(changes, TheAreasCoverExactlyTheChangedFetches) {
     unchain();
-    const std::vector<std::set<Fetch>> cases{
+    const std::vector<std::set<fetchat>> cases{
         block(100, 107, 25, 26),                                // the pointer at rest
         join(block(100, 107, 25, 26), block(103, 110, 25, 27)), // moved down and right
         join(block(10, 17, 2, 3), block(150, 157, 70, 71)),     // far apart
@@ -83,57 +83,57 @@ TEST(Changes, TheAreasCoverExactlyTheChangedFetches) {
         join(block(40, 60, 10, 12), block(40, 60, 30, 31)),     // side by side
         join(block(20, 23, 62, 65), block(24, 24, 64, 64)),     // across a word of the record
     };
-    for (const std::set<Fetch>& changed : cases) {
-        host::Changes changes;
+    for (const std::set<fetchat>& changed : cases) {
+        host::changes changes;
         changes.clear();
         changes.add(write(changed));
         ASSERT_TRUE(changes.pending());
-        const std::vector<host::Area> areas = changes.areas();
-        const std::multiset<Fetch> got = covered(areas);
-        EXPECT_EQ(got, std::multiset<Fetch>(changed.begin(), changed.end()));
+        const std::vector<host::screenarea> areas = changes.areas();
+        const std::multiset<fetchat> got = covered(areas);
+        EXPECT_EQ(got, std::multiset<fetchat>(changed.begin(), changed.end()));
         EXPECT_LE(areas.size(), 4u);
     }
 }
 
-TEST(Changes, GatheredDamageAddsUpUntilCleared) {
+TEST(changes, GatheredDamageAddsUpUntilCleared) {
     unchain();
-    host::Changes changes;
+    host::changes changes;
     EXPECT_TRUE(changes.wholeframe()) << "nothing shown yet";
     changes.clear();
     EXPECT_FALSE(changes.pending());
     changes.add(write(block(5, 5, 1, 1)));
     changes.add(write(block(6, 6, 1, 1)));
-    EXPECT_EQ(changes.areas(), (std::vector<host::Area>{{4, 5, 4, 2}}));
+    EXPECT_EQ(changes.areas(), (std::vector<host::screenarea>{{4, 5, 4, 2}}));
     changes.clear();
     EXPECT_FALSE(changes.pending());
     EXPECT_TRUE(changes.areas().empty());
     changes.addwhole();
-    EXPECT_EQ(changes.areas(), (std::vector<host::Area>{{0, 0, 320, 200}}));
+    EXPECT_EQ(changes.areas(), (std::vector<host::screenarea>{{0, 0, 320, 200}}));
 }
 
-TEST(Changes, ManyScatteredChangesBecomeOneRectangle) {
+TEST(changes, ManyScatteredChangesBecomeOneRectangle) {
     unchain();
-    std::set<Fetch> dots;
+    std::set<fetchat> dots;
     for (int k = 0; k < 20; ++k)
         dots.insert({10 + 3 * k, 5 + 2 * k});
-    host::Changes changes;
+    host::changes changes;
     changes.clear();
     changes.add(write(dots));
-    EXPECT_EQ(changes.areas(), (std::vector<host::Area>{{20, 10, 4 * 39, 58}}));
+    EXPECT_EQ(changes.areas(), (std::vector<host::screenarea>{{20, 10, 4 * 39, 58}}));
 }
 
-TEST(Changes, AnAreaIsConvertedAloneAndAsTheWholeFrameWouldBe) {
+TEST(changes, AnAreaIsConvertedAloneAndAsTheWholeFrameWouldBe) {
     unchain();
     for (int k = 0; k < 4; ++k)
         for (std::uint32_t a = 0; a < 16000; ++a)
             adapter::plane(k)[a] = static_cast<std::uint8_t>(a * 5 + k * 3);
-    const host::Lookup colours = host::daclookup();
+    const host::pixellookup colours = host::daclookup();
     constexpr int scale = 3;
     constexpr int pitch = 320 * scale;
     std::vector<std::uint32_t> whole(static_cast<std::size_t>(pitch) * 200 * scale);
     host::convertframe(whole.data(), pitch, scale, colours);
     std::vector<std::uint32_t> part(whole.size(), 0xDEADBEEF);
-    const host::Area area{41, 30, 10, 7}; // fetches 10 to 12
+    const host::screenarea area{41, 30, 10, 7}; // fetches 10 to 12
     host::convertarea(part.data(), pitch, scale, colours, area);
     for (int y = 0; y < 200 * scale; ++y) {
         for (int x = 0; x < pitch; ++x) {

@@ -142,7 +142,7 @@ TEST(Frame, ChainedWritesShowAsModeThirteenLaysThemOutAndCountAsChanges) {
     adapter::outportw(adapter::SEQUENCER_INDEX, 0x0F << 8 | adapter::SEQ_MAP_MASK);
     adapter::writememory(0xA000, 120 * 320 + 201, 4); // one byte per pixel, row after row
     EXPECT_GT(adapter::changecount(), before);
-    const adapter::Damage d = adapter::takedamage();
+    const adapter::damagerecord d = adapter::takedamage();
     EXPECT_FALSE(d.wholeframe);
     EXPECT_EQ(d.firstrow, 120);
     EXPECT_EQ(d.lastrow, 120);
@@ -157,13 +157,13 @@ TEST(Frame, ChainedWritesShowAsModeThirteenLaysThemOutAndCountAsChanges) {
 // the addressing that Underline Location and Mode Control choose; a write
 // there shows at that row and fetch and is reported as that row's damage.
 TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
-    struct Case {
+    struct addressingcase {
         const char* name;
         std::uint8_t underline;
         std::uint8_t modecontrol;
         int shift;
     };
-    const Case cases[] = {
+    const addressingcase cases[] = {
         {"byte", 0x00, 0xE3, 0},
         {"word", 0x00, 0xA3, 1},
         {"doubleword", 0x40, 0xA3, 2},
@@ -173,7 +173,7 @@ TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
     constexpr int row = 57;
     constexpr int fetch = 31;
     constexpr int k = 2; // the plane: the third pixel of the fetch
-    for (const Case& c : cases) {
+    for (const addressingcase& c : cases) {
         SCOPED_TRACE(c.name);
         bios::setmode(0x13);
         writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE, 0x06);
@@ -186,7 +186,7 @@ TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
         const auto address = static_cast<std::uint16_t>((start + row * 80 + fetch) << c.shift);
         writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MAP_MASK, 1 << k);
         adapter::writememory(0xA000, address, 4);
-        const adapter::Damage d = adapter::takedamage();
+        const adapter::damagerecord d = adapter::takedamage();
         EXPECT_FALSE(d.wholeframe);
         EXPECT_EQ(d.firstrow, row);
         EXPECT_EQ(d.lastrow, row);
@@ -206,13 +206,13 @@ TEST(Frame, TheCrtControllersAddressingDecidesWhatIsShown) {
 // each addressing, with rows that wrap at the end of the planes, at several
 // sizes and with areas that start and end inside a fetch.
 TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
-    struct Addressing {
+    struct addressingmode {
         const char* name;
         std::uint8_t underline;
         std::uint8_t modecontrol;
         std::uint16_t start;
     };
-    const Addressing addressings[] = {
+    const addressingmode addressings[] = {
         {"byte", 0x00, 0xE3, 0x0000},
         {"byte, wrapping in row 0", 0x00, 0xE3, 0xFFE3},
         {"byte, wrapping in row 51", 0x00, 0xE3, 0xF000},
@@ -221,15 +221,15 @@ TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
         {"doubleword", 0x40, 0xA3, 0x0000},
         {"doubleword, wrapping", 0x40, 0xA3, 0x3FEB},
     };
-    const host::Area areas[] = {
+    const host::screenarea areas[] = {
         {0, 0, 320, 200}, {5, 3, 7, 4}, {317, 197, 3, 3}, {1, 10, 318, 2}, {33, 0, 250, 1},
     };
-    host::Lookup colours;
+    host::pixellookup colours;
     std::uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
     for (std::uint32_t& c : colours)
         c = next(); // all four bytes differ from entry to entry
-    for (const Addressing& m : addressings) {
+    for (const addressingmode& m : addressings) {
         bios::setmode(0x13);
         writeregister(adapter::SEQUENCER_INDEX, adapter::SEQ_MEMORY_MODE, 0x06);
         writeregister(adapter::CRTC_INDEX, adapter::CRTC_UNDERLINE_LOCATION, m.underline);
@@ -243,7 +243,7 @@ TEST(Frame, AreasShowWhatTheScanReadsInEveryAddressing) {
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 320; ++x)
                 shown[y * 320 + x] = testsupport::shownpixel(x, y);
-        for (const host::Area& area : areas) {
+        for (const host::screenarea& area : areas) {
             for (int scale : {1, 2, 3}) {
                 for (int padding : {0, 3}) {
                     SCOPED_TRACE(::testing::Message()

@@ -10,11 +10,11 @@
 
 namespace {
 
-struct Event {
+struct routinecall {
     int events, buttons, x, y;
-    bool operator==(const Event&) const = default;
+    bool operator==(const routinecall&) const = default;
 };
-std::vector<Event> events;
+std::vector<routinecall> events;
 void record(std::uint16_t e, std::uint16_t b, std::int16_t x, std::int16_t y) {
     events.push_back({e, b, x, y});
 }
@@ -29,21 +29,21 @@ std::vector<std::uint8_t> pumpkeys() {
 
 } // namespace
 
-TEST(HeadlessHost, AClickReachesTheDriverOverThreePolls) {
+TEST(headlesshost, AClickReachesTheDriverOverThreePolls) {
     testsupport::HeadlessRun run("click left 100 50\n");
     ASSERT_EQ(mousedriver::reset(), -1);
     mousedriver::seteventroutine(0x1F, record);
     host::current().pump();
-    EXPECT_EQ(events, (std::vector<Event>{{mousedriver::EVENT_MOVED, 0, 200, 50}}));
+    EXPECT_EQ(events, (std::vector<routinecall>{{mousedriver::EVENT_MOVED, 0, 200, 50}}));
     host::current().pump();
-    EXPECT_EQ(events.back(), (Event{mousedriver::EVENT_LEFT_PRESSED, 1, 200, 50}));
+    EXPECT_EQ(events.back(), (routinecall{mousedriver::EVENT_LEFT_PRESSED, 1, 200, 50}));
     host::current().pump();
-    EXPECT_EQ(events.back(), (Event{mousedriver::EVENT_LEFT_RELEASED, 0, 200, 50}));
+    EXPECT_EQ(events.back(), (routinecall{mousedriver::EVENT_LEFT_RELEASED, 0, 200, 50}));
     EXPECT_EQ(events.size(), 3u);
-    EXPECT_THROW(host::current().pump(), host::ScriptEnded);
+    EXPECT_THROW(host::current().pump(), host::scriptended);
 }
 
-TEST(HeadlessHost, KeysAndTypedTextArriveOneKeyPerPoll) {
+TEST(headlesshost, KeysAndTypedTextArriveOneKeyPerPoll) {
     testsupport::HeadlessRun run("key F1\ntype ok\nwait 2\nkey Esc\n");
     EXPECT_EQ(pumpkeys(), (std::vector<std::uint8_t>{0, 0x3B}));
     EXPECT_EQ(pumpkeys(), (std::vector<std::uint8_t>{'o'}));
@@ -56,7 +56,7 @@ TEST(HeadlessHost, KeysAndTypedTextArriveOneKeyPerPoll) {
     EXPECT_TRUE(testsupport::untilscriptends([] { host::current().pump(); }));
 }
 
-TEST(HeadlessHost, HeldKeysGiveTheInterceptMakeThenBreak) {
+TEST(headlesshost, HeldKeysGiveTheInterceptMakeThenBreak) {
     static std::vector<int> codes;
     keyboard::setintercept([](std::uint8_t c) {
         codes.push_back(c);
@@ -68,7 +68,7 @@ TEST(HeadlessHost, HeldKeysGiveTheInterceptMakeThenBreak) {
     EXPECT_EQ(run.host().polls(), 5) << "four steps, then the poll that ends the script";
 }
 
-TEST(HeadlessHost, DelaysAdvanceVirtualTimeOnly) {
+TEST(headlesshost, DelaysAdvanceVirtualTimeOnly) {
     testsupport::HeadlessRun run("wait 1\n");
     host::current().delay(100);
     host::current().delay(100);
@@ -76,7 +76,7 @@ TEST(HeadlessHost, DelaysAdvanceVirtualTimeOnly) {
     EXPECT_FALSE(run.host().finished());
 }
 
-TEST(HeadlessHost, OptionsDecideDisplayAndMouse) {
+TEST(headlesshost, OptionsDecideDisplayAndMouse) {
     {
         testsupport::HeadlessRun run("", {.mouse = false, .display = true});
         EXPECT_EQ(bios::displaycombination(), 0x1A);
@@ -87,7 +87,7 @@ TEST(HeadlessHost, OptionsDecideDisplayAndMouse) {
     EXPECT_EQ(mousedriver::reset(), -1);
 }
 
-TEST(HeadlessHost, TheHostFollowsModeChanges) {
+TEST(headlesshost, TheHostFollowsModeChanges) {
     testsupport::HeadlessRun run("");
     bios::setmode(0x13);
     EXPECT_TRUE(run.host().graphics());

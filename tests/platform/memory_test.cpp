@@ -67,7 +67,7 @@ TEST(Memory, WritesToTheShownRowsAreReportedAsDamage) {
     mapmask(0x01);
     writememory(0xA000, 80 * 7 + 1, 1);
     writememory(0xA400, 80 * 9, 1); // page 1 is not shown
-    const Damage d = takedamage();
+    const damagerecord d = takedamage();
     EXPECT_EQ(d.firstrow, 7);
     EXPECT_EQ(d.lastrow, 7);
 }
@@ -88,7 +88,7 @@ TEST(Memory, RewritingWhatIsThereIsNoChange) {
     outport(CRTC_DATA, 0x00);
     setdac(9, 1, 2, 3);
     setdac(9, 65, 66, 67); // the same low six bits
-    const Damage d = takedamage();
+    const damagerecord d = takedamage();
     EXPECT_EQ(changecount(), before);
     EXPECT_FALSE(d.wholeframe);
     EXPECT_GT(d.firstrow, d.lastrow);

@@ -11,11 +11,11 @@ using namespace mousedriver;
 
 namespace {
 
-struct Call {
+struct routinecall {
     int events, buttons, x, y;
-    bool operator==(const Call&) const = default;
+    bool operator==(const routinecall&) const = default;
 };
-std::vector<Call> calls;
+std::vector<routinecall> calls;
 void record(std::uint16_t events, std::uint16_t buttons, std::int16_t x, std::int16_t y) {
     calls.push_back({events, buttons, x, y});
 }
@@ -41,7 +41,8 @@ TEST(MouseDriver, TheRoutineGetsTheEventsButtonsAndDoubledColumn) {
     hostmotion(400, -5);
     hostbuttons(0);
     hostmotion(319, 0); // no change: no call
-    EXPECT_EQ(calls, (std::vector<Call>{{EVENT_MOVED, 0, 20, 20},
+    EXPECT_EQ(calls,
+              (std::vector<routinecall>{{EVENT_MOVED, 0, 20, 20},
                                         {EVENT_LEFT_PRESSED, 1, 20, 20},
                                         {EVENT_RIGHT_PRESSED, 3, 20, 20},
                                         {EVENT_MOVED, 3, 638, 0},
@@ -79,6 +80,6 @@ TEST(MouseDriver, SetPositionMovesWithoutAnEventAndLaterMotionIsMeasuredFromTher
     hostmotion(50, 60);
     EXPECT_TRUE(calls.empty()) << "already there";
     hostmotion(51, 60);
-    EXPECT_EQ(calls, (std::vector<Call>{{EVENT_MOVED, 0, 102, 60}}));
+    EXPECT_EQ(calls, (std::vector<routinecall>{{EVENT_MOVED, 0, 102, 60}}));
     host::install(nullptr);
 }

@@ -6,14 +6,14 @@
 #include "platform/host/script.h"
 #include "platform/keyboard/keyboard.h"
 
-using headless::Script;
-using headless::Step;
-using Kind = headless::Step::Kind;
+using headless::scriptstep;
+using headless::stepkind;
+using headless::steplist;
 
 namespace {
 
-Script parse(const std::string& text) {
-    Script s;
+steplist parse(const std::string& text) {
+    steplist s;
     std::string error;
     EXPECT_TRUE(headless::parsescript(text, s, error)) << error;
     return s;
@@ -21,27 +21,27 @@ Script parse(const std::string& text) {
 
 } // namespace
 
-TEST(Script, ClickIsAMoveAPressAndAReleaseEachItsOwnStep) {
-    const Script s = parse("# comment\n\n  click right 10 20\r\n");
+TEST(steplist, ClickIsAMoveAPressAndAReleaseEachItsOwnStep) {
+    const steplist s = parse("# comment\n\n  click right 10 20\r\n");
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(s[0].kind, Kind::Move);
+    EXPECT_EQ(s[0].kind, stepkind::Move);
     EXPECT_EQ(s[0].x, 10);
     EXPECT_EQ(s[0].y, 20);
-    EXPECT_EQ(s[1].kind, Kind::Press);
+    EXPECT_EQ(s[1].kind, stepkind::Press);
     EXPECT_EQ(s[1].button, 2);
-    EXPECT_EQ(s[2].kind, Kind::Release);
+    EXPECT_EQ(s[2].kind, stepkind::Release);
     EXPECT_EQ(s[2].line, 3);
 }
 
-TEST(Script, DragMovesInSmallStepsToItsEnd) {
-    const Script s = parse("drag left 10 10 30 12\n");
+TEST(steplist, DragMovesInSmallStepsToItsEnd) {
+    const steplist s = parse("drag left 10 10 30 12\n");
     ASSERT_GE(s.size(), 5u);
-    EXPECT_EQ(s.front().kind, Kind::Move);
-    EXPECT_EQ(s[1].kind, Kind::Press);
-    EXPECT_EQ(s.back().kind, Kind::Release);
+    EXPECT_EQ(s.front().kind, stepkind::Move);
+    EXPECT_EQ(s[1].kind, stepkind::Press);
+    EXPECT_EQ(s.back().kind, stepkind::Release);
     int x = s[0].x, y = s[0].y;
     for (std::size_t i = 2; i + 1 < s.size(); ++i) {
-        ASSERT_EQ(s[i].kind, Kind::Move);
+        ASSERT_EQ(s[i].kind, stepkind::Move);
         EXPECT_LE(std::abs(s[i].x - x), 4);
         EXPECT_LE(std::abs(s[i].y - y), 4);
         x = s[i].x;
@@ -51,12 +51,12 @@ TEST(Script, DragMovesInSmallStepsToItsEnd) {
     EXPECT_EQ(y, 12);
 }
 
-TEST(Script, KeysMapToPcCharactersAndScanCodes) {
-    struct Case {
+TEST(steplist, KeysMapToPcCharactersAndScanCodes) {
+    struct stepcase {
         const char* line;
         int character, scancode;
     };
-    const Case cases[] = {
+    const stepcase cases[] = {
         {"key a", 'a', 0x1E},       {"key A", 'A', 0x1E},    {"key 1", '1', 0x02},
         {"key /", '/', 0x35},       {"key Enter", 13, 0x1C}, {"key esc", 27, 0x01},
         {"key Backspace", 8, 0x0E}, {"key Tab", 9, 0x0F},    {"key Space", ' ', 0x39},
@@ -64,45 +64,45 @@ TEST(Script, KeysMapToPcCharactersAndScanCodes) {
         {"key Up", 0, 0x48},        {"key PgDn", 0, 0x51},   {"key Del", 0, 0x53},
         {"down Alt", 0, 0x38},      {"up RShift", 0, 0x36},  {"key #", '#', 0x04},
     };
-    for (const Case& c : cases) {
-        const Script s = parse(c.line);
+    for (const stepcase& c : cases) {
+        const steplist s = parse(c.line);
         ASSERT_EQ(s.size(), 1u) << c.line;
         EXPECT_EQ(s[0].character, c.character) << c.line;
         EXPECT_EQ(s[0].scancode, c.scancode) << c.line;
     }
-    EXPECT_EQ(parse("down Alt")[0].kind, Kind::KeyDown);
-    EXPECT_EQ(parse("up Alt")[0].kind, Kind::KeyUp);
-    EXPECT_EQ(parse("key Alt")[0].kind, Kind::KeyTap);
+    EXPECT_EQ(parse("down Alt")[0].kind, stepkind::KeyDown);
+    EXPECT_EQ(parse("up Alt")[0].kind, stepkind::KeyUp);
+    EXPECT_EQ(parse("key Alt")[0].kind, stepkind::KeyTap);
 }
 
-TEST(Script, TypeGivesOneKeyPerCharacterSpacesIncluded) {
-    const Script s = parse("type My Tiles.dat\n");
+TEST(steplist, TypeGivesOneKeyPerCharacterSpacesIncluded) {
+    const steplist s = parse("type My Tiles.dat\n");
     ASSERT_EQ(s.size(), 12u);
     std::string typed;
-    for (const Step& st : s) {
-        EXPECT_EQ(st.kind, Kind::KeyTap);
+    for (const scriptstep& st : s) {
+        EXPECT_EQ(st.kind, stepkind::KeyTap);
         typed += static_cast<char>(st.character);
     }
     EXPECT_EQ(typed, "My Tiles.dat");
 }
 
-TEST(Script, WaitAndShotAreSingleSteps) {
-    const Script s = parse("wait 25\nwait 0\nshot out/a.png\n");
+TEST(steplist, WaitAndShotAreSingleSteps) {
+    const steplist s = parse("wait 25\nwait 0\nshot out/a.png\n");
     ASSERT_EQ(s.size(), 2u);
-    EXPECT_EQ(s[0].kind, Kind::Wait);
+    EXPECT_EQ(s[0].kind, stepkind::Wait);
     EXPECT_EQ(s[0].count, 25);
-    EXPECT_EQ(s[1].kind, Kind::Shot);
+    EXPECT_EQ(s[1].kind, stepkind::Shot);
     EXPECT_EQ(s[1].file, "out/a.png");
 }
 
-TEST(Script, MistakesNameTheLineAndLeaveTheScriptAlone) {
+TEST(steplist, MistakesNameTheLineAndLeaveTheScriptAlone) {
     const char* const bad[] = {
         "jump 1 2",        "move 1",        "move 1 2 3", "move x 2",        "click middle 1 2",
         "press",           "key NoSuchKey", "key",        "wait -1",         "wait 1e3",
         "drag left 1 2 3", "type",          "shot",       "move 99999999 0",
     };
     for (const char* line : bad) {
-        Script s = parse("key a");
+        steplist s = parse("key a");
         std::string error;
         EXPECT_FALSE(headless::parsescript(std::string("wait 1\n") + line + "\n", s, error))
             << line;
@@ -111,8 +111,8 @@ TEST(Script, MistakesNameTheLineAndLeaveTheScriptAlone) {
     }
 }
 
-TEST(Script, AMissingFileIsReported) {
-    Script s;
+TEST(steplist, AMissingFileIsReported) {
+    steplist s;
     std::string error;
     EXPECT_FALSE(headless::loadscript("/nonexistent/dir/script.txt", s, error));
     EXPECT_NE(error.find("/nonexistent/dir/script.txt"), std::string::npos);

@@ -176,7 +176,7 @@ TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
             (&expected[0][0])[i] = static_cast<std::uint8_t>(fixture.picture.palette[i] >> 2);
     EXPECT_EQ(std::memcmp(colourmap, expected, sizeof expected), 0);
     for (int i = 0; i < 256; ++i) {
-        const adapter::DacEntry entry = adapter::dac(i);
+        const adapter::dacentry entry = adapter::dac(i);
         ASSERT_EQ(entry.red, expected[i][0]) << "register " << i;
         ASSERT_EQ(entry.green, expected[i][1]) << "register " << i;
         ASSERT_EQ(entry.blue, expected[i][2]) << "register " << i;

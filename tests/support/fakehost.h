@@ -15,7 +15,7 @@
 
 namespace testsupport {
 
-class FakeHost final : public host::Host {
+class FakeHost final : public host::basehost {
   public:
     // What a poll does once the queued steps have run out.
     enum class Ran { idle, endsrun };
@@ -35,7 +35,7 @@ class FakeHost final : public host::Host {
         ++polls;
         if (steps.empty()) {
             // A modal loop that keeps polling ends the test instead of hanging it.
-            if (whenout == Ran::endsrun) throw host::ScriptEnded{};
+            if (whenout == Ran::endsrun) throw host::scriptended{};
             return;
         }
         std::function<void()> next = std::move(steps.front());

@@ -11,8 +11,8 @@ namespace testsupport {
 
 namespace {
 
-headless::Script parsed(const std::string& text) {
-    headless::Script script;
+headless::steplist parsed(const std::string& text) {
+    headless::steplist script;
     std::string error;
     if (!headless::parsescript(text, script, error)) ADD_FAILURE() << "script: " << error;
     return script;
@@ -20,8 +20,8 @@ headless::Script parsed(const std::string& text) {
 
 } // namespace
 
-HeadlessRun::HeadlessRun(const std::string& script, headless::Options options)
-    : installed(new headless::HeadlessHost(parsed(script), options)) {
+HeadlessRun::HeadlessRun(const std::string& script, headless::runoptions options)
+    : installed(new headless::headlesshost(parsed(script), options)) {
     host::install(installed);
 }
 
@@ -33,7 +33,7 @@ HeadlessRun::~HeadlessRun() {
 bool untilscriptends(const std::function<void()>& body) {
     try {
         body();
-    } catch (const host::ScriptEnded&) {
+    } catch (const host::scriptended&) {
         return true;
     }
     return false;

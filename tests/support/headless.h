@@ -17,15 +17,15 @@ namespace testsupport {
 //   testsupport::HeadlessRun nomouse("key Esc\n", {.mouse = false});
 class HeadlessRun {
   public:
-    explicit HeadlessRun(const std::string& script, headless::Options options = {});
+    explicit HeadlessRun(const std::string& script, headless::runoptions options = {});
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
-    headless::HeadlessHost& host() { return *installed; }
+    headless::headlesshost& host() { return *installed; }
 
   private:
-    headless::HeadlessHost* installed;
+    headless::headlesshost* installed;
 };
 
 // Runs body; true when it ended because the script ran out.

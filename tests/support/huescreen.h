@@ -120,7 +120,7 @@ inline int barheight(const testsupport::Scenario& run, int i) {
 // colour map; reports the first entry that differs.
 inline ::testing::AssertionResult holds(const colours& expected) {
     for (int e = 0; e < 256; ++e) {
-        const adapter::DacEntry d = adapter::dac(e);
+        const adapter::dacentry d = adapter::dac(e);
         const std::array<std::uint8_t, 3> registers{d.red, d.green, d.blue};
         const std::array<std::uint8_t, 3> entry{colourmap[e][0], colourmap[e][1], colourmap[e][2]};
         if (entry != expected[e] || registers != expected[e])

@@ -20,7 +20,7 @@ namespace testsupport {
 
 struct ScenarioOptions {
     std::vector<std::string> args = {}; // the command line after the program's name
-    headless::Options host = {};
+    headless::runoptions host = {};
     std::string workdir = {}; // where the program runs; empty: a new empty directory
 };
 

@@ -164,7 +164,7 @@ TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack) {
 
 TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored) {
     helpmode = HELP_OBJECT;
-    EXPECT_THROW(ask(), host::ScriptEnded);
+    EXPECT_THROW(ask(), host::scriptended);
     EXPECT_EQ(helpmode, HELP_OBJECT);
 }
 

@@ -119,7 +119,7 @@ TEST_F(Getstring, LimitsAndIgnoredKeys) {
 
 TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged) {
     type("abc");
-    EXPECT_THROW(enter("x"), host::ScriptEnded);
+    EXPECT_THROW(enter("x"), host::scriptended);
     EXPECT_STREQ(buffer, "x");
     EXPECT_EQ(helpmode, HELP_NONE);
 }

@@ -9,7 +9,7 @@ namespace bios {
 
 namespace {
 
-struct ModeRegisters {
+struct moderegisters {
     std::uint8_t memorymode;
     std::uint8_t graphicsmode;
     std::uint8_t underlinelocation;
@@ -22,15 +22,15 @@ constexpr std::uint8_t MODECONTROL_STANDARD = MODECONTROL_SYNC_ENABLE | MODECONT
                                               MODECONTROL_ROW_SCAN | MODECONTROL_COMPATIBILITY;
 
 // Mode 13h: chain-4 on, 256-colour shift, doubleword addressing.
-constexpr ModeRegisters MODE_13H{MEMORY_CHAIN4 | MEMORY_ODD_EVEN_OFF | MEMORY_EXTENDED,
+constexpr moderegisters MODE_13H{MEMORY_CHAIN4 | MEMORY_ODD_EVEN_OFF | MEMORY_EXTENDED,
                                  GCMODE_SHIFT_256, UNDERLINE_DOUBLEWORD, MODECONTROL_STANDARD};
 // Mode 3: odd/even addressing of the text planes, word addressing.
-constexpr ModeRegisters MODE_3{MEMORY_EXTENDED, GCMODE_ODD_EVEN, UNDERLINE_ROW,
+constexpr moderegisters MODE_3{MEMORY_EXTENDED, GCMODE_ODD_EVEN, UNDERLINE_ROW,
                                MODECONTROL_STANDARD};
 
-void programregisters(const ModeRegisters& m) {
+void programregisters(const moderegisters& m) {
     using namespace adapter::detail;
-    State& s = state();
+    adapterstate& s = state();
     s.sequencer.write(SEQ_MAP_MASK, MAP_MASK_ALL_PLANES);
     s.sequencer.write(SEQ_MEMORY_MODE, m.memorymode);
     s.graphics.write(GC_DATA_ROTATE, 0x00);
@@ -50,7 +50,7 @@ std::uint8_t displaycombination() {
 }
 
 void setmode(std::uint8_t mode) {
-    adapter::detail::State& s = adapter::detail::state();
+    adapter::detail::adapterstate& s = adapter::detail::state();
     const bool graphics = mode == MODE_320X200X256;
     if (!graphics && mode != MODE_TEXT_80X25) return;
     programregisters(graphics ? MODE_13H : MODE_3);
@@ -76,7 +76,7 @@ void setdacblock(int first, int count, const std::uint8_t* table) {
 void readdacblock(int first, int count, std::uint8_t* table) {
     for (int i = 0; i < count && first + i < 256; ++i) {
         if (first + i < 0) continue;
-        const adapter::DacEntry e = adapter::dac(first + i);
+        const adapter::dacentry e = adapter::dac(first + i);
         table[3 * i] = e.red;
         table[3 * i + 1] = e.green;
         table[3 * i + 2] = e.blue;

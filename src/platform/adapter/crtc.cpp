@@ -8,16 +8,16 @@ std::uint16_t startaddress() {
     return detail::state().crtc.startaddress();
 }
 
-Scanline scanline(int row) {
-    const detail::Crtc& r = detail::state().crtc;
+scanposition scanline(int row) {
+    const detail::crtcregisters& r = detail::state().crtc;
     const int shift = r.addressshift();
     const std::uint32_t counter = r.startaddress() + static_cast<std::uint32_t>(row) * ROW_FETCHES;
-    return Scanline{static_cast<std::uint16_t>(counter << shift),
-                    static_cast<std::uint16_t>(1u << shift)};
+    return scanposition{static_cast<std::uint16_t>(counter << shift),
+                        static_cast<std::uint16_t>(1u << shift)};
 }
 
 std::uint8_t shownpixel(int x, int y) {
-    const Scanline s = scanline(y);
+    const scanposition s = scanline(y);
     const std::uint32_t address = s.address + static_cast<std::uint32_t>(x / 4) * s.step;
     return planebyte(x & 3, address & PLANE_ADDRESS_MASK);
 }
@@ -31,7 +31,7 @@ bool scannedat(std::uint16_t address, int& row, int& fetch) {
 namespace adapter::detail {
 
 void writecrtc(std::uint8_t index, std::uint8_t value) {
-    Crtc& r = state().crtc;
+    crtcregisters& r = state().crtc;
     std::uint8_t* target = nullptr;
     std::uint8_t bits = 0xFF;
     switch (index) {
@@ -59,7 +59,7 @@ void writecrtc(std::uint8_t index, std::uint8_t value) {
 }
 
 std::uint8_t readcrtc(std::uint8_t index) {
-    const Crtc& r = state().crtc;
+    const crtcregisters& r = state().crtc;
     switch (index) {
     case CRTC_START_ADDRESS_HIGH:
         return r.startaddresshigh;

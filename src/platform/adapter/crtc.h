@@ -46,11 +46,11 @@ inline constexpr std::uint8_t MODECONTROL_BITS =
 std::uint16_t startaddress();
 
 // Fetch i of a row reads plane address (address + i x step) mod 64 K.
-struct Scanline {
+struct scanposition {
     std::uint16_t address;
     std::uint16_t step;
 };
-Scanline scanline(int row);
+scanposition scanline(int row);
 
 // The pixel value the scan shows at screen pixel (x, y).
 std::uint8_t shownpixel(int x, int y);
@@ -61,7 +61,7 @@ bool scannedat(std::uint16_t address, int& row, int& fetch);
 
 namespace detail {
 
-struct Crtc {
+struct crtcregisters {
     std::uint8_t index = 0;
     std::uint8_t startaddresshigh = 0;
     std::uint8_t startaddresslow = 0;

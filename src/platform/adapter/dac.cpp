@@ -6,8 +6,8 @@
 namespace adapter {
 
 void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    DacEntry& e = detail::state().dac[index & 0xFF];
-    const DacEntry now{static_cast<std::uint8_t>(red & DAC_COMPONENT),
+    dacentry& e = detail::state().dac[index & 0xFF];
+    const dacentry now{static_cast<std::uint8_t>(red & DAC_COMPONENT),
                        static_cast<std::uint8_t>(green & DAC_COMPONENT),
                        static_cast<std::uint8_t>(blue & DAC_COMPONENT)};
     if (now.red == e.red && now.green == e.green && now.blue == e.blue) return;
@@ -15,11 +15,11 @@ void setdac(int index, std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
     detail::touchwhole();
 }
 
-DacEntry dac(int index) {
+dacentry dac(int index) {
     return detail::state().dac[index & 0xFF];
 }
 
-const DacEntry* dactable() {
+const dacentry* dactable() {
     return detail::state().dac.data();
 }
 

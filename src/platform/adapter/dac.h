@@ -7,13 +7,13 @@ namespace adapter {
 
 inline constexpr std::uint8_t DAC_COMPONENT = 0x3F;
 
-struct DacEntry {
+struct dacentry {
     std::uint8_t red, green, blue;
 };
 
 void setdac(int index, std::uint8_t red, std::uint8_t green,
             std::uint8_t blue); // keeps the low 6 bits
-DacEntry dac(int index);
-const DacEntry* dactable();
+dacentry dac(int index);
+const dacentry* dactable();
 
 } // namespace adapter

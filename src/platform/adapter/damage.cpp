@@ -7,7 +7,7 @@
 namespace adapter::detail {
 
 void touchwhole() {
-    State& s = state();
+    adapterstate& s = state();
     ++s.changes;
     s.damage.wholeframe = true;
 }
@@ -20,21 +20,21 @@ std::uint64_t changecount() {
     return detail::state().changes;
 }
 
-const Damage& damage() {
+const damagerecord& damage() {
     return detail::state().damage;
 }
 
 void cleardamage() {
-    Damage& d = detail::state().damage;
+    damagerecord& d = detail::state().damage;
     for (int row = std::max(d.firstrow, 0); row <= d.lastrow; ++row)
-        d.fetches[row] = Damage::Row{};
+        d.fetches[row] = damagerecord::fetchbits{};
     d.firstrow = SCREEN_HEIGHT;
     d.lastrow = -1;
     d.wholeframe = false;
 }
 
-Damage takedamage() {
-    const Damage taken = damage();
+damagerecord takedamage() {
+    const damagerecord taken = damage();
     cleardamage();
     return taken;
 }

@@ -17,22 +17,22 @@ std::uint64_t changecount();
 // The fetches (four pixels of one row each) written since the last call, the
 // rows they lie in, and whether the DAC, start address, addressing or mode
 // changed (then the whole frame is new).
-struct Damage {
+struct damagerecord {
     static constexpr int WORDS = (ROW_FETCHES + 63) / 64;
-    using Row = std::array<std::uint64_t, WORDS>; // bit f % 64 of word f / 64: fetch f
+    using fetchbits = std::array<std::uint64_t, WORDS>; // bit f % 64 of word f / 64: fetch f
 
     int firstrow; // > lastrow when no row was written
     int lastrow;
     bool wholeframe;
-    std::array<Row, SCREEN_HEIGHT> fetches{};
+    std::array<fetchbits, SCREEN_HEIGHT> fetches{};
 
     bool changed(int row, int fetch) const {
         return (fetches[row][fetch / 64] >> (fetch % 64)) & 1;
     }
 };
-Damage takedamage();
+damagerecord takedamage();
 // The same without the copy: the record as it stands, then cleared.
-const Damage& damage();
+const damagerecord& damage();
 void cleardamage();
 
 namespace detail {

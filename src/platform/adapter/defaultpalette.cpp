@@ -27,9 +27,9 @@ constexpr std::array<std::uint8_t, 16> greys{0x00, 0x05, 0x08, 0x0B, 0x0E, 0x11,
                                              0x1C, 0x20, 0x24, 0x28, 0x2D, 0x32, 0x38, 0x3F};
 
 // The five component levels of one wheel, from its floor to its peak.
-using Levels = std::array<std::uint8_t, 5>;
+using levels = std::array<std::uint8_t, 5>;
 
-constexpr std::array<Levels, 9> wheels{{
+constexpr std::array<levels, 9> wheels{{
     {0x00, 0x10, 0x1F, 0x2F, 0x3F}, // high intensity, full saturation
     {0x1F, 0x27, 0x2F, 0x37, 0x3F}, // high intensity, medium saturation
     {0x2D, 0x31, 0x36, 0x3A, 0x3F}, // high intensity, low saturation
@@ -43,7 +43,7 @@ constexpr std::array<Levels, 9> wheels{{
 
 // Step i (0-23) around a wheel: blue, towards magenta, red, yellow, green,
 // cyan and back, one component moving through the levels at a time.
-std::array<std::uint8_t, 3> wheelcolour(const Levels& l, int i) {
+std::array<std::uint8_t, 3> wheelcolour(const levels& l, int i) {
     const std::uint8_t lo = l[0];
     const std::uint8_t hi = l[4];
     const int k = i % 4;

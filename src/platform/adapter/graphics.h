@@ -33,7 +33,7 @@ inline constexpr std::uint8_t WRITE_MODE_1 = 0x01;
 
 namespace detail {
 
-struct Graphics {
+struct graphicsregisters {
     std::uint8_t index = 0;
     std::uint8_t datarotate = 0;
     std::uint8_t readmapselect = 0;

@@ -19,32 +19,32 @@ long windowaddress(std::uint16_t segment, std::uint16_t offset) {
 
 // The planes a CPU access at this window address reaches: with chain-4 the
 // one its low bits pick, at the address with those bits cleared.
-struct Access {
+struct planeaccess {
     std::uint32_t address;
     std::uint8_t planes; // bit k: plane k
 };
 
-Access access(const detail::State& s, long windowaddr, std::uint8_t enabled) {
+planeaccess access(const detail::adapterstate& s, long windowaddr, std::uint8_t enabled) {
     const auto a = static_cast<std::uint32_t>(windowaddr);
-    if (s.sequencer.unchained()) return Access{a, enabled};
+    if (s.sequencer.unchained()) return planeaccess{a, enabled};
     const auto picked = static_cast<std::uint8_t>(1u << (a & CHAIN4_PLANE));
-    return Access{a & ~CHAIN4_PLANE, static_cast<std::uint8_t>(picked & enabled)};
+    return planeaccess{a & ~CHAIN4_PLANE, static_cast<std::uint8_t>(picked & enabled)};
 }
 
-WriteWatcher watcher = nullptr;
+writewatcherfn watcher = nullptr;
 
 } // namespace
 
-void watchwrites(WriteWatcher w) {
+void watchwrites(writewatcherfn w) {
     watcher = w;
 }
 
 std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
-    detail::State& s = detail::state();
+    detail::adapterstate& s = detail::state();
     const long address = windowaddress(segment, offset);
     assert(address >= 0);
     if (address < 0) return 0xFF;
-    const Access a = access(s, address, MAP_MASK_ALL_PLANES);
+    const planeaccess a = access(s, address, MAP_MASK_ALL_PLANES);
     for (int k = 0; k < 4; ++k)
         s.latches[k] = s.planes[k][a.address];
     if (s.sequencer.unchained()) return s.latches[s.graphics.readmapselect];
@@ -52,12 +52,12 @@ std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset) {
 }
 
 void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-    detail::State& s = detail::state();
+    detail::adapterstate& s = detail::state();
     const long address = windowaddress(segment, offset);
     assert(address >= 0);
     if (address < 0) return;
     if (watcher) watcher(static_cast<std::uint32_t>(address), s.sequencer.mapmask);
-    const Access a = access(s, address, s.sequencer.mapmask);
+    const planeaccess a = access(s, address, s.sequencer.mapmask);
     if (a.planes == 0) return;
     const bool latches = s.graphics.latchwrites();
     bool changed = false;

@@ -28,7 +28,7 @@ std::uint8_t pixel(int page, int x, int y); // pixel (x, y) of a page as the pla
 
 // For tests: told of every write to the memory window, with the byte address
 // and the Map Mask in force; nullptr stops it.
-using WriteWatcher = void (*)(std::uint32_t address, std::uint8_t mapmask);
-void watchwrites(WriteWatcher watcher);
+using writewatcherfn = void (*)(std::uint32_t address, std::uint8_t mapmask);
+void watchwrites(writewatcherfn watcher);
 
 } // namespace adapter

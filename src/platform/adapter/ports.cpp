@@ -6,7 +6,7 @@
 namespace adapter {
 
 void outport(std::uint16_t port, std::uint8_t value) {
-    detail::State& s = detail::state();
+    detail::adapterstate& s = detail::state();
     switch (port) {
     case SEQUENCER_INDEX:
         s.sequencer.index = value;
@@ -37,7 +37,7 @@ void outportw(std::uint16_t port, std::uint16_t value) {
 }
 
 std::uint8_t inport(std::uint16_t port) {
-    detail::State& s = detail::state();
+    detail::adapterstate& s = detail::state();
     switch (port) {
     case SEQUENCER_INDEX:
         return s.sequencer.index;
@@ -59,7 +59,7 @@ std::uint8_t inport(std::uint16_t port) {
 }
 
 std::uint8_t register_value(std::uint16_t indexport, std::uint8_t index) {
-    const detail::State& s = detail::state();
+    const detail::adapterstate& s = detail::state();
     switch (indexport) {
     case SEQUENCER_INDEX:
         return s.sequencer.read(index);

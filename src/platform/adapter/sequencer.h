@@ -24,7 +24,7 @@ bool unchained();
 
 namespace detail {
 
-struct Sequencer {
+struct sequencerregisters {
     std::uint8_t index = 0;
     std::uint8_t mapmask = MAP_MASK_ALL_PLANES;
     std::uint8_t memorymode = MEMORY_MODE_BITS;

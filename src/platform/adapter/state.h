@@ -8,30 +8,30 @@
 
 namespace adapter::detail {
 
-struct State {
+struct adapterstate {
     std::array<std::array<std::uint8_t, PLANE_SIZE>, 4> planes{};
     std::array<std::uint8_t, 4> latches{};
-    Sequencer sequencer;
-    Graphics graphics;
-    Crtc crtc;
-    std::array<DacEntry, 256> dac{};
+    sequencerregisters sequencer;
+    graphicsregisters graphics;
+    crtcregisters crtc;
+    std::array<dacentry, 256> dac{};
     bool graphicsmode = false;
     std::uint32_t statusreads = 0;
     std::uint64_t changes = 0;
-    Damage damage{SCREEN_HEIGHT, -1, true};
+    damagerecord damage{SCREEN_HEIGHT, -1, true};
 };
 
 // The one adapter, zero-filled before any code runs; reached inline because
 // every memory access and register write goes through it.
-inline constinit State adapterstate{};
-inline State& state() {
-    return adapterstate;
+inline constinit adapterstate theadapter{};
+inline adapterstate& state() {
+    return theadapter;
 }
 
 // A plane address whose contents changed: its fetch in the damage record,
 // if the scan shows it. Inline: every changed byte of a drawing comes here.
 inline void touchaddress(std::uint32_t address) {
-    State& s = state();
+    adapterstate& s = state();
     int row = 0;
     int fetch = 0;
     if (!s.crtc.scannedat(static_cast<std::uint16_t>(address), row, fetch)) return;

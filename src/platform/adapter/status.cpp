@@ -7,7 +7,7 @@ namespace adapter::detail {
 // Vertical retrace alternates from one read to the next, so a wait for
 // "clear, then set" ends after a few reads.
 std::uint8_t readinputstatus1() {
-    State& s = state();
+    adapterstate& s = state();
     ++s.statusreads;
     return (s.statusreads & 1) ? STATUS_VERTICAL_RETRACE : 0;
 }

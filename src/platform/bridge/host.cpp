@@ -7,7 +7,7 @@ namespace host {
 namespace {
 
 // Before a host is installed: no display, no mouse, nothing to pump.
-class NullHost final : public Host {
+class nullhost final : public basehost {
   public:
     bool displayavailable(std::string& reason) override {
         reason = "no display host";
@@ -19,20 +19,20 @@ class NullHost final : public Host {
     void modechanged(bool) override {}
 };
 
-NullHost nullhost;
-Host* installed = &nullhost;
+nullhost none;
+basehost* installed = &none;
 bool closerequested = false;
 std::deque<std::string> openrequests;
 bool idlepasses = false;
 
 } // namespace
 
-Host& current() {
+basehost& current() {
     return *installed;
 }
 
-void install(Host* h) {
-    installed = h ? h : &nullhost;
+void install(basehost* h) {
+    installed = h ? h : &none;
 }
 
 bool takecloserequest() {

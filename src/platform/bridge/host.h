@@ -12,9 +12,9 @@
 
 namespace host {
 
-class Host {
+class basehost {
   public:
-    virtual ~Host() = default;
+    virtual ~basehost() = default;
     // Whether a display can be had; when not, reason says why.
     virtual bool displayavailable(std::string& reason) = 0;
     // Whether a mouse is attached.
@@ -28,8 +28,8 @@ class Host {
 };
 
 // The host in use; a do-nothing host (no display, no input) until one is set.
-Host& current();
-void install(Host* host);
+basehost& current();
+void install(basehost* host);
 
 // The user asked to close the window; the program treats it as Quit. Cleared when read.
 bool takecloserequest();

@@ -10,30 +10,30 @@
 namespace host {
 
 // Screen pixels x .. x + width - 1, y .. y + height - 1.
-struct Area {
+struct screenarea {
     int x, y, width, height;
-    bool operator==(const Area&) const = default;
+    bool operator==(const screenarea&) const = default;
 };
 
-class Changes {
+class changes {
   public:
     // More rectangles than this are shown as the one that holds them all.
     static constexpr std::size_t MOST_AREAS = 16;
 
-    void add(const adapter::Damage& damage);
+    void add(const adapter::damagerecord& damage);
     void addwhole() { whole = true; }
     bool pending() const { return whole || firstrow <= lastrow; }
     bool wholeframe() const { return whole; }
     // Rows with the same changed runs of fetches, one above the other, make one rectangle.
-    std::vector<Area> areas() const;
-    void areas(std::vector<Area>& into) const; // the same into a vector kept for it
+    std::vector<screenarea> areas() const;
+    void areas(std::vector<screenarea>& into) const; // the same into a vector kept for it
     void clear();
 
   private:
     bool whole = true;
     int firstrow = adapter::SCREEN_HEIGHT;
     int lastrow = -1;
-    std::array<adapter::Damage::Row, adapter::SCREEN_HEIGHT> fetches{};
+    std::array<adapter::damagerecord::fetchbits, adapter::SCREEN_HEIGHT> fetches{};
 };
 
 } // namespace host

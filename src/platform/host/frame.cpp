@@ -16,7 +16,7 @@ namespace {
 constexpr int FETCH_PIXELS = SCREEN_WIDTH / adapter::ROW_FETCHES;
 
 // Where the four planes' bytes are.
-using Planes = std::array<const std::uint8_t*, 4>;
+using planeset = std::array<const std::uint8_t*, 4>;
 
 // MOSARIX_PORTABLE_FRAME leaves out the x86-64 path (to test the other).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(MOSARIX_PORTABLE_FRAME)
@@ -130,8 +130,8 @@ void lookupruns(std::uint32_t* out, const std::uint8_t* p0, const std::uint8_t* 
 // Fetches first..last of the screen row that scans line, at 1x into out (the
 // fetch's first pixel at out[4 * (fetch - first)]): each fetch reads one
 // plane address in all four planes, four neighbouring pixels.
-void scanfetches(std::uint32_t* out, const adapter::Scanline& line, int first, int last,
-                 const Planes& planes, const Lookup& lookup) {
+void scanfetches(std::uint32_t* out, const adapter::scanposition& line, int first, int last,
+                 const planeset& planes, const pixellookup& lookup) {
     const std::uint32_t address = line.address + static_cast<std::uint32_t>(first) * line.step;
     const int count = last - first + 1;
     // Consecutive addresses that do not wrap are runs; any other row goes
@@ -199,9 +199,9 @@ void widen(std::uint32_t* out, const std::uint32_t* row, int pixels, int scale) 
 
 } // namespace
 
-Lookup daclookup() {
-    Lookup l{};
-    const adapter::DacEntry* dac = adapter::dactable();
+pixellookup daclookup() {
+    pixellookup l{};
+    const adapter::dacentry* dac = adapter::dactable();
     for (std::size_t i = 0; i < l.size(); ++i) {
         l[i] = (static_cast<std::uint32_t>(eightbit(dac[i].red)) << 16) |
                (static_cast<std::uint32_t>(eightbit(dac[i].green)) << 8) | eightbit(dac[i].blue);
@@ -209,8 +209,8 @@ Lookup daclookup() {
     return l;
 }
 
-void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours,
-                 const Area& area) {
+void convertarea(std::uint32_t* out, int pitch, int scale, const pixellookup& colours,
+                 const screenarea& area) {
     scale = std::max(scale, 1);
     const int firstrow = std::max(area.y, 0);
     const int lastrow = std::min(area.y + area.height - 1, SCREEN_HEIGHT - 1);
@@ -220,10 +220,10 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours
     const int left = first * FETCH_PIXELS;
     const int pixels = (last - first + 1) * FETCH_PIXELS;
     const bool graphics = adapter::graphicsmode();
-    const Planes planes = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
-                           adapter::plane(3)};
+    const planeset planes = {adapter::plane(0), adapter::plane(1), adapter::plane(2),
+                             adapter::plane(3)};
     // Each row starts ROW_FETCHES counter steps after the one above.
-    adapter::Scanline scan = adapter::scanline(firstrow);
+    adapter::scanposition scan = adapter::scanline(firstrow);
     const auto rowstep = static_cast<std::uint16_t>(adapter::ROW_FETCHES * scan.step);
     // Whole rows at 1x that follow each other in out, from plane addresses
     // that follow each other too: one run for all the rows before a wrap.
@@ -259,12 +259,12 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours
     }
 }
 
-void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow,
-                  int lastrow) {
+void convertframe(std::uint32_t* out, int pitch, int scale, const pixellookup& colours,
+                  int firstrow, int lastrow) {
     firstrow = std::max(firstrow, 0);
     lastrow = std::min(lastrow, SCREEN_HEIGHT - 1);
     convertarea(out, pitch, scale, colours,
-                Area{0, firstrow, SCREEN_WIDTH, lastrow - firstrow + 1});
+                screenarea{0, firstrow, SCREEN_WIDTH, lastrow - firstrow + 1});
 }
 
 } // namespace host

@@ -14,7 +14,7 @@ namespace host {
 using adapter::SCREEN_HEIGHT;
 using adapter::SCREEN_WIDTH;
 
-using Lookup = std::array<std::uint32_t, 256>;
+using pixellookup = std::array<std::uint32_t, 256>;
 
 // A 6-bit DAC component as 8 bits: 0 stays 0, 63 becomes 255.
 constexpr std::uint8_t eightbit(std::uint8_t v) {
@@ -22,16 +22,17 @@ constexpr std::uint8_t eightbit(std::uint8_t v) {
 }
 
 // The DAC as 0x00RRGGBB values.
-Lookup daclookup();
+pixellookup daclookup();
 
 // Writes screen rows firstrow..lastrow, each scale x scale output pixels per
 // screen pixel, into out (row r of the screen starts at out + r * scale * pitch;
 // pitch counts pixels). colours maps a pixel value to an output pixel.
-void convertframe(std::uint32_t* out, int pitch, int scale, const Lookup& colours, int firstrow = 0,
-                  int lastrow = SCREEN_HEIGHT - 1);
+void convertframe(std::uint32_t* out, int pitch, int scale, const pixellookup& colours,
+                  int firstrow = 0, int lastrow = SCREEN_HEIGHT - 1);
 
 // The same for the screen pixels of one area only (widened to whole fetches
 // of four pixels); out is still where screen pixel (0, 0) goes.
-void convertarea(std::uint32_t* out, int pitch, int scale, const Lookup& colours, const Area& area);
+void convertarea(std::uint32_t* out, int pitch, int scale, const pixellookup& colours,
+                 const screenarea& area);
 
 } // namespace host

@@ -13,7 +13,7 @@ namespace headless {
 namespace {
 
 // With Ctrl held, a letter types its control character, as on a PC (Ctrl+Z is 26).
-std::uint8_t typed(const Step& step) {
+std::uint8_t typed(const scriptstep& step) {
     const std::uint8_t c = step.character;
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (letter && (keyboard::shiftflags() & keyboard::SHIFT_CTRL)) return c & 0x1F;
@@ -22,58 +22,58 @@ std::uint8_t typed(const Step& step) {
 
 } // namespace
 
-HeadlessHost::HeadlessHost(Script s, Options o) : script(std::move(s)), options(o) {}
+headlesshost::headlesshost(steplist s, runoptions o) : script(std::move(s)), options(o) {}
 
-bool HeadlessHost::displayavailable(std::string& reason) {
+bool headlesshost::displayavailable(std::string& reason) {
     if (!options.display) reason = "the script run has no display";
     return options.display;
 }
 
-bool HeadlessHost::mousepresent() {
+bool headlesshost::mousepresent() {
     return options.mouse;
 }
 
-void HeadlessHost::pump() {
+void headlesshost::pump() {
     ++pumps;
-    if (next >= script.size()) throw host::ScriptEnded{};
-    Step& step = script[next];
+    if (next >= script.size()) throw host::scriptended{};
+    scriptstep& step = script[next];
     deliver(step);
-    if (step.kind != Step::Kind::Wait || step.count == 0) ++next;
+    if (step.kind != stepkind::Wait || step.count == 0) ++next;
 }
 
-void HeadlessHost::deliver(Step& step) {
+void headlesshost::deliver(scriptstep& step) {
     switch (step.kind) {
-    case Step::Kind::Move:
+    case stepkind::Move:
         mousedriver::hostmotion(step.x, step.y);
         break;
-    case Step::Kind::Press:
+    case stepkind::Press:
         buttons |= step.button;
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
         break;
-    case Step::Kind::Release:
+    case stepkind::Release:
         buttons &= ~step.button;
         mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
         break;
-    case Step::Kind::KeyTap:
+    case stepkind::KeyTap:
         keyboard::hostkeydown(typed(step), step.scancode);
         keyboard::hostkeyup(step.scancode);
         break;
-    case Step::Kind::KeyDown:
+    case stepkind::KeyDown:
         keyboard::hostkeydown(typed(step), step.scancode);
         break;
-    case Step::Kind::KeyUp:
+    case stepkind::KeyUp:
         keyboard::hostkeyup(step.scancode);
         break;
-    case Step::Kind::Close:
+    case stepkind::Close:
         host::requestclose();
         break;
-    case Step::Kind::Drop:
+    case stepkind::Drop:
         host::requestopen(step.file);
         break;
-    case Step::Kind::Wait:
+    case stepkind::Wait:
         --step.count;
         break;
-    case Step::Kind::Shot: {
+    case stepkind::Shot: {
         std::string error;
         if (!host::writesnapshot(step.file, error))
             std::fprintf(stderr, "mosarix-script: %s\n", error.c_str());
@@ -82,12 +82,12 @@ void HeadlessHost::deliver(Step& step) {
     }
 }
 
-void HeadlessHost::delay(int ms) {
+void headlesshost::delay(int ms) {
     if (ms > 0) milliseconds += ms;
     host::safepoint();
 }
 
-void HeadlessHost::modechanged(bool g) {
+void headlesshost::modechanged(bool g) {
     graphicsshown = g;
 }
 

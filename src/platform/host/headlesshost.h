@@ -13,7 +13,7 @@ namespace host {
 
 // Thrown by pump() once the script has no steps left, so that a scripted run
 // ends even inside a modal loop. The script binary catches it.
-struct ScriptEnded : std::exception {
+struct scriptended : std::exception {
     const char* what() const noexcept override { return SCRIPT_ENDED_MESSAGE; }
     static constexpr const char* SCRIPT_ENDED_MESSAGE =
         "mosarix-script: the script ended before the program did";
@@ -26,14 +26,14 @@ inline constexpr int SCRIPT_ENDED_STATUS = 3;
 
 namespace headless {
 
-struct Options {
+struct runoptions {
     bool mouse = true;   // whether the mouse driver reports a mouse
     bool display = true; // whether the display combination call finds an adapter
 };
 
-class HeadlessHost final : public host::Host {
+class headlesshost final : public host::basehost {
   public:
-    explicit HeadlessHost(Script script, Options options = {});
+    explicit headlesshost(steplist script, runoptions options = {});
 
     bool displayavailable(std::string& reason) override;
     bool mousepresent() override;
@@ -47,10 +47,10 @@ class HeadlessHost final : public host::Host {
     bool graphics() const { return graphicsshown; }
 
   private:
-    void deliver(Step& step);
+    void deliver(scriptstep& step);
 
-    Script script;
-    Options options;
+    steplist script;
+    runoptions options;
     std::size_t next = 0;
     int buttons = 0;
     long long milliseconds = 0;

@@ -8,35 +8,35 @@
 
 namespace host {
 
-bool InputHost::mousepresent() {
+bool inputhost::mousepresent() {
     std::string reason;
     return displayavailable(reason);
 }
 
-void InputHost::pointerat(int x, int y) {
+void inputhost::pointerat(int x, int y) {
     mousedriver::hostmotion(std::clamp(x, 0, SCREEN_WIDTH - 1),
                             std::clamp(y, 0, SCREEN_HEIGHT - 1));
 }
 
-bool InputHost::setbuttons(int now) {
+bool inputhost::setbuttons(int now) {
     if (now == buttons) return false;
     buttons = now;
     mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
     return true;
 }
 
-void InputHost::presskey(const keyboard::PcKey& key) {
+void inputhost::presskey(const keyboard::pckey& key) {
     if (std::find(heldkeys.begin(), heldkeys.end(), key.scancode) == heldkeys.end())
         heldkeys.push_back(key.scancode);
     keyboard::hostkeydown(key.character, key.scancode);
 }
 
-void InputHost::releasekey(const keyboard::PcKey& key) {
+void inputhost::releasekey(const keyboard::pckey& key) {
     heldkeys.erase(std::remove(heldkeys.begin(), heldkeys.end(), key.scancode), heldkeys.end());
     keyboard::hostkeyup(key.scancode);
 }
 
-void InputHost::releaseall() {
+void inputhost::releaseall() {
     setbuttons(0);
     for (const std::uint8_t scan : heldkeys)
         keyboard::hostkeyup(scan);

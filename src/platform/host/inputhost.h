@@ -12,11 +12,11 @@
 
 namespace host {
 
-class InputHost : public Host {
+class inputhost : public basehost {
   public:
-    InputHost() = default;
-    InputHost(const InputHost&) = delete;
-    InputHost& operator=(const InputHost&) = delete;
+    inputhost() = default;
+    inputhost(const inputhost&) = delete;
+    inputhost& operator=(const inputhost&) = delete;
 
     // The mouse is there whenever the display is.
     bool mousepresent() override;
@@ -28,8 +28,8 @@ class InputHost : public Host {
     // driver hears of it).
     bool setbuttons(int now);
     int buttonsdown() const { return buttons; }
-    void presskey(const keyboard::PcKey& key);
-    void releasekey(const keyboard::PcKey& key);
+    void presskey(const keyboard::pckey& key);
+    void releasekey(const keyboard::pckey& key);
     // Nothing stays held once the display no longer sees the keys and buttons.
     void releaseall();
 

@@ -19,8 +19,8 @@ constexpr int DRAG_STEP = 4; // pixels per move of a drag, at most
 constexpr int MAX_COORDINATE = 10000;
 constexpr int MAX_WAIT = 100000000;
 
-struct Parser {
-    Script& script;
+struct parser {
+    steplist& script;
     std::string& error;
     int line = 0;
 
@@ -29,28 +29,28 @@ struct Parser {
         return false;
     }
 
-    void add(Step s) {
+    void add(scriptstep s) {
         s.line = line;
         script.push_back(std::move(s));
     }
 
     void move(int x, int y) {
-        Step s;
-        s.kind = Step::Kind::Move;
+        scriptstep s;
+        s.kind = stepkind::Move;
         s.x = x;
         s.y = y;
         add(s);
     }
 
-    void button(Step::Kind kind, int b) {
-        Step s;
+    void button(stepkind kind, int b) {
+        scriptstep s;
         s.kind = kind;
         s.button = b;
         add(s);
     }
 
-    void key(Step::Kind kind, const keyboard::PcKey& k) {
-        Step s;
+    void key(stepkind kind, const keyboard::pckey& k) {
+        scriptstep s;
         s.kind = kind;
         s.character = k.character;
         s.scancode = k.scancode;
@@ -86,12 +86,12 @@ struct Parser {
 
     void drag(int b, int x1, int y1, int x2, int y2) {
         move(x1, y1);
-        button(Step::Kind::Press, b);
+        button(stepkind::Press, b);
         const int distance = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
         const int moves = std::max(1, (distance + DRAG_STEP - 1) / DRAG_STEP);
         for (int i = 1; i <= moves; ++i)
             move(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
-        button(Step::Kind::Release, b);
+        button(stepkind::Release, b);
     }
 
     bool step(const std::string& text) {
@@ -111,18 +111,18 @@ struct Parser {
             const std::size_t at = text.find("type") + 4;
             if (at >= text.size() || text[at] != ' ') return fail("\"type\" needs a text");
             for (char c : text.substr(at + 1)) {
-                keyboard::PcKey k{};
+                keyboard::pckey k{};
                 if (!keyboard::keybyname(std::string(1, c), k))
                     return fail("\"type\" cannot type that character");
-                key(Step::Kind::KeyTap, k);
+                key(stepkind::KeyTap, k);
             }
             return true;
         }
         if (verb == "drop") {
             const std::size_t at = text.find("drop") + 4;
             if (at >= text.size() || text[at] != ' ') return fail("\"drop\" needs a file");
-            Step s;
-            s.kind = Step::Kind::Drop;
+            scriptstep s;
+            s.kind = stepkind::Drop;
             s.file = text.substr(at + 1);
             add(s);
             return true;
@@ -132,39 +132,39 @@ struct Parser {
             move(v[0], v[1]);
         } else if (verb == "press" || verb == "release") {
             if (!arguments(1) || !buttonname(w[1], b)) return false;
-            button(verb == "press" ? Step::Kind::Press : Step::Kind::Release, b);
+            button(verb == "press" ? stepkind::Press : stepkind::Release, b);
         } else if (verb == "click") {
             if (!arguments(3) || !buttonname(w[1], b) || !coordinates(w, 2, v, 2)) return false;
             move(v[0], v[1]);
-            button(Step::Kind::Press, b);
-            button(Step::Kind::Release, b);
+            button(stepkind::Press, b);
+            button(stepkind::Release, b);
         } else if (verb == "drag") {
             if (!arguments(5) || !buttonname(w[1], b) || !coordinates(w, 2, v, 4)) return false;
             drag(b, v[0], v[1], v[2], v[3]);
         } else if (verb == "key" || verb == "down" || verb == "up") {
             if (!arguments(1)) return false;
-            keyboard::PcKey k{};
+            keyboard::pckey k{};
             if (!keyboard::keybyname(w[1], k)) return fail("unknown key \"" + w[1] + "\"");
-            key(verb == "key"    ? Step::Kind::KeyTap
-                : verb == "down" ? Step::Kind::KeyDown
-                                 : Step::Kind::KeyUp,
+            key(verb == "key"    ? stepkind::KeyTap
+                : verb == "down" ? stepkind::KeyDown
+                                 : stepkind::KeyUp,
                 k);
         } else if (verb == "wait") {
             if (!arguments(1) || !number(w[1], v[0], 0, MAX_WAIT)) return false;
-            Step s;
-            s.kind = Step::Kind::Wait;
+            scriptstep s;
+            s.kind = stepkind::Wait;
             s.count = v[0];
             if (s.count > 0) add(s);
         } else if (verb == "shot") {
             if (!arguments(1)) return false;
-            Step s;
-            s.kind = Step::Kind::Shot;
+            scriptstep s;
+            s.kind = stepkind::Shot;
             s.file = w[1];
             add(s);
         } else if (verb == "close") {
             if (!arguments(0)) return false;
-            Step s;
-            s.kind = Step::Kind::Close;
+            scriptstep s;
+            s.kind = stepkind::Close;
             add(s);
         } else {
             return fail("unknown step \"" + verb + "\"");
@@ -175,9 +175,9 @@ struct Parser {
 
 } // namespace
 
-bool parsescript(const std::string& text, Script& script, std::string& error) {
-    Script parsed;
-    Parser p{parsed, error};
+bool parsescript(const std::string& text, steplist& script, std::string& error) {
+    steplist parsed;
+    parser p{parsed, error};
     std::istringstream in(text);
     for (std::string raw; std::getline(in, raw);) {
         ++p.line;
@@ -191,7 +191,7 @@ bool parsescript(const std::string& text, Script& script, std::string& error) {
     return true;
 }
 
-bool loadscript(const std::string& path, Script& script, std::string& error) {
+bool loadscript(const std::string& path, steplist& script, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script \"" + path + "\"";
@@ -204,9 +204,9 @@ bool loadscript(const std::string& path, Script& script, std::string& error) {
     // dropped files are found, where the script was started.
     char here[PATH_MAX];
     if (::getcwd(here, sizeof here) == nullptr) return true;
-    for (Step& step : script)
-        if ((step.kind == Step::Kind::Shot || step.kind == Step::Kind::Drop) &&
-            !step.file.empty() && step.file[0] != '/')
+    for (scriptstep& step : script)
+        if ((step.kind == stepkind::Shot || step.kind == stepkind::Drop) && !step.file.empty() &&
+            step.file[0] != '/')
             step.file = std::string(here) + "/" + step.file;
     return true;
 }

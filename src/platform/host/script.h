@@ -22,9 +22,10 @@
 
 namespace headless {
 
-struct Step {
-    enum class Kind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close, Drop };
-    Kind kind = Kind::Wait;
+enum class stepkind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close, Drop };
+
+struct scriptstep {
+    stepkind kind = stepkind::Wait;
     int x = 0, y = 0;           // Move
     int button = 0;             // Press, Release: bit 0 left, bit 1 right
     std::uint8_t character = 0; // KeyTap, KeyDown, KeyUp
@@ -34,10 +35,10 @@ struct Step {
     int line = 0;     // where it came from
 };
 
-using Script = std::vector<Step>;
+using steplist = std::vector<scriptstep>;
 
 // Parses script text. On an error, error names the line and the problem.
-bool parsescript(const std::string& text, Script& script, std::string& error);
-bool loadscript(const std::string& path, Script& script, std::string& error);
+bool parsescript(const std::string& text, steplist& script, std::string& error);
+bool loadscript(const std::string& path, steplist& script, std::string& error);
 
 } // namespace headless

@@ -12,7 +12,7 @@ namespace keyboard {
 
 // Keys that type no character of their own, or whose code depends on more
 // than the character (the keypad).
-enum class HostKey : std::uint8_t {
+enum class hostkey : std::uint8_t {
     Enter,
     KeypadEnter,
     Escape,
@@ -63,7 +63,7 @@ enum class HostKey : std::uint8_t {
     KeypadPeriod,
 };
 
-struct HostModifiers {
+struct hostmodifiers {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
@@ -72,12 +72,12 @@ struct HostModifiers {
 };
 
 // A named key. False when it gives nothing (keypad 5 without Num Lock).
-bool pckeyfor(HostKey key, const HostModifiers& modifiers, PcKey& pc);
+bool pckeyfor(hostkey key, const hostmodifiers& modifiers, pckey& pc);
 
 // A key that types a printable character: unshifted is what it types
 // without Shift (32-126). Shift, Caps Lock (letters), Ctrl (letters) and
 // Alt (an extended key) apply as on a PC. False when the character has no
 // key on the PC layout.
-bool pckeyfor(char unshifted, const HostModifiers& modifiers, PcKey& pc);
+bool pckeyfor(char unshifted, const hostmodifiers& modifiers, pckey& pc);
 
 } // namespace keyboard

@@ -9,20 +9,20 @@ namespace {
 
 constexpr std::size_t CAPACITY = 16;
 
-struct Key {
+struct bufferedkey {
     std::uint8_t character;
     std::uint8_t scancode;
 };
 
-struct Buffer {
-    std::array<Key, CAPACITY> keys{};
+struct keybuffer {
+    std::array<bufferedkey, CAPACITY> keys{};
     std::size_t head = 0;
     std::size_t count = 0;
     int pendingscan = -1; // scan code still to be read after the 0 of an extended key
 };
 
-Buffer buffer;
-Intercept intercept = nullptr;
+keybuffer buffer;
+interceptfn intercept = nullptr;
 std::uint8_t shifts = 0;
 
 // Shift keys change the shift state; they store no key. 0 for any other key.
@@ -62,7 +62,7 @@ std::uint8_t readchar() {
         return scan;
     }
     if (buffer.count == 0) return 0;
-    const Key k = buffer.keys[buffer.head];
+    const bufferedkey k = buffer.keys[buffer.head];
     buffer.head = (buffer.head + 1) % CAPACITY;
     --buffer.count;
     if (k.character == 0 || k.character == 0xE0) {
@@ -72,8 +72,8 @@ std::uint8_t readchar() {
     return k.character;
 }
 
-Intercept setintercept(Intercept handler) {
-    const Intercept previous = intercept;
+interceptfn setintercept(interceptfn handler) {
+    const interceptfn previous = intercept;
     intercept = handler;
     return previous;
 }
@@ -89,7 +89,7 @@ void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
         return;
     }
     if (buffer.count == CAPACITY) return;
-    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = Key{character, scancode};
+    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = bufferedkey{character, scancode};
     ++buffer.count;
 }
 

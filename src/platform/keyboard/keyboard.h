@@ -8,7 +8,7 @@
 namespace keyboard {
 
 // Returns true to let the scan code through to the key buffer, false to swallow it.
-using Intercept = bool (*)(std::uint8_t scancode);
+using interceptfn = bool (*)(std::uint8_t scancode);
 
 // Key waiting (nonzero when a key is in the buffer). The buffer holds 16
 // keys; keys that arrive while it is full are dropped.
@@ -17,7 +17,7 @@ bool keywaiting();
 // the next read gives its scan code. An empty buffer reads as 0.
 std::uint8_t readchar();
 // Installs an intercept and returns the one that was there (nullptr: none, all codes pass).
-Intercept setintercept(Intercept handler);
+interceptfn setintercept(interceptfn handler);
 
 // The shift keys held now, as the keyboard service's shift flags.
 inline constexpr std::uint8_t SHIFT_RIGHTSHIFT = 0x01;

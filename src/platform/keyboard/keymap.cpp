@@ -17,44 +17,44 @@ constexpr const char* UNSHIFTED = "1234567890-=  qwertyuiop[]  asdfghjkl;'` \\zx
 constexpr const char* SHIFTED = "!@#$%^&*()_+  QWERTYUIOP{}  ASDFGHJKL:\"~ |ZXCVBNM<>?";
 constexpr std::uint8_t FIRST_SCAN = 0x02;
 
-struct Named {
+struct namedkey {
     const char* name;
-    HostKey key;
+    hostkey key;
 };
 
 // Script names of the keys that type no character of their own.
-constexpr std::array<Named, 31> NAMED{{
-    {"enter", HostKey::Enter},
-    {"esc", HostKey::Escape},
-    {"escape", HostKey::Escape},
-    {"backspace", HostKey::Backspace},
-    {"tab", HostKey::Tab},
-    {"f1", HostKey::F1},
-    {"f2", HostKey::F2},
-    {"f3", HostKey::F3},
-    {"f4", HostKey::F4},
-    {"f5", HostKey::F5},
-    {"f6", HostKey::F6},
-    {"f7", HostKey::F7},
-    {"f8", HostKey::F8},
-    {"f9", HostKey::F9},
-    {"f10", HostKey::F10},
-    {"f11", HostKey::F11},
-    {"f12", HostKey::F12},
-    {"up", HostKey::Up},
-    {"down", HostKey::Down},
-    {"left", HostKey::Left},
-    {"right", HostKey::Right},
-    {"home", HostKey::Home},
-    {"end", HostKey::End},
-    {"pgup", HostKey::PageUp},
-    {"pgdn", HostKey::PageDown},
-    {"ins", HostKey::Insert},
-    {"del", HostKey::Delete},
-    {"alt", HostKey::LeftAlt},
-    {"ctrl", HostKey::LeftCtrl},
-    {"lshift", HostKey::LeftShift},
-    {"rshift", HostKey::RightShift},
+constexpr std::array<namedkey, 31> NAMED{{
+    {"enter", hostkey::Enter},
+    {"esc", hostkey::Escape},
+    {"escape", hostkey::Escape},
+    {"backspace", hostkey::Backspace},
+    {"tab", hostkey::Tab},
+    {"f1", hostkey::F1},
+    {"f2", hostkey::F2},
+    {"f3", hostkey::F3},
+    {"f4", hostkey::F4},
+    {"f5", hostkey::F5},
+    {"f6", hostkey::F6},
+    {"f7", hostkey::F7},
+    {"f8", hostkey::F8},
+    {"f9", hostkey::F9},
+    {"f10", hostkey::F10},
+    {"f11", hostkey::F11},
+    {"f12", hostkey::F12},
+    {"up", hostkey::Up},
+    {"down", hostkey::Down},
+    {"left", hostkey::Left},
+    {"right", hostkey::Right},
+    {"home", hostkey::Home},
+    {"end", hostkey::End},
+    {"pgup", hostkey::PageUp},
+    {"pgdn", hostkey::PageDown},
+    {"ins", hostkey::Insert},
+    {"del", hostkey::Delete},
+    {"alt", hostkey::LeftAlt},
+    {"ctrl", hostkey::LeftCtrl},
+    {"lshift", hostkey::LeftShift},
+    {"rshift", hostkey::RightShift},
 }};
 
 } // namespace
@@ -85,22 +85,22 @@ char unshiftedcharacter(char c) {
     return at ? UNSHIFTED[at - SHIFTED] : c;
 }
 
-bool keybyname(const std::string& name, PcKey& key) {
+bool keybyname(const std::string& name, pckey& key) {
     if (name.size() == 1) {
         std::uint8_t scan = 0;
         if (!scancodefor(name[0], scan)) return false;
-        key = PcKey{static_cast<std::uint8_t>(name[0]), scan};
+        key = pckey{static_cast<std::uint8_t>(name[0]), scan};
         return true;
     }
     std::string lower;
     for (char c : name)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower == "space") {
-        key = PcKey{' ', SCAN_SPACE};
+        key = pckey{' ', SCAN_SPACE};
         return true;
     }
-    for (const Named& n : NAMED) {
-        if (lower == n.name) return pckeyfor(n.key, HostModifiers{}, key);
+    for (const namedkey& n : NAMED) {
+        if (lower == n.name) return pckeyfor(n.key, hostmodifiers{}, key);
     }
     return false;
 }

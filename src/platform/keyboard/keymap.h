@@ -6,7 +6,7 @@
 
 namespace keyboard {
 
-struct PcKey {
+struct pckey {
     std::uint8_t character; // 0 for an extended key or a shift key
     std::uint8_t scancode;
 };
@@ -26,6 +26,6 @@ char unshiftedcharacter(char c);
 // A key by name: Enter, Esc, Backspace, Tab, Space, F1-F12, Up, Down, Left,
 // Right, Home, End, PgUp, PgDn, Ins, Del, Alt, Ctrl, LShift, RShift (any
 // letter case), or a single printable character. False when unknown.
-bool keybyname(const std::string& name, PcKey& key);
+bool keybyname(const std::string& name, pckey& key);
 
 } // namespace keyboard

@@ -13,16 +13,16 @@ namespace {
 constexpr int MAX_X = 639;
 constexpr int MAX_Y = 199;
 
-struct Driver {
+struct driverstate {
     int x = 320;
     int y = 100;
     std::uint16_t buttons = 0;
     std::uint16_t mask = 0;
-    EventRoutine routine = nullptr;
+    eventroutinefn routine = nullptr;
     bool positionset = false;
 };
 
-Driver driver;
+driverstate driver;
 
 void notify(std::uint16_t events) {
     if (driver.routine && (events & driver.mask)) {
@@ -35,7 +35,7 @@ void notify(std::uint16_t events) {
 
 int reset() {
     if (!host::current().mousepresent()) return 0;
-    driver = Driver{};
+    driver = driverstate{};
     return -1;
 }
 
@@ -45,7 +45,7 @@ void setposition(std::int16_t x, std::int16_t y) {
     driver.positionset = true;
 }
 
-void seteventroutine(std::uint16_t mask, EventRoutine routine) {
+void seteventroutine(std::uint16_t mask, eventroutinefn routine) {
     driver.mask = routine ? mask : 0;
     driver.routine = routine;
 }

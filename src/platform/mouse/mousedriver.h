@@ -16,8 +16,8 @@ inline constexpr std::uint16_t EVENT_LEFT_RELEASED = 0x04;
 inline constexpr std::uint16_t EVENT_RIGHT_PRESSED = 0x08;
 inline constexpr std::uint16_t EVENT_RIGHT_RELEASED = 0x10;
 
-using EventRoutine = void (*)(std::uint16_t events, std::uint16_t buttons, std::int16_t x,
-                              std::int16_t y);
+using eventroutinefn = void (*)(std::uint16_t events, std::uint16_t buttons, std::int16_t x,
+                                std::int16_t y);
 
 // Function 0: returns -1 (FFFFh) when the host has a mouse, else 0. Removes
 // the event routine, releases the buttons and centres the driver's position.
@@ -25,7 +25,7 @@ int reset();
 // Function 4.
 void setposition(std::int16_t x, std::int16_t y);
 // Function 0Ch: the routine is called for the events in the mask; nullptr removes it.
-void seteventroutine(std::uint16_t mask, EventRoutine routine);
+void seteventroutine(std::uint16_t mask, eventroutinefn routine);
 
 // Host side: a real mouse event. Positions are in pixels (0-319, 0-199) and
 // are clamped; the driver doubles the horizontal one, keeps the state and

@@ -16,26 +16,26 @@ namespace sdlhost {
 namespace {
 
 // The X input extension's event mask, for one device or all.
-struct InputEventMask {
+struct inputeventmask {
     int deviceid;
     int mask_len;
     unsigned char* mask;
 };
 constexpr int ALL_MASTER_DEVICES = 1;
 
-using SelectEvents = int (*)(Display*, Window, InputEventMask*, int);
+using selecteventsfn = int (*)(Display*, Window, inputeventmask*, int);
 
 } // namespace
 
-void SdlHost::usecoremotion() {
+void windowhost::usecoremotion() {
     if (xdisplay == nullptr || xwindow == 0) return;
     // Loaded already where SDL uses the extension; nothing to undo otherwise.
     void* library = dlopen("libXi.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (library == nullptr) return;
-    auto select = reinterpret_cast<SelectEvents>(dlsym(library, "XISelectEvents"));
+    auto select = reinterpret_cast<selecteventsfn>(dlsym(library, "XISelectEvents"));
     if (select != nullptr) {
         unsigned char none[4] = {};
-        InputEventMask mask{ALL_MASTER_DEVICES, sizeof none, none};
+        inputeventmask mask{ALL_MASTER_DEVICES, sizeof none, none};
         select(static_cast<Display*>(xdisplay), static_cast<Window>(xwindow), &mask, 1);
     }
     dlclose(library);
@@ -43,7 +43,7 @@ void SdlHost::usecoremotion() {
 
 #else
 
-void SdlHost::usecoremotion() {}
+void windowhost::usecoremotion() {}
 
 #endif
 

@@ -11,7 +11,7 @@
 namespace sdlhost {
 
 // Returns true for a button or key change or a dropped file, which ends the poll.
-bool SdlHost::handle(const SDL_Event& event) {
+bool windowhost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         host::requestclose();
@@ -80,15 +80,15 @@ bool SdlHost::handle(const SDL_Event& event) {
     }
 }
 
-void SdlHost::keydown(const SDL_Event& event) {
-    keyboard::PcKey key{};
+void windowhost::keydown(const SDL_Event& event) {
+    keyboard::pckey key{};
     if (!pckey(event.key.keysym, key)) return;
     presskey(key);
     if constexpr (HOST_LOG) loginput("keydown", key.character, key.scancode);
 }
 
-void SdlHost::keyup(const SDL_Event& event) {
-    keyboard::PcKey key{};
+void windowhost::keyup(const SDL_Event& event) {
+    keyboard::pckey key{};
     if (!pckey(event.key.keysym, key)) return;
     releasekey(key);
     if constexpr (HOST_LOG) loginput("keyup", key.character, key.scancode);
@@ -96,7 +96,7 @@ void SdlHost::keyup(const SDL_Event& event) {
 
 // F11 belongs to the window: desktop full screen and back. The picture is
 // laid out again for the new size, whole-number scaled and centred.
-void SdlHost::togglefullscreen() {
+void windowhost::togglefullscreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     surfacevalid = false;
@@ -104,7 +104,7 @@ void SdlHost::togglefullscreen() {
 }
 
 // Window coordinates to screen pixels, held inside the screen.
-void SdlHost::pointerto(int windowx, int windowy) {
+void windowhost::pointerto(int windowx, int windowy) {
     pointerx = windowx;
     pointery = windowy;
     pointerat((windowx - originx) / scale, (windowy - originy) / scale);
@@ -114,7 +114,7 @@ void SdlHost::pointerto(int windowx, int windowy) {
 // window system is asked where the pointer is now: SDL's global position is
 // only read again after motion that SDL itself saw, and the window's motion
 // is taken past it, so SDL's answer can be the place of an earlier exit.
-void SdlHost::holdatedge() {
+void windowhost::holdatedge() {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (xdisplay != nullptr && xwindow != 0) {
         Window root = 0, child = 0;
@@ -133,7 +133,7 @@ void SdlHost::holdatedge() {
 }
 
 // The program moved the pointer: move the real one there too.
-void SdlHost::followdriver() {
+void windowhost::followdriver() {
     int px = 0, py = 0;
     if (!mousedriver::takepositionset(px, py) || !shown) return;
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;

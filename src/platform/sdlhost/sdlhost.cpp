@@ -63,9 +63,9 @@ std::uint64_t clockms() {
 // Tearing them down here races with SDL's own wake-up messages to the window
 // (a failed request then ends the program with status 1 after its banner),
 // and if the display connection has died it can block for ever.
-SdlHost::~SdlHost() = default;
+windowhost::~windowhost() = default;
 
-bool SdlHost::displayavailable(std::string& reason) {
+bool windowhost::displayavailable(std::string& reason) {
     if (!started) {
         started = true;
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -110,7 +110,7 @@ bool SdlHost::displayavailable(std::string& reason) {
     return window != nullptr;
 }
 
-void SdlHost::modechanged(bool graphics) {
+void windowhost::modechanged(bool graphics) {
     if (!window) return;
     if (graphics && !shown) {
         SDL_ShowWindow(window);
@@ -129,21 +129,21 @@ void SdlHost::modechanged(bool graphics) {
 // One pass's input: whatever is queued, or else a sleep until the window
 // system has input (then one pump), a frame is due (presented while still
 // waiting), or a pass without input is due because the program asked for them.
-void SdlHost::pump() {
+void windowhost::pump() {
     if (!window) return;
     followdriver();
     for (;;) {
         if (takeevents()) break;
         collectdamage();
         presentifdue();
-        const Wake wake = waitforinput(waitlimit());
-        if (wake == Wake::readable && takexmotion()) break;
-        if (wake == Wake::readable || wake == Wake::interrupted) SDL_PumpEvents();
-        if (wake == Wake::interrupted) {
+        const wakereason wake = waitforinput(waitlimit());
+        if (wake == wakereason::readable && takexmotion()) break;
+        if (wake == wakereason::readable || wake == wakereason::interrupted) SDL_PumpEvents();
+        if (wake == wakereason::interrupted) {
             takeevents(); // a signal: the program's pass may have to answer it
             break;
         }
-        if (wake == Wake::timeout && idlepassdue()) break;
+        if (wake == wakereason::timeout && idlepassdue()) break;
     }
     collectdamage();
     lastpass = clockms();
@@ -152,8 +152,8 @@ void SdlHost::pump() {
 
 // Whatever puts an event in SDL's queue (a pump, a window change, SDL's
 // present) tells us through this watch, which SDL calls for every event added.
-int SdlHost::eventadded(void* host, SDL_Event*) {
-    static_cast<SdlHost*>(host)->sdlqueueempty = false;
+int windowhost::eventadded(void* host, SDL_Event*) {
+    static_cast<windowhost*>(host)->sdlqueueempty = false;
     return 0;
 }
 
@@ -161,7 +161,7 @@ int SdlHost::eventadded(void* host, SDL_Event*) {
 // own; motion and window events are taken as they come. Pumps nothing.
 // Looks at SDL's queue only when something may have filled it since it was
 // last found empty: pointer motion taken from the connection passes it by.
-bool SdlHost::takeevents() {
+bool windowhost::takeevents() {
     if (sdlqueueempty) return false;
     SDL_Event event;
     bool taken = false;
@@ -177,7 +177,7 @@ bool SdlHost::takeevents() {
 }
 
 // Motion and window events only: buttons and keys wait for the next poll.
-void SdlHost::takemotion() {
+void windowhost::takemotion() {
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) > 0)
         handle(event);
@@ -187,16 +187,16 @@ void SdlHost::takemotion() {
 
 // Passes without input come once a refresh while the program wants them,
 // and while the window is hidden (nothing could wake a wait then).
-bool SdlHost::idlepasswanted() const {
+bool windowhost::idlepasswanted() const {
     return host::idlepasseswanted() || !shown;
 }
 
-bool SdlHost::idlepassdue() const {
+bool windowhost::idlepassdue() const {
     return idlepasswanted() && clockms() >= lastpass + static_cast<std::uint64_t>(refreshms);
 }
 
 // Milliseconds until a frame or a pass without input is due; -1: nothing is.
-int SdlHost::waitlimit() const {
+int windowhost::waitlimit() const {
     std::uint64_t due = UINT64_MAX;
     if (shown && changes.pending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
     if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
@@ -207,7 +207,7 @@ int SdlHost::waitlimit() const {
 
 // During a delay the pointer still follows the mouse and frames are still
 // shown; button and key changes wait in the queue for the next poll.
-void SdlHost::delay(int milliseconds) {
+void windowhost::delay(int milliseconds) {
     if (!window) {
         if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
         return;
@@ -229,7 +229,7 @@ void SdlHost::delay(int milliseconds) {
             // SDL's own wait would return at once for the buttons and keys held back.
             SDL_Delay(static_cast<Uint32>(std::min(limit, DELAY_SLICE_MS)));
             SDL_PumpEvents();
-        } else if (waitforinput(limit) != Wake::timeout) {
+        } else if (waitforinput(limit) != wakereason::timeout) {
             SDL_PumpEvents();
         }
     }

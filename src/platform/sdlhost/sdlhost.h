@@ -25,9 +25,9 @@ namespace sdlhost {
 // less than going through SDL.
 std::uint64_t clockms();
 
-class SdlHost final : public host::InputHost {
+class windowhost final : public host::inputhost {
   public:
-    ~SdlHost() override;
+    ~windowhost() override;
 
     // Starts SDL's video and makes the (hidden) window on the first call.
     bool displayavailable(std::string& reason) override;
@@ -47,7 +47,7 @@ class SdlHost final : public host::InputHost {
     void followdriver();
 
     // Waiting (sdlhost.cpp, sdlwait.cpp).
-    enum class Wake { readable, queued, timeout, interrupted };
+    enum class wakereason { readable, queued, timeout, interrupted };
     bool takeevents();
     static int eventadded(void* host, SDL_Event* event);
     void takemotion();
@@ -56,7 +56,7 @@ class SdlHost final : public host::InputHost {
     int waitlimit() const;
     void findconnection();
     bool connectionqueued() const;
-    Wake waitforinput(int milliseconds);
+    wakereason waitforinput(int milliseconds);
     bool takexmotion();
     void usecoremotion(); // coremotion.cpp
 
@@ -85,12 +85,12 @@ class SdlHost final : public host::InputHost {
     int originx = 0, originy = 0;
     int pointerx = -1, pointery = -1; // window coordinates of the last move, -1 before one
 
-    host::Changes changes; // waiting to be presented
+    host::changes changes; // waiting to be presented
     std::uint64_t lastchange = 0;
-    std::vector<host::Area> areas; // of the present under way
-    host::Lookup colours{};        // the DAC in the surface's pixel format
-    std::uint64_t lastpresent = 0; // ms
-    std::uint64_t lastpass = 0;    // ms: when the last poll returned
+    std::vector<host::screenarea> areas; // of the present under way
+    host::pixellookup colours{};         // the DAC in the surface's pixel format
+    std::uint64_t lastpresent = 0;       // ms
+    std::uint64_t lastpass = 0;          // ms: when the last poll returned
     int refreshms = 16;
 
     // The window system's connection, where it can be slept on (X11).

@@ -8,66 +8,66 @@ namespace sdlhost {
 
 namespace {
 
-using keyboard::HostKey;
+using keyboard::hostkey;
 
-struct Named {
+struct namedkey {
     SDL_Keycode sym;
-    HostKey key;
+    hostkey key;
 };
 
-constexpr std::array<Named, 48> NAMED{{
-    {SDLK_RETURN, HostKey::Enter},
-    {SDLK_KP_ENTER, HostKey::KeypadEnter},
-    {SDLK_ESCAPE, HostKey::Escape},
-    {SDLK_BACKSPACE, HostKey::Backspace},
-    {SDLK_TAB, HostKey::Tab},
-    {SDLK_F1, HostKey::F1},
-    {SDLK_F2, HostKey::F2},
-    {SDLK_F3, HostKey::F3},
-    {SDLK_F4, HostKey::F4},
-    {SDLK_F5, HostKey::F5},
-    {SDLK_F6, HostKey::F6},
-    {SDLK_F7, HostKey::F7},
-    {SDLK_F8, HostKey::F8},
-    {SDLK_F9, HostKey::F9},
-    {SDLK_F10, HostKey::F10},
-    {SDLK_F11, HostKey::F11},
-    {SDLK_F12, HostKey::F12},
-    {SDLK_UP, HostKey::Up},
-    {SDLK_DOWN, HostKey::Down},
-    {SDLK_LEFT, HostKey::Left},
-    {SDLK_RIGHT, HostKey::Right},
-    {SDLK_HOME, HostKey::Home},
-    {SDLK_END, HostKey::End},
-    {SDLK_PAGEUP, HostKey::PageUp},
-    {SDLK_PAGEDOWN, HostKey::PageDown},
-    {SDLK_INSERT, HostKey::Insert},
-    {SDLK_DELETE, HostKey::Delete},
-    {SDLK_LALT, HostKey::LeftAlt},
-    {SDLK_RALT, HostKey::RightAlt},
-    {SDLK_LSHIFT, HostKey::LeftShift},
-    {SDLK_RSHIFT, HostKey::RightShift},
-    {SDLK_LCTRL, HostKey::LeftCtrl},
-    {SDLK_RCTRL, HostKey::RightCtrl},
-    {SDLK_KP_MINUS, HostKey::KeypadMinus},
-    {SDLK_KP_PLUS, HostKey::KeypadPlus},
-    {SDLK_KP_MULTIPLY, HostKey::KeypadMultiply},
-    {SDLK_KP_DIVIDE, HostKey::KeypadDivide},
-    {SDLK_KP_0, HostKey::Keypad0},
-    {SDLK_KP_1, HostKey::Keypad1},
-    {SDLK_KP_2, HostKey::Keypad2},
-    {SDLK_KP_3, HostKey::Keypad3},
-    {SDLK_KP_4, HostKey::Keypad4},
-    {SDLK_KP_5, HostKey::Keypad5},
-    {SDLK_KP_6, HostKey::Keypad6},
-    {SDLK_KP_7, HostKey::Keypad7},
-    {SDLK_KP_8, HostKey::Keypad8},
-    {SDLK_KP_9, HostKey::Keypad9},
-    {SDLK_KP_PERIOD, HostKey::KeypadPeriod},
+constexpr std::array<namedkey, 48> NAMED{{
+    {SDLK_RETURN, hostkey::Enter},
+    {SDLK_KP_ENTER, hostkey::KeypadEnter},
+    {SDLK_ESCAPE, hostkey::Escape},
+    {SDLK_BACKSPACE, hostkey::Backspace},
+    {SDLK_TAB, hostkey::Tab},
+    {SDLK_F1, hostkey::F1},
+    {SDLK_F2, hostkey::F2},
+    {SDLK_F3, hostkey::F3},
+    {SDLK_F4, hostkey::F4},
+    {SDLK_F5, hostkey::F5},
+    {SDLK_F6, hostkey::F6},
+    {SDLK_F7, hostkey::F7},
+    {SDLK_F8, hostkey::F8},
+    {SDLK_F9, hostkey::F9},
+    {SDLK_F10, hostkey::F10},
+    {SDLK_F11, hostkey::F11},
+    {SDLK_F12, hostkey::F12},
+    {SDLK_UP, hostkey::Up},
+    {SDLK_DOWN, hostkey::Down},
+    {SDLK_LEFT, hostkey::Left},
+    {SDLK_RIGHT, hostkey::Right},
+    {SDLK_HOME, hostkey::Home},
+    {SDLK_END, hostkey::End},
+    {SDLK_PAGEUP, hostkey::PageUp},
+    {SDLK_PAGEDOWN, hostkey::PageDown},
+    {SDLK_INSERT, hostkey::Insert},
+    {SDLK_DELETE, hostkey::Delete},
+    {SDLK_LALT, hostkey::LeftAlt},
+    {SDLK_RALT, hostkey::RightAlt},
+    {SDLK_LSHIFT, hostkey::LeftShift},
+    {SDLK_RSHIFT, hostkey::RightShift},
+    {SDLK_LCTRL, hostkey::LeftCtrl},
+    {SDLK_RCTRL, hostkey::RightCtrl},
+    {SDLK_KP_MINUS, hostkey::KeypadMinus},
+    {SDLK_KP_PLUS, hostkey::KeypadPlus},
+    {SDLK_KP_MULTIPLY, hostkey::KeypadMultiply},
+    {SDLK_KP_DIVIDE, hostkey::KeypadDivide},
+    {SDLK_KP_0, hostkey::Keypad0},
+    {SDLK_KP_1, hostkey::Keypad1},
+    {SDLK_KP_2, hostkey::Keypad2},
+    {SDLK_KP_3, hostkey::Keypad3},
+    {SDLK_KP_4, hostkey::Keypad4},
+    {SDLK_KP_5, hostkey::Keypad5},
+    {SDLK_KP_6, hostkey::Keypad6},
+    {SDLK_KP_7, hostkey::Keypad7},
+    {SDLK_KP_8, hostkey::Keypad8},
+    {SDLK_KP_9, hostkey::Keypad9},
+    {SDLK_KP_PERIOD, hostkey::KeypadPeriod},
 }};
 
-keyboard::HostModifiers modifiers(Uint16 mod) {
-    keyboard::HostModifiers m;
+keyboard::hostmodifiers modifiers(Uint16 mod) {
+    keyboard::hostmodifiers m;
     m.shift = (mod & KMOD_SHIFT) != 0;
     m.ctrl = (mod & KMOD_CTRL) != 0;
     m.alt = (mod & KMOD_ALT) != 0;
@@ -78,9 +78,9 @@ keyboard::HostModifiers modifiers(Uint16 mod) {
 
 } // namespace
 
-bool pckey(const SDL_Keysym& keysym, keyboard::PcKey& key) {
-    const keyboard::HostModifiers m = modifiers(keysym.mod);
-    for (const Named& n : NAMED) {
+bool pckey(const SDL_Keysym& keysym, keyboard::pckey& key) {
+    const keyboard::hostmodifiers m = modifiers(keysym.mod);
+    for (const namedkey& n : NAMED) {
         if (n.sym == keysym.sym) return keyboard::pckeyfor(n.key, m, key);
     }
     // Other keys report what they type without Shift.

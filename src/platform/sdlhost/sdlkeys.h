@@ -8,6 +8,6 @@
 namespace sdlhost {
 
 // False for keys the PC keyboard has no code for.
-bool pckey(const SDL_Keysym& keysym, keyboard::PcKey& key);
+bool pckey(const SDL_Keysym& keysym, keyboard::pckey& key);
 
 } // namespace sdlhost

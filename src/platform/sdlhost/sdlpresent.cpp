@@ -15,9 +15,9 @@ namespace sdlhost {
 
 namespace {
 
-host::Lookup surfacelookup(const SDL_PixelFormat* format) {
-    const host::Lookup rgb = host::daclookup();
-    host::Lookup mapped{};
+host::pixellookup surfacelookup(const SDL_PixelFormat* format) {
+    const host::pixellookup rgb = host::daclookup();
+    host::pixellookup mapped{};
     for (std::size_t i = 0; i < rgb.size(); ++i) {
         mapped[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb[i] >> 16),
                                static_cast<Uint8>(rgb[i] >> 8), static_cast<Uint8>(rgb[i]));
@@ -27,7 +27,7 @@ host::Lookup surfacelookup(const SDL_PixelFormat* format) {
 
 } // namespace
 
-void SdlHost::collectdamage() {
+void windowhost::collectdamage() {
     const std::uint64_t count = adapter::changecount();
     if (count == lastchange) return;
     lastchange = count;
@@ -35,12 +35,12 @@ void SdlHost::collectdamage() {
     adapter::cleardamage();
 }
 
-void SdlHost::presentifdue() {
+void windowhost::presentifdue() {
     if (!shown || !changes.pending()) return;
     presentifdue(clockms());
 }
 
-void SdlHost::presentifdue(std::uint64_t now) {
+void windowhost::presentifdue(std::uint64_t now) {
     if (!shown || !changes.pending()) return;
     if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
     lastpresent = now;
@@ -50,7 +50,7 @@ void SdlHost::presentifdue(std::uint64_t now) {
 
 // The picture's scale and place in a window of this size. The pointer that
 // has not moved is now over another screen pixel.
-void SdlHost::layout(int windowwidth, int windowheight) {
+void windowhost::layout(int windowwidth, int windowheight) {
     const int oldscale = scale, oldx = originx, oldy = originy;
     scale =
         std::max(1, std::min(windowwidth / host::SCREEN_WIDTH, windowheight / host::SCREEN_HEIGHT));
@@ -61,7 +61,7 @@ void SdlHost::layout(int windowwidth, int windowheight) {
 }
 
 // A fresh window surface after a resize, its borders black.
-bool SdlHost::preparesurface() {
+bool windowhost::preparesurface() {
     if (surfacevalid) return true;
     if (renderer) return false;
     surface = SDL_GetWindowSurface(window);
@@ -74,7 +74,7 @@ bool SdlHost::preparesurface() {
 }
 
 // Converts and shows only the rectangles that changed.
-void SdlHost::present() {
+void windowhost::present() {
     if (!preparesurface()) {
         presentwithrenderer();
         return;
@@ -85,10 +85,10 @@ void SdlHost::present() {
     const int pitch = surface->pitch / 4;
     // The DAC changes only with the whole frame; so does the surface.
     if (changes.wholeframe()) colours = surfacelookup(surface->format);
-    std::array<SDL_Rect, host::Changes::MOST_AREAS> rects{};
+    std::array<SDL_Rect, host::changes::MOST_AREAS> rects{};
     int count = 0;
     long bytes = 0;
-    for (const host::Area& a : areas) {
+    for (const host::screenarea& a : areas) {
         host::convertarea(pixels + static_cast<std::ptrdiff_t>(originy) * pitch + originx, pitch,
                           scale, colours, a);
         const SDL_Rect r{originx + a.x * scale, originy + a.y * scale, a.width * scale,
@@ -108,7 +108,7 @@ void SdlHost::present() {
     }
 }
 
-void SdlHost::presentwithrenderer() {
+void windowhost::presentwithrenderer() {
     if (!renderer) {
         surface = nullptr;
         renderer = SDL_CreateRenderer(window, -1, 0);

@@ -64,7 +64,7 @@ int pollorstop(pollfd& watched, int milliseconds) {
 
 } // namespace
 
-void SdlHost::findconnection() {
+void windowhost::findconnection() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info)) return;
@@ -79,7 +79,7 @@ void SdlHost::findconnection() {
 // Events that Xlib has read from the socket but SDL has not taken yet (a
 // round trip such as the present's sync reads them): the socket would not
 // wake us for them.
-bool SdlHost::connectionqueued() const {
+bool windowhost::connectionqueued() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (xdisplay != nullptr) return QLength(static_cast<Display*>(xdisplay)) > 0;
 #endif
@@ -90,7 +90,7 @@ bool SdlHost::connectionqueued() const {
 // straight from the connection: SDL's pump would look at the socket three
 // more times and queue and copy each move. Returns true when the connection
 // had nothing else; otherwise the rest is SDL's, after the moves before it.
-bool SdlHost::takexmotion() {
+bool windowhost::takexmotion() {
 #if defined(SDL_VIDEO_DRIVER_X11)
     auto* display = static_cast<Display*>(xdisplay);
     if (display == nullptr || XEventsQueued(display, QueuedAfterReading) == 0) return false;
@@ -113,24 +113,24 @@ bool SdlHost::takexmotion() {
 // Blocks until the window system has input, the time is up (milliseconds,
 // -1 for no limit) or a signal arrives. Pumps nothing itself; what is already
 // in SDL's queue is the caller's to look at.
-SdlHost::Wake SdlHost::waitforinput(int milliseconds) {
+windowhost::wakereason windowhost::waitforinput(int milliseconds) {
     if (connection >= 0) {
-        if (connectionqueued()) return Wake::readable;
+        if (connectionqueued()) return wakereason::readable;
         pollfd watched{connection, POLLIN, 0};
         const int ready = pollorstop(watched, milliseconds);
-        if (ready < 0) return errno == EINTR ? Wake::interrupted : Wake::timeout;
-        if (ready == 0) return Wake::timeout;
+        if (ready < 0) return errno == EINTR ? wakereason::interrupted : wakereason::timeout;
+        if (ready == 0) return wakereason::timeout;
         // A broken connection stays "ready": leave it to SDL from now on.
         if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) {
             connection = -1;
             releasestops(); // SDL's waits do not let them in
         }
-        return Wake::readable;
+        return wakereason::readable;
     }
     // SDL's wait pumps as it waits: what it found is queued.
     const int found =
         milliseconds < 0 ? SDL_WaitEvent(nullptr) : SDL_WaitEventTimeout(nullptr, milliseconds);
-    return found ? Wake::queued : Wake::timeout;
+    return found ? wakereason::queued : wakereason::timeout;
 }
 
 } // namespace sdlhost

@@ -14,7 +14,7 @@ namespace sdlhost {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-void SdlHost::findxwindow() {
+void windowhost::findxwindow() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -28,7 +28,7 @@ void SdlHost::findxwindow() {
 }
 
 // False when the rectangles must go SDL's way.
-bool SdlHost::sendrects(const SDL_Rect* rects, int count) {
+bool windowhost::sendrects(const SDL_Rect* rects, int count) {
     if (xgc == nullptr || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     auto* display = static_cast<Display*>(xdisplay);
     auto* image = static_cast<XImage*>(ximage);
@@ -57,8 +57,8 @@ bool SdlHost::sendrects(const SDL_Rect* rects, int count) {
 
 #else
 
-void SdlHost::findxwindow() {}
-bool SdlHost::sendrects(const SDL_Rect*, int) {
+void windowhost::findxwindow() {}
+bool windowhost::sendrects(const SDL_Rect*, int) {
     return false;
 }
 

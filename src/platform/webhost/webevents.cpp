@@ -15,16 +15,16 @@ namespace webhost {
 
 namespace {
 
-enum Field { KIND, X, Y, BUTTONS, MODIFIERS, FIELDS };
-enum ModifierBit { SHIFT = 1, CTRL = 2, ALT = 4, CAPSLOCK = 8 };
+enum field { KIND, X, Y, BUTTONS, MODIFIERS, FIELDS };
+enum modifierbit { SHIFT = 1, CTRL = 2, ALT = 4, CAPSLOCK = 8 };
 
 } // namespace
 
-bool takeevent(Event& event, bool motiononly) {
+bool takeevent(pageevent& event, bool motiononly) {
     int fields[FIELDS] = {};
     if (!webhost_takeevent(fields, event.code, event.key, sizeof event.code, motiononly ? 1 : 0))
         return false;
-    event.kind = static_cast<Event::Kind>(fields[KIND]);
+    event.kind = static_cast<eventkind>(fields[KIND]);
     event.x = fields[X];
     event.y = fields[Y];
     event.buttons = fields[BUTTONS];

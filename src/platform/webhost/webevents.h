@@ -6,19 +6,20 @@
 
 namespace webhost {
 
-struct Event {
-    enum class Kind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost };
-    Kind kind = Kind::None;
+enum class eventkind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost };
+
+struct pageevent {
+    eventkind kind = eventkind::None;
     int x = 0, y = 0; // screen pixels, held inside the screen
     int buttons = 0;  // bit 0 left, bit 1 right
-    keyboard::HostModifiers modifiers;
+    keyboard::hostmodifiers modifiers;
     char code[32] = {}; // KeyboardEvent.code
     char key[32] = {};  // KeyboardEvent.key
 };
 
 // Takes the oldest event; false when none is waiting. With motiononly, only
 // a motion event at the head of the queue is taken.
-bool takeevent(Event& event, bool motiononly = false);
+bool takeevent(pageevent& event, bool motiononly = false);
 
 // Gives the thread back to the browser until an event arrives or, when
 // milliseconds is not negative, that time has passed.

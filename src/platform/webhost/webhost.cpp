@@ -19,8 +19,8 @@ constexpr double REFRESH_MS = 16;
 constexpr const char* NOCANVAS = "The page has no canvas for the picture.";
 
 // The DAC as RGBA bytes in memory order, as the canvas takes them.
-host::Lookup canvaslookup() {
-    host::Lookup l = host::daclookup();
+host::pixellookup canvaslookup() {
+    host::pixellookup l = host::daclookup();
     for (std::uint32_t& c : l)
         c = 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     return l;
@@ -28,14 +28,14 @@ host::Lookup canvaslookup() {
 
 } // namespace
 
-WebHost::WebHost()
+pagehost::pagehost()
     : pixels(static_cast<std::size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0) {}
 
-WebHost::~WebHost() {
+pagehost::~pagehost() {
     if (attached) detachcanvas();
 }
 
-bool WebHost::displayavailable(std::string& reason) {
+bool pagehost::displayavailable(std::string& reason) {
     if (!triedcanvas) {
         triedcanvas = true;
         attached = attachcanvas();
@@ -44,7 +44,7 @@ bool WebHost::displayavailable(std::string& reason) {
     return attached;
 }
 
-void WebHost::modechanged(bool graphics) {
+void pagehost::modechanged(bool graphics) {
     if (!attached || graphics == shown) return;
     shown = graphics;
     dirtywhole = true;
@@ -54,12 +54,12 @@ void WebHost::modechanged(bool graphics) {
     presentifdue();
 }
 
-void WebHost::pump() {
+void pagehost::pump() {
     if (!attached) return;
     // One button or key change per poll, so that each is seen by a poll of
     // its own; motion is taken as it comes. A poll that took anything returns
     // at once, so that the program sees it before the next wait.
-    Event event;
+    pageevent event;
     bool taken = false;
     bool delivered = false;
     while (!delivered && takeevent(event)) {
@@ -72,31 +72,31 @@ void WebHost::pump() {
 }
 
 // Returns true for a button or key change, which ends the poll.
-bool WebHost::handle(const Event& event) {
+bool pagehost::handle(const pageevent& event) {
     switch (event.kind) {
-    case Event::Kind::Motion:
+    case eventkind::Motion:
         pointerat(event.x, event.y);
         return false;
-    case Event::Kind::Buttons:
+    case eventkind::Buttons:
         pointerat(event.x, event.y);
         return setbuttons(event.buttons);
-    case Event::Kind::KeyDown:
-    case Event::Kind::KeyUp:
+    case eventkind::KeyDown:
+    case eventkind::KeyUp:
         key(event);
         return true;
-    case Event::Kind::FocusLost:
+    case eventkind::FocusLost:
         releaseall();
         return false;
-    case Event::Kind::None:
+    case eventkind::None:
         break;
     }
     return false;
 }
 
-void WebHost::key(const Event& event) {
-    keyboard::PcKey pc{};
+void pagehost::key(const pageevent& event) {
+    keyboard::pckey pc{};
     if (!pckey(event.code, event.key, event.modifiers, pc)) return;
-    if (event.kind == Event::Kind::KeyDown)
+    if (event.kind == eventkind::KeyDown)
         presskey(pc);
     else
         releasekey(pc);
@@ -104,7 +104,7 @@ void WebHost::key(const Event& event) {
 
 // Waits for input, but never past the time a pending frame or a wanted pass
 // without input is due.
-void WebHost::idlewait() {
+void pagehost::idlewait() {
     int wait = host::idlepasseswanted() || !shown ? static_cast<int>(REFRESH_MS) : UNTIL_INPUT;
     if (framepending()) {
         const int due = std::max(1, static_cast<int>(lastpresent + REFRESH_MS - now()) + 1);
@@ -115,10 +115,10 @@ void WebHost::idlewait() {
 
 // During a delay the pointer still follows the mouse and frames are still
 // shown; button and key changes wait in the queue for the next poll.
-void WebHost::delay(int milliseconds) {
+void pagehost::delay(int milliseconds) {
     const double end = now() + std::max(milliseconds, 0);
     for (;;) {
-        Event event;
+        pageevent event;
         while (attached && takeevent(event, true))
             handle(event);
         collectdamage();
@@ -132,19 +132,19 @@ void WebHost::delay(int milliseconds) {
     }
 }
 
-void WebHost::collectdamage() {
+void pagehost::collectdamage() {
     // Every change to the record counts, so an unchanged count means nothing to take.
     const std::uint64_t count = adapter::changecount();
     if (count == lastchange) return;
     lastchange = count;
-    const adapter::Damage& d = adapter::damage();
+    const adapter::damagerecord& d = adapter::damage();
     dirtywhole = dirtywhole || d.wholeframe;
     dirtyfirst = std::min(dirtyfirst, d.firstrow);
     dirtylast = std::max(dirtylast, d.lastrow);
     adapter::cleardamage();
 }
 
-void WebHost::presentifdue() {
+void pagehost::presentifdue() {
     if (!attached || !framepending()) return;
     const double t = now();
     if (t - lastpresent < REFRESH_MS) return;

@@ -15,10 +15,10 @@
 
 namespace webhost {
 
-class WebHost final : public host::InputHost {
+class pagehost final : public host::inputhost {
   public:
-    WebHost();
-    ~WebHost() override;
+    pagehost();
+    ~pagehost() override;
 
     // Attaches to the page's canvas on the first call.
     bool displayavailable(std::string& reason) override;
@@ -28,8 +28,8 @@ class WebHost final : public host::InputHost {
     void modechanged(bool graphics) override;
 
   private:
-    bool handle(const Event& event);
-    void key(const Event& event);
+    bool handle(const pageevent& event);
+    void key(const pageevent& event);
     void idlewait();
 
     void collectdamage();

@@ -6,72 +6,72 @@ namespace webhost {
 
 namespace {
 
-using keyboard::HostKey;
+using keyboard::hostkey;
 
-struct Named {
+struct namedkey {
     std::string_view code;
-    HostKey key;
+    hostkey key;
 };
 
-constexpr std::array<Named, 48> NAMED{{
-    {"Enter", HostKey::Enter},
-    {"NumpadEnter", HostKey::KeypadEnter},
-    {"Escape", HostKey::Escape},
-    {"Backspace", HostKey::Backspace},
-    {"Tab", HostKey::Tab},
-    {"F1", HostKey::F1},
-    {"F2", HostKey::F2},
-    {"F3", HostKey::F3},
-    {"F4", HostKey::F4},
-    {"F5", HostKey::F5},
-    {"F6", HostKey::F6},
-    {"F7", HostKey::F7},
-    {"F8", HostKey::F8},
-    {"F9", HostKey::F9},
-    {"F10", HostKey::F10},
-    {"F11", HostKey::F11},
-    {"F12", HostKey::F12},
-    {"ArrowUp", HostKey::Up},
-    {"ArrowDown", HostKey::Down},
-    {"ArrowLeft", HostKey::Left},
-    {"ArrowRight", HostKey::Right},
-    {"Home", HostKey::Home},
-    {"End", HostKey::End},
-    {"PageUp", HostKey::PageUp},
-    {"PageDown", HostKey::PageDown},
-    {"Insert", HostKey::Insert},
-    {"Delete", HostKey::Delete},
-    {"AltLeft", HostKey::LeftAlt},
-    {"AltRight", HostKey::RightAlt},
-    {"ShiftLeft", HostKey::LeftShift},
-    {"ShiftRight", HostKey::RightShift},
-    {"ControlLeft", HostKey::LeftCtrl},
-    {"ControlRight", HostKey::RightCtrl},
-    {"NumpadSubtract", HostKey::KeypadMinus},
-    {"NumpadAdd", HostKey::KeypadPlus},
-    {"NumpadMultiply", HostKey::KeypadMultiply},
-    {"NumpadDivide", HostKey::KeypadDivide},
-    {"Numpad0", HostKey::Keypad0},
-    {"Numpad1", HostKey::Keypad1},
-    {"Numpad2", HostKey::Keypad2},
-    {"Numpad3", HostKey::Keypad3},
-    {"Numpad4", HostKey::Keypad4},
-    {"Numpad5", HostKey::Keypad5},
-    {"Numpad6", HostKey::Keypad6},
-    {"Numpad7", HostKey::Keypad7},
-    {"Numpad8", HostKey::Keypad8},
-    {"Numpad9", HostKey::Keypad9},
-    {"NumpadDecimal", HostKey::KeypadPeriod},
+constexpr std::array<namedkey, 48> NAMED{{
+    {"Enter", hostkey::Enter},
+    {"NumpadEnter", hostkey::KeypadEnter},
+    {"Escape", hostkey::Escape},
+    {"Backspace", hostkey::Backspace},
+    {"Tab", hostkey::Tab},
+    {"F1", hostkey::F1},
+    {"F2", hostkey::F2},
+    {"F3", hostkey::F3},
+    {"F4", hostkey::F4},
+    {"F5", hostkey::F5},
+    {"F6", hostkey::F6},
+    {"F7", hostkey::F7},
+    {"F8", hostkey::F8},
+    {"F9", hostkey::F9},
+    {"F10", hostkey::F10},
+    {"F11", hostkey::F11},
+    {"F12", hostkey::F12},
+    {"ArrowUp", hostkey::Up},
+    {"ArrowDown", hostkey::Down},
+    {"ArrowLeft", hostkey::Left},
+    {"ArrowRight", hostkey::Right},
+    {"Home", hostkey::Home},
+    {"End", hostkey::End},
+    {"PageUp", hostkey::PageUp},
+    {"PageDown", hostkey::PageDown},
+    {"Insert", hostkey::Insert},
+    {"Delete", hostkey::Delete},
+    {"AltLeft", hostkey::LeftAlt},
+    {"AltRight", hostkey::RightAlt},
+    {"ShiftLeft", hostkey::LeftShift},
+    {"ShiftRight", hostkey::RightShift},
+    {"ControlLeft", hostkey::LeftCtrl},
+    {"ControlRight", hostkey::RightCtrl},
+    {"NumpadSubtract", hostkey::KeypadMinus},
+    {"NumpadAdd", hostkey::KeypadPlus},
+    {"NumpadMultiply", hostkey::KeypadMultiply},
+    {"NumpadDivide", hostkey::KeypadDivide},
+    {"Numpad0", hostkey::Keypad0},
+    {"Numpad1", hostkey::Keypad1},
+    {"Numpad2", hostkey::Keypad2},
+    {"Numpad3", hostkey::Keypad3},
+    {"Numpad4", hostkey::Keypad4},
+    {"Numpad5", hostkey::Keypad5},
+    {"Numpad6", hostkey::Keypad6},
+    {"Numpad7", hostkey::Keypad7},
+    {"Numpad8", hostkey::Keypad8},
+    {"Numpad9", hostkey::Keypad9},
+    {"NumpadDecimal", hostkey::KeypadPeriod},
 }};
 
 // Physical keys of the US layout, for when key is no plain character
 // (a dead key, a character of another script, AltGr combinations).
-struct Physical {
+struct physicalkey {
     std::string_view code;
     char unshifted;
 };
 
-constexpr std::array<Physical, 12> PUNCTUATION{{
+constexpr std::array<physicalkey, 12> PUNCTUATION{{
     {"Space", ' '},
     {"Minus", '-'},
     {"Equal", '='},
@@ -101,7 +101,7 @@ bool physicalcharacter(std::string_view code, char& unshifted) {
         unshifted = c;
         return true;
     }
-    for (const Physical& p : PUNCTUATION) {
+    for (const physicalkey& p : PUNCTUATION) {
         if (p.code == code) {
             unshifted = p.unshifted;
             return true;
@@ -120,9 +120,9 @@ bool typedcharacter(std::string_view key, char& unshifted) {
 
 } // namespace
 
-bool pckey(std::string_view code, std::string_view key, keyboard::HostModifiers modifiers,
-           keyboard::PcKey& pc) {
-    for (const Named& n : NAMED) {
+bool pckey(std::string_view code, std::string_view key, keyboard::hostmodifiers modifiers,
+           keyboard::pckey& pc) {
+    for (const namedkey& n : NAMED) {
         if (n.code != code) continue;
         // With Num Lock on, the keypad's digits and point give themselves.
         modifiers.numlock = key.size() == 1;

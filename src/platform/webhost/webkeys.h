@@ -11,7 +11,7 @@ namespace webhost {
 // code names the physical key ("KeyA", "ArrowLeft", "Numpad4"), key what
 // it gives on the user's layout ("a", "A", "ArrowLeft", "4"). The Num Lock
 // state is taken from key. False for keys the PC keyboard has no code for.
-bool pckey(std::string_view code, std::string_view key, keyboard::HostModifiers modifiers,
-           keyboard::PcKey& pc);
+bool pckey(std::string_view code, std::string_view key, keyboard::hostmodifiers modifiers,
+           keyboard::pckey& pc);
 
 } // namespace webhost
