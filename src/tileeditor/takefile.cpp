@@ -36,7 +36,7 @@ filekind kindof(const char* path) {
 }
 
 void totileeditor() {
-    if (currentscreen() != findscreen(SCREEN_TILEEDITOR)) switchscreen(SCREEN_TILEEDITOR);
+    if (currentscreen() != findscreen("tile editor")) switchscreen("tile editor");
 }
 
 // File Name, then Load: the name and its folder are taken only once the
@@ -63,7 +63,7 @@ void importdropped(const char* path) {
     totileeditor();
     if (importpicture == nullptr || importpicture(path) == 0) return;
     reportmessage(importedtext);
-    switchscreen(SCREEN_PCXIMAGE);
+    switchscreen("pcx image");
 }
 
 } // namespace

@@ -91,8 +91,8 @@ TEST(Dropping, APictureIsImportedAsTheFileMenuDoes) {
         testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
     const Scenario run = runscenario(points::dismiss + "key p\nwait 1\ndrop " + pcx.file.string() +
                                      "\nwait 1\nmove 316 196\nwait 1\n");
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_PCXIMAGE));
-    EXPECT_EQ(curscreen, CS_TILEEDITOR);
+    EXPECT_EQ(currentscreen(), findscreen("pcx image"));
+    EXPECT_EQ(curscreen, 0) << "the tile editor's";
     for (const auto& [x, y] : {std::pair{0, 0}, {10, 7}, {63, 31}})
         EXPECT_EQ(run.pixel(x, y), pcx.index(x, y)) << x << ", " << y;
     EXPECT_EQ(std::string(filename), "tiles.dat") << "an import names no data file";
@@ -119,7 +119,7 @@ TEST_P(DroppingRefused, OnTheMessageLineWithNothingChanged) {
     const std::string path = GetParam().make(elsewhere);
     const Scenario run = runscenario(points::dismiss + "drop " + path + "\n" + points::park);
     EXPECT_EQ(run.message, GetParam().message);
-    EXPECT_EQ(currentscreen(), findscreen(SCREEN_TILEEDITOR));
+    EXPECT_EQ(currentscreen(), findscreen("tile editor"));
     EXPECT_EQ(std::string(filename), "tiles.dat");
     EXPECT_EQ(here(), canonical(run.workdir));
     EXPECT_EQ(tileset[1][2 * 16 + 3], 0);
