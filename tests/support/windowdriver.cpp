@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include "platform/adapter/bios.h"
 #include "shell/texts.h"
 #include "support/scenario.h"
 
@@ -104,6 +106,22 @@ bool Picture::titleboxshown() const {
 
 bool Picture::questionshown() const {
     return isgreen(at(108, 98)) && islightred(at(162, 98));
+}
+
+bool messageshows(const Picture& p, const char* text) {
+    const std::uint8_t* font = bios::graphicsfont();
+    const int n = static_cast<int>(std::strlen(text));
+    const int x0 = 158 - 4 * n;
+    const int y0 = 191;
+    for (int i = 0; i < n; ++i) {
+        const std::uint8_t* glyph = font + 8 * (static_cast<unsigned char>(text[i]) & 0x7F);
+        for (int r = 0; r < 8; ++r)
+            for (int b = 0; b < 8; ++b) {
+                const bool ink = (glyph[r] & (0x80 >> b)) != 0;
+                if (isblue(p.at(x0 + 8 * i + b, y0 + r)) == ink) return false;
+            }
+    }
+    return true;
 }
 
 std::function<bool(const Picture&)> shows(int x, int y, std::uint32_t rgb) {

@@ -32,6 +32,9 @@ struct Picture {
     bool questionshown() const;
 };
 
+// The message line shows the text, centred: the font's ink on the area's blue.
+bool messageshows(const Picture& p, const char* text);
+
 // For EditorWindow::waitfor: screen pixel (x, y) is exactly the colour.
 std::function<bool(const Picture&)> shows(int x, int y, std::uint32_t rgb);
 

@@ -15,27 +15,10 @@
 using windowtest::EditorWindow;
 using windowtest::isblue;
 using windowtest::isgreen;
+using windowtest::messageshows;
 using windowtest::Picture;
 
 namespace {
-
-// The message line shows text: its glyphs' ink where the font sets bits, the
-// area's blue elsewhere. The text is centred in the area.
-bool messageshows(const Picture& p, const char* text) {
-    const std::uint8_t* font = bios::graphicsfont();
-    const int n = static_cast<int>(std::strlen(text));
-    const int x0 = 158 - 4 * n;
-    const int y0 = 191;
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t* glyph = font + 8 * (static_cast<unsigned char>(text[i]) & 0x7F);
-        for (int r = 0; r < 8; ++r)
-            for (int b = 0; b < 8; ++b) {
-                const bool ink = (glyph[r] & (0x80 >> b)) != 0;
-                if (isblue(p.at(x0 + 8 * i + b, y0 + r)) == ink) return false;
-            }
-    }
-    return true;
-}
 
 // The view's top-left as the message line shows it, "Top left = (x, y)";
 // false while it shows anything else.

@@ -1,0 +1,80 @@
+// Files dropped on the real window through the window system's
+// drag-and-drop protocol, as a file manager drops them: a data file loads
+// (after the question when there are unsaved changes), a PCX picture is
+// imported.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "support/pcxscenario.h"
+#include "support/screenpoints.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
+using windowtest::EditorWindow;
+using windowtest::Picture;
+
+namespace {
+
+// A data file whose tile 1, the one the Edit Tile shows, is all one colour.
+std::string datafile(const std::string& path, char colour) {
+    std::ofstream(path, std::ios::binary) << std::string("MOSARIX\x01\x01", 9) + '\0' + "TXX***" +
+                                                 "TILES16 16 2  *" + std::string(256, '\0') +
+                                                 std::string(256, colour);
+    return path;
+}
+
+// The middle of the Edit Tile's cell (8, 8).
+bool edittileis(const Picture& p, bool (*colour)(std::uint32_t)) {
+    return colour(p.at(points::EDIT_X + 8 * 4 + 2, points::EDIT_Y + 8 * 4 + 2));
+}
+
+bool drop(EditorWindow& editor, const std::string& path) {
+    int status = -1;
+    editor.display().run(
+        std::string(MOSARIX_BINARY_DIR) + "/xdnd-drop " + std::to_string(editor.id()) + " " +
+            std::to_string(editor.windowleft() + editor.windowwidth() / 2) + " " +
+            std::to_string(editor.windowtop() + editor.windowheight() / 2) + " '" + path + "'",
+        &status);
+    return status == 0;
+}
+
+} // namespace
+
+TEST(DropInAWindow, DataFilesLoadAndAPictureIsImported) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    const testsupport::PcxFixture pcx =
+        testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
+    const std::string red = datafile(pcx.workdir + "/red.dat", 12);
+    const std::string green = datafile(pcx.workdir + "/green.dat", 2);
+
+    EditorWindow editor;
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    editor.move(300, 196);
+
+    ASSERT_TRUE(drop(editor, red)) << "the window took the drop";
+    EXPECT_TRUE(editor.waitfor([](const Picture& q) {
+        return edittileis(q, windowtest::islightred) &&
+               windowtest::messageshows(q, "load completed");
+    })) << "loaded without a question";
+
+    // A change not saved: a dot in Dots mode. The next drop asks first.
+    editor.key("d");
+    editor.click(3, points::EDIT_X + 2, points::EDIT_Y + 2);
+    ASSERT_TRUE(drop(editor, green));
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) {
+        return windowtest::isgreen(q.at(100, 111)) && windowtest::islightred(q.at(240, 111));
+    })) << "asked before loading over it: Yes and No under the three lines of the question";
+    editor.key("y");
+    EXPECT_TRUE(editor.waitfor([](const Picture& q) {
+        return edittileis(q, windowtest::isgreen) && windowtest::messageshows(q, "load completed");
+    }));
+
+    ASSERT_TRUE(drop(editor, pcx.file.string()));
+    EXPECT_TRUE(editor.waitfor([](const Picture& q) {
+        const auto white = [](std::uint32_t c) { return c == 0xFFFFFF; };
+        return white(q.at(64, 10)) && white(q.at(10, 32)) && !white(q.at(70, 10));
+    })) << "the PCX Image screen, the picture's extent lines at x = 64 and y = 32";
+    EXPECT_TRUE(editor.program().alive());
+}
