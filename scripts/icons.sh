@@ -41,4 +41,30 @@ convert "$work/sheet.png" -crop 16x16+16+0 +repage txt:- | awk '
             printf "<path fill=\"%s\" d=\"%s\"/>\n", order[i], paths[order[i]]
         print "</svg>"
     }' >"$icons/mosarix.svg"
-echo "icons written to $icons"
+# The window's own icon, the same 16 x 16 pixels, as source for the window host.
+convert "$work/sheet.png" -crop 16x16+16+0 +repage txt:- | awk '
+    NR == 1 { next }
+    {
+        pixels[n++] = "0xFF" substr($3, 2, 6)
+    }
+    END {
+        print "// The window'"'"'s icon: tile 1 of packaging/icons/mosarix-icon.dat, the tile the"
+        print "// packaged icons come from, as 0xAARRGGBB row by row. Written by scripts/icons.sh."
+        print "#pragma once"
+        print ""
+        print "#include <cstdint>"
+        print ""
+        print "namespace sdlhost {"
+        print ""
+        print "inline constexpr int WINDOWICONSIZE = 16;"
+        print "inline constexpr std::uint32_t windowicon[WINDOWICONSIZE * WINDOWICONSIZE] = {"
+        for (i = 0; i < n; i += 8) {
+            line = "   "
+            for (j = i; j < i + 8 && j < n; j++) line = line " " pixels[j] ","
+            print line
+        }
+        print "};"
+        print ""
+        print "} // namespace sdlhost"
+    }' >"$root/src/platform/sdlhost/windowicon.h"
+echo "icons written to $icons and src/platform/sdlhost/windowicon.h"

@@ -10,6 +10,7 @@
 #include "platform/adapter/adapter.h"
 #include "platform/host/stop.h"
 #include "platform/sdlhost/displaywatch.h"
+#include "platform/sdlhost/windowicon.h"
 #include "platform/sdlhost/windowscale.h"
 
 namespace sdlhost {
@@ -48,6 +49,17 @@ int desktopscale() {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
     return startscale(usable.w, usable.h);
+}
+
+// The icon the desktop shows for the window: the packaged icons' tile.
+void seticon(SDL_Window* window) {
+    // SDL copies the pixels; the surface only lends them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(windowicon), WINDOWICONSIZE, WINDOWICONSIZE, 32,
+        WINDOWICONSIZE * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace
@@ -95,6 +107,7 @@ bool windowhost::displayavailable(std::string& reason) {
             SDL_AddEventWatch(eventadded, this);
             watchdisplay(window);
             SDL_SetWindowMinimumSize(window, host::SCREEN_WIDTH, host::SCREEN_HEIGHT);
+            seticon(window);
             SDL_ShowCursor(SDL_DISABLE);
             SDL_StopTextInput();
             SDL_DisplayMode mode;
