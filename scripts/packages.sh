@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev libzstd-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-apps x11-utils openbox imagemagick netpbm python3-pil tiled
+          xvfb xdotool x11-apps x11-utils openbox imagemagick netpbm python3-pil tiled zstd
           clang libclang-rt-14-dev
           emscripten chromium)
 # The format check of every source file.

@@ -1,0 +1,214 @@
+// import LEVEL.tmx: maps that mosarix-tool wrote, rewritten by Tiled's own
+// command line and by hand in every layer encoding, read back and drawn to
+// the same picture; and the maps it refuses, leaving the data file as it was.
+#include "platform/adapter/bios.h"
+#include "tool/toolsupport.h"
+
+namespace {
+
+using namespace tooltest;
+
+const std::string variants = std::string(MOSARIX_SOURCE_DIR) + "/tests/tool/tmxvariants.py";
+
+// A level whose first 16 colours are the start-up ones, so that a fresh
+// file that takes its colours draws it with the same palette.
+datafile level(int size) {
+    datafile file = sample(size, 200, 33, 19);
+    std::copy(bios::defaultpalette(), bios::defaultpalette() + 48, file.palette.begin());
+    return file;
+}
+
+void makevariant(const std::string& kind, const std::filesystem::path& folder,
+                 const std::string& out) {
+    const ProcessResult made = testsupport::runprocess(
+        {pythonbinary, variants, kind, (folder / "level.tmx").string(), (folder / out).string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+}
+
+// Tiled's command line, offscreen: the map read and written in format.
+void tiledexport(const std::filesystem::path& folder, const std::string& format,
+                 const std::string& in, const std::string& out) {
+    const ProcessResult run = testsupport::runprocess({"/usr/bin/env", "QT_QPA_PLATFORM=offscreen",
+                                                       "XDG_RUNTIME_DIR=" + folder.string(),
+                                                       "tiled", "--export-map", format, in, out},
+                                                      {}, folder.string());
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_TRUE(std::filesystem::exists(folder / out)) << out;
+}
+
+// The map's encoding as the TMX says it.
+std::string dataelement(const std::filesystem::path& tmx) {
+    const std::string text = readtext(tmx);
+    const std::size_t at = text.find("<data");
+    return at == std::string::npos ? "" : text.substr(at, text.find('>', at) - at + 1);
+}
+
+TEST(ToolImportTmx, MapsRewrittenByTiledAndByHandDrawTheSamePicture) {
+    for (int size : {16, 8}) {
+        SCOPED_TRACE(size);
+        const std::filesystem::path folder = testfolder();
+        writefile(folder / "level.dat", level(size));
+        ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+        ASSERT_EQ(tool({"render", "level.dat", "level.png"}, folder.string()).status, 0);
+        const bytes drawn = readbytes(folder / "level.png");
+
+        std::vector<std::pair<std::string, std::string>> maps = {{"level.tmx", "csv"}};
+        tiledexport(folder, "tmx", "level.tmx", "tiled.tmx");
+        maps.push_back({"tiled.tmx", "csv"});
+        tiledexport(folder, "json", "level.tmx", "tiled.json");
+        tiledexport(folder, "tmx", "tiled.json", "fromjson.tmx");
+        maps.push_back({"fromjson.tmx", "csv"});
+        for (const std::string kind : {"base64", "zlib", "gzip", "zstd", "tsx"}) {
+            makevariant(kind, folder, kind + ".tmx");
+            tiledexport(folder, "tmx", kind + ".tmx", "tiled-" + kind + ".tmx");
+            const std::string encoding = kind == "tsx"      ? "csv"
+                                         : kind == "base64" ? "base64"
+                                                            : "base64 " + kind;
+            maps.push_back({kind + ".tmx", encoding});
+            maps.push_back({"tiled-" + kind + ".tmx", encoding});
+        }
+        for (const auto& [name, encoding] : maps) {
+            SCOPED_TRACE(name);
+            // Tiled keeps each map's layer encoding and the external tileset.
+            const std::string data = dataelement(folder / name);
+            EXPECT_NE(data.find(encoding.substr(0, encoding.find(' '))), std::string::npos) << data;
+            if (name.find("tsx") != std::string::npos) {
+                EXPECT_NE(readtext(folder / name).find("source=\"tiles/set.tsx\""),
+                          std::string::npos);
+            }
+            std::vector<std::string> fresh{"new", "fresh.dat", "--force"};
+            if (size == 8) {
+                fresh.push_back("/8");
+            }
+            ASSERT_EQ(tool(fresh, folder.string()).status, 0);
+            const ProcessResult run =
+                tool({"import", name, "fresh.dat", "--colours"}, folder.string());
+            if (encoding == "base64 zstd" && run.status != 0) {
+                // A build without libzstd says so.
+                EXPECT_NE(run.err.find("built without libzstd"), std::string::npos) << run.err;
+                continue;
+            }
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            ASSERT_EQ(tool({"render", "fresh.dat", "fresh.png"}, folder.string()).status, 0);
+            EXPECT_TRUE(samebytes(readbytes(folder / "fresh.png"), drawn));
+        }
+    }
+}
+
+// The map cells of a data file with all three sections.
+bytes mapcells(const bytes& data, int size) {
+    const int count = std::stoi(std::string(data.begin() + 27, data.begin() + 30));
+    const std::size_t at = 16 + 15 + static_cast<std::size_t>(size * size * count) + 12;
+    return bytes(data.begin() + static_cast<long>(at), data.end() - 9 - 768);
+}
+
+TEST(ToolImportTmx, EmptyCellsBecomeTileZeroOrTheOneNamedAndTilesGoFromAtOn) {
+    const std::filesystem::path folder = testfolder();
+    const datafile file = level(16);
+    writefile(folder / "level.dat", file);
+    ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+    makevariant("empty", folder, "empty.tmx");
+    for (const std::string empty : {"", "7"}) {
+        SCOPED_TRACE(empty);
+        writefile(folder / "to.dat", file);
+        std::vector<std::string> args{"import", "empty.tmx", "to.dat"};
+        if (!empty.empty()) {
+            args.insert(args.end(), {"--empty", empty});
+        }
+        ASSERT_EQ(tool(args, folder.string()).status, 0);
+        const bytes cells = mapcells(readbytes(folder / "to.dat"), 16);
+        ASSERT_EQ(cells.size(), file.cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const int expected = i % 3 == 0 ? (empty.empty() ? 0 : 7) : file.cells[i];
+            ASSERT_EQ(cells[i], expected) << i;
+        }
+    }
+    // From --at on: the tileset's 256 tiles do not fit above tile 0.
+    writefile(folder / "to.dat", file);
+    const bytes before = readbytes(folder / "to.dat");
+    const ProcessResult run = tool({"import", "level.tmx", "to.dat", "--at", "1"}, folder.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "mosarix-tool: level-tiles.png: the tileset holds 256 tiles, more than "
+                       "the 255 from tile 1 to 255\n");
+    EXPECT_TRUE(samebytes(readbytes(folder / "to.dat"), before));
+}
+
+TEST(ToolImportTmx, OnlyTheFirstTileLayerIsTakenAndTheOthersNamed) {
+    const std::filesystem::path folder = testfolder();
+    writefile(folder / "level.dat", level(16));
+    ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+    makevariant("twolayers", folder, "two.tmx");
+    ASSERT_EQ(tool({"new", "to.dat"}, folder.string()).status, 0);
+    const ProcessResult run = tool({"import", "two.tmx", "to.dat"}, folder.string());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "mosarix-tool: two.tmx: only the first tile layer, \"map\", was taken; "
+                       "left out: \"overlay\"\n");
+}
+
+TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
+    const std::filesystem::path folder = testfolder();
+    writefile(folder / "level.dat", level(16));
+    ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+    const struct {
+        const char* kind;
+        const char* reason;
+    } cases[] = {
+        {"flipped", "the cell at column 5, row 0 holds a flipped or rotated tile"},
+        {"twotilesets", "the map has 2 tilesets; only maps of one tileset are taken"},
+        {"infinite", "the map is infinite"},
+        {"hexagonal", "the map's orientation is \"hexagonal\", not orthogonal"},
+        {"smalltiles", "the map's tiles are 8 x 8 and its tileset's 16 x 16, not the data "
+                       "file's 16 x 16"},
+        {"outside", "the cell at column 7, row 0 holds tile id 257, which is not in the tileset"},
+        {"short", "the layer holds 626 cells, not the 627 of its size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        makevariant(c.kind, folder, std::string(c.kind) + ".tmx");
+        writefile(folder / "to.dat", sample(16, 3, 20, 11));
+        const bytes before = readbytes(folder / "to.dat");
+        const ProcessResult run =
+            tool({"import", std::string(c.kind) + ".tmx", "to.dat"}, folder.string());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "mosarix-tool: " + std::string(c.kind) + ".tmx: " + c.reason + "\n");
+        EXPECT_TRUE(samebytes(readbytes(folder / "to.dat"), before));
+    }
+    // Files that are not maps, and maps the data file cannot hold.
+    const struct {
+        const char* name;
+        const char* text;
+        const char* reason;
+    } hand[] = {
+        {"a.tmx", "<map orientation=\"orthogonal\" width=\"2\"",
+         "a.tmx: a.tmx: not well-formed XML"},
+        {"b.tmx", "<tileset/>", "b.tmx: not a TMX map (its root is <tileset>)"},
+        {"c.tmx",
+         "<map orientation=\"orthogonal\" width=\"300\" height=\"200\" tilewidth=\"16\" "
+         "tileheight=\"16\"/>",
+         "c.tmx: a map of 300 x 200 cells is 60000 cells, more than the 47929"},
+        {"d.tmx",
+         "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" "
+         "tileheight=\"16\"><tileset firstgid=\"1\" source=\"none.tsx\"/>"
+         "<layer width=\"2\" height=\"1\"><data encoding=\"csv\">1,1</data></layer></map>",
+         "d.tmx: none.tsx: cannot be opened"},
+        {"e.tmx",
+         "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" "
+         "tileheight=\"16\"><tileset firstgid=\"1\" tilewidth=\"16\" tileheight=\"16\">"
+         "<image source=\"level-tiles.png\"/></tileset><layer width=\"2\" height=\"1\">"
+         "<data encoding=\"base64\" compression=\"lzma\">AAAA</data></layer></map>",
+         "e.tmx: the layer's compression \"lzma\" is not zlib, gzip or zstd"},
+    };
+    for (const auto& c : hand) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / c.name) << c.text;
+        writefile(folder / "to.dat", sample(16, 3, 20, 11));
+        const bytes before = readbytes(folder / "to.dat");
+        const ProcessResult run = tool({"import", c.name, "to.dat"}, folder.string());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(std::string("mosarix-tool: ") + c.reason, 0), 0u) << run.err;
+        EXPECT_TRUE(samebytes(readbytes(folder / "to.dat"), before));
+    }
+}
+
+} // namespace
