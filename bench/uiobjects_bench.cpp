@@ -38,7 +38,7 @@ void startui() {
 void BM_DrawMainMenu(benchmark::State& state) {
     startui();
     static menu* m = [] {
-        menu* made = newmenu(319, 0, 2, 4, mainlabels, "fumzptho", 12, 14, 4, 12, noselect);
+        menu* made = newmenu(319, 0, 2, 4, mainlabels, {12, 14, 4, 12}, noselect);
         showobject(made->object);
         return made;
     }();

@@ -4,6 +4,7 @@
 #include "display/colours.h"
 #include "document/document.h"
 #include "hueeditor/composition.h"
+#include "hueeditor/helptexts.h"
 #include "hueeditor/huemap.h"
 #include "hueeditor/regions.h"
 #include "hueeditor/state.h"
@@ -11,7 +12,6 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "ui/draw.h"
-#include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
@@ -52,6 +52,8 @@ int huemenuselect(menu* m, int item) {
     return MENU_CLOSE;
 }
 
+const menuitems hueitems = {&huemenu, huemenulabels, BARMENU, huemenuselect};
+
 } // namespace
 
 int createhueeditor() {
@@ -64,26 +66,22 @@ int createhueeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&huesample, HT_HUESAMPLE, clustermaxcols * tilewidth + 29, HUESAMPLE_Y,
+        {&huesample, huesamplehelp, clustermaxcols * tilewidth + 29, HUESAMPLE_Y,
             1, 1, samplewidth, sampleheight, COLOUR_WHITE, -1, 0,
             nullptr, huesampledrawcell, nullptr, nullptr, nullptr, nullptr},
-        {&huecomposition, HT_HUECOMPOSITION, COMPOSITION_X, COMPOSITION_Y,
+        {&huecomposition, huecompositionhelp, COMPOSITION_X, COMPOSITION_Y,
             3, 1, 32, 64, COLOUR_WHITE, -1, PRESSES,
             nullptr, compositiondrawcell, compositionhandler, nullptr, nullptr, nullptr},
-        {&huemap, HT_HUEMAP, HUEMAP_X, HUEMAP_Y,
+        {&huemap, huemaphelp, HUEMAP_X, HUEMAP_Y,
             HUEMAP_COLS, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
             nullptr, huemapdrawcell, huemaphandler, nullptr, nullptr, nullptr},
+        menurow(huemenuhelp, MENU_X, MENU_Y, 1, 6, hueitems),
     };
     // clang-format on
     if (!buildobjects(hueeditorscreen, table)) return 0;
-
-    huemenu = newmenu(MENU_X, MENU_Y, 1, 6, huemenulabels, huemenukeys, COLOUR_LIGHTRED,
-                      COLOUR_YELLOW, COLOUR_RED, COLOUR_LIGHTRED, huemenuselect);
-    if (!huemenu) return 0;
-    helpobjects[HT_HUEMENU] = huemenu->object;
-    if (!addscreenobject(hueeditorscreen, &huemenu->object)) return 0;
-    if (clusterobject && !addscreenobject(hueeditorscreen, &clusterobject, shownbyenter)) return 0;
-    return 1;
+    // The Cluster is shown here with a text of its own.
+    return clusterobject == nullptr ||
+           addscreenobject(hueeditorscreen, &clusterobject, shownbyenter, clusterreferencehelp);
 }
 
 void enterhueeditor() {

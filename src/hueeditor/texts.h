@@ -19,7 +19,6 @@ inline constexpr const char* huemenulabels[6] = {
     "\xD5"
     "ndo",
 };
-inline constexpr char huemenukeys[] = "tpbdru";
 
 // Names of the screen's edits, as undo and redo report them.
 inline constexpr const char* barsteps[3] = {"red of hue %d", "green of hue %d", "blue of hue %d"};

@@ -1,4 +1,5 @@
 #include "mapeditor/overview.h"
+#include "mapeditor/helptexts.h"
 
 #include <algorithm>
 
@@ -10,7 +11,6 @@
 #include "mapeditor/mapview.h"
 #include "mapeditor/state.h"
 #include "ui/dragbox.h"
-#include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
@@ -89,7 +89,7 @@ int createoverview() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&overviewobject, HT_OVERVIEW, OVERVIEW_X, OVERVIEW_Y,
+        {&overviewobject, overviewhelp, OVERVIEW_X, OVERVIEW_Y,
             OVERVIEW_COLS, OVERVIEW_ROWS, 1, 1, COLOUR_LIGHTRED, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
             overviewdrawall, overviewdrawcell, overviewhandler, overviewenter, overviewleave, nullptr},
     };

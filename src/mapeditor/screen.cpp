@@ -6,13 +6,13 @@
 #include "document/document.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "mapeditor/helptexts.h"
 #include "mapeditor/mapview.h"
 #include "mapeditor/scrolling.h"
 #include "mapeditor/state.h"
 #include "mapeditor/texts.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
-#include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
@@ -23,10 +23,6 @@
 namespace {
 
 constexpr int MAPMENU_Y = 177;
-constexpr int MENUTEXT = COLOUR_LIGHTRED;
-constexpr int MENUBACK = COLOUR_YELLOW;
-constexpr int MENUHOT = COLOUR_RED;
-constexpr int MENUGRID = COLOUR_LIGHTRED;
 
 int mapmenuselect(menu* m, int item) {
     const int key = menuhotkey(m, item);
@@ -35,6 +31,8 @@ int mapmenuselect(menu* m, int item) {
     if (key == 'w') maphome();
     return MENU_CLOSE;
 }
+
+const menuitems mapitems = {&mapmenu, mapmenulabels, BARMENU, mapmenuselect};
 
 void initboxes() {
     initdragbox(&mapdrag, mapobject, bufcols, bufrows, DB_HIDEPOINTER, 1, COLOUR_WHITE);
@@ -57,18 +55,13 @@ void clustertobuffer() {
 } // namespace
 
 int createmapeditor() {
-    mapmenu = newmenu(0, MAPMENU_Y, 4, 1, mapmenulabels, mapmenukeys, MENUTEXT, MENUBACK, MENUHOT,
-                      MENUGRID, mapmenuselect);
-    if (!mapmenu) return 0;
-    helpobjects[HT_MAPMENU] = mapmenu->object;
-    if (!addscreenobject(mapeditorscreen, &mapmenu->object)) return 0;
-
     // clang-format off
     const objectrow table[] = {
+        menurow(mapmenuhelp, 0, MAPMENU_Y, 4, 1, mapitems),
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&mapobject, HT_MAP, 0, 0,
+        {&mapobject, maphelp, 0, 0,
             mapviewcols, mapviewrows, tilewidth, tileheight, -1, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
             mapdrawall, mapdrawcell, maphandler, mapenter, mapleave, nullptr},
     };

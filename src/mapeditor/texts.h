@@ -12,7 +12,6 @@ inline constexpr const char* mapmenulabels[4] = {
     "Ho\xED"
     "e",
 };
-inline constexpr char mapmenukeys[] = "thwm";
 
 inline constexpr char topleftformat[] = "Top left = (%d, %d)";
 inline constexpr char cursorformat[] = "cursor = (%d, %d)";

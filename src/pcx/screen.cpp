@@ -5,13 +5,13 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "pcx/helptexts.h"
 #include "pcx/importpcx.h"
 #include "pcx/picture.h"
 #include "pcx/state.h"
 #include "pcx/tilespage.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
-#include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/object.h"
@@ -60,7 +60,7 @@ int createpcximage() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&pcximageobject, HT_PCXIMAGE, 0, 0,
+        {&pcximageobject, pcximagehelp, 0, 0,
             1, 1, SCREEN_WIDTH, SCREEN_HEIGHT, -1, -1, PRESSES,
             pcximagedrawall, nullptr, pcximagehandler, nullptr, nullptr, nullptr},
     };
@@ -73,7 +73,7 @@ int createpcximage() {
 int createpcxtiles() {
     // clang-format off
     const objectrow table[] = {
-        {&pcxtilesobject, HT_PCXTILES, 0, 0,
+        {&pcxtilesobject, pcxtileshelp, 0, 0,
             SCREEN_WIDTH / tilewidth, PCXTILES_ROWS, tilewidth, tileheight, -1, COLOUR_DARKGREY, EV_MOVE | PRESSES,
             nullptr, pcxtilesdrawcell, pcxtileshandler, pcxtilesenter, pcxtilesleave, nullptr},
     };

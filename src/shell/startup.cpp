@@ -77,7 +77,7 @@ int startup(const char* name, int keyboard) {
     buildtileimages();
     if (!allocmap()) return outofmemory(MAPMEMORYTEXT);
 
-    initmessagearea();
+    if (!initmessagearea()) return outofmemory(OUTOFMEMORYTEXT);
 
     scopedpopup titlebox;
     hidepointer();

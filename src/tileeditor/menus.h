@@ -4,9 +4,11 @@
 #include "tileeditor/menustate.h"
 #include "ui/menu.h"
 
-// The Main Menu, shown, then the File, Tools and Options Menus, registered
-// only; 0 when one could not be had.
-int createmenus();
+struct screen;
+
+// The Main Menu, on the screen, then the File, Tools and Options Menus, shown
+// only while popped up, as objects of the screen; 0 when one could not be had.
+int createmenus(screen& s);
 
 int mainmenuselect(menu* m, int item);
 void openfilemenu();

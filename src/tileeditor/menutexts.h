@@ -16,7 +16,6 @@ inline constexpr char hueslabel[] = "\xC8"
                                     "ues";
 inline constexpr char optnslabel[] = "\xCF"
                                      "ptns";
-inline constexpr char mainmenukeys[] = "fumzptho";
 
 inline constexpr char filenamelabel[] = "\xC6"
                                         "ile Name";
@@ -49,9 +48,6 @@ inline constexpr const char* toolsmenulabels[8] = {
     "\xC4"
     "-Shift",
 };
-inline constexpr char toolsmenukeys[] = "chvtlrud";
-inline constexpr char filemenukeys[] = "tmcfsleiq";
-inline constexpr char optionsmenukeys[] = "gs";
 
 inline constexpr char colourtext[] = "colour %d";
 inline constexpr char filenametext[] = "File = \"%.25s\"";

@@ -9,6 +9,7 @@
 #include "tileeditor/colours.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/edittile.h"
+#include "tileeditor/helptexts.h"
 #include "tileeditor/layout.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/refresh.h"
@@ -19,7 +20,6 @@
 #include "tileeditor/zoomedcluster.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
-#include "ui/help.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/object.h"
@@ -53,7 +53,7 @@ void fitcluster() {
 } // namespace
 
 int createtileeditor() {
-    if (!createmenus()) return 0;
+    if (!createmenus(tileeditorscreen)) return 0;
     choosecolour = selectcolour;
     sizecluster = resizecluster;
 
@@ -72,33 +72,32 @@ int createtileeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&clusterobject, HT_CLUSTER, CLUSTER_X, CLUSTER_Y,
+        {&clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
             clustercols, clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
             nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
-        {&clustersizer, HT_CLUSTERSIZER, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
+        {&clustersizer, clustersizerhelp, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
             1, 1, 4, 4, -1, -1, PRESSES,
             nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
-        {&edittile, HT_EDITTILE, EDITTILE_X, EDITTILE_Y,
+        {&edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
             tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, COLOUR_WHITE, PAINTING,
             nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, normalarrangement},
-        {&colourmapobject, HT_COLOURMAP, 0, COLOURMAP_Y,
+        {&colourmapobject, colourmaphelp, 0, COLOURMAP_Y,
             16, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
             nullptr, colourmapdrawcell, colourmaphandler, nullptr, nullptr, nullptr},
-        {&colourselection, HT_COLOURSELECTION, COLOURSELECTION_X, 0,
+        {&colourselection, colourselectionhelp, COLOURSELECTION_X, 0,
             1, 8, 8, 8, -1, COLOUR_LIGHTGREY, PRESSES,
             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, nullptr},
-        {&tileselection, HT_TILESELECTION, TILESELECTION_X, TILESELECTION_Y,
+        {&tileselection, tileselectionhelp, TILESELECTION_X, TILESELECTION_Y,
             selcols, selrows, tilewidth * 12 / 8, tileheight * 10 / 8, COLOUR_WHITE, -1, PRESSES,
             tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
-        {&zoomedcluster, HT_ZOOMEDCLUSTER, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
+        {&zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
             tilewidth * clustercols, tileheight * clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
             nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, zoomarrangement},
-        {&drawmodebox, HT_DRAWMODE, drawmodex, drawmodey,
+        {&drawmodebox, drawmodehelp, drawmodex, drawmodey,
             1, 1, editwidth - 1, DRAWMODE_HEIGHT, COLOUR_WHITE, -1, PRESSES,
             nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    if (!addscreenobject(tileeditorscreen, &mainmenu->object)) return 0;
     if (!buildobjects(tileeditorscreen, table)) return 0;
     arrangescreenobjects(tileeditorscreen);
 

@@ -4,7 +4,6 @@
 #include "input/input.h"
 #include "input/keys.h"
 #include "input/pointer.h"
-#include "ui/helptexts.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/modal.h"
@@ -18,19 +17,6 @@ namespace {
 constexpr int helpfg = COLOUR_YELLOW;
 constexpr int helpbg = COLOUR_BLUE;
 constexpr int helphot = COLOUR_GREEN;
-constexpr int HUEEDITOR_CURSCREEN = 3;
-
-bool onscreen(helpscreen screen) {
-    switch (screen) {
-    case HS_NOTHUEEDITOR:
-        return curscreen != HUEEDITOR_CURSCREEN;
-    case HS_HUEEDITOR:
-        return curscreen == HUEEDITOR_CURSCREEN;
-    case HS_ANY:
-        break;
-    }
-    return true;
-}
 
 // Waits for a press or a key that closes the box, and for the release after it.
 void waitclose() {
@@ -48,9 +34,8 @@ void waitclose() {
 
 const char* helptext(const object* ob) {
     if (!isregistered(ob)) return helpnoobject;
-    for (const helpentry& entry : helptable)
-        if (helpobjects[entry.topic] == ob && onscreen(entry.screen)) return entry.text;
-    return helpunknown;
+    const char* text = screenhelp(currentscreen(), ob);
+    return text != nullptr ? text : helpunknown;
 }
 
 const char* dialoghelp(int mode) {

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "input/input.h"
@@ -22,8 +23,16 @@ const char* itemlabel(const menu* m, int col, int row) {
 
 } // namespace
 
-menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
-              int fg, int bg, int hot, int grid, onselectfn onselect) {
+char labelhotkey(const char* label) {
+    for (const char* p = label; p != nullptr && *p != '\0'; ++p)
+        if (const unsigned char c = static_cast<unsigned char>(*p); c & 0x80)
+            return static_cast<char>(std::tolower(c & 0x7F));
+    return 0;
+}
+
+menu* newmenu(int x, int y, int cols, int rows, const char* const* labels,
+              const menucolours& colours, onselectfn onselect) {
+    if (cols * rows > MAXMENUITEMS) return nullptr;
     menu* m = nullptr;
     for (menu& record : menutable) {
         if (record.object == nullptr) {
@@ -45,7 +54,7 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
     ob->rows = rows;
     ob->cellwidth = GLYPH_SIZE * longest + GLYPH_SIZE;
     ob->cellheight = ITEMHEIGHT;
-    ob->grid = grid;
+    ob->grid = colours.grid;
     ob->eventmask = EV_LPRESS | EV_RPRESS | EV_KEY;
     ob->drawcell = menudrawcell;
     ob->handler = menuhandler;
@@ -53,12 +62,14 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const
         delete ob;
         return nullptr;
     }
-    *m = menu{ob, labels, hotkeys, fg, bg, hot, onselect};
+    *m = menu{ob, labels, {}, colours.fg, colours.bg, colours.hot, onselect};
+    for (int i = 0; i < cols * rows; ++i)
+        m->hotkeys[i] = labelhotkey(labels[i]);
     return m;
 }
 
 int menuhotkey(const menu* m, int item) {
-    if (item < 0 || item >= static_cast<int>(std::strlen(m->hotkeys))) return 0;
+    if (item < 0 || item >= itemcount(m)) return 0;
     return m->hotkeys[item];
 }
 
@@ -76,10 +87,10 @@ void menudrawcell(object* ob, int col, int row) {
 }
 
 int menuhotkey(const menu* m, int key, int& col, int& row) {
-    if (m == nullptr || m->object == nullptr || m->hotkeys == nullptr || key <= 0) return 0;
+    if (m == nullptr || m->object == nullptr || key <= 0) return 0;
     int cols = m->object->cols;
-    for (int i = 0; i < itemcount(m) && m->hotkeys[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(m->hotkeys[i]) == key) {
+    for (int i = 0; i < itemcount(m); ++i) {
+        if (m->hotkeys[i] != '\0' && static_cast<unsigned char>(m->hotkeys[i]) == key) {
             col = i % cols;
             row = i / cols;
             return 1;

@@ -2,6 +2,7 @@
 // chosen by pointer or key, either in place or in a modal pop-up.
 #pragma once
 
+#include "display/colours.h"
 #include "ui/object.h"
 
 struct menu;
@@ -16,10 +17,27 @@ inline constexpr int MENU_SWITCHEDSCREEN = 1;
 
 using onselectfn = int (*)(menu* m, int item);
 
+// A menu's colours: its text, its background, its marked letters, its grid.
+struct menucolours {
+    int fg;
+    int bg;
+    int hot;
+    int grid;
+};
+
+// The menus shown on a screen, and the pop-ups opened from them.
+inline constexpr menucolours BARMENU = {COLOUR_LIGHTRED, COLOUR_YELLOW, COLOUR_RED,
+                                        COLOUR_LIGHTRED};
+inline constexpr menucolours POPUPMENU = {COLOUR_LIGHTRED, COLOUR_WHITE, COLOUR_BLUE, COLOUR_BLUE};
+
+inline constexpr int MAXMENUITEMS = 16;
+
 struct menu {
     ::object* object;          // the menu's object; nullptr marks a free record
     const char* const* labels; // one per item; item i is at column i % cols, row i / cols
-    const char* hotkeys;       // one hot-key character per item, in item order
+    // One hot-key character per item, in item order: the letter its label
+    // marks with bit 7, in lower case; 0 for a label that marks none.
+    char hotkeys[MAXMENUITEMS + 1];
     int fg;
     int bg;
     int hot;
@@ -29,9 +47,13 @@ struct menu {
 inline constexpr int MAXMENUS = 10;
 inline menu menutable[MAXMENUS] = {};
 
-// Registers a new menu (not shown); nullptr when no record, object or slot is free.
-menu* newmenu(int x, int y, int cols, int rows, const char* const* labels, const char* hotkeys,
-              int fg, int bg, int hot, int grid, onselectfn onselect);
+// Registers a new menu (not shown); nullptr when no record, object or slot is
+// free, or when it has more than MAXMENUITEMS items.
+menu* newmenu(int x, int y, int cols, int rows, const char* const* labels,
+              const menucolours& colours, onselectfn onselect);
+// The hot key a label gives its item: its letter with bit 7 set, without the
+// bit and in lower case; 0 when it marks none.
+char labelhotkey(const char* label);
 // The hot key of the item, or 0 when the menu has no such item.
 int menuhotkey(const menu* m, int item);
 // The menu record whose object is ob, or nullptr.

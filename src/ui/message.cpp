@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "ui/draw.h"
-#include "ui/help.h"
 #include "ui/object.h"
+#include "ui/objecttable.h"
 #include "ui/texts.h"
 
 namespace {
@@ -42,24 +42,24 @@ void putmessage(const char* text, bool holdable) {
 
 } // namespace
 
-void initmessagearea() {
+int initmessagearea() {
     messagehold = 0;
     messageshowing = 0;
     messagetext = standingprompt;
-    object* ob = newobject();
-    if (!ob) return;
-    ob->x = 0;
-    ob->y = 200;
-    ob->cols = 1;
-    ob->rows = 1;
-    ob->cellwidth = 312;
-    ob->cellheight = 10;
-    ob->border = areaborder;
-    ob->drawcell = messagedrawcell;
-    messagearea = ob;
-    helpobjects[HT_MESSAGEAREA] = ob;
-    addobject(ob);
-    enableobject(ob);
+    // Placed below the screen's last row, layout keeps it and its border on
+    // the screen: the bottom line.
+    // clang-format off
+    const objectrow row = {
+        // object, help, x, y,
+        //   cols, rows, cell width, cell height, border, grid, events,
+        //   drawall, drawcell, handler, enter, leave, in which arrangement
+        &messagearea, messageareahelp, 0, 200,
+            1, 1, 312, 10, areaborder, -1, 0,
+            nullptr, messagedrawcell, nullptr, nullptr, nullptr, nullptr};
+    // clang-format on
+    if (buildobject(row) == nullptr) return 0;
+    enableobject(messagearea);
+    return 1;
 }
 
 void showmessage(const char* text) {

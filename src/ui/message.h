@@ -16,7 +16,8 @@ inline int messagehold = 0;
 inline constexpr int MESSAGE_MAXCHARS = 38;
 
 // Creates, registers and shows the message area; clears the message state.
-void initmessagearea();
+// 0 when memory ran out.
+int initmessagearea();
 // A transient message, ignored while the hold is set. Null or empty: the prompt.
 void showmessage(const char* text);
 // The same, never held back.

@@ -37,6 +37,7 @@ struct object {
     int width;           // cols x cellwidth (+1 with a grid), set by layout
     int height;          // rows x cellheight (+1 with a grid), set by layout
     std::uint32_t flags; // OB_ACTIVE, OB_SHOWN
+    const char* help;    // the F1 text, nullptr: none
 };
 
 inline constexpr int MAXOBJECTS = 50;

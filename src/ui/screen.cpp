@@ -82,10 +82,17 @@ screen* nextscreen() {
     return entering;
 }
 
-int addscreenobject(screen& s, object** slot, int (*belongs)()) {
+int addscreenobject(screen& s, object** slot, int (*belongs)(), const char* help) {
     if (s.objectcount >= MAXSCREENOBJECTS) return 0;
-    s.objects[s.objectcount++] = {slot, belongs};
+    s.objects[s.objectcount++] = {slot, belongs, help};
     return 1;
+}
+
+const char* screenhelp(const screen* s, const object* ob) {
+    if (ob == nullptr) return nullptr;
+    for (int i = 0; s != nullptr && i < s->objectcount; ++i)
+        if (*s->objects[i].slot == ob && s->objects[i].help != nullptr) return s->objects[i].help;
+    return ob->help;
 }
 
 int screenobjectbelongs(const screenobject& entry) {

@@ -20,10 +20,12 @@ using screenfn = void (*)();
 using createfn = int (*)();
 
 // One of a screen's objects; belongs tells whether it is part of the screen's
-// present arrangement (nullptr: always).
+// present arrangement (nullptr: always). help, when set, is what F1 shows for
+// it on this screen in place of the object's own text.
 struct screenobject {
     object** slot;
     int (*belongs)();
+    const char* help;
 };
 
 inline constexpr int MAXSCREENOBJECTS = 16;
@@ -72,7 +74,11 @@ int switchscreen(const char* name);
 screen* nextscreen();
 
 // Lists an object as one of the screen's (an object may be on several screens).
-int addscreenobject(screen& s, object** slot, int (*belongs)() = nullptr);
+int addscreenobject(screen& s, object** slot, int (*belongs)() = nullptr,
+                    const char* help = nullptr);
+// What F1 shows for the object while the screen is up: the screen's own text
+// for it, else the object's; nullptr when it has none.
+const char* screenhelp(const screen* s, const object* ob);
 // Whether the listed object belongs to the screen's present arrangement.
 int screenobjectbelongs(const screenobject& entry);
 // showobject on each of the screen's objects that belongs, in table order.

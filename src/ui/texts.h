@@ -8,6 +8,15 @@ inline constexpr char helpnoobject[] =
     "You can get help on any object\nby pointing and pressing F1.";
 inline constexpr char helpunknown[] = "Sorry, no help on this one.";
 
+// The message area's own F1 text.
+// clang-format off
+inline constexpr char messageareahelp[] =
+    "[Message Area]\n"
+    "\n"
+    "This is where short messages\n"
+    "are displayed.";
+// clang-format on
+
 inline constexpr char helpconfirm[] = "[confirm]\n\nselect one of the\ntwo options";
 inline constexpr char helpgetstring[] =
     "[getstring]\n\nEnter or modify string value.\n\n<Backspace> :\n      DELETE a character. "

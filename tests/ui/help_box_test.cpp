@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/dialogtesting.h"
-#include "ui/helptexts.h"
+#include "tileeditor/helptexts.h"
 #include "ui/menu.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
@@ -169,10 +169,10 @@ TEST_F(Help, F1InAPopupMenuExplainsTheMenu) {
                                          "ave",
                                          "\xCC"
                                          "oad"};
-    menu* file = newmenu(200, 40, 1, 2, labels, "sl", 12, 15, 1, 1, nullptr);
+    menu* file = newmenu(200, 40, 1, 2, labels, {12, 15, 1, 1}, nullptr);
     ASSERT_NE(file, nullptr);
-    helpobjects[HT_FILEMENU] = file->object;
-    const char* text = helptable[3].text;
+    const char* text = filemenuhelp;
+    file->object->help = text;
     ASSERT_EQ(title(text), "[File Menu]");
     const rect box = helpbox(text);
 

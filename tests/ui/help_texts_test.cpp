@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "hueeditor/helptexts.h"
+#include "mapeditor/helptexts.h"
+#include "pcx/helptexts.h"
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "tileeditor/helptexts.h"
 #include "ui/help.h"
-#include "ui/helptexts.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+#include "ui/screenlinks.h"
 #include "ui/texts.h"
 
 namespace {
@@ -28,69 +34,67 @@ std::string title(const char* text) {
 
 TEST(HelpTexts, EveryObjectTextMarksItsHotLetters) {
     const struct {
-        helptopic topic;
+        const char* text;
         const char* title;
         const char* letters;
-    } expected[HELPTEXTS] = {
-        {HT_EDITTILE, "[Edit Tile]", "aDL18"},
-        {HT_ZOOMEDCLUSTER, "[Zoomed Cluster]", "aDL18"},
-        {HT_DRAWMODE, "[Draw Mode]", "aDL"},
-        {HT_FILEMENU, "[File Menu]", "TMCFLSEIUUQ"},
-        {HT_TOOLSMENU, "[Tools Menu]", "CHVTLRUD"},
-        {HT_OPTIONSMENU, "[Options Menu]", "GS"},
-        {HT_MAINMENU, "[Main Menu]", "FUMZpTO"},
-        {HT_CLUSTER, "[Cluster]", ""},
-        {HT_CLUSTER, "[Cluster]", ""},
-        {HT_HUESAMPLE, "[Hue Sample]", ""},
-        {HT_HUECOMPOSITION, "[Hue Composition]", ""},
-        {HT_HUEMAP, "[Hue Map]", ""},
-        {HT_HUEMENU, "[Hue Menu]", "TpBDrU"},
-        {HT_MESSAGEAREA, "[Message Area]", ""},
-        {HT_COLOURMAP, "[Colour Map]", ""},
-        {HT_COLOURSELECTION, "[Colour Selection]", ""},
-        {HT_TILESELECTION, "[Tile Selection]", ""},
-        {HT_MAPMENU, "[Map Menu]", "THWm"},
-        {HT_MAP, "[Map]", ""},
-        {HT_OVERVIEW, "[Global Map Overview]", ""},
-        {HT_CLUSTERSIZER, "[Cluster Sizer]", ""},
-        {HT_PCXIMAGE, "[PCX Image]", "UTHp"},
-        {HT_PCXTILES, "[PCX Tiles]", "UTHpTHp"},
+    } expected[] = {
+        {edittilehelp, "[Edit Tile]", "aDL18"},
+        {zoomedclusterhelp, "[Zoomed Cluster]", "aDL18"},
+        {drawmodehelp, "[Draw Mode]", "aDL"},
+        {filemenuhelp, "[File Menu]", "TMCFLSEIUUQ"},
+        {toolsmenuhelp, "[Tools Menu]", "CHVTLRUD"},
+        {optionsmenuhelp, "[Options Menu]", "GS"},
+        {mainmenuhelp, "[Main Menu]", "FUMZpTO"},
+        {clusterhelp, "[Cluster]", ""},
+        {clusterreferencehelp, "[Cluster]", ""},
+        {huesamplehelp, "[Hue Sample]", ""},
+        {huecompositionhelp, "[Hue Composition]", ""},
+        {huemaphelp, "[Hue Map]", ""},
+        {huemenuhelp, "[Hue Menu]", "TpBDrU"},
+        {messageareahelp, "[Message Area]", ""},
+        {colourmaphelp, "[Colour Map]", ""},
+        {colourselectionhelp, "[Colour Selection]", ""},
+        {tileselectionhelp, "[Tile Selection]", ""},
+        {mapmenuhelp, "[Map Menu]", "THWm"},
+        {maphelp, "[Map]", ""},
+        {overviewhelp, "[Global Map Overview]", ""},
+        {clustersizerhelp, "[Cluster Sizer]", ""},
+        {pcximagehelp, "[PCX Image]", "UTHp"},
+        {pcxtileshelp, "[PCX Tiles]", "UTHpTHp"},
     };
-    for (int i = 0; i < HELPTEXTS; ++i) {
-        SCOPED_TRACE(expected[i].title);
-        ASSERT_NE(helptable[i].text, nullptr);
-        EXPECT_EQ(helptable[i].topic, expected[i].topic);
-        EXPECT_EQ(title(helptable[i].text), expected[i].title);
-        EXPECT_EQ(marked(helptable[i].text), expected[i].letters);
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.title);
+        ASSERT_NE(e.text, nullptr);
+        EXPECT_EQ(title(e.text), e.title);
+        EXPECT_EQ(marked(e.text), e.letters);
     }
 }
 
 TEST(HelpTexts, ALetterIsMarkedWhereItsItemIsExplained) {
-    EXPECT_NE(std::strstr(helptable[0].text, "  P\xE1"
-                                             "ste: PLACE paste selection.\n"),
+    EXPECT_NE(std::strstr(edittilehelp, "  P\xE1"
+                                        "ste: PLACE paste selection.\n"),
               nullptr);
-    EXPECT_NE(std::strstr(helptable[0].text, "Keys \xB1"
-                                             "-\xB8"
-                                             ": PLACE colour."),
+    EXPECT_NE(std::strstr(edittilehelp, "Keys \xB1"
+                                        "-\xB8"
+                                        ": PLACE colour."),
               nullptr);
-    EXPECT_NE(std::strstr(helptable[3].text, "Press \xD5"
-                                             " in the PCX screen to \xD5"
-                                             "ndo\n"),
+    EXPECT_NE(std::strstr(filemenuhelp, "Press \xD5"
+                                        " in the PCX screen to \xD5"
+                                        "ndo\n"),
               nullptr);
-    EXPECT_NE(std::strstr(helptable[12].text, "B\xF2"
-                                              "ight: brighten"),
+    EXPECT_NE(std::strstr(huemenuhelp, "B\xF2"
+                                       "ight: brighten"),
               nullptr);
 }
 
 TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen) {
-    object* cluster = newobject();
-    ASSERT_NE(addobject(cluster), 0);
-    helpobjects[HT_CLUSTER] = cluster;
-    curscreen = 0;
+    testsupport::runscenario(points::dismiss);
+    const object* cluster = clusterobject;
+    switchscreen("tile editor");
     EXPECT_NE(std::strstr(helptext(cluster), "so all will change"), nullptr);
-    curscreen = 1;
+    switchscreen("map editor");
     EXPECT_NE(std::strstr(helptext(cluster), "so all will change"), nullptr);
-    curscreen = 3;
+    switchscreen("hue editor");
     EXPECT_NE(std::strstr(helptext(cluster), "for reference\nonly"), nullptr);
 }
 
@@ -98,7 +102,7 @@ TEST(HelpTexts, NoObjectAndUnknownObjects) {
     object* registered = newobject();
     ASSERT_NE(addobject(registered), 0);
     object* unregistered = newobject();
-    helpobjects[HT_MAP] = unregistered;
+    unregistered->help = "[Map]";
     EXPECT_STREQ(helptext(nullptr), helpnoobject);
     EXPECT_STREQ(helptext(unregistered), helpnoobject);
     EXPECT_STREQ(helptext(registered), helpunknown);

@@ -79,7 +79,7 @@ menu* startfilemenu() {
     initobjects();
     showpointer();
     paintpattern();
-    return newmenu(40, 30, 1, 3, filelabels, "tsq", FG, BG, HOT, 1, fileselect);
+    return newmenu(40, 30, 1, 3, filelabels, {FG, BG, HOT, 1}, fileselect);
 }
 
 int runpopup(menu* m) {
@@ -169,7 +169,7 @@ TEST(PopupMenu, OpenedFromAMenuThatStaysOnTheScreen) {
     filemenu = file;
     const char* const barlabels[] = {"\xC6"
                                      "ile"};
-    menu* bar = newmenu(200, 0, 1, 1, barlabels, "f", FG, 14, HOT, 12, opensfilemenu);
+    menu* bar = newmenu(200, 0, 1, 1, barlabels, {FG, 14, HOT, 12}, opensfilemenu);
     showobject(bar->object);
     setdefaulthandler(quitter);
     bool ended = testsupport::untilscriptends([] { mainloop(); });

@@ -67,7 +67,7 @@ menu* startmainmenu() {
     initvideo();
     startinput(0);
     initobjects();
-    menu* m = newmenu(319, 0, 2, 4, mainlabels, "fumzptho", FG, BG, HOT, 12, recordchoice);
+    menu* m = newmenu(319, 0, 2, 4, mainlabels, {FG, BG, HOT, 12}, recordchoice);
     showobject(m->object);
     showpointer();
     setdefaulthandler(recordingdefault);
@@ -141,7 +141,7 @@ TEST(MenuSelect, TenMenusAtMost) {
     initobjects();
     const char* const labels[] = {"a"};
     for (int i = 0; i < MAXMENUS; ++i)
-        EXPECT_NE(newmenu(0, 0, 1, 1, labels, "a", 1, 2, 3, -1, nullptr), nullptr);
-    EXPECT_EQ(newmenu(0, 0, 1, 1, labels, "a", 1, 2, 3, -1, nullptr), nullptr);
+        EXPECT_NE(newmenu(0, 0, 1, 1, labels, {1, 2, 3, -1}, nullptr), nullptr);
+    EXPECT_EQ(newmenu(0, 0, 1, 1, labels, {1, 2, 3, -1}, nullptr), nullptr);
     EXPECT_EQ(nextobjectid, MAXMENUS + 1);
 }

@@ -1,5 +1,6 @@
-// Two screens as records: the switch between them, and a request to close
-// the window while the second one is up.
+// Screens as records of their own, with their own names, objects, menus and
+// help: the switch between them, and a request to close the window while the
+// second one is up.
 #include <gtest/gtest.h>
 
 #include "display/video.h"
@@ -8,7 +9,9 @@
 #include "input/pointer.h"
 #include "support/headless.h"
 #include "tileeditor/menus.h"
+#include "ui/help.h"
 #include "ui/mainloop.h"
+#include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
@@ -35,14 +38,14 @@ void secondkeys(int flags) {
 }
 
 int buildfirst() {
-    const objectrow table[] = {{&firstpanel, HT_EDITTILE, 10, 10, 2, 2, 10, 10, 15, -1, EV_KEY,
+    const objectrow table[] = {{&firstpanel, "[First Panel]", 10, 10, 2, 2, 10, 10, 15, -1, EV_KEY,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
     return buildobjects(first, table);
 }
 
 int buildsecond() {
-    const objectrow table[] = {{&secondpanel, HT_MAP, 200, 100, 1, 1, 30, 30, 14, -1, EV_KEY,
-                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    const objectrow table[] = {{&secondpanel, "[Second Panel]", 200, 100, 1, 1, 30, 30, 14, -1,
+                                EV_KEY, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
     return buildobjects(second, table);
 }
 
@@ -134,4 +137,87 @@ TEST(ScreenRecords, ClosingWithoutChangesEndsAtOnce) {
     startscreens();
     EXPECT_FALSE(runmainloop());
     EXPECT_EQ(quitflag, 1);
+}
+
+namespace {
+
+// A screen added as a newcomer would add one: its record, its table with a
+// menu row, its help, one registration line.
+object* scratchpanel = nullptr;
+menu* scratchmenu = nullptr;
+screen scratch{};
+constexpr char scratchhelp[] = "[Scratch Panel]";
+constexpr char scratchmenuhelp[] = "[Scratch Menu]";
+constexpr char scratchelsewhere[] = "[Scratch Panel, seen from the second screen]";
+
+int tosecond(menu*, int) {
+    switchscreen("second");
+    return MENU_SWITCHEDSCREEN;
+}
+
+const char* const scratchlabels[] = {"\xCE"
+                                     "ext"};
+const menuitems scratchitems = {&scratchmenu, scratchlabels, BARMENU, tosecond};
+
+int buildscratch() {
+    const objectrow table[] = {
+        {&scratchpanel, scratchhelp, 40, 40, 1, 1, 20, 20, 15, -1, 0, nullptr, nullptr, nullptr,
+         nullptr, nullptr, nullptr},
+        menurow(scratchmenuhelp, 100, 0, 1, 1, scratchitems),
+    };
+    return buildobjects(scratch, table);
+}
+
+int neverthere() {
+    return 0;
+}
+
+} // namespace
+
+TEST(ScreenRecords, ANewScreenBringsItsOwnObjectsMenuAndHelp) {
+    testsupport::HeadlessRun run("move 110 5\nkey n\nwait 1\n");
+    scratch = {.name = "scratch", .curscreenvalue = 12, .create = buildscratch};
+    second = {.name = "second", .curscreenvalue = 11, .create = buildsecond};
+    initvideo();
+    startinput(0);
+    initobjects();
+    initmessagearea();
+    registerscreen(scratch);
+    registerscreen(second);
+    ASSERT_EQ(createscreens(), 1);
+    // The second screen lists the panel too, with a text of its own there.
+    addscreenobject(second, &scratchpanel, neverthere, scratchelsewhere);
+    enterscreen("scratch");
+    showpointer();
+
+    EXPECT_EQ(curscreen, 12);
+    EXPECT_TRUE(isshown(scratchpanel));
+    EXPECT_TRUE(isshown(scratchmenu->object));
+    EXPECT_EQ(menuhotkey(scratchmenu, 0), 'n') << "the hot key is the label's marked letter";
+    EXPECT_STREQ(helptext(scratchpanel), scratchhelp);
+    EXPECT_STREQ(helptext(scratchmenu->object), scratchmenuhelp);
+    EXPECT_STREQ(helptext(messagearea),
+                 "[Message Area]\n\nThis is where short messages\nare displayed.");
+
+    EXPECT_TRUE(runmainloop());
+    EXPECT_EQ(currentscreen(), &second);
+    EXPECT_EQ(curscreen, 11);
+    EXPECT_EQ(lasteditorscreen(), &second);
+    EXPECT_FALSE(isshown(scratchpanel));
+    EXPECT_FALSE(isshown(scratchmenu->object));
+    EXPECT_STREQ(helptext(scratchpanel), scratchelsewhere);
+    EXPECT_STREQ(helptext(secondpanel), "[Second Panel]");
+}
+
+TEST(ScreenRecords, AScreenWhoseObjectsCannotBeHadFailsItsCreation) {
+    testsupport::HeadlessRun run("");
+    initvideo();
+    startinput(0);
+    initobjects();
+    for (int i = 0; i < MAXOBJECTS; ++i)
+        addobject(newobject());
+    scratch = {.name = "scratch", .curscreenvalue = 12, .create = buildscratch};
+    EXPECT_EQ(registerscreen(scratch), 1);
+    EXPECT_EQ(registerscreen(scratch), 0) << "a name is taken once";
+    EXPECT_EQ(createscreens(), 0);
 }
