@@ -1,0 +1,116 @@
+// The installed desktop entry, launched as a file manager launches it with a
+// data file: the window opens on that file, and Save writes that file and
+// nothing anywhere else.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "support/subprocess.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
+using windowtest::Picture;
+
+namespace {
+
+std::set<std::string> files(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.insert(std::filesystem::relative(entry.path(), folder).string());
+    return names;
+}
+
+// The window's picture, placed as the window is.
+Picture picture(const testsupport::XServer& x, const windowtest::Placement& place) {
+    Picture p;
+    int height = 0;
+    x.screenshot(p.pixels, p.width, height);
+    p.left = place.left;
+    p.top = place.top;
+    p.scale = place.scale;
+    const std::size_t needed =
+        static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.top + 200 * p.scale);
+    if (p.pixels.size() < needed) p.pixels.assign(needed, 0);
+    return p;
+}
+
+template <typename Condition>
+bool waitfor(const testsupport::XServer& x, const windowtest::Placement& place, Condition met) {
+    for (int i = 0; i < 30; ++i) {
+        if (met(picture(x, place))) return true;
+        windowtest::pause(100);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(DesktopEntry, LaunchedWithADataFileOpensAndSavesThatFile) {
+    if (!testsupport::XServer::installed() || testsupport::findprogram("gio").empty())
+        GTEST_SKIP() << "needs Xvfb and gio";
+    const std::string stage = testsupport::makeworkdir();
+    const testsupport::ProcessResult install = testsupport::runprocess(
+        {testsupport::findprogram("cmake"), "--install", MOSARIX_BINARY_DIR, "--prefix", stage});
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+
+    // A data file in a folder of its own; tile 1, the Edit Tile's, light red.
+    const std::string game = testsupport::makeworkdir();
+    const std::string file = game + "/level1.dat";
+    std::ofstream(file, std::ios::binary) << std::string("MOSARIX\x01\x01", 9) + '\0' + "TXX***" +
+                                                 "TILES16 16 2  *" + std::string(256, '\0') +
+                                                 std::string(256, '\x0C');
+    const auto before = std::filesystem::file_size(file);
+    const std::string elsewhere = testsupport::makeworkdir(); // where the launch starts
+
+    testsupport::XServer x;
+    const testsupport::Background launcher({testsupport::findprogram("env"),
+                                            "PATH=" + stage + "/bin:/usr/bin:/bin", "gio", "launch",
+                                            stage + "/share/applications/mosarix.desktop", file},
+                                           x.display(), elsewhere);
+    unsigned long window = 0;
+    for (int i = 0; i < 300 && window == 0; ++i) {
+        const std::string found = x.run("xdotool search --name '^MOSARIX$'");
+        if (!found.empty()) window = std::stoul(found);
+        windowtest::pause(20);
+    }
+    ASSERT_NE(window, 0u) << "no window came up";
+    const std::string pid = x.run("xdotool getwindowpid " + std::to_string(window));
+    const windowtest::Placement place = windowtest::placement(x, window);
+
+    ASSERT_TRUE(waitfor(x, place, [](const Picture& p) { return p.titleboxshown(); }));
+    x.run("xdotool mousemove " + place.screenpoint(300, 196) + " key x");
+    EXPECT_TRUE(waitfor(x, place, [](const Picture& p) {
+        return windowtest::messageshows(p, "load completed") &&
+               windowtest::islightred(p.at(points::EDIT_X + 8 * 4 + 2, points::EDIT_Y + 8 * 4 + 2));
+    })) << "the file loaded, its tile in the Edit Tile";
+
+    // Save asks before it overwrites the file it loaded.
+    x.run("xdotool key --delay 60 f s");
+    EXPECT_TRUE(waitfor(x, place, [](const Picture& p) {
+        for (int y = 90; y < 120; ++y)
+            if (windowtest::isgreen(p.at(100, y)) && windowtest::islightred(p.at(240, y)))
+                return true;
+        return false;
+    })) << "Yes and No under the question";
+    x.run("xdotool key y");
+    EXPECT_TRUE(waitfor(
+        x, place, [](const Picture& p) { return windowtest::messageshows(p, "save completed"); }));
+    x.run("xdotool key --delay 60 f q");
+    for (int i = 0; i < 100 && !x.run("xdotool search --name '^MOSARIX$'").empty(); ++i)
+        windowtest::pause(50);
+    if (!pid.empty() && !x.run("xdotool search --name '^MOSARIX$'").empty())
+        ::kill(std::stoi(pid), SIGKILL);
+
+    EXPECT_GT(std::filesystem::file_size(file), before) << "the whole document saved over it";
+    EXPECT_EQ(files(game), std::set<std::string>{"level1.dat"});
+    EXPECT_TRUE(files(elsewhere).empty());
+    std::filesystem::remove_all(stage);
+    std::filesystem::remove_all(game);
+    std::filesystem::remove_all(elsewhere);
+}
