@@ -195,6 +195,31 @@ TEST_F(EditorInAWindow, TerminatedWhileReallyQuitIsAskedItRescuesTheChanges) {
     EXPECT_EQ(tile1pixel(readfile(editor.folder() + "/tiles.dat.rescue"), 4, 4), 15);
 }
 
+// Another client destroying the window (xdotool windowclose) is a lost
+// display: with changes a rescue copy and its message, status 1 either way.
+TEST_F(EditorInAWindow, AWindowDestroyedFromOutsideEndsAsALostDisplay) {
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "with changes" : "without changes");
+        EditorWindow editor;
+        ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+        if (changed) {
+            ASSERT_NO_FATAL_FAILURE(drawadot(editor));
+        }
+
+        int status = -1;
+        editor.display().run("xdotool windowclose " + std::to_string(editor.id()), &status);
+        ASSERT_EQ(status, 0);
+        ASSERT_NO_FATAL_FAILURE(expectend(editor, 1));
+        const std::string err = editor.program().err();
+        if (changed) {
+            EXPECT_NE(err.find("written to tiles.dat.rescue"), std::string::npos) << err;
+            EXPECT_EQ(tile1pixel(readfile(editor.folder() + "/tiles.dat.rescue"), 4, 4), 15);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_empty(editor.folder())) << err;
+        }
+    }
+}
+
 TEST_F(EditorInAWindow, LosingTheDisplayWithChangesLeavesARescueCopy) {
     EditorWindow editor;
     ASSERT_TRUE(windowtest::pastthetitlebox(editor));

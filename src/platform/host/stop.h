@@ -6,14 +6,16 @@
 
 namespace host {
 
-// The reason given to the stop hook when the display connection is gone.
+// The reason given to the stop hook when the display connection or the
+// window is gone.
 inline constexpr int STOP_DISPLAYLOST = -1;
 
 // Called with the signal's number or STOP_DISPLAYLOST; ends the program.
 using stophookfn = void (*)(int reason);
 void setstophook(stophookfn hook);
 
-// Safe to call from a signal handler.
+// Safe to call from a signal handler; the first one recorded stays. A
+// window that is gone is recorded as STOP_DISPLAYLOST.
 void recordstop(int signal);
 // The recorded signal, 0 when none.
 int pendingstop();

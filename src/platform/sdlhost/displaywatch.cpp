@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstdio>
+
 #include "platform/host/stop.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -16,6 +18,7 @@ namespace sdlhost {
 namespace {
 
 Display* watched = nullptr;
+Window watchedwindow = 0;
 XIOErrorHandler previous = nullptr;
 
 // Xlib calls this once a connection has broken; it must not return into
@@ -26,6 +29,24 @@ int connectionlost(Display* display) {
     return previous != nullptr ? previous(display) : 0;
 }
 
+// Xlib calls this for a request the server refused. One about our window
+// because the window is gone (another client destroyed it) ends the program
+// as a lost display does, at the next safe point: no Xlib call may be made
+// from here. Any other is logged and the program goes on.
+int requestfailed(Display* display, XErrorEvent* error) {
+    const bool windowgone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                            error->resourceid == watchedwindow;
+    if (display == watched && windowgone) {
+        host::recordstop(host::STOP_DISPLAYLOST);
+        return 0;
+    }
+    char text[80] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "MOSARIX: X error ignored: %s (request %d.%d, resource 0x%lx)\n", text,
+                 error->request_code, error->minor_code, error->resourceid);
+    return 0;
+}
+
 } // namespace
 
 void watchdisplay(SDL_Window* window) {
@@ -33,7 +54,9 @@ void watchdisplay(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     watched = info.info.x11.display;
+    watchedwindow = info.info.x11.window;
     previous = XSetIOErrorHandler(connectionlost);
+    XSetErrorHandler(requestfailed);
 }
 
 #else
