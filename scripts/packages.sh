@@ -8,6 +8,8 @@ PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           xvfb xdotool x11-apps x11-utils openbox imagemagick netpbm python3-pil tiled zstd
           clang libclang-rt-14-dev
           emscripten chromium)
+# Setting and reading ACLs in the save tests.
+PACKAGES+=(acl)
 # The format check of every source file.
 PACKAGES+=(clang-format git)
 # Installing and packaging: the Debian package and its checks.
