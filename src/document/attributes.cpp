@@ -1,11 +1,22 @@
 #include "document/attributes.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <sys/xattr.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__EMSCRIPTEN__)
+
+// The browser's file system keeps no attributes: there are none to carry.
+int copyattributes(int, int) {
+    return 1;
+}
+
+#else
 
 namespace {
 
@@ -88,3 +99,5 @@ int copyattributes(int from, int to) {
     }
     return 1;
 }
+
+#endif

@@ -8,6 +8,7 @@
 #include "document/filemessages.h"
 #include "document/filename.h"
 #include "document/filepath.h"
+#include "document/regularfile.h"
 #include "formats/picturereaders.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
@@ -23,7 +24,8 @@ enum class filekind { unreadable, datafile, pcx, other };
 
 filekind kindof(const char* path) {
     if (isfolder(path)) return filekind::unreadable;
-    std::FILE* file = std::fopen(path, "rb");
+    // A pipe or a device would block the open or the read: not a file.
+    std::FILE* file = readregular(path);
     if (file == nullptr) return filekind::unreadable;
     char start[8] = {};
     const std::size_t length = std::fread(start, 1, sizeof start, file);

@@ -3,6 +3,8 @@
 // Import, and anything else is refused with nothing changed.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,5 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "error in file header"},
         Refusal{"AFileThatIsGone", [](const std::string& folder) { return folder + "/gone.dat"; },
                 "file open failed"},
-        Refusal{"AFolder", [](const std::string& folder) { return folder; }, "file open failed"}),
+        Refusal{"AFolder", [](const std::string& folder) { return folder; }, "file open failed"},
+        Refusal{"APipe",
+                [](const std::string& folder) {
+                    const std::string pipe = folder + "/pipe.dat";
+                    ::mkfifo(pipe.c_str(), 0644);
+                    return pipe;
+                },
+                "file open failed"}),
     testsupport::casename<Refusal>);
