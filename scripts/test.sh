@@ -1,9 +1,9 @@
 #!/bin/bash
 # Sets up what is missing, checks that every source file keeps the repository's
-# format, builds with warnings as errors and runs every test, builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests once more,
-# runs the web page in a headless browser, and fuzzes the data file and picture
-# readers briefly.
+# format and every include in src/ the layer order, builds with warnings as
+# errors and runs every test, builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the tests once more, runs the web page in
+# a headless browser, and fuzzes the data file and picture readers briefly.
 # JOBS=N limits the parallel build and test jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -20,6 +20,8 @@ run_suite() {
 
 echo "== format =="
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+echo "== layer order =="
+/usr/bin/python3 "$root/scripts/check-layers.py"
 echo "== build and tests =="
 run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build and tests =="
