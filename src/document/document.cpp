@@ -9,7 +9,7 @@ std::uint8_t* zeroedbytes(int count) {
     return new (std::nothrow) std::uint8_t[count]();
 }
 
-bool allocpaste(PasteBuffer& buffer, int capacity) {
+bool allocpaste(pastebuffer& buffer, int capacity) {
     buffer.pixels = zeroedbytes(capacity);
     if (buffer.pixels == nullptr) return false;
     buffer.width = 1;

@@ -50,21 +50,21 @@ inline int modified; // changed since the last save or load
 
 // A paste buffer: width x height pixels (each at least 1), pixel (i, j) at
 // pixels[j * width + i].
-struct PasteBuffer {
+struct pastebuffer {
     int width;
     int height;
     std::uint8_t* pixels;
 };
-inline PasteBuffer tilepaste;    // room for tilesize pixels
-inline PasteBuffer clusterpaste; // room for the largest Zoomed Cluster, 96 x 64 pixels
+inline pastebuffer tilepaste;    // room for tilesize pixels
+inline pastebuffer clusterpaste; // room for the largest Zoomed Cluster, 96 x 64 pixels
 
 // Tiles met by a scan of the cluster: count tile numbers, room for
 // clustermaxcols * clustermaxrows.
-struct DistinctList {
+struct distincttiles {
     std::uint8_t* tiles;
     int count;
 };
-inline DistinctList distinctlist;
+inline distincttiles distinctlist;
 
 // The tile editor's undo store: clustermaxcols * clustermaxrows references
 // to blocks of tilesize bytes, and the saved cluster layout, cell (c, r) at

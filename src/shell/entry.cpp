@@ -5,7 +5,7 @@
 #include "shell/rescue.h"
 #include "shell/run.h"
 
-int mosarixmain(int argc, char* argv[], EntryOptions options) {
+int mosarixmain(int argc, char* argv[], entryoptions options) {
     if (options.catchbreak) installbreakhandler();
     installcriticalhandler();
     installstophandlers();

@@ -2,10 +2,10 @@
 // The host must be installed before it is called.
 #pragma once
 
-struct EntryOptions {
+struct entryoptions {
     bool catchbreak = true; // answer the terminal's break key with "continue"
 };
 
 // Installs the break and device-error handlers, reads the command line
 // (ending the program on a bad option) and runs the program; returns the exit status.
-int mosarixmain(int argc, char* argv[], EntryOptions options = {});
+int mosarixmain(int argc, char* argv[], entryoptions options = {});

@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     args.insert(args.end(), argv + 2, argv + argc);
     args.push_back(nullptr);
     try {
-        return mosarixmain(argc - 1, args.data(), EntryOptions{false});
+        return mosarixmain(argc - 1, args.data(), entryoptions{false});
     } catch (const host::scriptended& ended) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", ended.what());

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     // Static, so that it outlives the exit handlers that start-up registers.
     static webhost::pagehost page;
     host::install(&page);
-    const int status = mosarixmain(argc, argv, EntryOptions{false});
+    const int status = mosarixmain(argc, argv, entryoptions{false});
     // Once the program has waited for the browser, returning from main no
     // longer ends the run; exit does, and runs the exit handlers.
     std::exit(status);

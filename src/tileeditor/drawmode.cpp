@@ -15,7 +15,7 @@ void setdrawmode(int mode) {
     drawobject(drawmodebox);
 }
 
-void sizepastebox(dragbox* box, const PasteBuffer& paste) {
+void sizepastebox(dragbox* box, const pastebuffer& paste) {
     if (drawmode == DM_PASTE)
         setdragboxsize(box, paste.width, paste.height);
     else

@@ -51,7 +51,7 @@ void linecell(int col, int row) {
 
 } // namespace
 
-int largepaste(const PasteBuffer& paste) {
+int largepaste(const pastebuffer& paste) {
     return paste.width > 1 || paste.height > 1;
 }
 
@@ -73,7 +73,7 @@ void pickorcopy(const pixelpanel& panel, int cx, int cy) {
     int y = 0;
     cellcentre(panel.ob, cx, cy, x, y);
     placepointer(x, y);
-    PasteBuffer& paste = *panel.paste;
+    pastebuffer& paste = *panel.paste;
     paste.width = ex - cx + 1;
     paste.height = ey - cy + 1;
     setdrawmode(DM_PASTE);
@@ -84,7 +84,7 @@ void pickorcopy(const pixelpanel& panel, int cx, int cy) {
 }
 
 void placepaste(const pixelpanel& panel, int cx, int cy) {
-    const PasteBuffer& paste = *panel.paste;
+    const pastebuffer& paste = *panel.paste;
     for (int i = 0; i < paste.width && cx + i < panel.ob->cols; ++i)
         for (int j = 0; j < paste.height && cy + j < panel.ob->rows; ++j)
             write(panel, cx + i, cy + j, paste.pixels[j * paste.width + i]);

@@ -11,7 +11,7 @@ struct dragbox;
 struct pixelpanel {
     object* ob;
     dragbox* box;
-    PasteBuffer* paste;
+    pastebuffer* paste;
     int (*get)(int col, int row);
     void (*put)(int col, int row, int colour);
     int redraweach;                               // redraw every written cell at once
@@ -29,7 +29,7 @@ void pixelpanelenter(const pixelpanel& panel);
 void pixelpanelleave(const pixelpanel& panel);
 
 // Whether a paste buffer is larger than one pixel.
-int largepaste(const PasteBuffer& paste);
+int largepaste(const pastebuffer& paste);
 // Left press on cell (cx, cy): a click picks the colour, a drag fills the paste buffer.
 void pickorcopy(const pixelpanel& panel, int cx, int cy);
 // The paste buffer with its top left on (cx, cy), cut at the panel's edges.

@@ -4,14 +4,14 @@
 
 namespace {
 
-struct GeometryRow {
+struct geometryrow {
     int size;
     int tilewidth, tileheight, widthshift, heightshift, tilesize, imagewidth, tilebytes;
     int selcols, selrows, banktiles, numbanks, clustermaxcols, clustermaxrows;
     int mapviewcols, mapviewrows;
 };
 
-void expectrow(const GeometryRow& row) {
+void expectrow(const geometryrow& row) {
     settilegeometry(row.size);
     EXPECT_EQ(tilewidth, row.tilewidth);
     EXPECT_EQ(tileheight, row.tileheight);

@@ -9,16 +9,16 @@
 
 namespace {
 
-using Table = std::uint8_t[256][3];
+using colourtable = std::uint8_t[256][3];
 
 // Two colour tables that differ in every byte, all values 0..63.
-void filltable(Table& table, int seed) {
+void filltable(colourtable& table, int seed) {
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k)
             table[i][k] = static_cast<std::uint8_t>((i * 3 + k + seed) % 64);
 }
 
-void expectdacholds(const Table& table) {
+void expectdacholds(const colourtable& table) {
     for (int i = 0; i < 256; ++i) {
         const adapter::dacentry entry = adapter::dac(i);
         ASSERT_EQ(entry.red, table[i][0]) << "entry " << i;
@@ -27,7 +27,7 @@ void expectdacholds(const Table& table) {
     }
 }
 
-void expectequal(const Table& a, const Table& b) {
+void expectequal(const colourtable& a, const colourtable& b) {
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k)
             ASSERT_EQ(a[i][k], b[i][k]) << "entry " << i << " component " << k;
@@ -68,8 +68,8 @@ TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits) {
 
 TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen) {
     bios::setmode(0x13);
-    Table before;
-    Table table;
+    colourtable before;
+    colourtable table;
     filltable(colourmap, 0);
     filltable(before, 0);
     filltable(table, 17);
@@ -82,8 +82,8 @@ TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen) {
 
 TEST(ColourTransfer, SwapHuesTwiceRestoresBoth) {
     bios::setmode(0x13);
-    Table map;
-    Table backup;
+    colourtable map;
+    colourtable backup;
     filltable(map, 1);
     filltable(backup, 30);
     filltable(colourmap, 1);

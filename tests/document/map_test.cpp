@@ -52,14 +52,14 @@ TEST(MapStart, EightPixelTilesGiveFortyByTwentyTwoZeroCells) {
     expectstartmap(8);
 }
 
-struct ResizeStep {
+struct mapsize {
     int cols, rows;
 };
 
 // Resizes in turn from the 20 x 11 start map, the cells refilled before each;
 // after each, every cell that both sizes share keeps its value and the rest are zero.
 TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest) {
-    const std::vector<ResizeStep> steps = {
+    const std::vector<mapsize> steps = {
         {25, 11}, {20, 11},           // wider, then back
         {20, 15}, {20, 11},           // taller, then back
         {17, 11}, {23, 14},           // narrower, then wider and taller
@@ -68,7 +68,7 @@ TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest) {
     };
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
-    for (const ResizeStep& step : steps) {
+    for (const mapsize& step : steps) {
         SCOPED_TRACE(testing::Message()
                      << mapcols << "x" << maprows << " -> " << step.cols << "x" << step.rows);
         fillpattern();
@@ -97,7 +97,7 @@ TEST(ResizeMap, BlockNeverShrinks) {
     EXPECT_EQ(mapblock, block);
 }
 
-struct ClampCase {
+struct clampcase {
     int cols, rows;       // size before
     int x, y;             // view origin before
     int newcols, newrows; // size after
@@ -105,7 +105,7 @@ struct ClampCase {
 };
 
 TEST(ResizeMap, ViewOriginStaysInsideTheMap) {
-    const std::vector<ClampCase> cases = {
+    const std::vector<clampcase> cases = {
         {40, 30, 20, 19, 30, 25, 10, 14}, // showed the right and bottom edges
         {40, 30, 5, 6, 30, 25, 5, 6},     // still inside: unchanged
         {40, 30, 20, 19, 20, 11, 0, 0},   // down to the view size
@@ -114,7 +114,7 @@ TEST(ResizeMap, ViewOriginStaysInsideTheMap) {
     };
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
-    for (const ClampCase& c : cases) {
+    for (const clampcase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.newcols << "x" << c.newrows);
         ASSERT_EQ(resizemap(c.cols, c.rows), 1);
         mapx = c.x;

@@ -13,7 +13,7 @@ void expectstartdocument(int size) {
 
     EXPECT_EQ(clustercols, std::min(96 / size, 4));
     EXPECT_EQ(clusterrows, std::min(64 / size, 4));
-    for (const PasteBuffer* paste : {&tilepaste, &clusterpaste}) {
+    for (const pastebuffer* paste : {&tilepaste, &clusterpaste}) {
         EXPECT_EQ(paste->width, 1);
         EXPECT_EQ(paste->height, 1);
         EXPECT_EQ(paste->pixels[0], 15);

@@ -22,7 +22,7 @@ void parse(std::vector<std::string> args) {
     parsecommandline(static_cast<int>(args.size()), argv.data(), &usekeyboard);
 }
 
-struct AcceptedCase {
+struct acceptedcase {
     std::vector<std::string> args;
     std::string filename;
     int keyboard;
@@ -30,7 +30,7 @@ struct AcceptedCase {
 };
 
 TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
-    const std::vector<AcceptedCase> cases = {
+    const std::vector<acceptedcase> cases = {
         {{}, "tiles.dat", 0, 16},
         {{"/8k", "level.dat"}, "level.dat", 1, 8},
         {{"-8", "-k", "level.dat"}, "level.dat", 1, 8},
@@ -41,7 +41,7 @@ TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
         {{"first.dat", "second.dat"}, "second.dat", 0, 16},
         {{"C:\\DIR\\x.dat"}, "C:\\DIR\\x.dat", 0, 16},
     };
-    for (const AcceptedCase& c : cases) {
+    for (const acceptedcase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         std::string("leftover").copy(filename, 8);
         usekeyboard = 1;
@@ -72,17 +72,17 @@ TEST(CommandLine, UnknownLetterEndsWithMessageUsageAndStatusOne) {
 TEST(CommandLine, BinariesRefuseBadOptionsBeforeStarting) {
     const std::string bin = MOSARIX_BINARY_DIR;
     const std::string script = testsupport::writetempfile("wait 1\n");
-    struct Case {
+    struct refusalcase {
         std::vector<std::string> command;
         char letter;
     };
-    std::vector<Case> cases = {
+    std::vector<refusalcase> cases = {
         {{bin + "/mosarix-script", script, "/K"}, 'K'},
         {{bin + "/mosarix-script", script, "/8/k", "x.dat"}, '/'},
         {{bin + "/mosarix-script", script, "-k8x"}, 'x'},
     };
     if (MOSARIX_WITH_WINDOW) cases.push_back({{bin + "/mosarix", "/8", "-Q"}, 'Q'});
-    for (const Case& c : cases) {
+    for (const refusalcase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.command));
         const testsupport::ProcessResult result = testsupport::runprocess(c.command, {"DISPLAY"});
         EXPECT_EQ(result.status, 1);
@@ -106,13 +106,13 @@ TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
     std::filesystem::create_directories(base + "/game");
     std::filesystem::create_directories(base + "/" + deep);
     const std::string twentynine(29, 'n');
-    struct Case {
+    struct foldercase {
         std::vector<std::string> args;
         std::string folder;
         std::string filename;
         int keyboard;
     };
-    const std::vector<Case> cases = {
+    const std::vector<foldercase> cases = {
         {{base + "/game/level1.dat"}, base + "/game", "level1.dat", 0},
         {{"/8k", base + "/game/level1.dat"}, base + "/game", "level1.dat", 1},
         {{base + "/game/level1.dat", "-k"}, base + "/game", "level1.dat", 1},
@@ -123,7 +123,7 @@ TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
         {{"first.dat", base + "/game/second.dat"}, base + "/game", "second.dat", 0},
         {{"level1.dat"}, base, "level1.dat", 0},
     };
-    for (const Case& c : cases) {
+    for (const foldercase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         ASSERT_EQ(chdir(base.c_str()), 0);
         parse(c.args);
@@ -142,11 +142,11 @@ TEST(CommandLine, NamesThatCannotBeTakenAreRefusedBeforeStarting) {
     const std::string thirty(30, 'n');
     const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
     const std::string script = testsupport::writetempfile("key x\nkey f\nkey s\nkey y\nwait 1\n");
-    struct Case {
+    struct filenamecase {
         std::string argument;
         std::string err;
     };
-    const std::vector<Case> cases = {
+    const std::vector<filenamecase> cases = {
         {base + "/game/" + thirty,
          "The file name \"" + thirty + "\" is longer than 29 characters\n"},
         {"game/" + thirty, "The file name \"" + thirty + "\" is longer than 29 characters\n"},
@@ -154,7 +154,7 @@ TEST(CommandLine, NamesThatCannotBeTakenAreRefusedBeforeStarting) {
         {"nope/level1.dat", "There is no folder \"nope\"\n"},
         {base + "/nope/level1.dat", rejection('t')},
     };
-    for (const Case& c : cases) {
+    for (const filenamecase& c : cases) {
         SCOPED_TRACE(c.argument);
         const std::string before = listing(base);
         const testsupport::ProcessResult result = testsupport::runprocess(

@@ -48,7 +48,7 @@ Scenario runscenario(const std::string& script, const ScenarioOptions& options) 
     HeadlessRun run(script, options.host);
     result.scriptended = untilscriptends([&] {
         result.status =
-            mosarixmain(static_cast<int>(args.size()), argv.data(), EntryOptions{false});
+            mosarixmain(static_cast<int>(args.size()), argv.data(), entryoptions{false});
     });
     if (result.scriptended) result.status = host::SCRIPT_ENDED_STATUS;
     result.clock = run.host().clock();
