@@ -107,6 +107,7 @@ TEST(HelpTexts, NoObjectAndUnknownObjects) {
     EXPECT_STREQ(helptext(unregistered), helpnoobject);
     EXPECT_STREQ(helptext(registered), helpunknown);
     EXPECT_STREQ(helpnoobject, "You can get help on any object\nby pointing and pressing F1.");
+    delete unregistered;
 }
 
 TEST(HelpTexts, DialogTexts) {
