@@ -1,21 +1,31 @@
 // mosarix-tool render of the largest map (287 x 167 cells, 256 tiles): the
-// whole command for both tile sizes, and its two steps in this process.
+// whole command for both tile sizes, and its two steps in this process. The
+// C export, the TMX map and the render of that map against what they are
+// held to: writing the same bytes with one write, and deflating the same
+// rows at level 1.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "document/document.h"
+#include "document/exporttext.h"
 #include "formats/pictures.h"
 #include "formats/png.h"
+#include "formats/tmx.h"
 
 extern char** environ;
 
@@ -129,5 +139,112 @@ void EncodeLargestMapPng(benchmark::State& state) {
     }
 }
 BENCHMARK(EncodeLargestMapPng)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The bytes a writer gives for the document as it is.
+std::string capture(const std::function<void(std::FILE*)>& write) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    write(stream);
+    std::fclose(stream);
+    std::string bytes(buffer, size);
+    std::free(buffer);
+    return bytes;
+}
+
+void exportall(std::FILE* stream) {
+    exportcomment(stream);
+    tilesexport(stream);
+    mapexport(stream);
+    coloursexport(stream);
+}
+
+void tmxall(std::FILE* stream) {
+    writetmx(stream, {"largest-tiles.png", 256, 256, 16});
+}
+
+// One writer into a file of the bench folder, as the tool opens and closes it.
+void writethrough(benchmark::State& state, void (*write)(std::FILE*)) {
+    largestdocument();
+    const std::string out = (benchfolder() / "out.txt").string();
+    for (auto _ : state) {
+        std::FILE* stream = std::fopen(out.c_str(), "wb");
+        write(stream);
+        std::fclose(stream);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(std::filesystem::file_size(out)));
+}
+
+// The same bytes written with one write.
+void writeonce(benchmark::State& state, void (*write)(std::FILE*)) {
+    largestdocument();
+    const std::string bytes = capture(write);
+    const std::string out = (benchfolder() / "out.txt").string();
+    for (auto _ : state) {
+        const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(file, bytes.data(), bytes.size()));
+        ::close(file);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+}
+
+void ExportLargestMap(benchmark::State& state) {
+    writethrough(state, exportall);
+}
+BENCHMARK(ExportLargestMap)->Unit(benchmark::kMillisecond);
+
+void ExportBytesInOneWrite(benchmark::State& state) {
+    writeonce(state, exportall);
+}
+BENCHMARK(ExportBytesInOneWrite)->Unit(benchmark::kMillisecond);
+
+void TmxLargestMap(benchmark::State& state) {
+    writethrough(state, tmxall);
+}
+BENCHMARK(TmxLargestMap)->Unit(benchmark::kMillisecond);
+
+void TmxBytesInOneWrite(benchmark::State& state) {
+    writeonce(state, tmxall);
+}
+BENCHMARK(TmxBytesInOneWrite)->Unit(benchmark::kMillisecond);
+
+// The whole render in this process: the map drawn and written as a PNG.
+void RenderLargestMap(benchmark::State& state) {
+    largestdocument();
+    const std::string out = (benchfolder() / "out.png").string();
+    for (auto _ : state) {
+        std::FILE* stream = std::fopen(out.c_str(), "wb");
+        writepng(stream, rendermap());
+        std::fclose(stream);
+    }
+}
+BENCHMARK(RenderLargestMap)->Unit(benchmark::kMillisecond);
+
+// What the render is measured against: the same rows, each with its filter
+// byte as a PNG holds it, deflated at level 1 into memory.
+void DeflateLargestMapRowsLevelOne(benchmark::State& state) {
+    largestdocument();
+    const indexedimage image = rendermap();
+    std::string rows;
+    for (int y = 0; y < image.height; ++y) {
+        rows += '\0';
+        rows.append(reinterpret_cast<const char*>(image.row(y)),
+                    static_cast<std::size_t>(image.width));
+    }
+    std::vector<Bytef> packed(compressBound(static_cast<uLong>(rows.size())));
+    for (auto _ : state) {
+        uLongf size = static_cast<uLongf>(packed.size());
+        benchmark::DoNotOptimize(compress2(packed.data(), &size,
+                                           reinterpret_cast<const Bytef*>(rows.data()),
+                                           static_cast<uLong>(rows.size()), 1));
+    }
+}
+BENCHMARK(DeflateLargestMapRowsLevelOne)->Unit(benchmark::kMillisecond);
 
 } // namespace
