@@ -19,18 +19,41 @@ std::string readmerules() {
     return readme.substr(start + open.size(), end - start - open.size());
 }
 
-TEST(ToolExample, TheReadmeRulesBuildTheCSourceAndThePictureItShows) {
+// A game's own source, using the tables as the README says they are named.
+const char* gamesource = R"(#include <stdio.h>
+#include "tiles.h"
+int main(void) {
+    printf("%d x %d cells, %d tiles; cell (3, 1) holds tile %d, colour 17 is %d %d %d\n",
+           TILES_NUMCOLS, TILES_NUMROWS, TILES_NUMTILES, tiles_map[1][3], tiles_colours[17].r,
+           tiles_colours[17].g, tiles_colours[17].b);
+    return tiles_tiles[0][0][0] == tiles_tiles[0][0][0] ? 0 : 1;
+}
+)";
+
+TEST(ToolExample, TheReadmeRulesBuildTheGameAndThePictureItShows) {
     const std::string rules = readmerules();
-    ASSERT_NE(rules.find("tiles.c: tiles.dat"), std::string::npos) << rules;
+    ASSERT_NE(rules.find("--linkable"), std::string::npos) << rules;
     const std::filesystem::path folder = testfolder();
     std::ofstream(folder / "Makefile") << rules;
+    std::ofstream(folder / "main.c") << gamesource;
     std::filesystem::copy_file(source / "examples/example.dat", folder / "tiles.dat");
 
     const ProcessResult made = testsupport::runprocess(
-        {"/usr/bin/make", "tiles.c", "map.png"},
+        {"/usr/bin/make", "CFLAGS=-std=c89 -Wall -Wextra -pedantic -Werror", "game", "map.png"},
         {"PATH=" + std::string(MOSARIX_BINARY_DIR) + ":/usr/bin:/bin"}, folder.string());
     ASSERT_EQ(made.status, 0) << made.out << made.err;
-    EXPECT_NE(readtext(folder / "tiles.c").find("MSRX_map[numrows][numcols]"), std::string::npos);
+    const ProcessResult game = testsupport::runprocess({(folder / "game").string()});
+    EXPECT_EQ(game.status, 0);
+    // The example's map and colour 17, as the data file holds them.
+    const bytes data = readbytes(source / "examples/example.dat");
+    const int tiles = std::stoi(std::string(data.begin() + 27, data.begin() + 30));
+    const std::size_t cells = 31 + 256 * static_cast<std::size_t>(tiles) + 12;
+    const std::size_t colours = data.size() - 768;
+    EXPECT_EQ(game.out,
+              "80 x 44 cells, " + std::to_string(tiles) + " tiles; cell (3, 1) holds tile " +
+                  std::to_string(data[cells + 80 + 3]) + ", colour 17 is " +
+                  std::to_string(data[colours + 51]) + " " + std::to_string(data[colours + 52]) +
+                  " " + std::to_string(data[colours + 53]) + "\n");
 
     const pillowimage shown = pillowread((source / "examples/map.png").string());
     const pillowimage rendered = pillowread((folder / "map.png").string());
