@@ -89,7 +89,8 @@ inline datafile sample(int size, int count, int cols, int rows) {
     file.cols = cols;
     file.rows = rows;
     for (int i = 0; i < cols * rows; ++i) {
-        file.cells.push_back(static_cast<unsigned char>((i * i + i / 3) % count));
+        file.cells.push_back(
+            static_cast<unsigned char>((static_cast<long long>(i) * i + i / 3) % count));
     }
     for (int i = 0; i < 768; ++i) {
         file.palette.push_back(static_cast<unsigned char>((i * 5 + i / 3) % 64));
