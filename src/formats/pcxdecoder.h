@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 // Results of reading a PCX file.
 inline constexpr int PCX_OK = 0;
@@ -15,6 +16,9 @@ inline constexpr int PCX_TOOLARGE = -3;
 inline constexpr int PCX_READERROR = -4;
 inline constexpr int PCX_NOPALETTE = -5;
 inline constexpr int PCX_TOOSMALL = -6;
+
+// The manufacturer byte every PCX file starts with.
+inline constexpr std::string_view PCX_SIGNATURE{"\x0A", 1};
 
 inline constexpr int PCX_MAXWIDTH = 320;
 inline constexpr int PCX_MAXHEIGHT = 200;

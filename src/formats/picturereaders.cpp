@@ -79,7 +79,7 @@ std::string unknownformat() {
 const std::vector<picturereader>& picturereaders() {
     static const std::vector<picturereader> table = {
         {"PNG", "\x89PNG\r\n\x1A\n", readpngfile},
-        {"PCX", "\x0A", readpcxfile},
+        {"PCX", PCX_SIGNATURE, readpcxfile},
     };
     return table;
 }

@@ -9,7 +9,7 @@
 #include "document/filename.h"
 #include "document/filepath.h"
 #include "document/regularfile.h"
-#include "formats/picturereaders.h"
+#include "formats/pcxdecoder.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
 #include "ui/message.h"
@@ -32,8 +32,7 @@ filekind kindof(const char* path) {
     std::fclose(file);
     const std::string_view bytes(start, length);
     if (bytes.substr(0, 7) == "MOSARIX") return filekind::datafile;
-    const picturereader* reader = findpicturereader(bytes);
-    if (reader != nullptr && std::string_view(reader->format) == "PCX") return filekind::pcx;
+    if (bytes.substr(0, PCX_SIGNATURE.size()) == PCX_SIGNATURE) return filekind::pcx;
     return filekind::other;
 }
 
