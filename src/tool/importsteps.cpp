@@ -8,6 +8,7 @@
 #include "document/datasections.h"
 #include "document/document.h"
 #include "tool/documentio.h"
+#include "tool/importpicture.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ int setmap(int cols, int rows, const std::vector<std::uint8_t>& cells) {
     maprows = rows;
     clampmaporigin();
     return 1;
+}
+
+int openimport(const std::string& file, int eight, datafilehead& head) {
+    return lockdocument(file) && opendocument(file, eight, head);
+}
+
+int readimport(const invocation& call, const std::string& name, const sizecheck& check,
+               indexedimage& image) {
+    if (!readablefile(name)) {
+        return 0;
+    }
+    std::string warning;
+    std::string error;
+    const int read = readimportpicture(name, colourchoiceof(call), check, image, warning, error);
+    if (!warning.empty()) {
+        warn(name, warning);
+    }
+    if (!read) {
+        failed(name, error);
+    }
+    return read;
 }
 
 int storedocument(const std::string& file, const datafilehead& head, int withmap, int tookcolours) {

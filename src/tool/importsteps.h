@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/datastore.h"
+#include "formats/indexedimage.h"
 #include "tool/invocation.h"
 
 // A tile number from 0 to 255, or -1.
@@ -23,6 +24,15 @@ const char* maprefusal(int cols, int rows, std::string& refusal);
 // Makes the document's map cols x rows cells, row by row. 1, or 0 when
 // memory runs out.
 int setmap(int cols, int rows, const std::vector<std::uint8_t>& cells);
+
+// Locks and reads the data file that an import changes (as opendocument
+// reads it). 1, or 0 after reporting why.
+int openimport(const std::string& file, int eight, datafilehead& head);
+
+// Reads the picture name for an import, with the colour options of the
+// call, reporting a warning and, when it fails (result 0), why.
+int readimport(const invocation& call, const std::string& name, const sizecheck& check,
+               indexedimage& image);
 
 // Writes the document back to file: the sections it had, the tiles, the
 // map when withmap, and the colours when it had them or took some.

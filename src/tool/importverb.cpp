@@ -7,7 +7,6 @@
 #include "document/datastore.h"
 #include "formats/pictures.h"
 #include "tool/documentio.h"
-#include "tool/importpicture.h"
 #include "tool/importsteps.h"
 #include "tool/levelimport.h"
 #include "tool/verbs.h"
@@ -44,29 +43,19 @@ int importtiles(const invocation& call, int first) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
+    if (!openimport(file, call.eight, head)) {
         return TOOL_FAILED;
     }
     std::string refusal;
     const auto fits = [&](int width, int height) {
         return checkfit(width, height, first, refusal);
     };
-    if (!readablefile(name)) {
+    indexedimage image;
+    if (!readimport(call, name, fits, image)) {
         return TOOL_FAILED;
     }
-    const colourchoice colours = colourchoiceof(call);
-    indexedimage image;
-    std::string warning;
-    std::string error;
-    const int read = readimportpicture(name, colours, fits, image, warning, error);
-    if (!warning.empty()) {
-        warn(name, warning);
-    }
-    if (!read) {
-        return failed(name, error);
-    }
     cuttiles(image, first);
-    return storedocument(file, head, 0, colours.take) ? TOOL_DONE : TOOL_FAILED;
+    return storedocument(file, head, 0, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }
 
 } // namespace

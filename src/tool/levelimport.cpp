@@ -10,7 +10,6 @@
 #include "document/document.h"
 #include "formats/tmxread.h"
 #include "tool/documentio.h"
-#include "tool/importpicture.h"
 #include "tool/importsteps.h"
 #include "tool/verbs.h"
 
@@ -113,23 +112,6 @@ const char* levelrefusal(int width, int height, std::string& refusal) {
     return nullptr;
 }
 
-int readlevelpicture(const invocation& call, const std::string& name, const sizecheck& check,
-                     indexedimage& image) {
-    if (!readablefile(name)) {
-        return 0;
-    }
-    std::string warning;
-    std::string error;
-    const int read = readimportpicture(name, colourchoiceof(call), check, image, warning, error);
-    if (!warning.empty()) {
-        warn(name, warning);
-    }
-    if (!read) {
-        failed(name, error);
-    }
-    return read;
-}
-
 // The tileset's tile k of the picture: its top left, or 0 when it is not
 // wholly inside.
 int tilespot(const tmxlevel& level, const indexedimage& sheet, int columns, int k, int& x, int& y) {
@@ -177,13 +159,13 @@ int importlevel(const invocation& call, int first) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
+    if (!openimport(file, call.eight, head)) {
         return TOOL_FAILED;
     }
     std::string refusal;
     const auto fits = [&](int width, int height) { return levelrefusal(width, height, refusal); };
     indexedimage image;
-    if (!readlevelpicture(call, name, fits, image)) {
+    if (!readimport(call, name, fits, image)) {
         return TOOL_FAILED;
     }
     const int cols = image.width / tilewidth;
@@ -210,7 +192,7 @@ int importtmx(const invocation& call, int first, int empty) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
+    if (!openimport(file, call.eight, head)) {
         return TOOL_FAILED;
     }
     std::string refusal;
@@ -235,7 +217,7 @@ int importtmx(const invocation& call, int first, int empty) {
     }
     const auto anysize = [](int, int) -> const char* { return nullptr; };
     indexedimage sheet;
-    if (!readlevelpicture(call, level.image, anysize, sheet)) {
+    if (!readimport(call, level.image, anysize, sheet)) {
         return TOOL_FAILED;
     }
     const int count = tmxtiles(level, sheet, first, error);

@@ -43,7 +43,7 @@ int importpalette(const invocation& call) {
     const std::string& file = call.operands[0];
     const std::string& in = call.operands[1];
     datafilehead head;
-    if (!lockdocument(file) || !opendocument(file, call.eight, head)) {
+    if (!openimport(file, call.eight, head)) {
         return TOOL_FAILED;
     }
     if (!readablefile(in)) {
