@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/filelock.h"
 #include "document/filemessages.h"
+#include "document/persist.h"
 #include "document/regularfile.h"
 #include "document/signalhold.h"
 #include "document/tempfile.h"
@@ -287,7 +288,8 @@ const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
     };
     switch (replacefile(name, writeall)) {
     case REPLACE_DONE:
-        return nullptr;
+        // Written, but lost with the page unless the host stored it.
+        return persistwritten(name) ? nullptr : unfinished;
     case REPLACE_NOTCREATED:
         return filemessages::fileopenfailed;
     case REPLACE_NOTWRITTEN:

@@ -35,9 +35,10 @@ struct itemwriter {
 
 // Writes head and the tiles, map and colours whose options are on, in that
 // order, to a replacement of name. Null when the file is in place; otherwise
-// the old file is kept and the result is the report: "File open failed",
-// "File in use by another program", the failing item's own text, or unfinished when the stream does
-// not flush or the file cannot be put in place.
+// the result is the report: "File open failed", "File in use by another
+// program", the failing item's own text, or unfinished when the stream does
+// not flush or the file cannot be put in place (the old file is kept in all
+// these cases), or when the host could not store the written file (persist.h).
 const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
                             const itemwriter& tiles, const itemwriter& map,
                             const itemwriter& colours, const char* unfinished);

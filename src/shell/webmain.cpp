@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 
+#include "document/persist.h"
 #include "platform/bridge/host.h"
 #include "platform/webhost/webhost.h"
+#include "platform/webhost/webstorage.h"
 #include "shell/entry.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
     // Static, so that it outlives the exit handlers that start-up registers.
     static webhost::pagehost page;
     host::install(&page);
+    // A save is done only once the browser has stored it.
+    setpersisthook(webhost::storefolder);
     const int status = mosarixmain(argc, argv, entryoptions{false});
     // Once the program has waited for the browser, returning from main no
     // longer ends the run; exit does, and runs the exit handlers.

@@ -19,6 +19,7 @@ const BROWSER = process.env.CHROMIUM || '/usr/bin/chromium';
 const IDLE_SETTLE_MS = 3000;
 const IDLE_WINDOW_MS = 10000;
 const EDITOR_IDLE_MS = 5000;
+const STOREFAILMS = 15000; // the page gives storing up after 5 s
 
 const BLACK = [0, 0, 0];
 const BLUE = [0, 0, 170];
@@ -419,6 +420,49 @@ async function main() {
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
     step('with /k the arrows move the pointer and Alt clicks: the File menu quits');
+
+    // Storage that cannot take the folder. Chromium's quota override does not
+    // refuse IndexedDB writes here, so the instance's storing is made to fail
+    // at once, or to never answer as a nearly full storage does for minutes.
+    await page.reload();
+    await waitstate(page, 'running');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    await screen.click('right', dx, dy + 8);
+    for (const storage of ['failing', 'slow']) {
+      await page.evaluate(kind => {
+        window.storesyncfs = window.storesyncfs || program.FS.syncfs;
+        program.FS.syncfs = function(populate, callback) {
+          if (kind === 'failing') setTimeout(() => (callback || populate)(new Error('full')), 10);
+        };
+      }, storage);
+      const upload = path.join(downloads, storage + '.bin');
+      fs.writeFileSync(upload, Buffer.alloc(1000, 7));
+      await (await page.$('#upload')).uploadFile(upload);
+      await page.waitForFunction(() => document.body.dataset.folder === 'unstored',
+                                 {timeout: STOREFAILMS});
+      assert.match(await page.$eval('#status', s => s.textContent), /could not be stored/);
+      await page.keyboard.press('f');
+      await page.keyboard.press('s');
+      await until('the question', () => screen.shows(...YES, GREEN));
+      await page.keyboard.press('y');
+      await until('the report', () => screen.says('error during save'), STOREFAILMS);
+      step('storage ' + storage + ': an upload is reported beside the canvas, a save on the ' +
+           'message line');
+    }
+    await page.evaluate(() => { program.FS.syncfs = window.storesyncfs; });
+    await page.keyboard.press('f');
+    await page.keyboard.press('s');
+    await until('the question', () => screen.shows(...YES, GREEN));
+    await page.keyboard.press('y');
+    await until('the report', () => screen.says('save completed'), STOREFAILMS);
+    await waitstored(page, 'tiles.dat');
+    assert.equal((await download(page, downloads, 'tiles.dat'))[tilebyte(1, 2, 5)], 15);
+    step('the program went on: once the storage takes it, the save completes');
+    await page.keyboard.press('f');
+    await page.keyboard.press('q');
+    await waitstate(page, 'ended');
 
     assert.deepEqual(errors, [], 'no errors in the page');
     step('no errors in the page');

@@ -177,6 +177,27 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Waits for the page to store its folder (Module.storefolder, a promise of
+  // true when stored); 0 when that failed or took longer than milliseconds.
+  webhost_store__deps: ['$callUserCallback'],
+  webhost_store: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      if (!Module.storefolder) {
+        wakeUp(1);
+        return;
+      }
+      let done = false;
+      const finish = function(stored) {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        callUserCallback(function() { wakeUp(stored ? 1 : 0); });
+      };
+      const timer = setTimeout(function() { finish(false); }, milliseconds);
+      Module.storefolder(milliseconds).then(finish, function() { finish(false); });
+    });
+  },
+
   webhost_present__deps: ['$WebHost'],
   webhost_present: function(pixels, firstrow, lastrow) {
     const rowbytes = WebHost.WIDTH * 4;

@@ -24,15 +24,22 @@ let storing = null;  // the folder being written to the browser's storage
 let storeagain = false;
 let storetimer = null;
 
+const STORE_MS = 5000;
+const UNSTORED = 'The folder could not be stored in this browser: its storage is full or too ' +
+                 'slow. Download the files you need before leaving the page.';
+
 function setstate(state, text) {
   document.body.dataset.state = state;
   page.status.textContent = text;
   page.run.disabled = state !== 'ended';
 }
 
-// Writes the folder to the browser's storage, one write at a time.
+// Writes the folder to the browser's storage, one write at a time; a promise
+// of true when it was stored. Storage that fails, or takes longer than
+// STORE_MS (a nearly full one can take minutes), is reported and given up,
+// so that neither the page nor a save of the program waits on it.
 function store() {
-  if (!program) return Promise.resolve();
+  if (!program) return Promise.resolve(true);
   if (storing) {
     storeagain = true;
     return storing;
@@ -40,17 +47,27 @@ function store() {
   document.body.dataset.folder = 'storing';
   const fs = program.FS;
   storing = new Promise(function(resolve) {
+    const timer = setTimeout(function() { resolve(false); }, STORE_MS);
     fs.syncfs(false, function(error) {
-      if (error) page.status.textContent = 'The folder could not be stored in this browser.';
-      resolve();
+      clearTimeout(timer);
+      resolve(!error);
     });
-  }).then(function() {
+  }).then(function(stored) {
     storing = null;
+    if (!stored) {
+      storeagain = false;
+      document.body.dataset.folder = 'unstored';
+      page.status.textContent = UNSTORED;
+      return false;
+    }
     if (storeagain) {
       storeagain = false;
       return store();
     }
     document.body.dataset.folder = 'stored';
+    if (page.status.textContent === UNSTORED && document.body.dataset.state === 'running')
+      page.status.textContent = 'Running.';
+    return true;
   });
   return storing;
 }
@@ -187,6 +204,8 @@ async function start(args) {
     print: show,
     printErr: show,
     preRun: [mountfolder],
+    // The program's saves wait for this (webhost.js).
+    storefolder: store,
     instantiateWasm: function(imports, receive) {
       WebAssembly.instantiate(compiled, imports).then(function(instance) {
         receive(instance, compiled);
