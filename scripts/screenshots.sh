@@ -48,3 +48,43 @@ for _ in $(seq 10); do importlandscape+=("key Backspace"); done
 importlandscape+=("type landscape.pcx" "key Enter")
 shot pcximage "${importlandscape[@]}" "move 290 180"
 shot pcxtiles "${importlandscape[@]}" "drag left 16 32 80 80" "click right 200 72" "move 204 76"
+
+# The tile editor with its areas named, for the README's first steps: the
+# screen at 3x, each area framed and labelled; zoom mode beside it for the
+# Zoomed Cluster. Each area in screen pixels: its corners, then where its
+# label's text begins (the left end of its baseline), then the label.
+label() {
+    local picture="$1"
+    shift
+    local args=(-fill none -stroke '#FF40FF' -strokewidth 3)
+    local area
+    for area in "$@"; do
+        read -r x1 y1 x2 y2 lx ly text <<<"$area"
+        args+=(-fill none -stroke '#FF40FF' -draw "rectangle $((x1 * 3)),$((y1 * 3)) $((x2 * 3 + 2)),$((y2 * 3 + 2))")
+        args+=(-stroke none -fill white -undercolor '#000000C8' -annotate "+$((lx * 3))+$((ly * 3))" " $text ")
+    done
+    convert "$picture" -scale 300% -font DejaVu-Sans-Bold -pointsize 22 "${args[@]}" "$picture"
+}
+areas() {
+    local name="$1"
+    shift
+    (cd "$work" && printf '%s\n' "key x" "wait 2" "$@" "shot $name.png" "close" "key y" >"$name.script" &&
+        "$build/mosarix-script" "$name.script" example.dat >/dev/null) || [[ $? -eq 3 ]]
+}
+areas plain "click left 259 96" "move 318 199"
+areas zoomed "click left 259 96" "key z" "move 318 199"
+label "$work/plain.png" \
+    "1 0 69 65 4 62 Cluster" \
+    "108 0 117 65 52 78 Recent colours" \
+    "124 0 189 65 127 10 Edit Tile" \
+    "124 67 189 80 192 77 Draw mode" \
+    "223 0 319 41 226 50 Menus" \
+    "223 11 271 20 186 19 More →" \
+    "0 85 112 183 3 150 Colour Map" \
+    "126 85 319 167 170 150 Tile Selection" \
+    "0 189 319 199 222 197 Message line"
+label "$work/zoomed.png" \
+    "124 55 316 183 170 120 Zoomed Cluster"
+convert "$work/plain.png" -size 24x600 xc:white "$work/zoomed.png" +append \
+    -strip -define png:exclude-chunks=date,time "$out/tileeditor-areas.png"
+echo "docs/screens/tileeditor-areas.png"

@@ -225,7 +225,7 @@ void EditorWindow::resize(int wantwidth, int wantheight) {
           std::to_string(wantheight));
 }
 
-Picture EditorWindow::picture() {
+Picture picture(const testsupport::XServer& x, const Placement& place) {
     Picture p;
     int screenheight = 0;
     x.screenshot(p.pixels, p.width, screenheight);
@@ -238,6 +238,10 @@ Picture EditorWindow::picture() {
         static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.top + 200 * p.scale);
     if (p.pixels.size() < needed) p.pixels.assign(needed, 0);
     return p;
+}
+
+Picture EditorWindow::picture() {
+    return windowtest::picture(x, place);
 }
 
 bool EditorWindow::waitfor(const std::function<bool(const Picture&)>& condition, Picture* last) {

@@ -56,6 +56,8 @@ struct Placement {
     std::string screenpoint(int px, int py) const;
 };
 Placement placement(const testsupport::XServer& x, unsigned long window);
+// The window's picture as it is on the screen now, read where it is placed.
+Picture picture(const testsupport::XServer& x, const Placement& place);
 
 // Asks the window to close, as a window manager's close button does; false
 // when the request could not be sent.

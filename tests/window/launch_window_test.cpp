@@ -26,24 +26,10 @@ std::set<std::string> files(const std::string& folder) {
     return names;
 }
 
-// The window's picture, placed as the window is.
-Picture picture(const testsupport::XServer& x, const windowtest::Placement& place) {
-    Picture p;
-    int height = 0;
-    x.screenshot(p.pixels, p.width, height);
-    p.left = place.left;
-    p.top = place.top;
-    p.scale = place.scale;
-    const std::size_t needed =
-        static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.top + 200 * p.scale);
-    if (p.pixels.size() < needed) p.pixels.assign(needed, 0);
-    return p;
-}
-
 template <typename Condition>
 bool waitfor(const testsupport::XServer& x, const windowtest::Placement& place, Condition met) {
     for (int i = 0; i < 30; ++i) {
-        if (met(picture(x, place))) return true;
+        if (met(windowtest::picture(x, place))) return true;
         windowtest::pause(100);
     }
     return false;
