@@ -215,9 +215,19 @@ int importtmx(const invocation& call, int first, int empty) {
                                 sizetext(level.settilewidth, level.settileheight) +
                                 ", not the data file's " + sizetext(tilewidth, tileheight));
     }
-    const auto anysize = [](int, int) -> const char* { return nullptr; };
+    // A tileset of at most 256 tiles has at most 256 of them across or down.
+    const auto sheetfits = [&](int width, int height) -> const char* {
+        const long across = 2L * level.margin + alltiles * (tilewidth + level.spacing);
+        const long down = 2L * level.margin + alltiles * (tileheight + level.spacing);
+        if (width <= across && height <= down) {
+            return nullptr;
+        }
+        refusal = "the tileset's picture (" + sizetext(width, height) +
+                  ") is wider or taller than 256 tiles";
+        return refusal.c_str();
+    };
     indexedimage sheet;
-    if (!readimport(call, level.image, anysize, sheet)) {
+    if (!readimport(call, level.image, sheetfits, sheet)) {
         return TOOL_FAILED;
     }
     const int count = tmxtiles(level, sheet, first, error);

@@ -2,6 +2,7 @@
 // document, data-file and export code the editor uses, without a window.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "tool/invocation.h"
@@ -144,5 +145,10 @@ int main(int argc, char* argv[]) {
         return usageerror(verb->name,
                           std::string("usage: mosarix-tool ") + verb->name + " " + verb->operands);
     }
-    return verb->run(call);
+    // Outside files can name pictures larger than this machine's memory.
+    try {
+        return verb->run(call);
+    } catch (const std::bad_alloc&) {
+        return failed(call.operands.empty() ? call.verb : call.operands[0], "out of memory");
+    }
 }

@@ -198,10 +198,27 @@ TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
          "<image source=\"level-tiles.png\"/></tileset><layer width=\"2\" height=\"1\">"
          "<data encoding=\"base64\" compression=\"lzma\">AAAA</data></layer></map>",
          "e.tmx: the layer's compression \"lzma\" is not zlib, gzip or zstd"},
+        {"f.tmx", nullptr,
+         "huge.png: the tileset's picture (200000 x 200000) is wider or taller than 256 tiles"},
     };
+    // A tileset picture whose header claims more than any tileset of 256
+    // tiles needs, and more memory than there is.
+    const char* huge = R"(import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+head = struct.pack('>IIBBBBB', 200000, 200000, 8, 2, 0, 0, 0)
+open(sys.argv[1], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) +
+    chunk(b'IDAT', zlib.compress(b'\0' * 99)) + chunk(b'IEND', b''))
+)";
+    ASSERT_EQ(python(huge, {(folder / "huge.png").string()}).status, 0);
+    std::string hugemap = readtext(folder / "level.tmx");
+    hugemap.replace(hugemap.find("level-tiles.png"), 15, "huge.png");
+    std::ofstream(folder / "f.tmx") << hugemap;
     for (const auto& c : hand) {
         SCOPED_TRACE(c.name);
-        std::ofstream(folder / c.name) << c.text;
+        if (c.text != nullptr) {
+            std::ofstream(folder / c.name) << c.text;
+        }
         writefile(folder / "to.dat", sample(16, 3, 20, 11));
         const bytes before = readbytes(folder / "to.dat");
         const ProcessResult run = tool({"import", c.name, "to.dat"}, folder.string());
