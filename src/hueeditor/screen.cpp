@@ -84,6 +84,17 @@ int createhueeditor() {
            addscreenobject(hueeditorscreen, &clusterobject, shownbyenter, clusterreferencehelp);
 }
 
+namespace {
+
+// After an undo or a redo: the bars of the current hue and the Cluster; the
+// Hue Map and the sample show their entries' colours by themselves.
+void huedocumentchanged(int) {
+    if (sizecluster) sizecluster(clustercols, clusterrows);
+    drawobject(huecomposition);
+}
+
+} // namespace
+
 void enterhueeditor() {
     enableobject(clusterobject);
     curhue = -1;
@@ -132,4 +143,5 @@ screen hueeditorscreen = {
     .enter = enterhueeditor,
     .leave = leavehueeditor,
     .defaulthandler = hueeditorkeys,
+    .documentchanged = huedocumentchanged,
 };

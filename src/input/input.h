@@ -32,6 +32,7 @@ inline int pointery = 100;
 inline int buttons = 0; // LEFT_BUTTON | RIGHT_BUTTON
 inline int eventflags = 0;
 inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
+inline int eventshift = 0;        // 1 when a Shift key was held as eventkey was read
 
 // Called by pollinput with the new eventflags; may change eventflags and
 // eventkey and may poll itself. Installed by setidlehook.

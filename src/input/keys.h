@@ -5,6 +5,8 @@
 inline constexpr int KEY_BACKSPACE = 8;
 inline constexpr int KEY_TAB = 9;
 inline constexpr int KEY_ENTER = 13;
+inline constexpr int KEY_CTRLY = 25; // Ctrl+Y
+inline constexpr int KEY_CTRLZ = 26; // Ctrl+Z, and Ctrl+Shift+Z
 inline constexpr int KEY_ESC = 27;
 inline constexpr int KEY_SPACE = 32;
 

@@ -20,6 +20,8 @@ int buttonchange(int now, int before, int bit, int pressflag, int releaseflag) {
 void readkey() {
     if (!keyboard::keywaiting()) return;
     eventflags |= EV_KEY;
+    eventshift =
+        (keyboard::shiftflags() & (keyboard::SHIFT_LEFTSHIFT | keyboard::SHIFT_RIGHTSHIFT)) != 0;
     const std::uint8_t character = keyboard::readchar();
     eventkey = character != 0 ? static_cast<std::int16_t>(character)
                               : static_cast<std::int16_t>(-keyboard::readchar());
@@ -38,6 +40,7 @@ int pollinput() {
     buttons = livebuttons;
     eventflags = 0;
     eventkey = 0;
+    eventshift = 0;
     readkey();
 
     if (pointerx != previousx || pointery != previousy) eventflags |= EV_MOVE;

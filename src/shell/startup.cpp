@@ -11,6 +11,7 @@
 #include "document/history.h"
 #include "document/savedcopy.h"
 #include "document/tileimages.h"
+#include "document/undoredo.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/bridge/host.h"
@@ -110,6 +111,7 @@ int startup(const char* name, int keyboard) {
     setclosehandler(quitcommand);
     setopenhandler(takefile);
 
+    setsharedkeys(historykey);
     setidlehook(helphook);
     return 0;
 }

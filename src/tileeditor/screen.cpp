@@ -50,6 +50,15 @@ void fitcluster() {
     resizecluster(clustercols, clusterrows);
 }
 
+// After an undo or a redo: the whole screen, the cluster at its size.
+void documentchanged(int) {
+    fitcluster();
+    drawscreenobjects(tileeditorscreen);
+    // The Colour Map was drawn without its highlight frame.
+    hilitecolour = -1;
+    showcolour();
+}
+
 } // namespace
 
 int createtileeditor() {
@@ -124,4 +133,5 @@ screen tileeditorscreen = {
     .prepare = fitcluster,
     .enter = entertileeditor,
     .defaulthandler = tileeditorkeys,
+    .documentchanged = documentchanged,
 };

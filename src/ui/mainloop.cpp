@@ -33,6 +33,14 @@ namespace {
 
 closehandlerfn closehandler = nullptr;
 openhandlerfn openhandler = nullptr;
+int (*sharedkeys)(int key, int shift) = nullptr;
+
+// A key every screen shares is taken before the screen's handler sees it.
+void offersharedkey() {
+    if ((eventflags & EV_KEY) && eventkey != 0 && sharedkeys != nullptr &&
+        sharedkeys(eventkey, eventshift))
+        clearkey();
+}
 
 // A close request waits for the main loop: dialogs that poll on their own
 // leave it pending until they return.
@@ -79,10 +87,15 @@ void mainloop() {
             continue;
         }
         int consumed = dispatchevent(flags, pointerx, pointery);
+        offersharedkey();
         if (!consumed || (eventflags & EV_KEY)) currentdefaulthandler(eventflags);
         answerrequests();
     }
     helpmode = savedhelpmode;
+}
+
+void setsharedkeys(int (*fn)(int key, int shift)) {
+    sharedkeys = fn;
 }
 
 void setidlehook(idlehookfn fn) {

@@ -26,5 +26,8 @@ void setclosehandler(closehandlerfn fn);
 // What the main loop does, on any screen, with a file the user gave the
 // program from outside; nullptr: nothing.
 void setopenhandler(openhandlerfn fn);
+// Keys that every screen shares, offered before the screen's default handler
+// gets them: fn(key, shift) returns 1 when it took the key. nullptr: none.
+void setsharedkeys(int (*fn)(int key, int shift));
 // Installs the hook that pollinput calls after every poll; nullptr removes it.
 void setidlehook(idlehookfn fn);

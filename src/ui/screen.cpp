@@ -128,3 +128,15 @@ void drawscreenobjects(const screen& s) {
     for (int i = 0; i < s.objectcount; ++i)
         drawobject(*s.objects[i].slot);
 }
+
+void screendocumentchanged(int changed) {
+    if (upnow == nullptr) return;
+    hidepointer();
+    setcurrent(-1);
+    if (upnow->documentchanged != nullptr)
+        upnow->documentchanged(changed);
+    else
+        drawscreenobjects(*upnow);
+    showpointer();
+    synccurrent();
+}

@@ -42,6 +42,10 @@ struct screen {
     screenfn enter = nullptr;                  // its own steps once its objects are shown
     screenfn leave = nullptr;                  // its own steps before its objects are hidden
     defaulthandlerfn defaulthandler = nullptr; // keys and idle passes while it is up
+    // Redraws what it shows of the document after the document changed under
+    // it (an undo or a redo); changed tells what, in the caller's bits.
+    // nullptr: every object of the screen is drawn again.
+    void (*documentchanged)(int changed) = nullptr;
     screenobject objects[MAXSCREENOBJECTS] = {};
     int objectcount = 0;
 };
@@ -92,3 +96,7 @@ void makecurrent(const screen& s);
 void arrangescreenobjects(const screen& s);
 // drawobject on every object of the screen (hidden ones draw nothing).
 void drawscreenobjects(const screen& s);
+// After the document changed under the screen that is up: with the pointer
+// hidden and no object current, its documentchanged; then the object under
+// the pointer current again.
+void screendocumentchanged(int changed);

@@ -1,0 +1,63 @@
+#include "document/undoredo.h"
+
+#include <cstdio>
+
+#include "document/colourtransfer.h"
+#include "document/document.h"
+#include "document/history.h"
+#include "document/historytexts.h"
+#include "document/savedcopy.h"
+#include "document/tileimages.h"
+#include "input/keys.h"
+#include "ui/message.h"
+#include "ui/screen.h"
+
+namespace {
+
+char outcome[64];
+
+// The display in step with what the step changed, then the screen's own views.
+void showchanges(int changed) {
+    if (changed & CHANGED_TILES)
+        for (int t = 0; t < 256; ++t)
+            if (appliedtile(t)) updatetileimage(t);
+    if (changed & CHANGED_COLOURS) setpalette();
+    screendocumentchanged(changed);
+}
+
+void step(int (*apply)(), const char* done, const char* nothing) {
+    const int changed = apply();
+    if (changed == 0) {
+        reportmessage(nothing);
+        return;
+    }
+    if (changed < 0) {
+        reportmessage(historyoutofmemory);
+        return;
+    }
+    showchanges(changed);
+    // The redraws mark the document changed; whether it is, the copy saved last tells.
+    modified = differsfromsaved();
+    std::snprintf(outcome, sizeof outcome, done, appliedlabel());
+    reportmessage(outcome);
+}
+
+} // namespace
+
+void undolaststep() {
+    step(undostep, undoneformat, nothingtoundo);
+}
+
+void redolaststep() {
+    step(redostep, redoneformat, nothingtoredo);
+}
+
+int historykey(int key, int shift) {
+    if (key == KEY_CTRLZ && !shift)
+        undolaststep();
+    else if (key == KEY_CTRLY || key == KEY_CTRLZ)
+        redolaststep();
+    else
+        return 0;
+    return 1;
+}
