@@ -118,6 +118,33 @@ TEST_F(EditorInAWindow, DrawSaveAndQuitWithMouseAndKeys) {
         EXPECT_EQ(tile1[static_cast<std::size_t>(d.y * 16 + d.x)], 15) << d.x << ", " << d.y;
 }
 
+TEST_F(EditorInAWindow, CtrlZUndoesAndCtrlYOrCtrlShiftZRedo) {
+    EditorWindow editor;
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    drawadot(editor);
+    const auto dotshown = [](const Picture& q) { return q.at(editx(4), edity(4)) == white(q); };
+
+    editor.key("ctrl+z");
+    ASSERT_TRUE(editor.waitfor([&](const Picture& q) {
+        return !dotshown(q) && windowtest::messageshows(q, "undo: draw in tile 1");
+    }));
+    editor.key("ctrl+shift+z");
+    ASSERT_TRUE(editor.waitfor([&](const Picture& q) {
+        return dotshown(q) && windowtest::messageshows(q, "redo: draw in tile 1");
+    }));
+    editor.key("ctrl+y");
+    ASSERT_TRUE(editor.waitfor(
+        [](const Picture& q) { return windowtest::messageshows(q, "nothing to redo"); }));
+    editor.key("ctrl+z");
+    ASSERT_TRUE(editor.waitfor([&](const Picture& q) { return !dotshown(q); }));
+
+    // Back to the document as it started: Quit asks nothing.
+    editor.key("f");
+    ASSERT_TRUE(editor.waitfor(filemenuopen));
+    editor.key("q");
+    expectend(editor, BANNERSTATUS);
+}
+
 TEST_F(EditorInAWindow, ClosingTheWindowAsksWhenThereAreChanges) {
     EditorWindow editor;
     ASSERT_TRUE(windowtest::pastthetitlebox(editor));
