@@ -4,24 +4,25 @@
 
 #include <cstdint>
 
+#include "base/screensize.h"
 #include "platform/adapter/crtc.h"
+#include "platform/adapter/memory.h"
 
-inline constexpr std::uint16_t PAGE0_SEGMENT = 0xA000;
-inline constexpr std::uint16_t PAGE_SEGMENT_STEP = 0x400; // 16,384 byte addresses
-inline constexpr int PAGE_BYTES = 0x4000;
-inline constexpr int ROW_BYTES = 80; // byte addresses per screen row
-using adapter::SCREEN_HEIGHT;
-using adapter::SCREEN_WIDTH;
+inline constexpr std::uint16_t PAGE0_SEGMENT = adapter::VIDEO_SEGMENT;
+using adapter::PAGE_BYTES;
+// Segments count in 16-byte paragraphs.
+inline constexpr std::uint16_t PAGE_SEGMENT_STEP = PAGE_BYTES / 16;
+inline constexpr int ROW_BYTES = adapter::ROW_FETCHES; // byte addresses per screen row
 
 inline constexpr int PLOT_COPY = 0;
 inline constexpr int PLOT_XOR = 3;
 
-inline int videoactive = 0;               // 1 while the graphics mode is set
-inline int drawpage = 0;                  // page the primitives write to
-inline std::uint16_t drawtarget = 0xA000; // segment every primitive actually uses
-inline int showpage = 0;                  // page the adapter displays
-inline std::uint16_t showtarget = 0xA000; // segment of the shown page
-inline int plotmode = 0;                  // PLOT_COPY or PLOT_XOR, for lines and outlines
+inline int videoactive = 0;                      // 1 while the graphics mode is set
+inline int drawpage = 0;                         // page the primitives write to
+inline std::uint16_t drawtarget = PAGE0_SEGMENT; // segment every primitive actually uses
+inline int showpage = 0;                         // page the adapter displays
+inline std::uint16_t showtarget = PAGE0_SEGMENT; // segment of the shown page
+inline int plotmode = 0;                         // PLOT_COPY or PLOT_XOR, for lines and outlines
 
 // Segment of page p (0-3).
 constexpr std::uint16_t pagesegment(int page) {

@@ -11,11 +11,13 @@
 
 #include <cstdint>
 
+#include "base/screensize.h"
+
 namespace adapter {
 
-// What the CRT Controller's timing scans in the 256-colour mode.
-inline constexpr int SCREEN_WIDTH = 320;
-inline constexpr int SCREEN_HEIGHT = 200;
+// What the CRT Controller's timing scans in the 256-colour mode: the screen.
+using ::SCREEN_HEIGHT;
+using ::SCREEN_WIDTH;
 inline constexpr int ROW_FETCHES = SCREEN_WIDTH / 4; // counter steps per row (Offset 28h x 2)
 
 inline constexpr std::uint8_t CRTC_START_ADDRESS_HIGH = 0x0C;

@@ -80,7 +80,7 @@ std::uint8_t planebyte(int k, std::uint32_t address) {
 }
 
 std::uint8_t pixel(int page, int x, int y) {
-    const std::uint32_t address = static_cast<std::uint32_t>(page) * 0x4000 +
+    const std::uint32_t address = static_cast<std::uint32_t>(page * PAGE_BYTES) +
                                   static_cast<std::uint32_t>(y) * ROW_FETCHES +
                                   static_cast<std::uint32_t>(x) / 4;
     return planebyte(x & 3, address);

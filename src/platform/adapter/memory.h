@@ -17,6 +17,9 @@ inline constexpr std::uint16_t VIDEO_SEGMENT = 0xA000;
 inline constexpr std::uint32_t PLANE_SIZE = 0x10000;
 inline constexpr std::uint32_t PLANE_ADDRESS_MASK = PLANE_SIZE - 1;
 inline constexpr std::uint32_t CHAIN4_PLANE = 0x03; // address bits that pick the plane
+// One display page of the unchained 256-colour mode: 16 KB of plane
+// addresses, four to a plane, from page x PAGE_BYTES.
+inline constexpr int PAGE_BYTES = 0x4000;
 
 std::uint8_t readmemory(std::uint16_t segment, std::uint16_t offset);
 void writememory(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
