@@ -10,12 +10,12 @@ void settilegeometry(int size) {
     tilesize = tilewidth * tileheight;
     imagewidth = tilewidth / 4;
     tilebytes = imagewidth * tileheight;
-    selcols = 128 / tilewidth;
-    selrows = 64 / tileheight;
+    selcols = BANKAREA_WIDTH / tilewidth;
+    selrows = BANKAREA_HEIGHT / tileheight;
     banktiles = selcols * selrows;
     numbanks = 256 / banktiles;
-    clustermaxcols = 96 / tilewidth;
-    clustermaxrows = 64 / tileheight;
-    mapviewcols = 320 / tilewidth;
-    mapviewrows = 178 / tileheight;
+    clustermaxcols = CLUSTERAREA_WIDTH / tilewidth;
+    clustermaxrows = CLUSTERAREA_HEIGHT / tileheight;
+    mapviewcols = SCREEN_WIDTH / tilewidth;
+    mapviewrows = MAPVIEW_HEIGHT / tileheight;
 }

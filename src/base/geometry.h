@@ -6,6 +6,18 @@
 // cells (320 x 178 pixels of tiles) and depend on nothing but the tile size.
 #pragma once
 
+#include "base/screensize.h"
+
+// Areas that hold a whole number of tiles of either size: the widest cluster
+// and the Tile Selection's bank view.
+inline constexpr int CLUSTERAREA_WIDTH = 96;
+inline constexpr int CLUSTERAREA_HEIGHT = 64;
+inline constexpr int BANKAREA_WIDTH = 128;
+inline constexpr int BANKAREA_HEIGHT = 64;
+// The map view's height in pixels, above the map editor's menu and the
+// message area.
+inline constexpr int MAPVIEW_HEIGHT = 178;
+
 inline int tilewidth = 16;     // pixels across a tile
 inline int tileheight = 16;    // pixels down a tile
 inline int widthshift = 4;     // log2 of tilewidth: pixel (x, y) is byte x + (y << widthshift)

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/screensize.h"
+
 // Results of reading a PCX file.
 inline constexpr int PCX_OK = 0;
 inline constexpr int PCX_BADMANUFACTURER = -1;
@@ -20,8 +22,9 @@ inline constexpr int PCX_TOOSMALL = -6;
 // The manufacturer byte every PCX file starts with.
 inline constexpr std::string_view PCX_SIGNATURE{"\x0A", 1};
 
-inline constexpr int PCX_MAXWIDTH = 320;
-inline constexpr int PCX_MAXHEIGHT = 200;
+// The PCX Image screen shows a picture whole.
+inline constexpr int PCX_MAXWIDTH = SCREEN_WIDTH;
+inline constexpr int PCX_MAXHEIGHT = SCREEN_HEIGHT;
 inline constexpr int PCX_PALETTEBYTES = 768;
 
 struct pcxfileheader {

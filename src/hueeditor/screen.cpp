@@ -25,9 +25,12 @@ constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
 constexpr int HUEMAP_X = 0;
 constexpr int HUEMAP_Y = 70;
 constexpr int HUESAMPLE_Y = 1;
-constexpr int COMPOSITION_X = 160;
+constexpr int COMPOSITION_X = SCREEN_WIDTH / 2;
 constexpr int COMPOSITION_Y = 103;
-constexpr int MENU_X = 319; // placed at the right edge
+constexpr int MENU_X = SCREEN_WIDTH - 1; // placed at the right edge
+// The Hue Sample covers the Edit Tile: its border on the Edit Tile's left
+// grid line, 28 pixels right of the widest cluster.
+constexpr int HUESAMPLE_X = CLUSTERAREA_WIDTH + 29;
 constexpr int MENU_Y = 0;
 
 // The Cluster is here for reference: enter shows it without making it active.
@@ -66,7 +69,7 @@ int createhueeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&huesample, huesamplehelp, clustermaxcols * tilewidth + 29, HUESAMPLE_Y,
+        {&huesample, huesamplehelp, HUESAMPLE_X, HUESAMPLE_Y,
             1, 1, samplewidth, sampleheight, COLOUR_WHITE, -1, 0,
             nullptr, huesampledrawcell, nullptr, nullptr, nullptr, nullptr},
         {&huecomposition, huecompositionhelp, COMPOSITION_X, COMPOSITION_Y,

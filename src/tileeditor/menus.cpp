@@ -1,5 +1,6 @@
 #include "tileeditor/menus.h"
 
+#include "base/screensize.h"
 #include "tileeditor/helptexts.h"
 #include "tileeditor/menutexts.h"
 #include "ui/object.h"
@@ -21,7 +22,7 @@ const menuitems optionsitems = {&optionsmenu, optionslabels, POPUPMENU, optionsm
 } // namespace
 
 int createmenus(screen& s) {
-    const objectrow bar[] = {menurow(mainmenuhelp, 319, 0, 2, 4, mainitems)};
+    const objectrow bar[] = {menurow(mainmenuhelp, SCREEN_WIDTH - 1, 0, 2, 4, mainitems)};
     if (!buildobjects(s, bar)) return 0;
 
     // The pop-ups open beside the Main Menu, where it was placed.

@@ -97,7 +97,7 @@ int createtileeditor() {
             1, 8, 8, 8, -1, COLOUR_LIGHTGREY, PRESSES,
             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, nullptr},
         {&tileselection, tileselectionhelp, TILESELECTION_X, TILESELECTION_Y,
-            selcols, selrows, tilewidth * 12 / 8, tileheight * 10 / 8, COLOUR_WHITE, -1, PRESSES,
+            selcols, selrows, bankcellwidth(), bankcellheight(), COLOUR_WHITE, -1, PRESSES,
             tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
         {&zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
             tilewidth * clustercols, tileheight * clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,

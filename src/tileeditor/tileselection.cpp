@@ -167,8 +167,8 @@ void toggleshowall() {
     } else {
         tileselection->cols = selcols;
         tileselection->rows = selrows;
-        tileselection->cellwidth = tilewidth * 12 / 8;
-        tileselection->cellheight = tileheight * 10 / 8;
+        tileselection->cellwidth = bankcellwidth();
+        tileselection->cellheight = bankcellheight();
         tileselection->border = 15;
         tileselection->grid = -1;
     }

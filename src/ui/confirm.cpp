@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/screensize.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "input/input.h"
@@ -39,8 +40,8 @@ confirmlayout layoutconfirm(const char* question, const char* first, const char*
     int buttons2 = 2 * std::max(aw, bw);
     l.w = buttons2 < qw ? qw : buttons2;
     l.half = l.w / 2;
-    l.x = 160 - l.w / 2;
-    l.y = 100 - l.h / 2;
+    l.x = SCREEN_WIDTH / 2 - l.w / 2;
+    l.y = SCREEN_HEIGHT / 2 - l.h / 2;
     l.buttontop = l.y + qh;
     l.qx = l.x + (l.w - qw) / 2;
     l.ax = l.x + (l.half - aw) / 2;
@@ -69,7 +70,7 @@ void fillsecond(const confirmlayout& l, int colour) {
 int confirm(const char* question, const char* first, const char* second, int hotkey) {
     helpmodescope mode(HELP_CONFIRM);
     const confirmlayout l = layoutconfirm(question, first, second);
-    if (l.w > 320 || l.h > 200) return 0;
+    if (l.w > SCREEN_WIDTH || l.h > SCREEN_HEIGHT) return 0;
     scopedpopup box;
     if (!openpopup(&box.p, l.x, l.y, l.w, l.h)) return 0;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "base/screensize.h"
 #include "display/blit.h"
 #include "display/colours.h"
 #include "display/primitives.h"
@@ -37,8 +38,8 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     int n = static_cast<int>(std::strlen(buffer));
     if (n >= maxlen) return 0;
     const int g = GLYPH_SIZE * (width + 1);
-    x = std::min(x, 319 - g);
-    y = std::min(y, 199 - stripheight);
+    x = std::min(x, SCREEN_WIDTH - 1 - g);
+    y = std::min(y, SCREEN_HEIGHT - 1 - stripheight);
     if (x < 0 || y < 0) return 0;
 
     const int promptlength = static_cast<int>(std::strlen(prompt));

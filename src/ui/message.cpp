@@ -1,4 +1,5 @@
 #include "ui/message.h"
+#include "base/screensize.h"
 #include "display/colours.h"
 
 #include <cstring>
@@ -53,8 +54,8 @@ int initmessagearea() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        &messagearea, messageareahelp, 0, 200,
-            1, 1, 312, 10, areaborder, -1, 0,
+        &messagearea, messageareahelp, 0, SCREEN_HEIGHT,
+            1, 1, MESSAGEAREA_WIDTH, MESSAGEAREA_HEIGHT, areaborder, -1, 0,
             nullptr, messagedrawcell, nullptr, nullptr, nullptr, nullptr};
     // clang-format on
     if (buildobject(row) == nullptr) return 0;

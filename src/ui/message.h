@@ -12,6 +12,10 @@ inline int messageshowing = 0;
 // While set, showmessage leaves the area unchanged.
 inline int messagehold = 0;
 
+// The area's one cell, within its border.
+inline constexpr int MESSAGEAREA_WIDTH = 312;
+inline constexpr int MESSAGEAREA_HEIGHT = 10;
+
 // Longest text shown; longer texts are cut.
 inline constexpr int MESSAGE_MAXCHARS = 38;
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/screensize.h"
 #include "display/linewalk.h"
 #include "display/primitives.h"
 #include "display/video.h"
@@ -42,8 +43,8 @@ void rubberband(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xste
     const int ax = x;
     const int ay = y;
     helpmodescope mode(HELP_DRAG);
-    orderrange(xmin, xmax, 319);
-    orderrange(ymin, ymax, 199);
+    orderrange(xmin, xmax, SCREEN_WIDTH - 1);
+    orderrange(ymin, ymax, SCREEN_HEIGHT - 1);
     xstep = std::max(xstep, 0);
     ystep = std::max(ystep, 0);
     const bool snapping = xstep > 1 || ystep > 1;

@@ -4,18 +4,20 @@
 
 #include <algorithm>
 
+#include "base/screensize.h"
 #include "platform/bridge/host.h"
 
 namespace mousedriver {
 
 namespace {
 
-constexpr int MAX_X = 639;
-constexpr int MAX_Y = 199;
+// Driver units: horizontally two to a pixel of the screen.
+constexpr int MAX_X = 2 * SCREEN_WIDTH - 1;
+constexpr int MAX_Y = SCREEN_HEIGHT - 1;
 
 struct driverstate {
-    int x = 320;
-    int y = 100;
+    int x = SCREEN_WIDTH; // the centre of the screen
+    int y = SCREEN_HEIGHT / 2;
     std::uint16_t buttons = 0;
     std::uint16_t mask = 0;
     eventroutinefn routine = nullptr;
