@@ -20,15 +20,15 @@ constexpr std::array<keycode, 33> NAMED{{
     {hostkey::Backspace, {8, SCAN_BACKSPACE}},
     {hostkey::Tab, {9, SCAN_TAB}},
     {hostkey::F1, {0, SCAN_F1}},
-    {hostkey::F2, {0, 0x3C}},
-    {hostkey::F3, {0, 0x3D}},
-    {hostkey::F4, {0, 0x3E}},
-    {hostkey::F5, {0, 0x3F}},
-    {hostkey::F6, {0, 0x40}},
-    {hostkey::F7, {0, 0x41}},
-    {hostkey::F8, {0, 0x42}},
-    {hostkey::F9, {0, 0x43}},
-    {hostkey::F10, {0, 0x44}},
+    {hostkey::F2, {0, SCAN_F2}},
+    {hostkey::F3, {0, SCAN_F3}},
+    {hostkey::F4, {0, SCAN_F4}},
+    {hostkey::F5, {0, SCAN_F5}},
+    {hostkey::F6, {0, SCAN_F6}},
+    {hostkey::F7, {0, SCAN_F7}},
+    {hostkey::F8, {0, SCAN_F8}},
+    {hostkey::F9, {0, SCAN_F9}},
+    {hostkey::F10, {0, SCAN_F10}},
     {hostkey::F11, {0, SCAN_F11}},
     {hostkey::F12, {0, SCAN_F12}},
     {hostkey::Up, {0, SCAN_UP}},
@@ -51,9 +51,9 @@ constexpr std::array<keycode, 33> NAMED{{
 
 // The keypad's own keys, the same with or without Num Lock.
 constexpr std::array<keycode, 3> KEYPAD_OPERATORS{{
-    {hostkey::KeypadMinus, {'-', 0x4A}},
-    {hostkey::KeypadPlus, {'+', 0x4E}},
-    {hostkey::KeypadMultiply, {'*', 0x37}},
+    {hostkey::KeypadMinus, {'-', SCAN_KEYPADMINUS}},
+    {hostkey::KeypadPlus, {'+', SCAN_KEYPADPLUS}},
+    {hostkey::KeypadMultiply, {'*', SCAN_KEYPADMULTIPLY}},
 }};
 
 // The keypad without Num Lock: the cursor keys (5 gives none).

@@ -45,7 +45,16 @@ inline constexpr std::uint8_t SCAN_LSHIFT = 0x2A;
 inline constexpr std::uint8_t SCAN_RSHIFT = 0x36;
 inline constexpr std::uint8_t SCAN_ALT = 0x38;
 inline constexpr std::uint8_t SCAN_SPACE = 0x39;
-inline constexpr std::uint8_t SCAN_F1 = 0x3B; // F1-F10: 3Bh-44h
+inline constexpr std::uint8_t SCAN_F1 = 0x3B; // F1-F10 follow one another: 3Bh-44h
+inline constexpr std::uint8_t SCAN_F2 = SCAN_F1 + 1;
+inline constexpr std::uint8_t SCAN_F3 = SCAN_F1 + 2;
+inline constexpr std::uint8_t SCAN_F4 = SCAN_F1 + 3;
+inline constexpr std::uint8_t SCAN_F5 = SCAN_F1 + 4;
+inline constexpr std::uint8_t SCAN_F6 = SCAN_F1 + 5;
+inline constexpr std::uint8_t SCAN_F7 = SCAN_F1 + 6;
+inline constexpr std::uint8_t SCAN_F8 = SCAN_F1 + 7;
+inline constexpr std::uint8_t SCAN_F9 = SCAN_F1 + 8;
+inline constexpr std::uint8_t SCAN_F10 = SCAN_F1 + 9;
 inline constexpr std::uint8_t SCAN_F11 = 0x85;
 inline constexpr std::uint8_t SCAN_F12 = 0x86;
 inline constexpr std::uint8_t SCAN_HOME = 0x47;
@@ -58,6 +67,9 @@ inline constexpr std::uint8_t SCAN_DOWN = 0x50;
 inline constexpr std::uint8_t SCAN_PGDN = 0x51;
 inline constexpr std::uint8_t SCAN_INS = 0x52;
 inline constexpr std::uint8_t SCAN_DEL = 0x53;
+inline constexpr std::uint8_t SCAN_KEYPADMINUS = 0x4A;
+inline constexpr std::uint8_t SCAN_KEYPADPLUS = 0x4E;
+inline constexpr std::uint8_t SCAN_KEYPADMULTIPLY = 0x37;
 inline constexpr std::uint8_t BREAK_BIT = 0x80;
 
 } // namespace keyboard
