@@ -3,7 +3,12 @@
 #pragma once
 
 #include "display/video.h"
+#include "document/document.h"
+#include "document/tileimages.h"
+#include "input/input.h"
 #include "support/fakehost.h"
+#include "ui/message.h"
+#include "ui/object.h"
 
 inline void startbenchdisplay() {
     static testsupport::FakeHost display;
@@ -12,4 +17,17 @@ inline void startbenchdisplay() {
         return initvideo() == 1;
     }();
     (void)started;
+}
+
+// The display with keyboard input, an empty object table, the document as
+// start-up allocates it with its tile images, and the message area; the
+// screens' objects are then built by the caller.
+inline void startbenchdocument() {
+    startbenchdisplay();
+    startinput(INPUT_KEYBOARD);
+    initobjects();
+    allocdocument();
+    buildtileimages();
+    allocmap();
+    initmessagearea();
 }

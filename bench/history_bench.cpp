@@ -33,14 +33,8 @@ constexpr int PAINTCELLS = 20;  // a paint drag across the map view
 
 // The editors' objects built, those drawn here shown; the largest map.
 void starteditors() {
-    startbenchdisplay();
     static const bool started = [] {
-        startinput(INPUT_KEYBOARD);
-        initobjects();
-        allocdocument();
-        buildtileimages();
-        allocmap();
-        initmessagearea();
+        startbenchdocument();
         createtileeditor();
         createmapeditor();
         createoverview();

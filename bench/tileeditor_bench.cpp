@@ -19,14 +19,8 @@ namespace {
 
 // The tile editor as start-up leaves it, without the title box.
 void starteditor(bool zoom) {
-    startbenchdisplay();
     static const bool started = [] {
-        startinput(INPUT_KEYBOARD);
-        initobjects();
-        allocdocument();
-        buildtileimages();
-        allocmap();
-        initmessagearea();
+        startbenchdocument();
         createtileeditor();
         entertileeditor();
         return true;
