@@ -25,7 +25,9 @@ foreach(binary ${MOSARIX_BINARIES})
                 COMMAND_ERROR_IS_FATAL ANY)")
         endif()
         if(EXISTS ${CMAKE_SOURCE_DIR}/docs/man/${binary}.1)
-            install_gzipped(${CMAKE_SOURCE_DIR}/docs/man/${binary}.1
+            # The page's header carries the project version.
+            configure_file(docs/man/${binary}.1 ${CMAKE_BINARY_DIR}/man/${binary}.1 @ONLY)
+            install_gzipped(${CMAKE_BINARY_DIR}/man/${binary}.1
                             ${CMAKE_INSTALL_MANDIR}/man1 ${binary}.1)
         endif()
     endif()
@@ -37,7 +39,9 @@ install_gzipped(${CMAKE_BINARY_DIR}/changelog ${MOSARIX_DOCDIR} changelog)
 
 if(TARGET mosarix)
     install(FILES packaging/mosarix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES packaging/io.github.mosarix.mosarix.metainfo.xml
+    configure_file(packaging/io.github.mosarix.mosarix.metainfo.xml
+                   ${CMAKE_BINARY_DIR}/io.github.mosarix.mosarix.metainfo.xml @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/io.github.mosarix.mosarix.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES packaging/mosarix-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
             RENAME mosarix.xml)

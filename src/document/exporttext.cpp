@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/version.h"
 #include "document/document.h"
 #include "document/exporttext.h"
 #include "document/numbertext.h"
@@ -36,7 +37,7 @@ int writetext(std::FILE* stream, const std::string& text) {
 
 void exportcomment(std::FILE* stream) {
     std::fputs("/**********************************************\n", stream);
-    std::fputs("* created using MOSARIX version 1.1      \n", stream);
+    std::fprintf(stream, "%-41s\n", "* created using MOSARIX version " MOSARIX_VERSION);
     std::fprintf(stream, "%-47s\n", "* tiles, map and colours as C source text");
     std::fputs("**********************************************/\n", stream);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/version.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -33,7 +34,7 @@ namespace {
 // The title box: the product name's letters carry bit 7.
 constexpr char TITLETEXT[] = "     \xCD\xCF\xD3\xC1\xD2\xC9\xD8\n"
                              "Tile and Map Editor\n"
-                             "   Version  1.1\n"
+                             "   Version  " MOSARIX_VERSION "\n"
                              "\n"
                              "Free to use, copy and share.\n"
                              "Press a key or click to begin.";

@@ -1,15 +1,18 @@
 // Texts the shell writes to the terminal.
 #pragma once
 
+#include "base/version.h"
+
 inline constexpr const char* USAGETEXT = "Usage: mosarix [/8] [/k] [<filename>]\n"
                                          "Parameters: /8 = use 8x8 tiles (default = 16x16)\n"
                                          "            /k = use keyboard even if mouse exists\n"
                                          "If no file name is given, uses TILES.DAT\n";
 
 // The banner: after the usage text, and on stdout at the end of a run.
-inline constexpr const char* BANNERTEXT = "MOSARIX 1.1 - tile, map and palette editor\n"
-                                          "Free to use and share.\n"
-                                          "Send reports to the MOSARIX team.\n";
+inline constexpr const char* BANNERTEXT =
+    "MOSARIX " MOSARIX_VERSION " - tile, map and palette editor\n"
+    "Free to use and share.\n"
+    "Send reports to the MOSARIX team.\n";
 
 inline constexpr const char* UNKNOWNOPTIONTEXT = "Unknown option \"%c\"\n";
 // A file name from the command line that cannot be taken as given.

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "base/version.h"
 #include "tool/invocation.h"
 #include "tool/toolhelp.h"
 #include "tool/verbs.h"
