@@ -22,6 +22,7 @@ echo "== format =="
 (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 echo "== layer order =="
 /usr/bin/python3 "$root/scripts/check-layers.py"
+/usr/bin/python3 "$root/scripts/check-circles.py"
 echo "== build and tests =="
 run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build and tests =="
