@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "support/documentfiles.h"
+#include "support/sourcetree.h"
 #include "support/subprocess.h"
 
 namespace {
 
 const std::string check = std::string(MOSARIX_SOURCE_DIR) + "/scripts/check-circles.py";
 
-struct sourcefile {
-    const char* path; // under src/
-    const char* text;
-};
-
 testsupport::ProcessResult checkfolder(const std::vector<sourcefile>& files) {
-    const std::filesystem::path src = testfolder() / "src";
-    for (const sourcefile& file : files) {
-        std::filesystem::create_directories((src / file.path).parent_path());
-        std::ofstream(src / file.path) << file.text;
-    }
+    const std::filesystem::path src = writesourcetree(files);
     return testsupport::runprocess({"/usr/bin/python3", check, src.string(), "tileeditor"});
 }
 
