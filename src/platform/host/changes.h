@@ -24,6 +24,9 @@ class changes {
     void addwhole() { whole = true; }
     bool pending() const { return whole || firstrow <= lastrow; }
     bool wholeframe() const { return whole; }
+    // The rows from the first changed to the last (all of them for the whole frame).
+    int toprow() const { return whole ? 0 : firstrow; }
+    int bottomrow() const { return whole ? adapter::SCREEN_HEIGHT - 1 : lastrow; }
     // Rows with the same changed runs of fetches, one above the other, make one rectangle.
     std::vector<screenarea> areas() const;
     void areas(std::vector<screenarea>& into) const; // the same into a vector kept for it

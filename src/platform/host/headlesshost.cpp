@@ -12,12 +12,13 @@ namespace headless {
 
 namespace {
 
-// With Ctrl held, a letter types its control character, as on a PC (Ctrl+Z is 26).
-std::uint8_t typed(const scriptstep& step) {
+// The key a step gives; with Ctrl held, a letter types its control
+// character, as on a PC (Ctrl+Z is 26).
+keyboard::pckey typed(const scriptstep& step) {
     const std::uint8_t c = step.character;
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (letter && (keyboard::shiftflags() & keyboard::SHIFT_CTRL)) return c & 0x1F;
-    return c;
+    const bool control = letter && (keyboard::shiftflags() & keyboard::SHIFT_CTRL);
+    return keyboard::pckey{control ? static_cast<std::uint8_t>(c & 0x1F) : c, step.scancode};
 }
 
 } // namespace
@@ -47,22 +48,20 @@ void headlesshost::deliver(scriptstep& step) {
         mousedriver::hostmotion(step.x, step.y);
         break;
     case stepkind::Press:
-        buttons |= step.button;
-        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        setbuttons(buttonsdown() | step.button);
         break;
     case stepkind::Release:
-        buttons &= ~step.button;
-        mousedriver::hostbuttons(static_cast<std::uint16_t>(buttons));
+        setbuttons(buttonsdown() & ~step.button);
         break;
     case stepkind::KeyTap:
-        keyboard::hostkeydown(typed(step), step.scancode);
-        keyboard::hostkeyup(step.scancode);
+        presskey(typed(step));
+        releasekey(typed(step));
         break;
     case stepkind::KeyDown:
-        keyboard::hostkeydown(typed(step), step.scancode);
+        presskey(typed(step));
         break;
     case stepkind::KeyUp:
-        keyboard::hostkeyup(step.scancode);
+        releasekey(typed(step));
         break;
     case stepkind::Close:
         host::requestclose();

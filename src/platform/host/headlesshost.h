@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/bridge/host.h"
+#include "platform/host/inputhost.h"
 #include "platform/host/script.h"
 
 namespace host {
@@ -31,7 +32,7 @@ struct runoptions {
     bool display = true; // whether the display combination call finds an adapter
 };
 
-class headlesshost final : public host::basehost {
+class headlesshost final : public host::inputhost {
   public:
     explicit headlesshost(steplist script, runoptions options = {});
 
@@ -52,7 +53,6 @@ class headlesshost final : public host::basehost {
     steplist script;
     runoptions options;
     std::size_t next = 0;
-    int buttons = 0;
     long long milliseconds = 0;
     long long pumps = 0;
     bool graphicsshown = false;

@@ -1,4 +1,4 @@
-// What the hosts with a real mouse and keyboard (window, web page) share:
+// What the hosts with a mouse and keyboard (window, web page, script) share:
 // the pointer held inside the screen, the buttons and keys down now, and
 // letting them all go when the display stops seeing them.
 #pragma once
@@ -32,6 +32,21 @@ class inputhost : public basehost {
     void releasekey(const keyboard::pckey& key);
     // Nothing stays held once the display no longer sees the keys and buttons.
     void releaseall();
+
+    // One button or key change per poll, so that each is seen by a poll of
+    // its own; motion and window events are taken as they come. take(event)
+    // gets the next event (false when none waits), handle(event) hands it on
+    // and says whether it was such a change. Returns whether any was taken.
+    template <class Event, class Take, class Handle>
+    static bool takeuntilchange(Take&& take, Handle&& handle) {
+        Event event{};
+        bool taken = false;
+        while (take(event)) {
+            taken = true;
+            if (handle(event)) break;
+        }
+        return taken;
+    }
 
   private:
     int buttons = 0;

@@ -28,7 +28,7 @@ bool windowhost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
             surfacevalid = false;
-            changes.addwhole();
+            waiting.addwhole();
             break;
         case SDL_WINDOWEVENT_LEAVE:
             holdatedge();
@@ -100,7 +100,7 @@ void windowhost::togglefullscreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     surfacevalid = false;
-    changes.addwhole();
+    waiting.addwhole();
 }
 
 // Window coordinates to screen pixels, held inside the screen.
@@ -135,7 +135,7 @@ void windowhost::holdatedge() {
 // The program moved the pointer: move the real one there too.
 void windowhost::followdriver() {
     int px = 0, py = 0;
-    if (!mousedriver::takepositionset(px, py) || !shown) return;
+    if (!mousedriver::takepositionset(px, py) || !displayed) return;
     if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
     SDL_WarpMouseInWindow(window, originx + px * scale + scale / 2,
                           originy + py * scale + scale / 2);

@@ -113,7 +113,7 @@ bool windowhost::displayavailable(std::string& reason) {
             SDL_DisplayMode mode;
             if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
                 mode.refresh_rate > 0)
-                refreshms = std::max(1, 1000 / mode.refresh_rate);
+                framems = std::max(1, 1000 / mode.refresh_rate);
             findconnection();
             findxwindow();
             usecoremotion();
@@ -125,16 +125,16 @@ bool windowhost::displayavailable(std::string& reason) {
 
 void windowhost::modechanged(bool graphics) {
     if (!window) return;
-    if (graphics && !shown) {
+    if (graphics && !displayed) {
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
-        shown = true;
+        displayed = presenting = true;
         surfacevalid = false;
-        changes.addwhole();
+        waiting.addwhole();
         presentifdue();
-    } else if (!graphics && shown) {
+    } else if (!graphics && displayed) {
         SDL_HideWindow(window);
-        shown = false;
+        displayed = presenting = false;
         releaseall();
     }
 }
@@ -159,8 +159,9 @@ void windowhost::pump() {
         if (wake == wakereason::timeout && idlepassdue()) break;
     }
     collectdamage();
-    lastpass = clockms();
-    presentifdue(lastpass);
+    const std::uint64_t now = clockms();
+    passed(now);
+    presentifdue(now);
 }
 
 // Whatever puts an event in SDL's queue (a pump, a window change, SDL's
@@ -170,23 +171,19 @@ int windowhost::eventadded(void* host, SDL_Event*) {
     return 0;
 }
 
-// One button or key change per poll, so that each is seen by a poll of its
-// own; motion and window events are taken as they come. Pumps nothing.
 // Looks at SDL's queue only when something may have filled it since it was
 // last found empty: pointer motion taken from the connection passes it by.
+// Pumps nothing.
 bool windowhost::takeevents() {
     if (sdlqueueempty) return false;
-    SDL_Event event;
-    bool taken = false;
-    for (;;) {
-        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+    return takeuntilchange<SDL_Event>(
+        [this](SDL_Event& event) {
+            if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+                return true;
             sdlqueueempty = true;
-            break;
-        }
-        taken = true;
-        if (handle(event)) break;
-    }
-    return taken;
+            return false;
+        },
+        [this](const SDL_Event& event) { return handle(event); });
 }
 
 // Motion and window events only: buttons and keys wait for the next poll.
@@ -198,53 +195,21 @@ void windowhost::takemotion() {
         handle(event);
 }
 
-// Passes without input come once a refresh while the program wants them,
-// and while the window is hidden (nothing could wake a wait then).
-bool windowhost::idlepasswanted() const {
-    return host::idlepasseswanted() || !shown;
-}
-
-bool windowhost::idlepassdue() const {
-    return idlepasswanted() && clockms() >= lastpass + static_cast<std::uint64_t>(refreshms);
-}
-
-// Milliseconds until a frame or a pass without input is due; -1: nothing is.
-int windowhost::waitlimit() const {
-    std::uint64_t due = UINT64_MAX;
-    if (shown && changes.pending()) due = lastpresent + static_cast<std::uint64_t>(refreshms);
-    if (idlepasswanted()) due = std::min(due, lastpass + static_cast<std::uint64_t>(refreshms));
-    if (due == UINT64_MAX) return -1;
-    const std::uint64_t now = clockms();
-    return due > now ? static_cast<int>(due - now) : 0;
-}
-
-// During a delay the pointer still follows the mouse and frames are still
-// shown; button and key changes wait in the queue for the next poll.
 void windowhost::delay(int milliseconds) {
     if (!window) {
         if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
         return;
     }
-    const std::uint64_t end = clockms() + static_cast<std::uint64_t>(std::max(milliseconds, 0));
-    for (;;) {
-        takemotion();
-        collectdamage();
-        presentifdue();
-        host::safepoint();
-        const std::uint64_t now = clockms();
-        if (now >= end) break;
-        int limit = static_cast<int>(end - now);
-        if (shown && changes.pending()) {
-            const std::uint64_t due = lastpresent + static_cast<std::uint64_t>(refreshms);
-            limit = std::min(limit, due > now ? static_cast<int>(due - now) : 0);
-        }
-        if (connection < 0) {
-            // SDL's own wait would return at once for the buttons and keys held back.
-            SDL_Delay(static_cast<Uint32>(std::min(limit, DELAY_SLICE_MS)));
-            SDL_PumpEvents();
-        } else if (waitforinput(limit) != wakereason::timeout) {
-            SDL_PumpEvents();
-        }
+    pacedelay(milliseconds);
+}
+
+void windowhost::rest(int milliseconds) {
+    if (connection < 0) {
+        // SDL's own wait would return at once for the buttons and keys held back.
+        SDL_Delay(static_cast<Uint32>(std::min(milliseconds, DELAY_SLICE_MS)));
+        SDL_PumpEvents();
+    } else if (waitforinput(milliseconds) != wakereason::timeout) {
+        SDL_PumpEvents();
     }
 }
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/changes.h"
 #include "platform/host/frame.h"
-#include "platform/host/inputhost.h"
+#include "platform/host/pacedhost.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -25,7 +24,7 @@ namespace sdlhost {
 // less than going through SDL.
 std::uint64_t clockms();
 
-class windowhost final : public host::inputhost {
+class windowhost final : public host::pacedhost {
   public:
     ~windowhost() override;
 
@@ -50,10 +49,9 @@ class windowhost final : public host::inputhost {
     enum class wakereason { readable, queued, timeout, interrupted };
     bool takeevents();
     static int eventadded(void* host, SDL_Event* event);
-    void takemotion();
-    bool idlepasswanted() const;
-    bool idlepassdue() const;
-    int waitlimit() const;
+    void takemotion() override;
+    void rest(int milliseconds) override;
+    std::uint64_t clockms() const override { return sdlhost::clockms(); }
     void findconnection();
     bool connectionqueued() const;
     wakereason waitforinput(int milliseconds);
@@ -61,10 +59,7 @@ class windowhost final : public host::inputhost {
     void usecoremotion(); // coremotion.cpp
 
     // Presenting (sdlpresent.cpp).
-    void collectdamage();
-    void presentifdue();
-    void presentifdue(std::uint64_t now); // ms
-    void present();
+    void present() override;
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
@@ -80,18 +75,12 @@ class windowhost final : public host::inputhost {
     SDL_Texture* texture = nullptr;
     std::vector<std::uint32_t> staging;
 
-    bool shown = false;
     int scale = 1;
     int originx = 0, originy = 0;
     int pointerx = -1, pointery = -1; // window coordinates of the last move, -1 before one
 
-    host::changes changes; // waiting to be presented
-    std::uint64_t lastchange = 0;
     std::vector<host::screenarea> areas; // of the present under way
     host::pixellookup colours{};         // the DAC in the surface's pixel format
-    std::uint64_t lastpresent = 0;       // ms
-    std::uint64_t lastpass = 0;          // ms: when the last poll returned
-    int refreshms = 16;
 
     // The window system's connection, where it can be slept on (X11).
     int connection = -1;

@@ -27,27 +27,6 @@ host::pixellookup surfacelookup(const SDL_PixelFormat* format) {
 
 } // namespace
 
-void windowhost::collectdamage() {
-    const std::uint64_t count = adapter::changecount();
-    if (count == lastchange) return;
-    lastchange = count;
-    changes.add(adapter::damage());
-    adapter::cleardamage();
-}
-
-void windowhost::presentifdue() {
-    if (!shown || !changes.pending()) return;
-    presentifdue(clockms());
-}
-
-void windowhost::presentifdue(std::uint64_t now) {
-    if (!shown || !changes.pending()) return;
-    if (now - lastpresent < static_cast<std::uint64_t>(refreshms)) return;
-    lastpresent = now;
-    present();
-    changes.clear();
-}
-
 // The picture's scale and place in a window of this size. The pointer that
 // has not moved is now over another screen pixel.
 void windowhost::layout(int windowwidth, int windowheight) {
@@ -69,7 +48,7 @@ bool windowhost::preparesurface() {
     layout(surface->w, surface->h);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     surfacevalid = true;
-    changes.addwhole();
+    waiting.addwhole();
     return true;
 }
 
@@ -79,12 +58,12 @@ void windowhost::present() {
         presentwithrenderer();
         return;
     }
-    changes.areas(areas);
+    waiting.areas(areas);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     // The DAC changes only with the whole frame; so does the surface.
-    if (changes.wholeframe()) colours = surfacelookup(surface->format);
+    if (waiting.wholeframe()) colours = surfacelookup(surface->format);
     std::array<SDL_Rect, host::changes::MOST_AREAS> rects{};
     int count = 0;
     long bytes = 0;
@@ -97,7 +76,7 @@ void windowhost::present() {
         bytes += static_cast<long>(r.w) * r.h * 4;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (changes.wholeframe()) {
+    if (waiting.wholeframe()) {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/host/frame.h"
-#include "platform/host/inputhost.h"
+#include "platform/host/pacedhost.h"
 #include "platform/webhost/webevents.h"
 
 namespace webhost {
 
-class pagehost final : public host::inputhost {
+class pagehost final : public host::pacedhost {
   public:
     pagehost();
     ~pagehost() override;
@@ -30,21 +30,16 @@ class pagehost final : public host::inputhost {
   private:
     bool handle(const pageevent& event);
     void key(const pageevent& event);
-    void idlewait();
 
-    void collectdamage();
-    void presentifdue();
-    bool framepending() const { return dirtywhole || dirtyfirst <= dirtylast; }
+    std::uint64_t clockms() const override;
+    void present() override;
+    void takemotion() override;
+    void rest(int milliseconds) override;
 
     bool triedcanvas = false;
     bool attached = false;
-    bool shown = false;
 
     std::vector<std::uint32_t> pixels; // the screen as RGBA bytes
-    int dirtyfirst = host::SCREEN_HEIGHT, dirtylast = -1;
-    bool dirtywhole = true;
-    std::uint64_t lastchange = 0;
-    double lastpresent = 0; // ms
 };
 
 } // namespace webhost
