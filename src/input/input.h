@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/screensize.h"
+
 // Event flag bits of eventflags.
 inline constexpr int EV_MOVE = 1;      // pointerx or pointery changed since the previous poll
 inline constexpr int EV_LPRESS = 2;    // left button went down
@@ -27,8 +29,8 @@ inline constexpr int INPUT_KEYBOARD = 1;
 inline int inputmode = INPUT_NEVER_STARTED;
 
 // Poll results: written by pollinput only (and by placepointer, clearkey).
-inline int pointerx = 160;
-inline int pointery = 100;
+inline int pointerx = SCREEN_WIDTH / 2;
+inline int pointery = SCREEN_HEIGHT / 2;
 inline int buttons = 0; // LEFT_BUTTON | RIGHT_BUTTON
 inline int eventflags = 0;
 inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none

@@ -1,3 +1,4 @@
+#include "base/screensize.h"
 #include "input/input.h"
 #include "input/livestate.h"
 #include "platform/bridge/host.h"
@@ -8,8 +9,8 @@ namespace {
 
 // Where the previous poll saw the pointer (placepointer moves pointerx and
 // pointery without a poll).
-int previousx = 160;
-int previousy = 100;
+int previousx = SCREEN_WIDTH / 2;
+int previousy = SCREEN_HEIGHT / 2;
 
 // The flags for one button: pressed when it is down now, released when up.
 int buttonchange(int now, int before, int bit, int pressflag, int releaseflag) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "base/screensize.h"
 #include "display/video.h"
 #include "input/input.h"
 #include "input/livestate.h"
@@ -42,8 +43,8 @@ int startinput(int mode) {
     }
 
     inputmode = mode;
-    livex = 160;
-    livey = 100;
+    livex = SCREEN_WIDTH / 2;
+    livey = SCREEN_HEIGHT / 2;
     livebuttons = 0;
     hidecount = 1;
     onscreen = false;
