@@ -1,6 +1,5 @@
 // Window events into the mouse driver, the keyboard and close requests.
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"
@@ -115,17 +114,11 @@ void windowhost::pointerto(int windowx, int windowy) {
 // only read again after motion that SDL itself saw, and the window's motion
 // is taken past it, so SDL's answer can be the place of an earlier exit.
 void windowhost::holdatedge() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    if (xdisplay != nullptr && xwindow != 0) {
-        Window root = 0, child = 0;
-        int rootx = 0, rooty = 0, wx = 0, wy = 0;
-        unsigned int mask = 0;
-        if (XQueryPointer(static_cast<Display*>(xdisplay), static_cast<Window>(xwindow), &root,
-                          &child, &rootx, &rooty, &wx, &wy, &mask))
-            pointerto(wx, wy);
+    if (x11.haswindow()) {
+        int wx = 0, wy = 0;
+        if (x11.pointer(wx, wy)) pointerto(wx, wy);
         return;
     }
-#endif
     int gx = 0, gy = 0, wx = 0, wy = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &wx, &wy);

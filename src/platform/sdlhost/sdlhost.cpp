@@ -114,9 +114,7 @@ bool windowhost::displayavailable(std::string& reason) {
             if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
                 mode.refresh_rate > 0)
                 framems = std::max(1, 1000 / mode.refresh_rate);
-            findconnection();
-            findxwindow();
-            usecoremotion();
+            x11.attach(window);
         }
     }
     if (!window) reason = failure;
@@ -204,7 +202,7 @@ void windowhost::delay(int milliseconds) {
 }
 
 void windowhost::rest(int milliseconds) {
-    if (connection < 0) {
+    if (x11.connection() < 0) {
         // SDL's own wait would return at once for the buttons and keys held back.
         SDL_Delay(static_cast<Uint32>(std::min(milliseconds, DELAY_SLICE_MS)));
         SDL_PumpEvents();

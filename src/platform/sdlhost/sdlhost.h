@@ -9,6 +9,7 @@
 
 #include "platform/host/frame.h"
 #include "platform/host/pacedhost.h"
+#include "platform/sdlhost/xshortcut.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -52,19 +53,14 @@ class windowhost final : public host::pacedhost {
     void takemotion() override;
     void rest(int milliseconds) override;
     std::uint64_t clockms() const override { return sdlhost::clockms(); }
-    void findconnection();
-    bool connectionqueued() const;
     wakereason waitforinput(int milliseconds);
     bool takexmotion();
-    void usecoremotion(); // coremotion.cpp
 
     // Presenting (sdlpresent.cpp).
     void present() override;
     bool preparesurface();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
-    void findxwindow();
-    bool sendrects(const SDL_Rect* rects, int count);
 
     bool started = false;
     std::string failure;
@@ -82,14 +78,8 @@ class windowhost final : public host::pacedhost {
     std::vector<host::screenarea> areas; // of the present under way
     host::pixellookup colours{};         // the DAC in the surface's pixel format
 
-    // The window system's connection, where it can be slept on (X11).
-    int connection = -1;
-    void* xdisplay = nullptr;
-    unsigned long xwindow = 0; // for presenting small changes (xpresent.cpp)
-    void* xvisual = nullptr;
-    void* xgc = nullptr;
-    void* ximage = nullptr; // over the window surface's pixels
-    int xdepth = 0;
+    // The ways past SDL where the window is on X11.
+    xshortcut x11;
 
     // SDL's queue was found empty, and no event has been added since.
     bool sdlqueueempty = false;

@@ -80,7 +80,7 @@ void windowhost::present() {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        if (!sendrects(rects.data(), count)) {
+        if (!x11.sendrects(surface, rects.data(), count)) {
             SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
         }
         if constexpr (HOST_LOG) logpresent(count, bytes);

@@ -1,7 +1,6 @@
 // Sleeping until the window system has something for us: on the X
-// connection's own socket where SDL tells us about it, otherwise in SDL's wait.
+// connection's own socket where there is one, otherwise in SDL's wait.
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -64,65 +63,31 @@ int pollorstop(pollfd& watched, int milliseconds) {
 
 } // namespace
 
-void windowhost::findconnection() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info)) return;
-#if defined(SDL_VIDEO_DRIVER_X11)
-    if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display != nullptr) {
-        xdisplay = info.info.x11.display;
-        connection = ConnectionNumber(info.info.x11.display);
-    }
-#endif
-}
-
-// Events that Xlib has read from the socket but SDL has not taken yet (a
-// round trip such as the present's sync reads them): the socket would not
-// wake us for them.
-bool windowhost::connectionqueued() const {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    if (xdisplay != nullptr) return QLength(static_cast<Display*>(xdisplay)) > 0;
-#endif
-    return false;
-}
-
-// Pointer motion over the window, the most frequent input by far, is taken
-// straight from the connection: SDL's pump would look at the socket three
-// more times and queue and copy each move. Returns true when the connection
-// had nothing else; otherwise the rest is SDL's, after the moves before it.
+// Pointer motion over the window taken from the connection (see xshortcut.h).
 bool windowhost::takexmotion() {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    auto* display = static_cast<Display*>(xdisplay);
-    if (display == nullptr || XEventsQueued(display, QueuedAfterReading) == 0) return false;
-    bool taken = false;
-    XEvent event;
-    while (QLength(display) > 0) {
-        XPeekEvent(display, &event); // reads nothing while events are queued
-        if (event.type != MotionNotify || event.xmotion.window != xwindow) return false;
-        XNextEvent(display, &event);
-        pointerto(event.xmotion.x, event.xmotion.y);
-        if constexpr (HOST_LOG) loginput("move", event.xmotion.x, event.xmotion.y);
-        taken = directmotion = true;
-    }
-    return taken;
-#else
-    return false;
-#endif
+    return x11.takemotion(
+        [](void* host, int x, int y) {
+            auto* self = static_cast<windowhost*>(host);
+            self->pointerto(x, y);
+            if constexpr (HOST_LOG) loginput("move", x, y);
+            self->directmotion = true;
+        },
+        this);
 }
 
 // Blocks until the window system has input, the time is up (milliseconds,
 // -1 for no limit) or a signal arrives. Pumps nothing itself; what is already
 // in SDL's queue is the caller's to look at.
 windowhost::wakereason windowhost::waitforinput(int milliseconds) {
-    if (connection >= 0) {
-        if (connectionqueued()) return wakereason::readable;
-        pollfd watched{connection, POLLIN, 0};
+    if (x11.connection() >= 0) {
+        if (x11.queued()) return wakereason::readable;
+        pollfd watched{x11.connection(), POLLIN, 0};
         const int ready = pollorstop(watched, milliseconds);
         if (ready < 0) return errno == EINTR ? wakereason::interrupted : wakereason::timeout;
         if (ready == 0) return wakereason::timeout;
         // A broken connection stays "ready": leave it to SDL from now on.
         if (watched.revents & (POLLERR | POLLHUP | POLLNVAL)) {
-            connection = -1;
+            x11.dropconnection();
             releasestops(); // SDL's waits do not let them in
         }
         return wakereason::readable;

@@ -1,0 +1,57 @@
+// The window's own X11 connection, where SDL runs on X11: the ways past SDL
+// that make the editor cheap while it waits and while the pointer moves.
+// Where the window is not on X11 every call is a no-op that says so, and the
+// window host goes SDL's way.
+#pragma once
+
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Rect;
+
+namespace sdlhost {
+
+class xshortcut {
+  public:
+    // Finds the window's connection and X window; takes back SDL's request
+    // for the X input extension's motion, so that the core motion events,
+    // which SDL asks for too, come in its place.
+    void attach(SDL_Window* window);
+
+    // The connection's socket, to sleep on; -1 when there is none.
+    int connection() const { return socket; }
+    // The socket broke: from now on SDL alone reads the connection.
+    void dropconnection() { socket = -1; }
+    // Events that Xlib has read from the socket but SDL has not taken yet (a
+    // round trip such as the present's sync reads them): the socket would
+    // not wake a sleep for them.
+    bool queued() const;
+
+    // Pointer motion over the window, the most frequent input by far, taken
+    // straight from the connection: SDL's pump would look at the socket
+    // three more times and queue and copy each move. moved(context, x, y)
+    // hears of each in window coordinates. True when the connection had
+    // nothing else; otherwise the rest is SDL's, after the moves before it.
+    bool takemotion(void (*moved)(void* context, int x, int y), void* context);
+
+    // Whether the window is an X window this class reaches.
+    bool haswindow() const { return display != nullptr && window != 0; }
+    // Where the pointer is now, in window coordinates, as the server says.
+    bool pointer(int& x, int& y) const;
+
+    // The changed rectangles of the window surface sent in the request
+    // itself, with no shared memory and so no round trip to wait for (SDL's
+    // own update syncs with the server each time). False when they must go
+    // SDL's way.
+    bool sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int count);
+
+  private:
+    int socket = -1;
+    void* display = nullptr;
+    unsigned long window = 0;
+    void* visual = nullptr;
+    void* gc = nullptr;
+    void* image = nullptr; // over the window surface's pixels
+    int depth = 0;
+};
+
+} // namespace sdlhost
