@@ -15,20 +15,20 @@ constexpr int lasttile = 255;
 constexpr int colourcount = 256;
 
 // count values as "%3d," but the last as "%3d}".
-void exportrow(std::string& text, const std::uint8_t* row, int count) {
+void exportrow(textbuffer& text, const std::uint8_t* row, int count) {
     appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
     appendpadded(text, row[count - 1]);
-    text += '}';
+    text.append('}');
 }
 
 template <typename... values>
-void appendformatted(std::string& text, const char* format, values... arguments) {
+void appendformatted(textbuffer& text, const char* format, values... arguments) {
     char line[256];
     const int length = std::snprintf(line, sizeof line, format, arguments...);
     text.append(line, static_cast<std::size_t>(std::clamp(length, 0, int{sizeof line} - 1)));
 }
 
-int writetext(std::FILE* stream, const std::string& text) {
+int writetext(std::FILE* stream, const textbuffer& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     return !std::ferror(stream);
 }
@@ -44,8 +44,7 @@ void exportcomment(std::FILE* stream) {
 
 int tilesexport(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
-    std::string text;
-    text.reserve(static_cast<std::size_t>(n) * (tilesize * 4 + tileheight * 12 + 40) + 256);
+    textbuffer text(static_cast<std::size_t>(n) * (tilesize * 4 + tileheight * 12 + 40) + 256);
     appendformatted(text,
                     "/* definition of the set of tiles... */\n"
                     "#define numtiles   %d\n"
@@ -58,22 +57,21 @@ int tilesexport(std::FILE* stream) {
         appendformatted(text, "    /* tile #%03d */\n       {{", t);
         for (int y = 0; y < tileheight; ++y) {
             if (y > 0) {
-                text += ",\n        {";
+                text.append(",\n        {");
             }
             exportrow(text, tileset[t] + y * tilewidth, tilewidth);
         }
-        text += '}';
+        text.append('}');
         if (t < lasttile) {
-            text += ",\n";
+            text.append(",\n");
         }
     }
-    text += "};\n\n";
+    text.append("};\n\n");
     return writetext(stream, text);
 }
 
 int mapexport(std::FILE* stream) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 256);
+    textbuffer text(static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 256);
     appendformatted(text,
                     "\n/* map */\n"
                     "#define numrows %3d\n"
@@ -83,24 +81,25 @@ int mapexport(std::FILE* stream) {
     for (int r = 0; r < maprows; ++r) {
         appendformatted(text, "    /* Row #%3d */ {", r);
         exportrow(text, mapblock + r * mapcols, mapcols);
-        text += r < maprows - 1 ? ",\n" : "};\n\n";
+        text.append(r < maprows - 1 ? ",\n" : "};\n\n");
     }
     return writetext(stream, text);
 }
 
 int coloursexport(std::FILE* stream) {
-    std::string text = "\n/* colourmap (r,g,b) */\n"
-                       "#define numcolours 256\n"
-                       "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n";
+    textbuffer text(colourcount * 40 + 256);
+    text.append("\n/* colourmap (r,g,b) */\n"
+                "#define numcolours 256\n"
+                "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n");
     for (int i = 0; i < colourcount; ++i) {
         appendformatted(text, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
                         static_cast<signed char>(colourmap[i][0]),
                         static_cast<signed char>(colourmap[i][1]),
                         static_cast<signed char>(colourmap[i][2]));
         if (i < colourcount - 1) {
-            text += ",\n";
+            text.append(",\n");
         }
     }
-    text += "};\n\n";
+    text.append("};\n\n");
     return writetext(stream, text);
 }

@@ -93,11 +93,11 @@ std::string declarations(const cnames& n) {
     return text;
 }
 
-void appendrow(std::string& text, const std::uint8_t* row, int count) {
-    text += '{';
+void appendrow(textbuffer& text, const std::uint8_t* row, int count) {
+    text.append('{');
     appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
     appendpadded(text, row[count - 1]);
-    text += '}';
+    text.append('}');
 }
 
 // "%3d" for numbers of any size: the row numbers of a large map.
@@ -106,46 +106,44 @@ std::string padded(int value) {
     return std::string(text.size() < 3 ? 3 - text.size() : 0, ' ') + text;
 }
 
-void appendtiles(std::string& text, const cnames& n) {
+void appendtiles(textbuffer& text, const cnames& n) {
     const int count = exportedtiles();
-    text.reserve(text.size() + static_cast<std::size_t>(count) * (tilesize * 4 + tileheight * 8));
-    text += "\n" + tilesdeclarator(n) + " = {\n";
+    text.append("\n" + tilesdeclarator(n) + " = {\n");
     for (int t = 0; t < count; ++t) {
-        text += "    /* tile #" + padded(t) + " */\n    {";
+        text.append("    /* tile #" + padded(t) + " */\n    {");
         for (int y = 0; y < tileheight; ++y) {
-            text += y > 0 ? ",\n     " : "";
+            text.append(y > 0 ? ",\n     " : "");
             appendrow(text, tileset[t] + y * tilewidth, tilewidth);
         }
-        text += t < count - 1 ? "},\n" : "}\n";
+        text.append(t < count - 1 ? "},\n" : "}\n");
     }
-    text += "};\n";
+    text.append("};\n");
 }
 
-void appendmap(std::string& text, const cnames& n) {
-    text.reserve(text.size() + static_cast<std::size_t>(maprows) * (mapcols * 4 + 24));
-    text += "\n" + mapdeclarator(n) + " = {\n";
+void appendmap(textbuffer& text, const cnames& n) {
+    text.append("\n" + mapdeclarator(n) + " = {\n");
     for (int r = 0; r < maprows; ++r) {
-        text += "    /* row #" + padded(r) + " */ ";
+        text.append("    /* row #" + padded(r) + " */ ");
         appendrow(text, mapblock + r * mapcols, mapcols);
-        text += r < maprows - 1 ? ",\n" : "\n";
+        text.append(r < maprows - 1 ? ",\n" : "\n");
     }
-    text += "};\n";
+    text.append("};\n");
 }
 
-void appendcolours(std::string& text, const cnames& n) {
-    text += "\n" + coloursdeclarator(n) + " = {\n";
+void appendcolours(textbuffer& text, const cnames& n) {
+    text.append("\n" + coloursdeclarator(n) + " = {\n");
     for (int i = 0; i < colourcount; ++i) {
-        text += "    /* colour #" + padded(i) + " */ {";
+        text.append("    /* colour #" + padded(i) + " */ {");
         for (int c = 0; c < 3; ++c) {
             appendpadded(text, colourmap[i][c]);
-            text += c < 2 ? "," : "}";
+            text.append(c < 2 ? "," : "}");
         }
-        text += i < colourcount - 1 ? ",\n" : "\n";
+        text.append(i < colourcount - 1 ? ",\n" : "\n");
     }
-    text += "};\n";
+    text.append("};\n");
 }
 
-int writetext(std::FILE* stream, const std::string& text) {
+int writetext(std::FILE* stream, const textbuffer& text) {
     exportcomment(stream);
     std::fwrite(text.data(), 1, text.size(), stream);
     return !std::ferror(stream);
@@ -175,13 +173,17 @@ std::string prefixfromname(const std::string& file) {
 int linkableheader(std::FILE* stream, const std::string& prefix) {
     const cnames n = namesof(prefix);
     const std::string guard = n.macro + "MOSARIX_H";
-    return writetext(stream, "#ifndef " + guard + "\n#define " + guard + "\n\n" + declarations(n) +
-                                 "\n#endif\n");
+    textbuffer text(4096);
+    text.append("#ifndef " + guard + "\n#define " + guard + "\n\n" + declarations(n) +
+                "\n#endif\n");
+    return writetext(stream, text);
 }
 
 int linkablesource(std::FILE* stream, const std::string& prefix, const std::string& includename) {
     const cnames n = namesof(prefix);
-    std::string text = includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n";
+    textbuffer text(static_cast<std::size_t>(exportedtiles()) * (tilesize * 4 + tileheight * 8) +
+                    static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 16384);
+    text.append(includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n");
     if (tilesoption) {
         appendtiles(text, n);
     }

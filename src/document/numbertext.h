@@ -3,8 +3,11 @@
 // thousands of them, and a text built whole is written with one call.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 // The texts of 0 to 999: "%3d" (right-justified in three characters) and
 // "%d".
@@ -12,8 +15,9 @@ struct decimaltable {
     char padded[1000][3];
     char plain[1000][3];
     unsigned char plainlength[1000];
+    char plaincomma[1000][4]; // "%d," with the rest of the four characters unused
 
-    constexpr decimaltable() : padded{}, plain{}, plainlength{} {
+    constexpr decimaltable() : padded{}, plain{}, plainlength{}, plaincomma{} {
         for (int n = 0; n < 1000; ++n) {
             const char digits[3] = {static_cast<char>('0' + n / 100),
                                     static_cast<char>('0' + n / 10 % 10),
@@ -22,7 +26,9 @@ struct decimaltable {
             for (int k = 0; k < 3; ++k) {
                 padded[n][k] = k < 3 - length ? ' ' : digits[k];
                 plain[n][k] = k < length ? digits[3 - length + k] : '\0';
+                plaincomma[n][k] = plain[n][k];
             }
+            plaincomma[n][length] = ',';
             plainlength[n] = static_cast<unsigned char>(length);
         }
     }
@@ -30,28 +36,65 @@ struct decimaltable {
 
 inline constexpr decimaltable decimals{};
 
+// A text built in one buffer: writers ask for room, fill it through a
+// pointer and say how much they used.
+class textbuffer {
+  public:
+    explicit textbuffer(std::size_t expected) { bytes.resize(expected); }
+
+    // Room for at least count more characters.
+    char* room(std::size_t count) {
+        if (used + count > bytes.size()) {
+            bytes.resize(std::max(2 * bytes.size(), used + count));
+        }
+        return bytes.data() + used;
+    }
+    void advance(std::size_t count) { used += count; }
+
+    void append(const char* text, std::size_t count) {
+        std::memcpy(room(count), text, count);
+        used += count;
+    }
+    void append(const char* text) { append(text, std::strlen(text)); }
+    void append(const std::string& text) { append(text.data(), text.size()); }
+    void append(char c) { append(&c, 1); }
+    // Drops the last count characters.
+    void dropback(std::size_t count) { used -= std::min(count, used); }
+
+    const char* data() const { return bytes.data(); }
+    std::size_t size() const { return used; }
+
+  private:
+    std::vector<char> bytes;
+    std::size_t used = 0;
+};
+
 // Appends "%3d" of value, 0 to 999.
-inline void appendpadded(std::string& text, int value) {
+inline void appendpadded(textbuffer& text, int value) {
     text.append(decimals.padded[value], 3);
 }
 
-// Appends "%d" of value, 0 to 999.
-inline void appendplain(std::string& text, int value) {
-    text.append(decimals.plain[value], decimals.plainlength[value]);
+// Appends count bytes of values, each as "%3d" followed by separator.
+inline void appendpaddedrun(textbuffer& text, const unsigned char* values, std::size_t count,
+                            char separator) {
+    char* out = text.room(4 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(out + 4 * i, decimals.padded[values[i]], 3);
+        out[4 * i + 3] = separator;
+    }
+    text.advance(4 * count);
 }
 
-// Appends count bytes of values, each as "%3d" followed by separator.
-inline void appendpaddedrun(std::string& text, const unsigned char* values, std::size_t count,
-                            char separator) {
-    const std::size_t start = text.size();
-    text.resize(start + 4 * count);
-    char* out = text.data() + start;
+// Appends count values of 0 to 998, each as "%d" of the value plus one,
+// followed by a comma.
+inline void appendplainrunplusone(textbuffer& text, const unsigned char* values,
+                                  std::size_t count) {
+    char* out = text.room(4 * count);
+    char* at = out;
     for (std::size_t i = 0; i < count; ++i) {
-        const char* digits = decimals.padded[values[i]];
-        out[0] = digits[0];
-        out[1] = digits[1];
-        out[2] = digits[2];
-        out[3] = separator;
-        out += 4;
+        const int value = values[i] + 1;
+        std::memcpy(at, decimals.plaincomma[value], 4);
+        at += decimals.plainlength[value] + 1;
     }
+    text.advance(static_cast<std::size_t>(at - out));
 }

@@ -1,7 +1,5 @@
 #include "formats/tmx.h"
 
-#include <string>
-
 #include "document/document.h"
 #include "document/numbertext.h"
 #include "formats/text.h"
@@ -25,20 +23,14 @@ int writetmx(std::FILE* stream, const tmxtileset& sheet) {
                  "  <data encoding=\"csv\">\n",
                  mapcols, maprows);
     // The cells as one text, each gid looked up rather than formatted.
-    std::string cells;
-    cells.reserve(static_cast<std::size_t>(mapcols) * maprows * 4 + maprows);
+    textbuffer cells(static_cast<std::size_t>(mapcols) * maprows * 4 + maprows + 16);
     for (int r = 0; r < maprows; ++r) {
-        const std::uint8_t* row = mapblock + r * mapcols;
-        for (int c = 0; c < mapcols; ++c) {
-            appendplain(cells, row[c] + 1);
-            cells += ',';
-        }
-        cells += '\n';
+        appendplainrunplusone(cells, mapblock + r * mapcols, static_cast<std::size_t>(mapcols));
+        cells.append('\n');
     }
     // No comma after the last cell.
-    if (cells.size() >= 2) {
-        cells.erase(cells.size() - 2, 1);
-    }
+    cells.dropback(2);
+    cells.append('\n');
     std::fwrite(cells.data(), 1, cells.size(), stream);
     std::fputs("</data>\n </layer>\n</map>\n", stream);
     return !std::ferror(stream);
