@@ -1,15 +1,14 @@
 // Saving and loading a full document: 256 tiles and the largest map.
-#include <benchmark/benchmark.h>
+#include "document/datafile.h"
+#include "document/document.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-#include "document/datafile.h"
-#include "document/document.h"
 
 namespace {
 
@@ -22,22 +21,17 @@ std::string benchfile() {
 
 void fulldocument(int size) {
     static bool made = false;
-    if (made) {
-        return;
-    }
+    if (made) return;
     made = true;
     settilegeometry(size);
     allocdocument();
     allocmap();
-    for (int t = 0; t < 256; ++t) {
-        for (int i = 0; i < tilesize; ++i) {
+    for (int t = 0; t < 256; ++t)
+        for (int i = 0; i < tilesize; ++i)
             tileset[t][i] = static_cast<unsigned char>(t + i);
-        }
-    }
     resizemap(287, 167);
-    for (int i = 0; i < 287 * 167; ++i) {
+    for (int i = 0; i < 287 * 167; ++i)
         mapblock[i] = static_cast<std::uint8_t>(i * 7);
-    }
     std::remove(benchfile().c_str());
 }
 
@@ -54,9 +48,8 @@ void LoadFullDocument(benchmark::State& state) {
     fulldocument(16);
     std::remove(benchfile().c_str());
     savefile(benchfile().c_str());
-    for (auto _ : state) {
+    for (auto _ : state)
         benchmark::DoNotOptimize(loadfile(benchfile().c_str()));
-    }
     std::remove(benchfile().c_str());
 }
 BENCHMARK(LoadFullDocument)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,13 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-#include <vector>
-
 #include "benchdisplay.h"
 #include "display/blit.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The shown page to the 32-bit frame, against a plain copy of as many bytes.
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "platform/host/frame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
-
-#include "platform/adapter/adapter.h"
-#include "platform/adapter/bios.h"
-#include "platform/host/frame.h"
 
 namespace {
 
@@ -15,10 +15,9 @@ void fillpage() {
     adapter::outportw(adapter::SEQUENCER_INDEX, 0x06 << 8 | adapter::SEQ_MEMORY_MODE);
     adapter::outportw(adapter::CRTC_INDEX, 0xE3 << 8 | adapter::CRTC_MODE_CONTROL);
     adapter::outportw(adapter::CRTC_INDEX, 0x00 << 8 | adapter::CRTC_UNDERLINE_LOCATION);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
         for (std::uint32_t a = 0; a < 16000; ++a)
             adapter::plane(k)[a] = static_cast<std::uint8_t>(a * 7 + k);
-    }
 }
 
 std::size_t outputpixels(int scale) {

@@ -2,10 +2,6 @@
 // same edit: each pair makes one change, once with the step alone (opened,
 // noted, closed, the oldest steps dropped as the history is full) and once
 // with the drawing alone.
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "base/geometry.h"
 #include "benchdisplay.h"
 #include "document/colourtransfer.h"
@@ -25,6 +21,10 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screenlinks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 

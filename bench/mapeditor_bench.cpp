@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include "base/geometry.h"
 #include "benchdisplay.h"
 #include "display/video.h"
@@ -12,6 +10,8 @@
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Decoding a 320 x 200 PCX picture: onto display page 1 as the import does,
 // and into memory as the tool does.
+#include "benchdisplay.h"
+#include "display/video.h"
+#include "formats/pcximage.h"
+#include "pcx/importpcx.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <vector>
-
-#include "benchdisplay.h"
-#include "display/video.h"
-#include "formats/pcximage.h"
-#include "pcx/importpcx.h"
 
 namespace {
 
@@ -60,9 +60,8 @@ void readontopage(benchmark::State& state, const std::vector<std::uint8_t>& file
     startbenchdisplay();
     std::FILE* stream = std::tmpfile();
     std::fwrite(file.data(), 1, file.size(), stream);
-    for (auto _ : state) {
+    for (auto _ : state)
         if (readpcx(stream, pcxheader) != PCX_OK) state.SkipWithError("not decoded");
-    }
     std::fclose(stream);
     state.SetItemsProcessed(state.iterations() * 320 * 200);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));

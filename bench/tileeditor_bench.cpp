@@ -1,7 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "benchdisplay.h"
 #include "display/video.h"
 #include "document/document.h"
@@ -14,6 +10,10 @@
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 

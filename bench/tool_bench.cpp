@@ -3,12 +3,18 @@
 // C export, the TMX map and the render of that map against what they are
 // held to: writing the same bytes with one write, and deflating the same
 // rows at level 1.
-#include <benchmark/benchmark.h>
+#include "document/document.h"
+#include "document/exporttext.h"
+#include "formats/pictures.h"
+#include "formats/png.h"
+#include "formats/tmx.h"
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,14 +24,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <zlib.h>
-
-#include "document/document.h"
-#include "document/exporttext.h"
-#include "formats/pictures.h"
-#include "formats/png.h"
-#include "formats/tmx.h"
 
 extern char** environ;
 
@@ -54,34 +52,27 @@ std::string largestfile(int size) {
     char head[32];
     std::snprintf(head, sizeof head, "TILES%-3d%-3d%-3d*", size, size, 256);
     data += head;
-    for (int t = 0; t < 256; ++t) {
-        for (int i = 0; i < size * size; ++i) {
+    for (int t = 0; t < 256; ++t)
+        for (int i = 0; i < size * size; ++i)
             data += static_cast<char>((t * 3 + i * 5 + i / size) & 255);
-        }
-    }
     std::snprintf(head, sizeof head, "MAP%-4d%-4d*", largestcols, largestrows);
     data += head;
-    for (int i = 0; i < largestcols * largestrows; ++i) {
+    for (int i = 0; i < largestcols * largestrows; ++i)
         data += static_cast<char>((i * 7 + i / largestcols) & 255);
-    }
     data += "COLS256 *";
-    for (int i = 0; i < 768; ++i) {
+    for (int i = 0; i < 768; ++i)
         data += static_cast<char>(i * 5 % 64);
-    }
     std::ofstream(name, std::ios::binary) << data;
     return name;
 }
 
 int runtool(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const std::string& arg : args) {
+    for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
-    }
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -106,15 +97,12 @@ void largestdocument() {
         settilegeometry(16);
         allocdocument();
         allocmap();
-        for (int t = 0; t < 256; ++t) {
-            for (int i = 0; i < tilesize; ++i) {
+        for (int t = 0; t < 256; ++t)
+            for (int i = 0; i < tilesize; ++i)
                 tileset[t][i] = static_cast<std::uint8_t>(t * 3 + i * 5 + i / tilewidth);
-            }
-        }
         resizemap(largestcols, largestrows);
-        for (int i = 0; i < largestcols * largestrows; ++i) {
+        for (int i = 0; i < largestcols * largestrows; ++i)
             mapblock[i] = static_cast<std::uint8_t>(i * 7 + i / largestcols);
-        }
         return true;
     }();
     (void)made;

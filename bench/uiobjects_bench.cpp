@@ -1,7 +1,3 @@
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "benchdisplay.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -11,6 +7,10 @@
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 

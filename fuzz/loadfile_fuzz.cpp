@@ -1,13 +1,13 @@
 // libFuzzer target: loadfile on arbitrary bytes. The first byte chooses the
 // Tiles, Map and Colours options (bits 0 to 2); the rest is the file.
+#include "document/datafile.h"
+#include "document/document.h"
+
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-#include "document/datafile.h"
-#include "document/document.h"
 
 namespace {
 
@@ -17,24 +17,18 @@ std::string scratchfile;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     settilegeometry(16);
-    if (!allocdocument() || !allocmap()) {
-        return 1;
-    }
+    if (!allocdocument() || !allocmap()) return 1;
     scratchfile = "/tmp/mosarix-fuzz-" + std::to_string(::getpid()) + ".dat";
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
-        return 0;
-    }
+    if (size == 0) return 0;
     tilesoption = data[0] & 1;
     mapoption = (data[0] >> 1) & 1;
     coloursoption = (data[0] >> 2) & 1;
     std::FILE* file = std::fopen(scratchfile.c_str(), "wb");
-    if (file == nullptr) {
-        return 0;
-    }
+    if (file == nullptr) return 0;
     std::fwrite(data + 1, 1, size - 1, file);
     std::fclose(file);
     loadfile(scratchfile.c_str());

@@ -1,13 +1,13 @@
 // libFuzzer target: readpcx on arbitrary bytes. The first byte chooses the
 // tile size (bit 0 set: 8-pixel tiles); the rest is the file.
-#include <cstdint>
-#include <cstdio>
-#include <string>
-
 #include "base/geometry.h"
 #include "display/video.h"
 #include "pcx/importpcx.h"
 #include "platform/bridge/host.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace {
 

@@ -3,9 +3,9 @@
 // after plane 3 plane 0 of the next byte address.
 #include "display/blit.h"
 
-#include <cassert>
-
 #include "display/vga.h"
+
+#include <cassert>
 
 namespace {
 

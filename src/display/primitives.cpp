@@ -1,9 +1,9 @@
 // Pixels, horizontal and vertical spans, filled rectangles.
 #include "display/primitives.h"
 
-#include <utility>
-
 #include "display/vga.h"
+
+#include <utility>
 
 namespace {
 
@@ -69,11 +69,10 @@ void drawvline(int x, int y1, int y2, int colour) {
     if (xormode) vga::setreadmap(x & 3);
     for (int y = y1; y <= y2; ++y) {
         const int address = vga::pixeladdress(x, y);
-        if (xormode) {
+        if (xormode)
             vga::xorbyte(address, value);
-        } else {
+        else
             vga::writebyte(address, value);
-        }
     }
 }
 

@@ -1,9 +1,9 @@
 #include "display/text.h"
 
-#include <cstdint>
-
 #include "display/primitives.h"
 #include "platform/adapter/bios.h"
+
+#include <cstdint>
 
 namespace {
 

@@ -2,11 +2,11 @@
 // operations every primitive is made of, all aimed at the draw target.
 #pragma once
 
-#include <cassert>
-#include <cstdint>
-
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
+
+#include <cassert>
+#include <cstdint>
 
 namespace vga {
 

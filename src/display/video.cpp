@@ -12,9 +12,8 @@ bool inretrace() {
 // Every byte address of every plane to colour 0: all four pages.
 void clearvideomemory() {
     vga::setmapmask(adapter::MAP_MASK_ALL_PLANES);
-    for (long address = 0; address < static_cast<long>(adapter::PLANE_SIZE); ++address) {
+    for (long address = 0; address < static_cast<long>(adapter::PLANE_SIZE); ++address)
         adapter::writememory(PAGE0_SEGMENT, static_cast<std::uint16_t>(address), 0);
-    }
 }
 
 } // namespace

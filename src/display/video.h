@@ -2,11 +2,11 @@
 // primitives write to, which page the adapter shows, and how lines combine.
 #pragma once
 
-#include <cstdint>
-
 #include "base/screensize.h"
 #include "platform/adapter/crtc.h"
 #include "platform/adapter/memory.h"
+
+#include <cstdint>
 
 inline constexpr std::uint16_t PAGE0_SEGMENT = adapter::VIDEO_SEGMENT;
 using adapter::PAGE_BYTES;

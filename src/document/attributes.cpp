@@ -37,36 +37,27 @@ bool listnames(int fd, std::vector<char>& names) {
             names.resize(static_cast<std::size_t>(got));
             return true;
         }
-        if (errno != ERANGE) {
-            return false;
-        }
+        if (errno != ERANGE) return false;
     }
 }
 
 bool readvalue(int fd, const char* name, std::vector<char>& value) {
     for (;;) {
         ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
-        if (size < 0) {
-            return false;
-        }
+        if (size < 0) return false;
         value.resize(static_cast<std::size_t>(size));
         ssize_t got = size == 0 ? 0 : ::fgetxattr(fd, name, value.data(), value.size());
         if (got >= 0) {
             value.resize(static_cast<std::size_t>(got));
             return true;
         }
-        if (errno != ERANGE) {
-            return false;
-        }
+        if (errno != ERANGE) return false;
     }
 }
 
 bool hasname(const std::vector<char>& names, const char* wanted) {
-    for (std::size_t at = 0; at < names.size(); at += std::strlen(&names[at]) + 1) {
-        if (std::strcmp(&names[at], wanted) == 0) {
-            return true;
-        }
-    }
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(&names[at]) + 1)
+        if (std::strcmp(&names[at], wanted) == 0) return true;
     return false;
 }
 
@@ -74,29 +65,20 @@ bool hasname(const std::vector<char>& names, const char* wanted) {
 
 int copyattributes(int from, int to) {
     std::vector<char> names;
-    if (!listnames(from, names)) {
-        return 0;
-    }
+    if (!listnames(from, names)) return 0;
     std::vector<char> value;
     std::vector<char> present;
     for (std::size_t at = 0; at < names.size(); at += std::strlen(&names[at]) + 1) {
         const char* name = &names[at];
-        if (!readvalue(from, name, value)) {
-            return 0;
-        }
+        if (!readvalue(from, name, value)) return 0;
         // One the system gave the new file already (a security label) may
         // not be the user's to set, even to the same value.
-        if (readvalue(to, name, present) && present == value) {
-            continue;
-        }
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0) {
-            return 0;
-        }
+        if (readvalue(to, name, present) && present == value) continue;
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0) return 0;
     }
     if (!hasname(names, accessacl) && ::fremovexattr(to, accessacl) != 0 && errno != ENODATA &&
-        errno != ENOTSUP) {
+        errno != ENOTSUP)
         return 0;
-    }
     return 1;
 }
 

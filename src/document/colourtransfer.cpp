@@ -1,12 +1,12 @@
 #include "document/colourtransfer.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "display/dac.h"
 #include "document/document.h"
 #include "document/history.h"
 #include "document/historytexts.h"
+
+#include <algorithm>
+#include <utility>
 
 void readpalette() {
     readcolours(0, 256, &colourmap[0][0]);

@@ -14,9 +14,7 @@
 #include "ui/message.h"
 
 int savefile(const char* name) {
-    if (!mayoverwrite(name)) {
-        return 0;
-    }
+    if (!mayoverwrite(name)) return 0;
     const char* failure = writedatafile(name);
     if (failure != nullptr) {
         reportmessage(failure);
@@ -48,9 +46,7 @@ int loadfile(const char* name) {
 int loadtiles(std::FILE* stream, int skip) {
     int touched = 0;
     int result = readtilessection(stream, skip, touched);
-    if (touched) {
-        buildtileimages();
-    }
+    if (touched) buildtileimages();
     if (result == SECTION_WRONGSIZE) {
         reportmessage(filemessages::incorrecttilesize);
         holdmessage();
@@ -62,8 +58,6 @@ int loadtiles(std::FILE* stream, int skip) {
 int loadcolours(std::FILE* stream, int skip) {
     int touched = 0;
     int result = readcolourssection(stream, skip, touched);
-    if (touched) {
-        setpalette();
-    }
+    if (touched) setpalette();
     return result;
 }

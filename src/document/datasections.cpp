@@ -1,10 +1,10 @@
 // The readers and writers of the tiles, map and colours sections.
 #include "document/datasections.h"
 
+#include "document/document.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "document/document.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ void skipbytes(std::FILE* stream, long count) {
     char scratch[4096];
     while (count > 0) {
         std::size_t want = static_cast<std::size_t>(std::min<long>(count, sizeof scratch));
-        if (std::fread(scratch, 1, want, stream) != want) {
-            return;
-        }
+        if (std::fread(scratch, 1, want, stream) != want) return;
         count -= static_cast<long>(want);
     }
 }
@@ -28,11 +26,8 @@ void skipbytes(std::FILE* stream, long count) {
 // Reads n tiles into the tileset; 1 when all were read cleanly.
 int readtiles(std::FILE* stream, int n) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);
-    for (int t = 0; t < n; ++t) {
-        if (std::fread(tileset[t], 1, bytes, stream) != bytes || std::ferror(stream)) {
-            return 0;
-        }
-    }
+    for (int t = 0; t < n; ++t)
+        if (std::fread(tileset[t], 1, bytes, stream) != bytes || std::ferror(stream)) return 0;
     return 1;
 }
 
@@ -44,13 +39,9 @@ int readmap(std::FILE* stream, int c, int r) {
     // The map view reads mapviewcols x mapviewrows cells whatever the map's
     // size, so the block never gets smaller than the view.
     std::int32_t block = std::max(c, mapviewcols) * std::max(r, mapviewrows);
-    if (!setmapblocksize(block)) {
-        return 0;
-    }
+    if (!setmapblocksize(block)) return 0;
     std::size_t cells = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
-    if (std::fread(mapblock, 1, cells, stream) != cells) {
-        return 0;
-    }
+    if (std::fread(mapblock, 1, cells, stream) != cells) return 0;
     std::memset(mapblock + cells, 0, static_cast<std::size_t>(block) - cells);
     mapcols = c;
     maprows = r;
@@ -63,11 +54,8 @@ int savetiles(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
     std::size_t bytes = static_cast<std::size_t>(tilesize);
     std::fprintf(stream, "TILES%-3d%-3d%-3d*", tilewidth, tileheight, n);
-    for (int t = 0; t < n; ++t) {
-        if (std::fwrite(tileset[t], 1, bytes, stream) != bytes) {
-            return 0;
-        }
-    }
+    for (int t = 0; t < n; ++t)
+        if (std::fwrite(tileset[t], 1, bytes, stream) != bytes) return 0;
     return !std::ferror(stream);
 }
 
@@ -93,12 +81,8 @@ int readtilessection(std::FILE* stream, int skip, int& touched) {
     int w = 0;
     int h = 0;
     int n = 0;
-    if (!readtileshead(stream, w, h, n)) {
-        return 0;
-    }
-    if (w <= 0 || h <= 0 || n < 0) {
-        return 0;
-    }
+    if (!readtileshead(stream, w, h, n)) return 0;
+    if (w <= 0 || h <= 0 || n < 0) return 0;
     long body = static_cast<long>(w) * h * n;
     // A skipped section only has to be passed: if it is cut short, the
     // section after it fails instead.
@@ -122,16 +106,10 @@ int readtilessection(std::FILE* stream, int skip, int& touched) {
 int loadmap(std::FILE* stream, int skip) {
     int c = 0;
     int r = 0;
-    if (std::fscanf(stream, "MAP%4d%4d *", &c, &r) != 2 || std::ferror(stream)) {
-        return 0;
-    }
-    if (c <= 0 || r <= 0) {
-        return 0;
-    }
+    if (std::fscanf(stream, "MAP%4d%4d *", &c, &r) != 2 || std::ferror(stream)) return 0;
+    if (c <= 0 || r <= 0) return 0;
     long cells = static_cast<long>(c) * r;
-    if (cells > maxmapcells) {
-        return 0;
-    }
+    if (cells > maxmapcells) return 0;
     if (skip) {
         skipbytes(stream, cells);
         return 1;
@@ -144,13 +122,9 @@ int loadmap(std::FILE* stream, int skip) {
 int readcolourssection(std::FILE* stream, int skip, int& touched) {
     touched = 0;
     int n = 0;
-    if (std::fscanf(stream, "COLS%4d *", &n) != 1) {
-        return 0;
-    }
+    if (std::fscanf(stream, "COLS%4d *", &n) != 1) return 0;
     n = std::min(n, colourcount);
-    if (std::ferror(stream) || n < 0) {
-        return 0;
-    }
+    if (std::ferror(stream) || n < 0) return 0;
     touched = 1;
     if (skip) {
         skipbytes(stream, static_cast<long>(colourbytes) * n);

@@ -31,9 +31,8 @@ int readheader(std::FILE* stream, char letters[3], const char*& report) {
         report = filemessages::errorinheader;
         return 0;
     }
-    for (int ignored = 0; ignored < 3; ++ignored) {
+    for (int ignored = 0; ignored < 3; ++ignored)
         std::fgetc(stream);
-    }
     if (header[2] != 0) {
         report = filemessages::unsupportedtype;
         return 0;
@@ -114,9 +113,7 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
         const auto& section = sections[s];
         if (letters[s] == section.letter && !section.item.read(stream, !section.option)) {
             // Only the first failure is reported.
-            if (result != 0) {
-                report = section.item.failure;
-            }
+            if (result != 0) report = section.item.failure;
             result = 0;
         }
     }
@@ -125,9 +122,7 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
         result = 0;
     }
     std::fclose(stream);
-    if (result == 1) {
-        report = filemessages::loadcompleted;
-    }
+    if (result == 1) report = filemessages::loadcompleted;
     return result;
 }
 

@@ -82,8 +82,7 @@ int blanktile(int n) {
 }
 
 int usedtiles() {
-    for (int n = 255; n >= 0; --n) {
+    for (int n = 255; n >= 0; --n)
         if (!blanktile(n)) return n + 1;
-    }
     return 0;
 }

@@ -6,9 +6,9 @@
 // never freed; only the map block changes size.
 #pragma once
 
-#include <cstdint>
-
 #include "base/geometry.h"
+
+#include <cstdint>
 
 // Tile n's tilesize pixel bytes, row by row from the top: pixel (x, y) is
 // byte y * tilewidth + x. Every entry is set by allocdocument.

@@ -19,9 +19,8 @@ int exportfile(const char* name) {
     if (!writedocument(name, exportcomment, {exporttiles, filemessages::errorexportingtiles},
                        {exportmap, filemessages::errorexportingmap},
                        {exportcolours, filemessages::errorexportingcolours},
-                       filemessages::errorduringexport)) {
+                       filemessages::errorduringexport))
         return 0;
-    }
     reportmessage(filemessages::exportcompleted);
     return 1;
 }

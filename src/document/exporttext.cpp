@@ -1,13 +1,14 @@
 // The text of the C-source export. Each part is built whole in memory and
 // written with one call; the numbers come from a table of their texts.
-#include <algorithm>
-#include <cstdio>
-#include <string>
+#include "document/exporttext.h"
 
 #include "base/version.h"
 #include "document/document.h"
-#include "document/exporttext.h"
 #include "document/numbertext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -56,15 +57,11 @@ int tilesexport(std::FILE* stream) {
     for (int t = 0; t < n; ++t) {
         appendformatted(text, "    /* tile #%03d */\n       {{", t);
         for (int y = 0; y < tileheight; ++y) {
-            if (y > 0) {
-                text.append(",\n        {");
-            }
+            if (y > 0) text.append(",\n        {");
             exportrow(text, tileset[t] + y * tilewidth, tilewidth);
         }
         text.append('}');
-        if (t < lasttile) {
-            text.append(",\n");
-        }
+        if (t < lasttile) text.append(",\n");
     }
     text.append("};\n\n");
     return writetext(stream, text);
@@ -96,9 +93,7 @@ int coloursexport(std::FILE* stream) {
                         static_cast<signed char>(colourmap[i][0]),
                         static_cast<signed char>(colourmap[i][1]),
                         static_cast<signed char>(colourmap[i][2]));
-        if (i < colourcount - 1) {
-            text.append(",\n");
-        }
+        if (i < colourcount - 1) text.append(",\n");
     }
     text.append("};\n\n");
     return writetext(stream, text);

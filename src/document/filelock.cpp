@@ -1,5 +1,7 @@
 #include "document/filelock.h"
 
+#include "document/regularfile.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,8 +9,6 @@
 
 #include <cerrno>
 #include <ctime>
-
-#include "document/regularfile.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ filelock heldlock;
 // when the user may only write it.
 int openforlock(const char* path) {
     int fd = openregular(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) {
-        fd = openregular(path, O_WRONLY | O_CLOEXEC);
-    }
+    if (fd < 0 && errno == EACCES) fd = openregular(path, O_WRONLY | O_CLOEXEC);
     return fd;
 }
 
@@ -48,9 +46,7 @@ int lockfile(const char* path, filelock& lock) {
     }
     for (int waited = 0;; waited += RETRYMS) {
         int fd = openforlock(path);
-        if (fd < 0) {
-            return LOCK_NOFILE;
-        }
+        if (fd < 0) return LOCK_NOFILE;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &file) == 0) {
             if (names(path, file)) {
                 lock.fd = fd;
@@ -60,31 +56,23 @@ int lockfile(const char* path, filelock& lock) {
             }
             // Locked a file that has just been replaced: the new one now.
             ::close(fd);
-            if (waited >= LOCKWAITMS) {
-                return LOCK_BUSY;
-            }
+            if (waited >= LOCKWAITMS) return LOCK_BUSY;
             continue;
         }
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
-        if (!busy || waited >= LOCKWAITMS) {
-            return busy ? LOCK_BUSY : LOCK_NOFILE;
-        }
+        if (!busy || waited >= LOCKWAITMS) return busy ? LOCK_BUSY : LOCK_NOFILE;
         pause(RETRYMS);
     }
 }
 
 void unlockfile(filelock& lock) {
-    if (lock.fd >= 0 && !lock.held) {
-        ::close(lock.fd);
-    }
+    if (lock.fd >= 0 && !lock.held) ::close(lock.fd);
     lock = filelock{};
 }
 
 int holdlock(const char* path) {
-    if (heldlock.fd >= 0) {
-        ::close(heldlock.fd);
-    }
+    if (heldlock.fd >= 0) ::close(heldlock.fd);
     const int result = lockfile(path, heldlock);
     heldlock.held = result == LOCK_TAKEN;
     return result;

@@ -1,9 +1,9 @@
 #include "document/filepath.h"
 
+#include "document/filename.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "document/filename.h"
 
 filepath splitpath(const std::string& path) {
     const std::size_t slash = path.rfind('/');

@@ -1,5 +1,7 @@
 #include "document/history.h"
 
+#include "document/document.h"
+
 #include <algorithm>
 #include <bitset>
 #include <climits>
@@ -8,8 +10,6 @@
 #include <deque>
 #include <string>
 #include <vector>
-
-#include "document/document.h"
 
 namespace {
 
@@ -119,8 +119,9 @@ void finishtiles(historystep& s) {
 // One change per cell, the first noted value as the one before, and only
 // the cells whose tile changed.
 void finishcells(historystep& s) {
-    std::stable_sort(s.cells.begin(), s.cells.end(),
-                     [](const cellchange& a, const cellchange& b) { return a.index < b.index; });
+    std::stable_sort(
+        s.cells.begin(), s.cells.end(),
+        [](const cellchange& a, const cellchange& b) { return a.index < b.index; });
     s.cells.erase(
         std::unique(s.cells.begin(), s.cells.end(),
                     [](const cellchange& a, const cellchange& b) { return a.index == b.index; }),

@@ -1,20 +1,19 @@
 #include "document/linkableexport.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "document/document.h"
 #include "document/exporttext.h"
 #include "document/numbertext.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
 constexpr int colourcount = 256;
 
 std::string uppercase(std::string text) {
-    for (char& c : text) {
+    for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
     return text;
 }
 
@@ -72,9 +71,7 @@ std::string declarations(const cnames& n) {
         text += sizemacro(n, "NUMROWS", maprows);
         text += sizemacro(n, "NUMCOLS", mapcols);
     }
-    if (coloursoption) {
-        text += sizemacro(n, "NUMCOLOURS", colourcount);
-    }
+    if (coloursoption) text += sizemacro(n, "NUMCOLOURS", colourcount);
     text += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
     if (tilesoption) {
         text += "/* tile, pixel row from the top, pixel from the left: a colour index */\n";
@@ -159,14 +156,9 @@ int cidentifier(const std::string& text) {
 std::string prefixfromname(const std::string& file) {
     std::string name = file.substr(file.find_last_of('/') + 1);
     const std::size_t dot = name.find('.');
-    if (dot != std::string::npos && dot > 0) {
-        name.resize(dot);
-    }
-    for (char& c : name) {
-        if (!isidentifierchar(c)) {
-            c = '_';
-        }
-    }
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    for (char& c : name)
+        if (!isidentifierchar(c)) c = '_';
     return !name.empty() && isletter(name[0]) ? name : "msrx_" + name;
 }
 
@@ -184,14 +176,8 @@ int linkablesource(std::FILE* stream, const std::string& prefix, const std::stri
     textbuffer text(static_cast<std::size_t>(exportedtiles()) * (tilesize * 4 + tileheight * 8) +
                     static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 16384);
     text.append(includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n");
-    if (tilesoption) {
-        appendtiles(text, n);
-    }
-    if (mapoption) {
-        appendmap(text, n);
-    }
-    if (coloursoption) {
-        appendcolours(text, n);
-    }
+    if (tilesoption) appendtiles(text, n);
+    if (mapoption) appendmap(text, n);
+    if (coloursoption) appendcolours(text, n);
     return writetext(stream, text);
 }

@@ -1,7 +1,7 @@
+#include "document/document.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "document/document.h"
 
 void clampmaporigin() {
     mapx = std::max(0, std::min(mapx, mapcols - mapviewcols));

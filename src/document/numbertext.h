@@ -44,9 +44,7 @@ class textbuffer {
 
     // Room for at least count more characters.
     char* room(std::size_t count) {
-        if (used + count > bytes.size()) {
-            bytes.resize(std::max(2 * bytes.size(), used + count));
-        }
+        if (used + count > bytes.size()) bytes.resize(std::max(2 * bytes.size(), used + count));
         return bytes.data() + used;
     }
     void advance(std::size_t count) { used += count; }

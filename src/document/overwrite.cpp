@@ -1,20 +1,18 @@
 #include "document/overwrite.h"
 
-#include <cstdio>
-
 #include "document/filemessages.h"
 #include "document/regularfile.h"
 #include "ui/message.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
 
+#include <cstdio>
+
 namespace {
 
 bool readablefile(const char* name) {
     std::FILE* existing = readregular(name);
-    if (existing == nullptr) {
-        return false;
-    }
+    if (existing == nullptr) return false;
     std::fclose(existing);
     return true;
 }
@@ -22,21 +20,15 @@ bool readablefile(const char* name) {
 } // namespace
 
 int mayoverwrite(const char* name) {
-    if (!readablefile(name)) {
-        return 1;
-    }
-    if (confirm(filemessages::overwritequestion, answeryes, answerno, answerkey)) {
-        return 1;
-    }
+    if (!readablefile(name)) return 1;
+    if (confirm(filemessages::overwritequestion, answeryes, answerno, answerkey)) return 1;
     reportmessage(filemessages::nofilewritten);
     return 0;
 }
 
 int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
                   const itemwriter& map, const itemwriter& colours, const char* unfinished) {
-    if (!mayoverwrite(name)) {
-        return 0;
-    }
+    if (!mayoverwrite(name)) return 0;
     const char* failure = replacedocument(name, head, tiles, map, colours, unfinished);
     if (failure != nullptr) {
         reportmessage(failure);

@@ -1,5 +1,10 @@
 #include "document/rescue.h"
 
+#include "document/attributes.h"
+#include "document/datastore.h"
+#include "document/regularfile.h"
+#include "document/tempfile.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,11 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include "document/attributes.h"
-#include "document/datastore.h"
-#include "document/regularfile.h"
-#include "document/tempfile.h"
 
 namespace fs = std::filesystem;
 
@@ -34,9 +34,7 @@ struct privacy {
     explicit privacy(const std::string& datafile) {
         datafd = openregular(datafile.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat status {};
-        if (datafd >= 0 && ::fstat(datafd, &status) == 0) {
-            mode = status.st_mode & 0777;
-        }
+        if (datafd >= 0 && ::fstat(datafd, &status) == 0) mode = status.st_mode & 0777;
     }
     ~privacy() {
         if (datafd >= 0) ::close(datafd);
@@ -49,21 +47,15 @@ struct privacy {
 void narrowaccess(int fd, const privacy& data) {
     struct stat file {};
     struct stat copy {};
-    if (data.datafd < 0 || ::fstat(data.datafd, &file) != 0 || ::fstat(fd, &copy) != 0) {
-        return;
-    }
+    if (data.datafd < 0 || ::fstat(data.datafd, &file) != 0 || ::fstat(fd, &copy) != 0) return;
     const bool group =
         copy.st_gid == file.st_gid || ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) == 0;
-    if (!group || !copyattributes(data.datafd, fd)) {
-        ::fchmod(fd, data.mode & ~groupbits);
-    }
+    if (!group || !copyattributes(data.datafd, fd)) ::fchmod(fd, data.mode & ~groupbits);
 }
 
 fs::path homefolder() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') {
-        return home;
-    }
+    if (home != nullptr && *home != '\0') return home;
     const passwd* user = ::getpwuid(::getuid());
     return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
 }
@@ -73,9 +65,7 @@ fs::path homefolder() {
 int writecopy(const fs::path& path, const privacy& data) {
     std::string temporary;
     int fd = maketemporary(path, temporarytag, data.mode, temporary);
-    if (fd < 0) {
-        return 0;
-    }
+    if (fd < 0) return 0;
     narrowaccess(fd, data);
     std::FILE* stream = ::fdopen(fd, "wb");
     if (stream == nullptr) {
@@ -94,9 +84,8 @@ int writecopy(const fs::path& path, const privacy& data) {
 
 int writerescue(const char* name, std::string& where) {
     std::string datafile(name);
-    while (datafile.size() > 1 && datafile.back() == '/') {
+    while (datafile.size() > 1 && datafile.back() == '/')
         datafile.pop_back();
-    }
     const privacy data(datafile);
     fs::path beside(datafile + rescuesuffix);
     if (writecopy(beside, data)) {
@@ -104,9 +93,7 @@ int writerescue(const char* name, std::string& where) {
         return 1;
     }
     fs::path home = homefolder();
-    if (home.empty()) {
-        return 0;
-    }
+    if (home.empty()) return 0;
     fs::path inhome = home / beside.filename();
     if (writecopy(inhome, data)) {
         where = inhome.string();

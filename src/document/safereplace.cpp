@@ -40,9 +40,7 @@ int resolvetarget(const char* name, fs::path& target) {
             return 1;
         }
         fs::path next = fs::read_symlink(path, error);
-        if (error) {
-            return 0;
-        }
+        if (error) return 0;
         path = next.is_absolute() ? next : folderof(path) / next;
     }
     errno = ELOOP;
@@ -73,14 +71,11 @@ struct replacement {
 
 bool readwhole(const fs::path& path, std::vector<unsigned char>& content) {
     std::FILE* stream = readregular(path.c_str());
-    if (stream == nullptr) {
-        return false;
-    }
+    if (stream == nullptr) return false;
     unsigned char chunk[8192];
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         content.insert(content.end(), chunk, chunk + got);
-    }
     bool clean = !std::ferror(stream);
     std::fclose(stream);
     return clean;
@@ -90,18 +85,13 @@ bool readwhole(const fs::path& path, std::vector<unsigned char>& content) {
 // and group, the extended attributes and the access ACL.
 bool keepsidentity(int fd, const replacement& file, mode_t mode) {
     struct stat made {};
-    if (::fstat(fd, &made) != 0) {
-        return false;
-    }
+    if (::fstat(fd, &made) != 0) return false;
     if (made.st_uid != file.old.st_uid || made.st_gid != file.old.st_gid) {
         // Changing the owner may clear the set-id bits: the mode again after it.
-        if (::fchown(fd, file.old.st_uid, file.old.st_gid) != 0 || ::fchmod(fd, mode) != 0) {
+        if (::fchown(fd, file.old.st_uid, file.old.st_gid) != 0 || ::fchmod(fd, mode) != 0)
             return false;
-        }
     }
-    if (!copyattributes(file.lock.fd, fd)) {
-        return false;
-    }
+    if (!copyattributes(file.lock.fd, fd)) return false;
     // An ACL sets the group bits, and the system may clear a set-id bit.
     return ::fstat(fd, &made) == 0 && (made.st_mode & 07777) == mode;
 }
@@ -111,9 +101,7 @@ bool keepsidentity(int fd, const replacement& file, mode_t mode) {
 int begintemporary(replacement& file) {
     mode_t mode = file.exists ? (file.old.st_mode & 07777) : newfilemode();
     int fd = maketemporary(file.target, temporarytag, mode, file.temporary);
-    if (fd < 0) {
-        return 0;
-    }
+    if (fd < 0) return 0;
     bool keeps = !file.exists || keepsidentity(fd, file, mode);
     file.stream = keeps ? ::fdopen(fd, "wb") : nullptr;
     if (file.stream == nullptr) {
@@ -127,13 +115,9 @@ int begintemporary(replacement& file) {
 
 // Opens the target for writing without truncating it, its contents read first.
 int begininplace(replacement& file) {
-    if (!readwhole(file.target, file.oldbytes)) {
-        return 0;
-    }
+    if (!readwhole(file.target, file.oldbytes)) return 0;
     int fd = openregular(file.target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return 0;
-    }
+    if (fd < 0) return 0;
     file.restorefd = ::dup(fd);
     file.stream = file.restorefd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (file.stream == nullptr) {
@@ -151,42 +135,28 @@ int begininplace(replacement& file) {
 // Finds the file a write to name changes and, when it exists, locks it.
 // 1 ready, 0 it may not or cannot be written, -1 another writer holds it.
 int preparereplace(const char* name, replacement& file) {
-    if (!resolvetarget(name, file.target) || file.target.filename().empty()) {
-        return 0;
-    }
-    if (::stat(file.target.c_str(), &file.old) != 0) {
-        return errno == ENOENT ? 1 : 0;
-    }
+    if (!resolvetarget(name, file.target) || file.target.filename().empty()) return 0;
+    if (::stat(file.target.c_str(), &file.old) != 0) return errno == ENOENT ? 1 : 0;
     // Only a regular file is a file: a folder, a pipe or a device is refused.
     if (!S_ISREG(file.old.st_mode)) {
         errno = EINVAL;
         return 0;
     }
     // As creating it for writing would: the user's own permissions decide.
-    if (::access(file.target.c_str(), W_OK) != 0) {
-        return 0;
-    }
+    if (::access(file.target.c_str(), W_OK) != 0) return 0;
     const int locked = lockfile(file.target.c_str(), file.lock);
-    if (locked != LOCK_TAKEN) {
-        return locked == LOCK_BUSY ? -1 : 0;
-    }
+    if (locked != LOCK_TAKEN) return locked == LOCK_BUSY ? -1 : 0;
     // What is locked is the file as it is now; another writer may have
     // replaced it while this one waited.
-    if (::fstat(file.lock.fd, &file.old) != 0) {
-        return 0;
-    }
+    if (::fstat(file.lock.fd, &file.old) != 0) return 0;
     file.exists = true;
     return 1;
 }
 
 // Opens a binary stream for the new contents; 1, or 0 when it cannot.
 int beginreplace(replacement& file) {
-    if (!file.exists) {
-        return begintemporary(file);
-    }
-    if (file.old.st_nlink == 1 && begintemporary(file)) {
-        return 1;
-    }
+    if (!file.exists) return begintemporary(file);
+    if (file.old.st_nlink == 1 && begintemporary(file)) return 1;
     return begininplace(file);
 }
 
@@ -196,14 +166,11 @@ void restoreold(replacement& file) {
     while (done < file.oldbytes.size()) {
         ssize_t put = ::pwrite(file.restorefd, file.oldbytes.data() + done,
                                file.oldbytes.size() - done, static_cast<off_t>(done));
-        if (put <= 0) {
-            break;
-        }
+        if (put <= 0) break;
         done += static_cast<std::size_t>(put);
     }
-    if (::ftruncate(file.restorefd, static_cast<off_t>(file.oldbytes.size())) == 0) {
+    if (::ftruncate(file.restorefd, static_cast<off_t>(file.oldbytes.size())) == 0)
         ::fsync(file.restorefd);
-    }
     ::close(file.restorefd);
     file.restorefd = -1;
 }
@@ -248,15 +215,11 @@ int commitreplace(replacement& file) {
 int replacefile(const char* name, const std::function<int(std::FILE*)>& write) {
     replacement file;
     const int ready = preparereplace(name, file);
-    if (ready != 1) {
-        return ready == 0 ? REPLACE_NOTCREATED : REPLACE_BUSY;
-    }
+    if (ready != 1) return ready == 0 ? REPLACE_NOTCREATED : REPLACE_BUSY;
     // From here until the file is whole again, old or new, nothing ends the
     // program: a write in place and its putting back are one step.
     signalhold hold;
-    if (!beginreplace(file)) {
-        return REPLACE_NOTCREATED;
-    }
+    if (!beginreplace(file)) return REPLACE_NOTCREATED;
     if (!write(file.stream)) {
         abandonreplace(file);
         return REPLACE_NOTWRITTEN;

@@ -1,10 +1,10 @@
 #include "document/savedcopy.h"
 
+#include "document/document.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
-
-#include "document/document.h"
 
 namespace {
 

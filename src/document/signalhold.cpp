@@ -5,9 +5,8 @@
 signalhold::signalhold() {
     sigset_t held;
     sigfillset(&held);
-    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT}) {
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGABRT})
         sigdelset(&held, fault);
-    }
     pthread_sigmask(SIG_BLOCK, &held, &before);
 }
 

@@ -22,13 +22,10 @@ std::size_t namemax(const fs::path& folder) {
 // The start of name that leaves room bytes for the rest of a longer one,
 // not cut inside a UTF-8 character.
 std::string shortened(const std::string& name, std::size_t longest, std::size_t room) {
-    if (name.size() + room <= longest) {
-        return name;
-    }
+    if (name.size() + room <= longest) return name;
     std::size_t keep = longest > room ? longest - room : 0;
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
-    }
     return name.substr(0, keep);
 }
 
@@ -58,9 +55,7 @@ int maketemporary(const fs::path& target, const char* tag, mode_t mode, std::str
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     int fd = ::mkstemp(buffer.data());
-    if (fd < 0) {
-        return -1;
-    }
+    if (fd < 0) return -1;
     made = buffer.data();
     ::fchmod(fd, mode);
     return fd;
@@ -87,9 +82,7 @@ int renameintoplace(std::FILE* stream, std::string& temporary, const std::string
 }
 
 void discardtemporary(std::FILE* stream, std::string& temporary) {
-    if (stream != nullptr) {
-        std::fclose(stream);
-    }
+    if (stream != nullptr) std::fclose(stream);
     if (!temporary.empty()) {
         std::remove(temporary.c_str());
         temporary.clear();

@@ -1,11 +1,11 @@
 #include "document/tileimages.h"
 
-#include <cstring>
-
 #include "base/geometry.h"
 #include "display/tileimages.h"
 #include "document/document.h"
 #include "input/pointer.h"
+
+#include <cstring>
 
 void buildtileimages() {
     hidepointer();

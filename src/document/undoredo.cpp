@@ -1,7 +1,5 @@
 #include "document/undoredo.h"
 
-#include <cstdio>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "document/history.h"
@@ -11,6 +9,8 @@
 #include "input/keys.h"
 #include "ui/message.h"
 #include "ui/screen.h"
+
+#include <cstdio>
 
 namespace {
 

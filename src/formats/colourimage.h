@@ -2,10 +2,10 @@
 // indices, or true colours for formats that hold them.
 #pragma once
 
+#include "formats/indexedimage.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "formats/indexedimage.h"
 
 struct colourimage {
     int width = 0;

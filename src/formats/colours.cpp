@@ -4,10 +4,8 @@
 
 std::vector<rgbcolour> colourmappalette() {
     std::vector<rgbcolour> palette(256);
-    for (int i = 0; i < 256; ++i) {
-        for (int c = 0; c < 3; ++c) {
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c)
             palette[i][c] = eightbit(colourmap[i][c]);
-        }
-    }
     return palette;
 }

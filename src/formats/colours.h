@@ -2,9 +2,9 @@
 // formats.
 #pragma once
 
-#include <cstdint>
-
 #include "formats/indexedimage.h"
+
+#include <cstdint>
 
 // 0..63 to 0..255, the top bits repeated below, so that 63 gives 255. The
 // display takes the low 6 bits of a stored component, and so does this.

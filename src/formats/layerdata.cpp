@@ -21,23 +21,18 @@ int csvcells(const std::string& text, std::size_t count, std::vector<std::uint32
     std::size_t at = 0;
     for (;;) {
         at = text.find_first_not_of(" \t\r\n", at);
-        if (at == std::string::npos) {
-            break;
-        }
+        if (at == std::string::npos) break;
         std::uint64_t value = 0;
         const std::size_t start = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 10) {
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - start < 10)
             value = value * 10 + static_cast<std::uint64_t>(text[at++] - '0');
-        }
         if (at == start || value > 0xFFFFFFFFu) {
             error = "the layer's CSV holds something that is not a tile id";
             return 0;
         }
         cells.push_back(static_cast<std::uint32_t>(value));
         at = text.find_first_not_of(" \t\r\n", at);
-        if (at == std::string::npos) {
-            break;
-        }
+        if (at == std::string::npos) break;
         if (text[at] != ',') {
             error = "the layer's CSV holds something that is not a tile id";
             return 0;
@@ -56,24 +51,19 @@ int base64bytes(const std::string& text, std::string& bytes) {
     std::array<int, 256> values{};
     values.fill(-1);
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i)
         values[static_cast<unsigned char>(alphabet[i])] = i;
-    }
     unsigned bits = 0;
     int held = 0;
     int padding = 0;
     for (char c : text) {
-        if (std::strchr(" \t\r\n", c) != nullptr) {
-            continue;
-        }
+        if (std::strchr(" \t\r\n", c) != nullptr) continue;
         if (c == '=') {
             ++padding;
             continue;
         }
         const int value = values[static_cast<unsigned char>(c)];
-        if (value < 0 || padding > 0) {
-            return 0;
-        }
+        if (value < 0 || padding > 0) return 0;
         bits = bits << 6 | static_cast<unsigned>(value);
         held += 6;
         if (held >= 8) {
@@ -87,9 +77,7 @@ int base64bytes(const std::string& text, std::string& bytes) {
 // Inflates a zlib or gzip stream into exactly size bytes.
 int inflated(const std::string& packed, int windowbits, std::size_t size, std::string& bytes) {
     z_stream stream{};
-    if (inflateInit2(&stream, windowbits) != Z_OK) {
-        return 0;
-    }
+    if (inflateInit2(&stream, windowbits) != Z_OK) return 0;
     bytes.assign(size + 1, '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.avail_in = static_cast<uInt>(packed.size());
@@ -107,9 +95,7 @@ int zstdunpacked(const std::string& packed, std::size_t size, std::string& bytes
     bytes.assign(size + 1, '\0');
     const std::size_t produced =
         ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
-    if (ZSTD_isError(produced) || produced != size) {
-        return 0;
-    }
+    if (ZSTD_isError(produced) || produced != size) return 0;
     bytes.resize(size);
     return 1;
 #else

@@ -2,11 +2,8 @@
 
 int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std::string& name) {
     std::string line = name;
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            c = ' ';
-        }
-    }
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     std::fprintf(stream, "GIMP Palette\nName: %s\nColumns: 16\n#\n", line.c_str());
     for (std::size_t i = 0; i < palette.size(); ++i) {
         std::fprintf(stream, "%3d %3d %3d\tcolour %zu\n", palette[i][0], palette[i][1],
@@ -17,9 +14,8 @@ int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std
 
 int writejascpal(std::FILE* stream, const std::vector<rgbcolour>& palette) {
     std::fprintf(stream, "JASC-PAL\r\n0100\r\n%zu\r\n", palette.size());
-    for (const rgbcolour& entry : palette) {
+    for (const rgbcolour& entry : palette)
         std::fprintf(stream, "%d %d %d\r\n", entry[0], entry[1], entry[2]);
-    }
     return !std::ferror(stream);
 }
 
@@ -30,31 +26,25 @@ std::vector<std::string> textlines(std::FILE* stream) {
     std::vector<std::string> lines(1);
     for (int c; (c = std::fgetc(stream)) != EOF;) {
         if (c == '\n') {
-            if (!lines.back().empty() && lines.back().back() == '\r') {
-                lines.back().pop_back();
-            }
+            if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
             lines.emplace_back();
         } else {
             lines.back() += static_cast<char>(c);
         }
     }
-    if (lines.back().empty()) {
-        lines.pop_back();
-    }
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 
 // Reads a whole number of at most 9 digits at text[at], after blanks and
 // tabs, and moves at past it. 1 when there was one.
 int number(const std::string& text, std::size_t& at, long& value) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
-    }
     const std::size_t start = at;
     value = 0;
-    while (at < text.size() && at - start < 9 && text[at] >= '0' && text[at] <= '9') {
+    while (at < text.size() && at - start < 9 && text[at] >= '0' && text[at] <= '9')
         value = value * 10 + (text[at++] - '0');
-    }
     return at > start && (at == text.size() || !(text[at] >= '0' && text[at] <= '9'));
 }
 
@@ -67,18 +57,13 @@ const char* colourline(const std::string& line, int namefollows, rgbcolour& entr
     std::size_t at = 0;
     for (int c = 0; c < 3; ++c) {
         long value = 0;
-        if (!number(line, at, value)) {
-            return "not three numbers from 0 to 255";
-        }
-        if (value > 255) {
-            return "a number above 255";
-        }
+        if (!number(line, at, value)) return "not three numbers from 0 to 255";
+        if (value > 255) return "a number above 255";
         entry[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(value);
     }
     const std::size_t rest = line.find_first_not_of(" \t", at);
-    if (rest != std::string::npos && (!namefollows || rest == at)) {
+    if (rest != std::string::npos && (!namefollows || rest == at))
         return "more than three numbers from 0 to 255";
-    }
     return nullptr;
 }
 
@@ -91,9 +76,8 @@ int readgpl(const std::vector<std::string>& lines, std::vector<rgbcolour>& palet
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (isblankline(line) || line[line.find_first_not_of(" \t")] == '#' ||
-            line.rfind("Name:", 0) == 0 || line.rfind("Columns:", 0) == 0) {
+            line.rfind("Name:", 0) == 0 || line.rfind("Columns:", 0) == 0)
             continue;
-        }
         rgbcolour entry{};
         if (const char* problem = colourline(line, 1, entry)) {
             error = online(i, problem);
@@ -151,12 +135,8 @@ int readpalette(std::FILE* stream, std::vector<rgbcolour>& palette, std::string&
     }
     palette.clear();
     const std::string first = lines.empty() ? "" : lines[0];
-    if (first == "GIMP Palette") {
-        return readgpl(lines, palette, error);
-    }
-    if (first == "JASC-PAL") {
-        return readjasc(lines, palette, error);
-    }
+    if (first == "GIMP Palette") return readgpl(lines, palette, error);
+    if (first == "JASC-PAL") return readjasc(lines, palette, error);
     error = "neither a GIMP palette (\"GIMP Palette\") nor a JASC palette (\"JASC-PAL\")";
     return 0;
 }

@@ -1,11 +1,11 @@
 // The colour map as a palette file of other programs.
 #pragma once
 
+#include "formats/indexedimage.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "formats/indexedimage.h"
 
 // A GIMP palette: "GIMP Palette", the name and column lines, a comment, then
 // one "red green blue<TAB>name" line an entry. Control characters in name

@@ -4,11 +4,11 @@
 // memory.
 #pragma once
 
+#include "base/screensize.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
-
-#include "base/screensize.h"
 
 // Results of reading a PCX file.
 inline constexpr int PCX_OK = 0;

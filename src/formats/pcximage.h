@@ -1,12 +1,12 @@
 // A PCX picture decoded into memory, for uses without the display.
 #pragma once
 
+#include "formats/pcxdecoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
-
-#include "formats/pcxdecoder.h"
 
 struct pcximage {
     pcxfileheader header{};

@@ -1,14 +1,14 @@
 #include "formats/picturereaders.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "document/regularfile.h"
 #include "formats/colours.h"
 #include "formats/pcximage.h"
 #include "formats/png.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -85,11 +85,8 @@ const std::vector<picturereader>& picturereaders() {
 }
 
 const picturereader* findpicturereader(std::string_view start) {
-    for (const picturereader& reader : picturereaders()) {
-        if (start.substr(0, reader.signature.size()) == reader.signature) {
-            return &reader;
-        }
-    }
+    for (const picturereader& reader : picturereaders())
+        if (start.substr(0, reader.signature.size()) == reader.signature) return &reader;
     return nullptr;
 }
 
@@ -101,9 +98,8 @@ int readpicture(const char* name, const sizecheck& check, anypicture& picture, s
         return 0;
     }
     std::size_t longest = 0;
-    for (const picturereader& reader : picturereaders()) {
+    for (const picturereader& reader : picturereaders())
         longest = std::max(longest, reader.signature.size());
-    }
     std::string start(longest, '\0');
     start.resize(std::fread(start.data(), 1, longest, file));
     std::fclose(file);

@@ -2,11 +2,11 @@
 // the file starts with. A new format is one more row of the table.
 #pragma once
 
+#include "formats/colourimage.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "formats/colourimage.h"
 
 // Reads the named file into picture; check is asked once the size is known.
 // 1, with warning set when the picture was read but something in it was

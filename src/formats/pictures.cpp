@@ -1,10 +1,10 @@
 #include "formats/pictures.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "document/document.h"
 #include "formats/colours.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -30,11 +30,9 @@ void placetile(indexedimage& image, int n, int x, int y) {
 
 indexedimage rendermap() {
     indexedimage image = blankimage(mapcols * tilewidth, maprows * tileheight);
-    for (int r = 0; r < maprows; ++r) {
-        for (int c = 0; c < mapcols; ++c) {
+    for (int r = 0; r < maprows; ++r)
+        for (int c = 0; c < mapcols; ++c)
             placetile(image, mapblock[r * mapcols + c], c * tilewidth, r * tileheight);
-        }
-    }
     return image;
 }
 
@@ -42,9 +40,8 @@ indexedimage tilesheet(int count, int columns) {
     const int across = std::min(columns, count);
     const int down = (count + across - 1) / across;
     indexedimage image = blankimage(across * tilewidth, down * tileheight);
-    for (int n = 0; n < count; ++n) {
+    for (int n = 0; n < count; ++n)
         placetile(image, n, n % across * tilewidth, n / across * tileheight);
-    }
     return image;
 }
 

@@ -30,9 +30,7 @@ void onwarning(png_structp, png_const_charp) {}
 
 int writeindexed(png_structp png, png_infop info, std::FILE* stream, const indexedimage& image,
                  png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) {
-        return 0;
-    }
+    if (setjmp(png_jmpbuf(png))) return 0;
     png_init_io(png, stream);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_PALETTE,
@@ -65,9 +63,7 @@ struct readstate {
 // transformations that give a byte an index or four bytes a colour.
 int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& state,
              anypicture& picture) {
-    if (setjmp(png_jmpbuf(png))) {
-        return 0;
-    }
+    if (setjmp(png_jmpbuf(png))) return 0;
     png_init_io(png, stream);
     png_set_sig_bytes(png, pngsignature);
     png_read_info(png, info);
@@ -79,23 +75,17 @@ int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& stat
     if (picture.indexed) {
         png_colorp entries = nullptr;
         int count = 0;
-        if (png_get_PLTE(png, info, &entries, &count) != PNG_INFO_PLTE) {
-            count = 0;
-        }
+        if (png_get_PLTE(png, info, &entries, &count) != PNG_INFO_PLTE) count = 0;
         picture.image.palette.clear();
-        for (int i = 0; i < count && i < 256; ++i) {
+        for (int i = 0; i < count && i < 256; ++i)
             picture.image.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
-        }
-        if (depth < 8) {
-            png_set_packing(png);
-        }
+        if (depth < 8) png_set_packing(png);
     } else {
         png_set_expand(png);
         png_set_scale_16(png);
         png_set_gray_to_rgb(png);
-        if (!(colourtype & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) {
+        if (!(colourtype & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
             png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        }
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -104,9 +94,7 @@ int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& stat
 }
 
 int readrows(png_structp png, png_infop info, png_bytep* rows) {
-    if (setjmp(png_jmpbuf(png))) {
-        return 0;
-    }
+    if (setjmp(png_jmpbuf(png))) return 0;
     png_read_image(png, rows);
     png_read_end(png, info);
     return 1;
@@ -114,9 +102,8 @@ int readrows(png_structp png, png_infop info, png_bytep* rows) {
 
 std::vector<png_bytep> rowpointers(std::uint8_t* pixels, int height, std::size_t rowbytes) {
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height; ++y)
         rows[static_cast<std::size_t>(y)] = pixels + static_cast<std::size_t>(y) * rowbytes;
-    }
     return rows;
 }
 
@@ -129,9 +116,7 @@ struct readers {
 struct openfile {
     std::FILE* stream = nullptr;
     ~openfile() {
-        if (stream != nullptr) {
-            std::fclose(stream);
-        }
+        if (stream != nullptr) std::fclose(stream);
     }
 };
 
@@ -140,18 +125,15 @@ struct openfile {
 int writepng(std::FILE* stream, const indexedimage& image) {
     pngfailure failure;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, onerror, onwarning);
-    if (png == nullptr) {
-        return 0;
-    }
+    if (png == nullptr) return 0;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
         return 0;
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y) {
+    for (int y = 0; y < image.height; ++y)
         rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.row(y));
-    }
     int written = writeindexed(png, info, stream, image, rows.data());
     png_destroy_write_struct(&png, &info);
     return written;
@@ -174,9 +156,7 @@ int readpng(const char* name, anypicture& picture, const sizecheck& check, std::
     pngfailure failure;
     readers reader;
     reader.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, onerror, onwarning);
-    if (reader.png != nullptr) {
-        reader.info = png_create_info_struct(reader.png);
-    }
+    if (reader.png != nullptr) reader.info = png_create_info_struct(reader.png);
     if (reader.info == nullptr) {
         error = "out of memory";
         return 0;

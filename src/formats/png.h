@@ -1,11 +1,11 @@
 // PNG pictures through libpng.
 #pragma once
 
-#include <cstdio>
-#include <string>
-
 #include "formats/colourimage.h"
 #include "formats/indexedimage.h"
+
+#include <cstdio>
+#include <string>
 
 // Writes the picture as an 8-bit indexed PNG whose palette is the picture's.
 // 1 when everything was written.

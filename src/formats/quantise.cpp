@@ -32,9 +32,8 @@ std::vector<weightedcolour> distinctcolours(const colourimage& image, int bits) 
     std::vector<weightedcolour> colours;
     for (std::size_t i = 0; i < keys.size();) {
         std::size_t j = i;
-        while (j < keys.size() && keys[j] == keys[i]) {
+        while (j < keys.size() && keys[j] == keys[i])
             ++j;
-        }
         colours.push_back({keys[i], static_cast<std::uint32_t>(j - i)});
         i = j;
     }
@@ -77,17 +76,14 @@ void split(std::vector<weightedcolour>& colours, colourbox& box, colourbox& seco
                   return a.component(c) < b.component(c);
               });
     std::uint64_t total = 0;
-    for (std::size_t i = box.first; i < box.last; ++i) {
+    for (std::size_t i = box.first; i < box.last; ++i)
         total += colours[i].count;
-    }
     std::uint64_t below = 0;
     std::size_t cut = box.first + 1;
     for (std::size_t i = box.first; i + 1 < box.last; ++i) {
         below += colours[i].count;
         cut = i + 1;
-        if (2 * below >= total) {
-            break;
-        }
+        if (2 * below >= total) break;
     }
     second = measured(colours, cut, box.last);
     box = measured(colours, box.first, cut);
@@ -96,9 +92,8 @@ void split(std::vector<weightedcolour>& colours, colourbox& box, colourbox& seco
 // A value of bits bits widened to 8, its top bits repeated below.
 std::uint8_t widened(int value, int bits) {
     int wide = value << (8 - bits);
-    for (int filled = bits; filled < 8; filled *= 2) {
+    for (int filled = bits; filled < 8; filled *= 2)
         wide |= wide >> filled;
-    }
     return static_cast<std::uint8_t>(wide);
 }
 
@@ -172,25 +167,20 @@ int clamped(int value) {
 std::vector<rgbcolour> mediancut(const colourimage& image, int count, int bits) {
     std::vector<weightedcolour> colours = distinctcolours(image, bits);
     std::vector<colourbox> boxes;
-    if (!colours.empty() && count > 0) {
-        boxes.push_back(measured(colours, 0, colours.size()));
-    }
+    if (!colours.empty() && count > 0) boxes.push_back(measured(colours, 0, colours.size()));
     while (static_cast<int>(boxes.size()) < count) {
         // The box of the widest range that still holds two colours.
         auto widest = std::max_element(
             boxes.begin(), boxes.end(),
             [](const colourbox& a, const colourbox& b) { return a.range < b.range; });
-        if (widest == boxes.end() || widest->range <= 0) {
-            break;
-        }
+        if (widest == boxes.end() || widest->range <= 0) break;
         colourbox second{};
         split(colours, *widest, second);
         boxes.push_back(second);
     }
     std::vector<rgbcolour> palette;
-    for (const colourbox& box : boxes) {
+    for (const colourbox& box : boxes)
         palette.push_back(meancolour(colours, box, bits));
-    }
     std::sort(palette.begin(), palette.end());
     return palette;
 }
@@ -212,18 +202,14 @@ indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolou
         std::uint8_t* out = result.row(y);
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.at(x, y);
-            if (p[3] < opaque) {
-                continue;
-            }
+            if (p[3] < opaque) continue;
             int* error = &here[3 * static_cast<std::size_t>(x + 1)];
             const int r = clamped(p[0] + (error[0] + 8) / 16);
             const int g = clamped(p[1] + (error[1] + 8) / 16);
             const int b = clamped(p[2] + (error[2] + 8) / 16);
             const int index = cache.lookup(dither ? r : p[0], dither ? g : p[1], dither ? b : p[2]);
             out[x] = static_cast<std::uint8_t>(index);
-            if (!dither) {
-                continue;
-            }
+            if (!dither) continue;
             const int wanted[3] = {r, g, b};
             int* next = &below[3 * static_cast<std::size_t>(x + 1)];
             for (int c = 0; c < 3; ++c) {

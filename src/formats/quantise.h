@@ -3,10 +3,10 @@
 // Floyd-Steinberg error diffusion.
 #pragma once
 
-#include <vector>
-
 #include "formats/colourimage.h"
 #include "formats/indexedimage.h"
+
+#include <vector>
 
 // At most count colours that stand for the picture's opaque pixels (alpha
 // 128 or more). Components are first cut to their top bits bits (1 to 8),

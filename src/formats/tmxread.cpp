@@ -1,10 +1,10 @@
 #include "formats/tmxread.h"
 
-#include <cstdio>
-
 #include "document/regularfile.h"
 #include "formats/layerdata.h"
 #include "formats/xml.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -18,9 +18,8 @@ int readtext(const std::string& path, std::string& text, std::string& error) {
         return 0;
     }
     char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
         text.append(buffer, got);
-    }
     const bool bad = std::ferror(file) != 0;
     std::fclose(file);
     if (bad) {
@@ -32,9 +31,7 @@ int readtext(const std::string& path, std::string& text, std::string& error) {
 
 int readdocument(const std::string& path, xmlelement& root, std::string& error) {
     std::string text;
-    if (!readtext(path, text, error)) {
-        return 0;
-    }
+    if (!readtext(path, text, error)) return 0;
     std::string problem;
     if (!parsexml(text, root, problem)) {
         error = path + ": not well-formed XML (" + problem + ")";
@@ -56,13 +53,10 @@ std::string besides(const std::string& path, const std::string& relative) {
 // it is not a number from 0 to 999999999.
 long number(const xmlelement& element, const char* key, long fallback) {
     const std::string* text = element.attribute(key);
-    if (text == nullptr) {
-        return fallback;
-    }
+    if (text == nullptr) return fallback;
     if (text->empty() || text->size() > 9 ||
-        text->find_first_not_of("0123456789") != std::string::npos) {
+        text->find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    }
     return std::stol(*text);
 }
 
@@ -73,13 +67,11 @@ std::string textof(const xmlelement& element, const char* key) {
 
 // The tile layers in document order, those inside groups included.
 void tilelayers(const xmlelement& element, std::vector<const xmlelement*>& layers) {
-    for (const xmlelement& child : element.children) {
-        if (child.name == "layer") {
+    for (const xmlelement& child : element.children)
+        if (child.name == "layer")
             layers.push_back(&child);
-        } else if (child.name == "group") {
+        else if (child.name == "group")
             tilelayers(child, layers);
-        }
-    }
 }
 
 std::string layername(const xmlelement& layer) {
@@ -99,9 +91,7 @@ int readtileset(const std::string& mappath, const xmlelement& entry, tmxlevel& l
     std::string setpath = mappath;
     if (const std::string* source = entry.attribute("source")) {
         setpath = besides(mappath, *source);
-        if (!readdocument(setpath, external, error)) {
-            return 0;
-        }
+        if (!readdocument(setpath, external, error)) return 0;
         if (external.name != "tileset") {
             error = setpath + ": not a TSX tileset (its root is <" + external.name + ">)";
             return 0;
@@ -150,9 +140,8 @@ int readlayer(const xmlelement& layer, tmxlevel& level, std::string& error) {
         // The oldest form: one <tile gid="..."/> a cell.
         for (const xmlelement& tile : data->children) {
             const long gid = number(tile, "gid", 0);
-            if (tile.name == "tile" && gid >= 0) {
+            if (tile.name == "tile" && gid >= 0)
                 level.gids.push_back(static_cast<std::uint32_t>(gid));
-            }
         }
         if (level.gids.size() != count) {
             error = "the layer holds " + std::to_string(level.gids.size()) +
@@ -182,9 +171,7 @@ int checkgids(const tmxlevel& level, std::string& error) {
 int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, std::string& error) {
     level = tmxlevel{};
     xmlelement map;
-    if (!readdocument(path, map, error)) {
-        return 0;
-    }
+    if (!readdocument(path, map, error)) return 0;
     if (map.name != "map") {
         error = "not a TMX map (its root is <" + map.name + ">)";
         return 0;
@@ -212,11 +199,8 @@ int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, st
     }
 
     std::vector<const xmlelement*> tilesets;
-    for (const xmlelement& child : map.children) {
-        if (child.name == "tileset") {
-            tilesets.push_back(&child);
-        }
-    }
+    for (const xmlelement& child : map.children)
+        if (child.name == "tileset") tilesets.push_back(&child);
     if (tilesets.size() != 1) {
         error = tilesets.empty() ? "the map has no tileset"
                                  : "the map has " + std::to_string(tilesets.size()) +
@@ -231,9 +215,8 @@ int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, st
     }
     if (layers.size() > 1) {
         std::string others;
-        for (std::size_t i = 1; i < layers.size(); ++i) {
+        for (std::size_t i = 1; i < layers.size(); ++i)
             others += (i > 1 ? ", " : "") + layername(*layers[i]);
-        }
         level.warnings.push_back("only the first tile layer, " + layername(*layers[0]) +
                                  ", was taken; left out: " + others);
     }

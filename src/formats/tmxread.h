@@ -3,11 +3,11 @@
 // an external TSX file.
 #pragma once
 
+#include "formats/png.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "formats/png.h"
 
 struct tmxlevel {
     int columns = 0; // the map's size in cells

@@ -45,9 +45,8 @@ class xmlparser {
     }
 
     void skipspace() {
-        while (at < text.size() && std::strchr(" \t\r\n", text[at]) != nullptr) {
+        while (at < text.size() && std::strchr(" \t\r\n", text[at]) != nullptr)
             ++at;
-        }
     }
 
     // Moves past the next end, or to the end of the text. 1 when it was found.
@@ -61,15 +60,14 @@ class xmlparser {
     void skipmisc() {
         for (;;) {
             skipspace();
-            if (starts("<?")) {
+            if (starts("<?"))
                 skippast("?>");
-            } else if (starts("<!--")) {
+            else if (starts("<!--"))
                 skippast("-->");
-            } else if (starts("<!DOCTYPE")) {
+            else if (starts("<!DOCTYPE"))
                 skippast(">");
-            } else {
+            else
                 return;
-            }
         }
     }
 
@@ -80,9 +78,8 @@ class xmlparser {
 
     std::string name() {
         const std::size_t start = at;
-        while (at < text.size() && namechar(text[at])) {
+        while (at < text.size() && namechar(text[at]))
             ++at;
-        }
         return text.substr(start, at - start);
     }
 
@@ -107,9 +104,8 @@ class xmlparser {
     // The entity or character reference at at ("&..."), appended to out.
     int reference(std::string& out) {
         const std::size_t semicolon = text.find(';', at);
-        if (semicolon == std::string::npos || semicolon - at > 12) {
+        if (semicolon == std::string::npos || semicolon - at > 12)
             return fail("an \"&\" that starts no reference");
-        }
         const std::string body = text.substr(at + 1, semicolon - at - 1);
         at = semicolon + 1;
         static const std::pair<const char*, char> named[] = {
@@ -139,42 +135,27 @@ class xmlparser {
     int attributes(xmlelement& element) {
         for (;;) {
             skipspace();
-            if (at >= text.size()) {
-                return fail("the document ends inside a tag");
-            }
-            if (text[at] == '>' || text[at] == '/') {
-                return 1;
-            }
+            if (at >= text.size()) return fail("the document ends inside a tag");
+            if (text[at] == '>' || text[at] == '/') return 1;
             std::string key = name();
-            if (key.empty()) {
-                return fail("a tag with a character that starts no attribute");
-            }
+            if (key.empty()) return fail("a tag with a character that starts no attribute");
             skipspace();
-            if (at >= text.size() || text[at] != '=') {
-                return fail("an attribute without \"=\"");
-            }
+            if (at >= text.size() || text[at] != '=') return fail("an attribute without \"=\"");
             ++at;
             skipspace();
-            if (at >= text.size() || (text[at] != '"' && text[at] != '\'')) {
+            if (at >= text.size() || (text[at] != '"' && text[at] != '\''))
                 return fail("an attribute value without quotes");
-            }
             const char quote = text[at++];
             std::string value;
             while (at < text.size() && text[at] != quote) {
-                if (text[at] == '<') {
-                    return fail("a \"<\" inside an attribute value");
-                }
+                if (text[at] == '<') return fail("a \"<\" inside an attribute value");
                 if (text[at] == '&') {
-                    if (!reference(value)) {
-                        return 0;
-                    }
+                    if (!reference(value)) return 0;
                 } else {
                     value += text[at++];
                 }
             }
-            if (at >= text.size()) {
-                return fail("the document ends inside an attribute value");
-            }
+            if (at >= text.size()) return fail("the document ends inside an attribute value");
             ++at;
             element.attributes.emplace_back(std::move(key), std::move(value));
         }
@@ -183,44 +164,32 @@ class xmlparser {
     // What stands between the start and the end tag.
     int content(xmlelement& element, int depth) {
         for (;;) {
-            if (at >= text.size()) {
+            if (at >= text.size())
                 return fail(("the element \"" + element.name + "\" is not closed").c_str());
-            }
             if (starts("</")) {
                 at += 2;
-                if (name() != element.name) {
+                if (name() != element.name)
                     return fail("an end tag that does not match its start tag");
-                }
                 skipspace();
-                if (at >= text.size() || text[at] != '>') {
-                    return fail("an end tag without \">\"");
-                }
+                if (at >= text.size() || text[at] != '>') return fail("an end tag without \">\"");
                 ++at;
                 return 1;
             }
             if (starts("<!--")) {
-                if (!skippast("-->")) {
-                    return fail("a comment that is not closed");
-                }
+                if (!skippast("-->")) return fail("a comment that is not closed");
             } else if (starts("<![CDATA[")) {
                 at += 9;
                 const std::size_t end = text.find("]]>", at);
-                if (end == std::string::npos) {
-                    return fail("a CDATA section that is not closed");
-                }
+                if (end == std::string::npos) return fail("a CDATA section that is not closed");
                 element.text.append(text, at, end - at);
                 at = end + 3;
             } else if (starts("<?")) {
                 skippast("?>");
             } else if (text[at] == '<') {
                 element.children.emplace_back();
-                if (!this->element(element.children.back(), depth + 1)) {
-                    return 0;
-                }
+                if (!this->element(element.children.back(), depth + 1)) return 0;
             } else if (text[at] == '&') {
-                if (!reference(element.text)) {
-                    return 0;
-                }
+                if (!reference(element.text)) return 0;
             } else {
                 const std::size_t end = text.find_first_of("<&", at);
                 const std::size_t stop = end == std::string::npos ? text.size() : end;
@@ -231,24 +200,14 @@ class xmlparser {
     }
 
     int element(xmlelement& element, int depth) {
-        if (depth > deepest) {
-            return fail("elements nested too deeply");
-        }
-        if (at >= text.size() || text[at] != '<') {
-            return fail("no element where one should start");
-        }
+        if (depth > deepest) return fail("elements nested too deeply");
+        if (at >= text.size() || text[at] != '<') return fail("no element where one should start");
         ++at;
         element.name = name();
-        if (element.name.empty()) {
-            return fail("a \"<\" that starts no element");
-        }
-        if (!attributes(element)) {
-            return 0;
-        }
+        if (element.name.empty()) return fail("a \"<\" that starts no element");
+        if (!attributes(element)) return 0;
         if (text[at] == '/') {
-            if (at + 1 >= text.size() || text[at + 1] != '>') {
-                return fail("a \"/\" inside a tag");
-            }
+            if (at + 1 >= text.size() || text[at + 1] != '>') return fail("a \"/\" inside a tag");
             at += 2;
             return 1;
         }
@@ -264,20 +223,14 @@ class xmlparser {
 } // namespace
 
 const std::string* xmlelement::attribute(const char* key) const {
-    for (const auto& [attributename, value] : attributes) {
-        if (attributename == key) {
-            return &value;
-        }
-    }
+    for (const auto& [attributename, value] : attributes)
+        if (attributename == key) return &value;
     return nullptr;
 }
 
 const xmlelement* xmlelement::child(const char* key) const {
-    for (const xmlelement& element : children) {
-        if (element.name == key) {
-            return &element;
-        }
-    }
+    for (const xmlelement& element : children)
+        if (element.name == key) return &element;
     return nullptr;
 }
 

@@ -1,9 +1,5 @@
 #include "hueeditor/composition.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdio>
-
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "document/colourtransfer.h"
@@ -16,6 +12,10 @@
 #include "input/pointer.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 
 namespace {
 

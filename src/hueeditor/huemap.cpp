@@ -1,7 +1,5 @@
 #include "hueeditor/huemap.h"
 
-#include <algorithm>
-
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "document/colourtransfer.h"
@@ -16,6 +14,8 @@
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <algorithm>
 
 namespace {
 

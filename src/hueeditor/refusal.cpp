@@ -1,10 +1,10 @@
 #include "hueeditor/refusal.h"
 
-#include <cstdio>
-
 #include "display/colours.h"
 #include "hueeditor/texts.h"
 #include "ui/message.h"
+
+#include <cstdio>
 
 namespace {
 

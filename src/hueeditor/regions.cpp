@@ -1,8 +1,5 @@
 #include "hueeditor/regions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "document/history.h"
@@ -11,6 +8,9 @@
 #include "hueeditor/state.h"
 #include "hueeditor/texts.h"
 #include "ui/draw.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 

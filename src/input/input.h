@@ -3,10 +3,10 @@
 // the main loop.
 #pragma once
 
+#include "base/screensize.h"
+
 #include <cstdint>
 #include <string>
-
-#include "base/screensize.h"
 
 // Event flag bits of eventflags.
 inline constexpr int EV_MOVE = 1;      // pointerx or pointery changed since the previous poll

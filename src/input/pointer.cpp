@@ -1,16 +1,16 @@
 #include "input/pointer.h"
 
-#include <algorithm>
-#include <cstring>
-#include <limits>
-#include <new>
-
 #include "display/blit.h"
 #include "display/video.h"
 #include "input/input.h"
 #include "input/livestate.h"
 #include "input/pointerstate.h"
 #include "platform/mouse/mousedriver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
 
 namespace {
 

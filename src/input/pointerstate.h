@@ -2,10 +2,10 @@
 // the screen it covers.
 #pragma once
 
+#include "input/pointer.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "input/pointer.h"
 
 namespace input {
 

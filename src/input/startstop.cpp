@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "base/screensize.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -8,6 +6,8 @@
 #include "input/pointerstate.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
+
+#include <cstdlib>
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "mapeditor/mapview.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <utility>
-
 #include "display/colours.h"
 #include "display/tileimages.h"
 #include "document/document.h"
@@ -16,6 +12,10 @@
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace {
 

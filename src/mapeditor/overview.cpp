@@ -1,13 +1,11 @@
 #include "mapeditor/overview.h"
-#include "mapeditor/helptexts.h"
-
-#include <algorithm>
 
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "document/document.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "mapeditor/helptexts.h"
 #include "mapeditor/mapview.h"
 #include "mapeditor/state.h"
 #include "ui/dragbox.h"
@@ -15,6 +13,8 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screen.h"
+
+#include <algorithm>
 
 namespace {
 

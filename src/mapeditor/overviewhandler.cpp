@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cstdio>
-
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "display/video.h"
@@ -19,6 +16,9 @@
 #include "ui/popup.h"
 #include "ui/screen.h"
 #include "ui/texts.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "mapeditor/screen.h"
 
-#include <algorithm>
-
 #include "display/colours.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -19,6 +17,8 @@
 #include "ui/objecttable.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+
+#include <algorithm>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "mapeditor/scrolling.h"
 
-#include <algorithm>
-
 #include "display/video.h"
 #include "document/document.h"
 #include "input/input.h"
 #include "mapeditor/mapview.h"
 #include "mapeditor/state.h"
 #include "ui/object.h"
+
+#include <algorithm>
 
 namespace {
 

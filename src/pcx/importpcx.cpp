@@ -1,7 +1,5 @@
 #include "pcx/importpcx.h"
 
-#include <cstring>
-
 #include "display/primitives.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
@@ -10,6 +8,8 @@
 #include "input/pointer.h"
 #include "pcx/texts.h"
 #include "ui/message.h"
+
+#include <cstring>
 
 namespace {
 

@@ -2,10 +2,10 @@
 // its palette kept and, with the Colours option on, taken into the colour map.
 #pragma once
 
+#include "formats/pcxdecoder.h"
+
 #include <cstdint>
 #include <cstdio>
-
-#include "formats/pcxdecoder.h"
 
 // The display page the picture is decoded onto and shown from.
 inline constexpr int PCX_PAGE = 1;

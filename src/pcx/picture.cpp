@@ -1,7 +1,5 @@
 #include "pcx/picture.h"
 
-#include <algorithm>
-
 #include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
@@ -11,6 +9,8 @@
 #include "pcx/state.h"
 #include "ui/dragbox.h"
 #include "ui/screen.h"
+
+#include <algorithm>
 
 void drawextentlines(int colour) {
     const int width = pcxheader.width;

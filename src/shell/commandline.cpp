@@ -1,13 +1,13 @@
 #include "shell/commandline.h"
 
+#include "base/geometry.h"
+#include "document/filepath.h"
+#include "shell/texts.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "base/geometry.h"
-#include "document/filepath.h"
-#include "shell/texts.h"
 
 namespace {
 
@@ -57,14 +57,13 @@ void parsecommandline(int argc, char* argv[], int* keyboard) {
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (isoptiongroup(argument)) {
-            for (const char* letter = argument + 1; *letter != '\0'; ++letter) {
+            for (const char* letter = argument + 1; *letter != '\0'; ++letter)
                 if (*letter == '8')
                     eightpixels = true;
                 else if (*letter == 'k')
                     *keyboard = 1;
                 else
                     unknownoption(*letter);
-            }
         } else {
             name = argument;
         }

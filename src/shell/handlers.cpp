@@ -1,9 +1,9 @@
 #include "shell/handlers.h"
 
+#include "platform/host/stop.h"
+
 #include <csignal>
 #include <initializer_list>
-
-#include "platform/host/stop.h"
 
 namespace {
 

@@ -1,9 +1,5 @@
 #include "shell/rescue.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
 #include "display/video.h"
 #include "document/document.h"
 #include "document/rescue.h"
@@ -11,6 +7,10 @@
 #include "platform/host/stop.h"
 #include "shell/commandline.h"
 #include "shell/texts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 

@@ -4,14 +4,14 @@
 // Exit statuses: the program's own, or
 //   3  the script ran out before the program ended
 //   4  no script given, or the script cannot be read or has a faulty line
+#include "platform/host/headlesshost.h"
+#include "platform/host/script.h"
+#include "shell/entry.h"
+
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/host/headlesshost.h"
-#include "platform/host/script.h"
-#include "shell/entry.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "shell/startup.h"
-#include "display/colours.h"
-
-#include <cstdio>
-#include <string>
 
 #include "base/version.h"
+#include "display/colours.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -28,6 +25,9 @@
 #include "ui/object.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
+
+#include <cstdio>
+#include <string>
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The program in a web page: the same entry on the web host. The page
 // passes the command line ([/8] [/k] [<filename>]) as the module's
 // arguments and sees the exit status and the banner when the run ends.
-#include <sys/stat.h>
-
-#include <cstdlib>
-
 #include "document/persist.h"
 #include "platform/bridge/host.h"
 #include "platform/webhost/webhost.h"
 #include "platform/webhost/webstorage.h"
 #include "shell/entry.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     // Emscripten starts with a mask of 0777, which would give every new

@@ -1,8 +1,6 @@
 #include "tileeditor/clustersizer.h"
+
 #include "display/colours.h"
-
-#include <algorithm>
-
 #include "display/primitives.h"
 #include "document/document.h"
 #include "document/history.h"
@@ -14,6 +12,8 @@
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <algorithm>
 
 void clustersizerdrawcell(object* ob, int col, int row) {
     int x = 0;

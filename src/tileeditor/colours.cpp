@@ -1,11 +1,9 @@
 #include "display/colours.h"
-#include "tileeditor/colours.h"
-
-#include <cstdio>
 
 #include "document/document.h"
 #include "document/history.h"
 #include "input/pointer.h"
+#include "tileeditor/colours.h"
 #include "tileeditor/distinct.h"
 #include "tileeditor/menutexts.h"
 #include "tileeditor/refresh.h"
@@ -15,6 +13,8 @@
 #include "tileeditor/undo.h"
 #include "ui/draw.h"
 #include "ui/message.h"
+
+#include <cstdio>
 
 namespace {
 

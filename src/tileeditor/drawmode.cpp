@@ -1,6 +1,6 @@
 #include "tileeditor/drawmode.h"
-#include "display/colours.h"
 
+#include "display/colours.h"
 #include "document/document.h"
 #include "input/input.h"
 #include "tileeditor/state.h"

@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/export.h"
@@ -16,6 +14,8 @@
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
 #include "ui/texts.h"
+
+#include <cstdio>
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "tileeditor/pixelpanel.h"
+
 #include "display/colours.h"
-
-#include <utility>
-
 #include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -15,6 +13,8 @@
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <utility>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "tileeditor/refresh.h"
 
-#include <algorithm>
-
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/pointer.h"
@@ -10,6 +8,8 @@
 #include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <algorithm>
 
 void setpixel(int tile, int x, int y, int colour) {
     hidepointer();

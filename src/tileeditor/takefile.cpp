@@ -1,8 +1,4 @@
 // Files given from outside, taken as the File menu takes them.
-#include <cstdio>
-#include <string>
-#include <string_view>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/filemessages.h"
@@ -17,6 +13,10 @@
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
 #include "ui/texts.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace {
 

@@ -1,9 +1,6 @@
 #include "tileeditor/tileselection.h"
+
 #include "display/colours.h"
-
-#include <algorithm>
-#include <cstdio>
-
 #include "display/primitives.h"
 #include "display/tileimages.h"
 #include "document/document.h"
@@ -24,6 +21,9 @@
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 

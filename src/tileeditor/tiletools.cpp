@@ -1,11 +1,12 @@
-#include <algorithm>
-#include <cstdint>
-#include <utility>
+#include "tileeditor/tiletools.h"
 
 #include "document/document.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
-#include "tileeditor/tiletools.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 

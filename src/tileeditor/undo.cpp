@@ -1,8 +1,5 @@
 #include "tileeditor/undo.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "document/document.h"
 #include "document/history.h"
 #include "tileeditor/distinct.h"
@@ -12,6 +9,9 @@
 #include "tileeditor/texts.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 

@@ -1,10 +1,5 @@
 #include "tool/documentio.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "base/geometry.h"
 #include "document/datasections.h"
 #include "document/document.h"
@@ -14,6 +9,11 @@
 #include "document/safereplace.h"
 #include "platform/adapter/bios.h"
 #include "tool/invocation.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,9 +44,8 @@ int readcolours(std::FILE* stream, int skip) {
 // the program has.
 int filetilesize(const datafilehead& head, int eight) {
     if (head.tiles && head.tilewidth == head.tileheight &&
-        (head.tilewidth == 8 || head.tilewidth == 16)) {
+        (head.tilewidth == 8 || head.tilewidth == 16))
         return head.tilewidth;
-    }
     return eight ? 8 : 16;
 }
 
@@ -63,17 +62,13 @@ bool isinput(const std::string& name) {
 // Why an output cannot be created, errno as the failed replacement left it.
 std::string creationfailure(const std::string& name) {
     const std::string kind = notregular(name.c_str());
-    if (!kind.empty()) {
-        return kind + ", not a regular file";
-    }
+    if (!kind.empty()) return kind + ", not a regular file";
     return "cannot be created: " + reason(errno, "no file of that name");
 }
 
 // Refuses to write an output over the data file that was read.
 int outputallowed(const std::string& name) {
-    if (isinput(name)) {
-        return failed(name, "is the input file; nothing was written"), 0;
-    }
+    if (isinput(name)) return failed(name, "is the input file; nothing was written"), 0;
     return 1;
 }
 
@@ -81,37 +76,25 @@ int outputallowed(const std::string& name) {
 
 int readablefile(const std::string& name) {
     const std::string kind = notregular(name.c_str());
-    if (!kind.empty()) {
-        return failed(name, kind + ", not a regular file"), 0;
-    }
+    if (!kind.empty()) return failed(name, kind + ", not a regular file"), 0;
     return 1;
 }
 
 int lockdocument(const std::string& file) {
-    if (holdlock(file.c_str()) == LOCK_BUSY) {
-        return failed(file, busytext), 0;
-    }
+    if (holdlock(file.c_str()) == LOCK_BUSY) return failed(file, busytext), 0;
     return 1;
 }
 
 int opendocument(const std::string& file, int eight, datafilehead& head) {
-    if (!readablefile(file)) {
-        return 0;
-    }
+    if (!readablefile(file)) return 0;
     const char* report = nullptr;
     errno = 0;
     const int opened = readdatafilehead(file.c_str(), head, report);
-    if (opened == -1) {
-        return failed(file, reason(errno, report)), 0;
-    }
-    if (opened == 0) {
-        return failed(file, report), 0;
-    }
+    if (opened == -1) return failed(file, reason(errno, report)), 0;
+    if (opened == 0) return failed(file, report), 0;
 
     settilegeometry(filetilesize(head, eight));
-    if (!allocdocument() || !allocmap()) {
-        return failed(file, "out of memory"), 0;
-    }
+    if (!allocdocument() || !allocmap()) return failed(file, "out of memory"), 0;
     std::memcpy(colourmap, bios::defaultpalette(), sizeof colourmap);
     tilesoption = 1;
     mapoption = 1;
@@ -121,43 +104,29 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
     const int result = readdocument(file.c_str(), {readtiles, filemessages::errorloadingtiles},
                                     {loadmap, filemessages::errorloadingmap},
                                     {readcolours, filemessages::errorloadingcolours}, report);
-    if (result != 1) {
+    if (result != 1)
         return failed(file, wrongtilesize ? filemessages::incorrecttilesize : report), 0;
-    }
     inputread = ::stat(file.c_str(), &input) == 0;
     return 1;
 }
 
 int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write) {
-    if (!outputallowed(name)) {
-        return 0;
-    }
+    if (!outputallowed(name)) return 0;
     errno = 0;
     const int result = replacefile(name.c_str(), write);
-    if (result == REPLACE_DONE) {
-        return 1;
-    }
-    if (result == REPLACE_NOTCREATED) {
-        return failed(name, creationfailure(name)), 0;
-    }
-    if (result == REPLACE_BUSY) {
-        return failed(name, busytext), 0;
-    }
+    if (result == REPLACE_DONE) return 1;
+    if (result == REPLACE_NOTCREATED) return failed(name, creationfailure(name)), 0;
+    if (result == REPLACE_BUSY) return failed(name, busytext), 0;
     return failed(name, "writing failed; the file is as it was"), 0;
 }
 
 int writedocumentback(const std::string& name, const std::function<const char*()>& write) {
     errno = 0;
     const char* failure = write();
-    if (failure == nullptr) {
-        return 1;
-    }
-    if (std::strcmp(failure, filemessages::fileopenfailed) == 0) {
+    if (failure == nullptr) return 1;
+    if (std::strcmp(failure, filemessages::fileopenfailed) == 0)
         return failed(name, creationfailure(name)), 0;
-    }
-    if (std::strcmp(failure, filemessages::fileinuse) == 0) {
-        return failed(name, busytext), 0;
-    }
+    if (std::strcmp(failure, filemessages::fileinuse) == 0) return failed(name, busytext), 0;
     return failed(name, std::string(failure) + "; the file is as it was"), 0;
 }
 

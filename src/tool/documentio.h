@@ -2,11 +2,11 @@
 // output files written whole or not at all.
 #pragma once
 
+#include "document/datastore.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
-
-#include "document/datastore.h"
 
 // 1 when name is a regular file or nothing; otherwise 0 after saying what
 // it is (a pipe, a device, a folder), which is never read or written.

@@ -19,9 +19,7 @@ std::string basename(const std::string& path) {
 int includable(const std::string& name) {
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
-            return 0;
-        }
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') return 0;
     }
     return !name.empty();
 }
@@ -42,18 +40,14 @@ int linkableexport(const invocation& call) {
                                      "not a digit first)");
     }
     const std::string header = call.has("--header") ? call.options.at("--header") : "";
-    if (call.has("--header") && !includable(basename(header))) {
+    if (call.has("--header") && !includable(basename(header)))
         return usageerror(call.verb, "the header's name cannot stand in an #include line");
-    }
     datafilehead head;
-    if (!opendocument(call.operands[0], call.eight, head)) {
-        return TOOL_FAILED;
-    }
+    if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
     chooseitems(call);
     if (!header.empty() &&
-        !writeoutput(header, [&](std::FILE* stream) { return linkableheader(stream, prefix); })) {
+        !writeoutput(header, [&](std::FILE* stream) { return linkableheader(stream, prefix); }))
         return TOOL_FAILED;
-    }
     const std::string includename = header.empty() ? "" : basename(header);
     const auto write = [&](std::FILE* stream) {
         return linkablesource(stream, prefix, includename);
@@ -64,17 +58,12 @@ int linkableexport(const invocation& call) {
 } // namespace
 
 int exportverb(const invocation& call) {
-    if (!call.has("--linkable") && (call.has("--prefix") || call.has("--header"))) {
+    if (!call.has("--linkable") && (call.has("--prefix") || call.has("--header")))
         return usageerror(call.verb, "--prefix and --header go with --linkable");
-    }
-    if (call.has("--linkable")) {
-        return linkableexport(call);
-    }
+    if (call.has("--linkable")) return linkableexport(call);
     const std::string& out = call.operands[1];
     datafilehead head;
-    if (!opendocument(call.operands[0], call.eight, head)) {
-        return TOOL_FAILED;
-    }
+    if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
     chooseitems(call);
     const auto write = [&] {
         return replacedocument(

@@ -1,11 +1,11 @@
 #include "tool/importpicture.h"
 
-#include <algorithm>
-
 #include "document/document.h"
 #include "formats/colours.h"
 #include "formats/picturereaders.h"
 #include "formats/quantise.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,16 +32,13 @@ colourchoice colourchoiceof(const invocation& call) {
 int readimportpicture(const std::string& name, const colourchoice& colours, const sizecheck& check,
                       indexedimage& image, std::string& warning, std::string& error) {
     anypicture picture;
-    if (!readpicture(name.c_str(), check, picture, warning, error)) {
-        return 0;
-    }
+    if (!readpicture(name.c_str(), check, picture, warning, error)) return 0;
     if (picture.indexed) {
         // A picture without its palette gives none.
-        if (!warning.empty() && colours.take) {
+        if (!warning.empty() && colours.take)
             warning += "; its colours were not taken";
-        } else if (colours.take) {
+        else if (colours.take)
             takepalette(picture.image.palette);
-        }
         image = std::move(picture.image);
         return 1;
     }

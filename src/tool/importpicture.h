@@ -3,10 +3,10 @@
 // colour map's indices.
 #pragma once
 
-#include <string>
-
 #include "formats/indexedimage.h"
 #include "tool/invocation.h"
+
+#include <string>
 
 // What the import's options say about colours.
 struct colourchoice {

@@ -1,14 +1,14 @@
 #include "tool/importsteps.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-
 #include "base/geometry.h"
 #include "document/datasections.h"
 #include "document/document.h"
 #include "tool/documentio.h"
 #include "tool/importpicture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -18,21 +18,17 @@ constexpr int widestside = 9999; // four digits in the map section's head
 
 int tilenumber(const std::string& text) {
     if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
+        text.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    }
     const int value = std::stoi(text);
     return value <= 255 ? value : -1;
 }
 
 int tileoption(const invocation& call, const char* option, int fallback, int& status) {
-    if (!call.has(option)) {
-        return fallback;
-    }
+    if (!call.has(option)) return fallback;
     const int value = tilenumber(call.options.at(option));
-    if (value < 0) {
+    if (value < 0)
         status = usageerror(call.verb, std::string(option) + " takes a tile number from 0 to 255");
-    }
     return value;
 }
 
@@ -55,9 +51,7 @@ const char* maprefusal(int cols, int rows, std::string& refusal) {
 int setmap(int cols, int rows, const std::vector<std::uint8_t>& cells) {
     // The map view reads a view's worth of cells whatever the map's size.
     const std::int32_t block = std::max(cols, mapviewcols) * std::max(rows, mapviewrows);
-    if (!setmapblocksize(block)) {
-        return 0;
-    }
+    if (!setmapblocksize(block)) return 0;
     std::memset(mapblock, 0, static_cast<std::size_t>(block));
     std::memcpy(mapblock, cells.data(), cells.size());
     mapcols = cols;
@@ -72,18 +66,12 @@ int openimport(const std::string& file, int eight, datafilehead& head) {
 
 int readimport(const invocation& call, const std::string& name, const sizecheck& check,
                indexedimage& image) {
-    if (!readablefile(name)) {
-        return 0;
-    }
+    if (!readablefile(name)) return 0;
     std::string warning;
     std::string error;
     const int read = readimportpicture(name, colourchoiceof(call), check, image, warning, error);
-    if (!warning.empty()) {
-        warn(name, warning);
-    }
-    if (!read) {
-        failed(name, error);
-    }
+    if (!warning.empty()) warn(name, warning);
+    if (!read) failed(name, error);
     return read;
 }
 

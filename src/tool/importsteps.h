@@ -2,13 +2,13 @@
 // and storing the changed document.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "document/datastore.h"
 #include "formats/indexedimage.h"
 #include "tool/invocation.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // A tile number from 0 to 255, or -1.
 int tilenumber(const std::string& text);

@@ -1,8 +1,6 @@
 // import PICTURE FILE [--at TILE] [--colours] [--dither]: a picture cut into
 // tiles and stored in the data file; with --map a whole level picture, and
 // a TMX map, which also set the map.
-#include <string>
-
 #include "base/geometry.h"
 #include "document/datastore.h"
 #include "formats/pictures.h"
@@ -10,6 +8,8 @@
 #include "tool/importsteps.h"
 #include "tool/levelimport.h"
 #include "tool/verbs.h"
+
+#include <string>
 
 namespace {
 
@@ -43,17 +43,13 @@ int importtiles(const invocation& call, int first) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!openimport(file, call.eight, head)) {
-        return TOOL_FAILED;
-    }
+    if (!openimport(file, call.eight, head)) return TOOL_FAILED;
     std::string refusal;
     const auto fits = [&](int width, int height) {
         return checkfit(width, height, first, refusal);
     };
     indexedimage image;
-    if (!readimport(call, name, fits, image)) {
-        return TOOL_FAILED;
-    }
+    if (!readimport(call, name, fits, image)) return TOOL_FAILED;
     cuttiles(image, first);
     return storedocument(file, head, 0, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }
@@ -64,18 +60,13 @@ int importverb(const invocation& call) {
     int status = TOOL_DONE;
     const int first = tileoption(call, "--at", 0, status);
     const int empty = tileoption(call, "--empty", 0, status);
-    if (first < 0 || empty < 0) {
-        return status;
-    }
+    if (first < 0 || empty < 0) return status;
     const std::string& name = call.operands[0];
     if (endswith(name, ".tmx") || endswith(name, ".TMX")) {
-        if (call.has("--map")) {
+        if (call.has("--map"))
             return usageerror(call.verb, "--map is for pictures; a TMX map always sets the map");
-        }
         return importtmx(call, first, empty);
     }
-    if (call.has("--empty")) {
-        return usageerror(call.verb, "--empty is for TMX maps");
-    }
+    if (call.has("--empty")) return usageerror(call.verb, "--empty is for TMX maps");
     return call.has("--map") ? importlevel(call, first) : importtiles(call, first);
 }

@@ -1,14 +1,14 @@
 // info FILE [--json]: what a data file holds.
-#include <algorithm>
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "document/document.h"
 #include "formats/text.h"
 #include "platform/adapter/bios.h"
 #include "tool/documentio.h"
 #include "tool/verbs.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,21 +23,18 @@ struct tileuse {
 // equals), at most ten.
 std::vector<tileuse> mostused() {
     std::vector<tileuse> uses(256);
-    for (int n = 0; n < 256; ++n) {
+    for (int n = 0; n < 256; ++n)
         uses[n] = {n, 0};
-    }
     const long cells = static_cast<long>(mapcols) * maprows;
-    for (long i = 0; i < cells; ++i) {
+    for (long i = 0; i < cells; ++i)
         ++uses[mapblock[i]].cells;
-    }
-    std::stable_sort(uses.begin(), uses.end(),
-                     [](const tileuse& a, const tileuse& b) { return a.cells > b.cells; });
+    std::stable_sort(
+        uses.begin(), uses.end(),
+        [](const tileuse& a, const tileuse& b) { return a.cells > b.cells; });
     uses.erase(
         std::find_if(uses.begin(), uses.end(), [](const tileuse& u) { return u.cells == 0; }),
         uses.end());
-    if (uses.size() > mostusedshown) {
-        uses.resize(mostusedshown);
-    }
+    if (uses.size() > mostusedshown) uses.resize(mostusedshown);
     return uses;
 }
 
@@ -45,11 +42,8 @@ std::vector<tileuse> mostused() {
 std::vector<int> changedcolours() {
     const std::uint8_t* startup = bios::defaultpalette();
     std::vector<int> changed;
-    for (int i = 0; i < 256; ++i) {
-        if (!std::equal(colourmap[i], colourmap[i] + 3, startup + 3 * i)) {
-            changed.push_back(i);
-        }
-    }
+    for (int i = 0; i < 256; ++i)
+        if (!std::equal(colourmap[i], colourmap[i] + 3, startup + 3 * i)) changed.push_back(i);
     return changed;
 }
 
@@ -64,21 +58,17 @@ std::vector<std::string> sectionnames(const datafilehead& head) {
 void printtext(const std::string& file, const datafilehead& head) {
     std::printf("file: %s\n", file.c_str());
     std::string sections;
-    for (const std::string& name : sectionnames(head)) {
+    for (const std::string& name : sectionnames(head))
         sections += (sections.empty() ? "" : ", ") + name;
-    }
     std::printf("sections: %s\n", sections.empty() ? "none" : sections.c_str());
     std::printf("tile size: %d x %d%s\n", tilewidth, tileheight,
                 head.tiles ? "" : " (no tiles section)");
-    if (head.tiles) {
-        std::printf("tiles stored: %d\n", head.tilecount);
-    }
+    if (head.tiles) std::printf("tiles stored: %d\n", head.tilecount);
     if (head.map) {
         std::printf("map: %d x %d cells\n", mapcols, maprows);
         std::printf("most used tiles:\n");
-        for (const tileuse& use : mostused()) {
+        for (const tileuse& use : mostused())
             std::printf("  tile %3d: %ld cells\n", use.tile, use.cells);
-        }
     }
     if (head.colours) {
         const std::vector<int> changed = changedcolours();
@@ -93,15 +83,13 @@ void printtext(const std::string& file, const datafilehead& head) {
 void printjson(const std::string& file, const datafilehead& head) {
     std::printf("{\n  \"file\": %s,\n  \"sections\": [", jsonquoted(file).c_str());
     const std::vector<std::string> sections = sectionnames(head);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
+    for (std::size_t i = 0; i < sections.size(); ++i)
         std::printf("%s\"%s\"", i > 0 ? ", " : "", sections[i].c_str());
-    }
     std::printf("],\n  \"tilesize\": %d,\n", tilewidth);
-    if (head.tiles) {
+    if (head.tiles)
         std::printf("  \"tilesstored\": %d,\n", head.tilecount);
-    } else {
+    else
         std::printf("  \"tilesstored\": null,\n");
-    }
     if (head.map) {
         std::printf("  \"map\": {\"columns\": %d, \"rows\": %d, \"mostused\": [", mapcols, maprows);
         const std::vector<tileuse> uses = mostused();
@@ -132,16 +120,12 @@ void printjson(const std::string& file, const datafilehead& head) {
 int infoverb(const invocation& call) {
     const std::string& file = call.operands[0];
     datafilehead head;
-    if (!opendocument(file, call.eight, head)) {
-        return TOOL_FAILED;
-    }
-    if (call.has("--json")) {
+    if (!opendocument(file, call.eight, head)) return TOOL_FAILED;
+    if (call.has("--json"))
         printjson(file, head);
-    } else {
+    else
         printtext(file, head);
-    }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return failed("standard output", "write error");
-    }
     return TOOL_DONE;
 }

@@ -9,10 +9,9 @@ int failed(const std::string& subject, const std::string& reason) {
 
 int usageerror(const std::string& verb, const std::string& problem) {
     std::fprintf(stderr, "mosarix-tool: %s\n", problem.c_str());
-    if (verb.empty()) {
+    if (verb.empty())
         std::fputs("Try \"mosarix-tool --help\".\n", stderr);
-    } else {
+    else
         std::fprintf(stderr, "Try \"mosarix-tool %s --help\".\n", verb.c_str());
-    }
     return TOOL_USAGE;
 }

@@ -1,17 +1,17 @@
 #include "tool/levelimport.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-#include <unordered_map>
-#include <vector>
-
 #include "base/geometry.h"
 #include "document/document.h"
 #include "formats/tmxread.h"
 #include "tool/documentio.h"
 #include "tool/importsteps.h"
 #include "tool/verbs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -70,25 +70,20 @@ int placetiles(const std::vector<std::string>& celltiles, int first,
         cellcodes.push_back(known->second);
     }
     std::vector<int> newnumber;
-    for (int n = first; n < alltiles && newnumber.size() < fresh.size(); ++n) {
-        if (!kept[static_cast<std::size_t>(n)]) {
-            newnumber.push_back(n);
-        }
-    }
+    for (int n = first; n < alltiles && newnumber.size() < fresh.size(); ++n)
+        if (!kept[static_cast<std::size_t>(n)]) newnumber.push_back(n);
     if (newnumber.size() < fresh.size()) {
         std::size_t free = 0;
-        for (int n = first; n < alltiles; ++n) {
+        for (int n = first; n < alltiles; ++n)
             free += kept[static_cast<std::size_t>(n)] ? 0 : 1;
-        }
         error = "the picture holds " + std::to_string(codes.size()) + " distinct tiles, " +
                 std::to_string(fresh.size()) + " of them not in the file, but only " +
                 std::to_string(free) + " tiles from tile " + std::to_string(first) +
                 " to 255 are free for them";
         return 0;
     }
-    for (std::size_t k = 0; k < fresh.size(); ++k) {
+    for (std::size_t k = 0; k < fresh.size(); ++k)
         storetile(newnumber[k], *fresh[k]);
-    }
     cells.clear();
     for (int code : cellcodes) {
         const int n = code >= 0 ? code : newnumber[static_cast<std::size_t>(-1 - code)];
@@ -159,32 +154,22 @@ int importlevel(const invocation& call, int first) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!openimport(file, call.eight, head)) {
-        return TOOL_FAILED;
-    }
+    if (!openimport(file, call.eight, head)) return TOOL_FAILED;
     std::string refusal;
     const auto fits = [&](int width, int height) { return levelrefusal(width, height, refusal); };
     indexedimage image;
-    if (!readimport(call, name, fits, image)) {
-        return TOOL_FAILED;
-    }
+    if (!readimport(call, name, fits, image)) return TOOL_FAILED;
     const int cols = image.width / tilewidth;
     const int rows = image.height / tileheight;
     std::vector<std::string> celltiles;
     celltiles.reserve(static_cast<std::size_t>(cols) * rows);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
             celltiles.push_back(tileat(image, c * tilewidth, r * tileheight));
-        }
-    }
     std::vector<std::uint8_t> cells;
     std::string error;
-    if (!placetiles(celltiles, first, cells, error)) {
-        return failed(name, error);
-    }
-    if (!setmap(cols, rows, cells)) {
-        return failed(file, "out of memory");
-    }
+    if (!placetiles(celltiles, first, cells, error)) return failed(name, error);
+    if (!setmap(cols, rows, cells)) return failed(file, "out of memory");
     return storedocument(file, head, 1, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }
 
@@ -192,22 +177,15 @@ int importtmx(const invocation& call, int first, int empty) {
     const std::string& name = call.operands[0];
     const std::string& file = call.operands[1];
     datafilehead head;
-    if (!openimport(file, call.eight, head)) {
-        return TOOL_FAILED;
-    }
+    if (!openimport(file, call.eight, head)) return TOOL_FAILED;
     std::string refusal;
     const auto mapfits = [&](int cols, int rows) { return maprefusal(cols, rows, refusal); };
     tmxlevel level;
     std::string error;
-    if (!readablefile(name)) {
-        return TOOL_FAILED;
-    }
-    if (!readtmx(name, level, mapfits, error)) {
-        return failed(name, error);
-    }
-    for (const std::string& warning : level.warnings) {
+    if (!readablefile(name)) return TOOL_FAILED;
+    if (!readtmx(name, level, mapfits, error)) return failed(name, error);
+    for (const std::string& warning : level.warnings)
         warn(name, warning);
-    }
     if (level.tilewidth != tilewidth || level.tileheight != tileheight ||
         level.settilewidth != tilewidth || level.settileheight != tileheight) {
         return failed(name, "the map's tiles are " + sizetext(level.tilewidth, level.tileheight) +
@@ -219,21 +197,15 @@ int importtmx(const invocation& call, int first, int empty) {
     const auto sheetfits = [&](int width, int height) -> const char* {
         const long across = 2L * level.margin + alltiles * (tilewidth + level.spacing);
         const long down = 2L * level.margin + alltiles * (tileheight + level.spacing);
-        if (width <= across && height <= down) {
-            return nullptr;
-        }
+        if (width <= across && height <= down) return nullptr;
         refusal = "the tileset's picture (" + sizetext(width, height) +
                   ") is wider or taller than 256 tiles";
         return refusal.c_str();
     };
     indexedimage sheet;
-    if (!readimport(call, level.image, sheetfits, sheet)) {
-        return TOOL_FAILED;
-    }
+    if (!readimport(call, level.image, sheetfits, sheet)) return TOOL_FAILED;
     const int count = tmxtiles(level, sheet, first, error);
-    if (count < 0) {
-        return failed(level.image, error);
-    }
+    if (count < 0) return failed(level.image, error);
     std::vector<std::uint8_t> cells;
     cells.reserve(level.gids.size());
     for (std::size_t i = 0; i < level.gids.size(); ++i) {
@@ -250,8 +222,6 @@ int importtmx(const invocation& call, int first, int empty) {
         }
         cells.push_back(static_cast<std::uint8_t>(first + gid - level.firstgid));
     }
-    if (!setmap(level.columns, level.rows, cells)) {
-        return failed(file, "out of memory");
-    }
+    if (!setmap(level.columns, level.rows, cells)) return failed(file, "out of memory");
     return storedocument(file, head, 1, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }

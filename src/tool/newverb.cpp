@@ -1,10 +1,5 @@
 // new FILE [/8] [--map COLSxROWS] [--force]: a data file as the editor saves
 // a fresh document.
-#include <cstring>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "base/geometry.h"
 #include "document/datastore.h"
 #include "document/document.h"
@@ -13,21 +8,24 @@
 #include "tool/importsteps.h"
 #include "tool/verbs.h"
 
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 // "COLSxROWS" as two numbers of at most four digits; 0 when it is not that.
 int mapsize(const std::string& text, int& cols, int& rows) {
     const std::size_t x = text.find_first_of("xX");
     if (x == std::string::npos || x == 0 || x > 4 || text.size() - x - 1 == 0 ||
-        text.size() - x - 1 > 4) {
+        text.size() - x - 1 > 4)
         return 0;
-    }
     const std::string first = text.substr(0, x);
     const std::string second = text.substr(x + 1);
     if (first.find_first_not_of("0123456789") != std::string::npos ||
-        second.find_first_not_of("0123456789") != std::string::npos) {
+        second.find_first_not_of("0123456789") != std::string::npos)
         return 0;
-    }
     cols = std::stoi(first);
     rows = std::stoi(second);
     return 1;
@@ -40,25 +38,19 @@ int newverb(const invocation& call) {
     settilegeometry(call.eight ? 8 : 16);
     int cols = mapviewcols;
     int rows = mapviewrows;
-    if (call.has("--map") && !mapsize(call.options.at("--map"), cols, rows)) {
+    if (call.has("--map") && !mapsize(call.options.at("--map"), cols, rows))
         return usageerror(call.verb, "--map takes the map's size as COLSxROWS, such as 40x30");
-    }
     std::string refusal;
-    if (maprefusal(cols, rows, refusal) != nullptr) {
+    if (maprefusal(cols, rows, refusal) != nullptr)
         return usageerror(call.verb, "--map " + call.options.at("--map") + " asks for " + refusal);
-    }
     std::error_code error;
     const auto status = std::filesystem::symlink_status(file, error);
-    if (!call.has("--force") && status.type() != std::filesystem::file_type::not_found) {
+    if (!call.has("--force") && status.type() != std::filesystem::file_type::not_found)
         return failed(file, "already exists; --force replaces it");
-    }
-    if (!allocdocument() || !allocmap()) {
-        return failed(file, "out of memory");
-    }
+    if (!allocdocument() || !allocmap()) return failed(file, "out of memory");
     std::memcpy(colourmap, bios::defaultpalette(), sizeof colourmap);
-    if (!setmap(cols, rows, std::vector<std::uint8_t>(static_cast<std::size_t>(cols) * rows, 0))) {
+    if (!setmap(cols, rows, std::vector<std::uint8_t>(static_cast<std::size_t>(cols) * rows, 0)))
         return failed(file, "out of memory");
-    }
     tilesoption = 1;
     mapoption = 1;
     coloursoption = 1;

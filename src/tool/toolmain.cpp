@@ -1,14 +1,14 @@
 // mosarix-tool VERB ...: the data file from the command line, on the
 // document, data-file and export code the editor uses, without a window.
-#include <cstdio>
-#include <cstring>
-#include <new>
-#include <string>
-
 #include "base/version.h"
 #include "tool/invocation.h"
 #include "tool/toolhelp.h"
 #include "tool/verbs.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
 
 namespace {
 
@@ -51,20 +51,14 @@ const std::vector<verbspec>& verbs() {
 }
 
 const verbspec* findverb(const std::string& name) {
-    for (const verbspec& verb : verbs()) {
-        if (name == verb.name) {
-            return &verb;
-        }
-    }
+    for (const verbspec& verb : verbs())
+        if (name == verb.name) return &verb;
     return nullptr;
 }
 
 const optionspec* findoption(const verbspec& verb, const std::string& name) {
-    for (const optionspec& option : verb.options) {
-        if (name == option.name) {
-            return &option;
-        }
-    }
+    for (const optionspec& option : verb.options)
+        if (name == option.name) return &option;
     return nullptr;
 }
 
@@ -95,15 +89,12 @@ int parsearguments(const verbspec& verb, int argc, char* argv[], invocation& cal
                 return usageerror(verb.name,
                                   "unknown option \"" + argument + "\" for " + verb.name);
             }
-            if (!option->takesvalue && equals != std::string::npos) {
+            if (!option->takesvalue && equals != std::string::npos)
                 return usageerror(verb.name, name + " takes no value");
-            }
             if (option->takesvalue && equals != std::string::npos) {
                 call.options[name] = argument.substr(equals + 1);
             } else if (option->takesvalue) {
-                if (i + 1 >= argc) {
-                    return usageerror(verb.name, name + " needs a value");
-                }
+                if (i + 1 >= argc) return usageerror(verb.name, name + " needs a value");
                 call.options[name] = argv[++i];
             } else {
                 call.options[name] = "";
@@ -116,32 +107,22 @@ int parsearguments(const verbspec& verb, int argc, char* argv[], invocation& cal
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        return usageerror("", "no verb given");
-    }
+    if (argc < 2) return usageerror("", "no verb given");
     const std::string first = argv[1];
-    if (first == "--help" || first == "-h") {
-        return printhelp(TOOLHELP);
-    }
+    if (first == "--help" || first == "-h") return printhelp(TOOLHELP);
     if (first == "--version") {
         std::printf("mosarix-tool %s\n", MOSARIX_VERSION);
         return std::fflush(stdout) == 0 ? TOOL_DONE : TOOL_FAILED;
     }
     const verbspec* verb = findverb(first);
-    if (verb == nullptr) {
-        return usageerror("", "unknown verb \"" + first + "\"");
-    }
+    if (verb == nullptr) return usageerror("", "unknown verb \"" + first + "\"");
 
     invocation call;
     call.verb = verb->name;
     int help = 0;
     const int status = parsearguments(*verb, argc, argv, call, help);
-    if (status >= 0) {
-        return status;
-    }
-    if (help) {
-        return printhelp(verb->help);
-    }
+    if (status >= 0) return status;
+    if (help) return printhelp(verb->help);
     if (static_cast<int>(call.operands.size()) != verb->operandcount) {
         return usageerror(verb->name,
                           std::string("usage: mosarix-tool ") + verb->name + " " + verb->operands);

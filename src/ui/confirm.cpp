@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "base/screensize.h"
 #include "display/colours.h"
 #include "display/primitives.h"
@@ -9,6 +7,8 @@
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
+
+#include <algorithm>
 
 namespace {
 

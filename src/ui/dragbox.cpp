@@ -1,12 +1,12 @@
 #include "ui/dragbox.h"
 
-#include <algorithm>
-
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "ui/object.h"
+
+#include <algorithm>
 
 void initdragbox(dragbox* box, object* owner, int cols, int rows, int style, int snap, int colour) {
     box->left = -1;

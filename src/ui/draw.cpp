@@ -1,14 +1,14 @@
 #include "ui/draw.h"
+
 #include "display/colours.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
 #include "input/pointer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 

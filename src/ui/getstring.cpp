@@ -1,8 +1,3 @@
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <new>
-
 #include "base/screensize.h"
 #include "display/blit.h"
 #include "display/colours.h"
@@ -15,6 +10,11 @@
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/help.h"
-#include "display/colours.h"
 
+#include "display/colours.h"
 #include "input/input.h"
 #include "input/keys.h"
 #include "input/pointer.h"

@@ -1,9 +1,9 @@
 #include "ui/mainloop.h"
 
-#include <string>
-
 #include "input/input.h"
 #include "ui/object.h"
+
+#include <string>
 
 int offerevent(int slot, int flags, int px, int py) {
     if (slot < 0 || slot >= MAXOBJECTS) return OFFER_NOTHERE;

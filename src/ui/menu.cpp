@@ -1,13 +1,13 @@
 #include "ui/menu.h"
 
-#include <cctype>
-#include <cstring>
-
 #include "input/input.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
+
+#include <cctype>
+#include <cstring>
 
 namespace {
 

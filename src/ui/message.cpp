@@ -1,13 +1,13 @@
 #include "ui/message.h"
+
 #include "base/screensize.h"
 #include "display/colours.h"
-
-#include <cstring>
-
 #include "ui/draw.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/texts.h"
+
+#include <cstring>
 
 namespace {
 

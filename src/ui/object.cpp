@@ -1,10 +1,10 @@
 #include "ui/object.h"
 
-#include <new>
-
 #include "display/video.h"
 #include "input/input.h"
 #include "ui/loopstate.h"
+
+#include <new>
 
 namespace {
 

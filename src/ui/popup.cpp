@@ -1,12 +1,12 @@
 #include "ui/popup.h"
 
-#include <new>
-
 #include "display/blit.h"
 #include "display/primitives.h"
 #include "input/pointer.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <new>
 
 int openpopup(popup* p, int x, int y, int w, int h) {
     p->image = new (std::nothrow) unsigned char[static_cast<std::size_t>(w) * h];

@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <cstdlib>
-#include <utility>
-
 #include "base/screensize.h"
 #include "display/linewalk.h"
 #include "display/primitives.h"
@@ -11,6 +7,10 @@
 #include "ui/dragbox.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 

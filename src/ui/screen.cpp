@@ -1,10 +1,10 @@
 #include "ui/screen.h"
 
-#include <cstring>
-
 #include "input/pointer.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <cstring>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "base/geometry.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

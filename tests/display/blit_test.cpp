@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <numeric>
-#include <vector>
-
 #include "display/blit.h"
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "display/blit.h"
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
 
 TEST_F(VideoTest, LatchCopyMovesWholeFourPixelGroupsIntoARectangle) {
     paintpattern(2);

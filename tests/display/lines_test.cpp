@@ -1,14 +1,14 @@
+#include "display/primitives.h"
+#include "display/video.h"
+#include "platform/adapter/adapter.h"
+#include "videofixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
-
-#include "display/primitives.h"
-#include "display/video.h"
-#include "platform/adapter/adapter.h"
-#include "videofixture.h"
 
 namespace {
 

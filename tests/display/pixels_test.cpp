@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "display/primitives.h"
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
 
 TEST_F(VideoTest, PixelsLandInThePlaneAndByteOfTheirColumn) {
     const int points[][2] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {319, 199}, {161, 100}};
@@ -33,9 +33,7 @@ TEST_F(VideoTest, PlotPixelRefusesTheLastColumnAndEverythingOffTheScreen) {
             for (int x = 0; x < 320; ++x)
                 changed += adapter::pixel(0, x, y) == 6;
         EXPECT_EQ(changed, c.result) << c.x << "," << c.y;
-        if (c.result) {
-            EXPECT_EQ(adapter::pixel(0, c.x, c.y), 6);
-        }
+        if (c.result) EXPECT_EQ(adapter::pixel(0, c.x, c.y), 6);
     }
 }
 

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "display/primitives.h"
 #include "display/text.h"
 #include "display/video.h"
@@ -12,6 +6,12 @@
 #include "platform/host/snapshot.h"
 #include "support/pngfile.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,13 +1,13 @@
+#include "display/primitives.h"
+#include "platform/adapter/adapter.h"
+#include "videofixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include "display/primitives.h"
-#include "platform/adapter/adapter.h"
-#include "videofixture.h"
 
 namespace {
 
@@ -18,9 +18,8 @@ constexpr std::uint8_t INK = 0x2C;
 // what the Map Mask must have been when that byte address was written.
 std::map<int, int> changedplanes(int y) {
     std::map<int, int> masks;
-    for (int x = 0; x < 320; ++x) {
+    for (int x = 0; x < 320; ++x)
         if (adapter::pixel(0, x, y) != BACKGROUND) masks[x / 4] |= 1 << (x % 4);
-    }
     return masks;
 }
 

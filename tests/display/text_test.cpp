@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "display/text.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

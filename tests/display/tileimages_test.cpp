@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <array>
-
 #include "base/geometry.h"
 #include "display/blit.h"
 #include "display/tileimages.h"
@@ -11,6 +7,10 @@
 #include "input/pointer.h"
 #include "platform/adapter/adapter.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 

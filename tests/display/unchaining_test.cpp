@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "display/primitives.h"
 #include "display/vga.h"
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "platform/host/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -32,9 +32,8 @@ const RegisterWrite UNCHAINING[] = {
 // Mode 13h, then every unchaining write but the one named, then a drawing.
 void drawwithout(const char* skipped) {
     bios::setmode(bios::MODE_320X200X256);
-    for (const RegisterWrite& w : UNCHAINING) {
+    for (const RegisterWrite& w : UNCHAINING)
         if (w.name != skipped) vga::writeregister(w.indexport, w.index, w.value);
-    }
     fillrect(0, 0, 319, 199, 1);
     fillrect(41, 30, 98, 69, 4);
     drawline(0, 199, 319, 0, 14);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "platform/bridge/host.h"
 #include "videofixture.h"
+
+#include <gtest/gtest.h>
 
 using namespace adapter;
 

@@ -2,14 +2,14 @@
 // that draw on the adapter model and look at its planes.
 #pragma once
 
+#include "display/video.h"
+#include "platform/adapter/adapter.h"
+#include "support/fakehost.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "display/video.h"
-#include "platform/adapter/adapter.h"
-#include "support/fakehost.h"
 
 class VideoTest : public ::testing::Test {
   protected:

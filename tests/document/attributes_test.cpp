@@ -2,9 +2,12 @@
 // has exactly its mode, ACL and attributes of before, whether it was replaced
 // by a new file or, where the new file could not get them, written in place.
 // The ACLs are set and read with setfacl and getfacl.
-#include <gtest/gtest.h>
+#include "document/datafile.h"
+#include "support/documentfiles.h"
+#include "support/subprocess.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -14,10 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "document/datafile.h"
-#include "support/documentfiles.h"
-#include "support/subprocess.h"
 
 namespace fs = std::filesystem;
 
@@ -116,13 +115,9 @@ TEST_P(SavedAttributes, TheFileKeepsItsModeAclAndAttributesExactly) {
     const fs::path file = folder / "tiles.dat";
     writebytes(file, {'o', 'l', 'd'});
     ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-    if (c.asnobody) {
-        ASSERT_EQ(::chown(file.c_str(), NOBODY, NOGROUP), 0);
-    }
+    if (c.asnobody) ASSERT_EQ(::chown(file.c_str(), NOBODY, NOGROUP), 0);
     if (*c.fileacl != '\0') run({"/usr/bin/setfacl", "-m", c.fileacl, file.string()});
-    if (*c.attribute != '\0') {
-        ASSERT_EQ(::setxattr(file.c_str(), c.attribute, "kept", 4, 0), 0);
-    }
+    if (*c.attribute != '\0') ASSERT_EQ(::setxattr(file.c_str(), c.attribute, "kept", 4, 0), 0);
     // Set after the file was made: only a new file would inherit it.
     if (*c.folderacl != '\0') run({"/usr/bin/setfacl", "-d", "-m", c.folderacl, folder.string()});
     struct stat before {};
@@ -136,14 +131,11 @@ TEST_P(SavedAttributes, TheFileKeepsItsModeAclAndAttributesExactly) {
     EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_EQ(acl(file), aclbefore);
-    if (*c.attribute != '\0') {
-        EXPECT_EQ(attribute(file, c.attribute), "kept");
-    }
-    if (c.inode == identity::same) {
+    if (*c.attribute != '\0') EXPECT_EQ(attribute(file, c.attribute), "kept");
+    if (c.inode == identity::same)
         EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
-    } else {
+    else
         EXPECT_NE(after.st_ino, before.st_ino) << "a new file";
-    }
     fs::path reference = testfolder() / "reference";
     ASSERT_EQ(savefile(reference.c_str()), 1);
     EXPECT_TRUE(samebytes(readbytes(file), readbytes(reference)));

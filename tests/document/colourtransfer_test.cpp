@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cstdint>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The bytes that savefile writes, checked against the file format.
-#include <gtest/gtest.h>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "support/documentfiles.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -48,9 +48,8 @@ TEST(DataFileFormat, EightPixelTilesAndALargerCountFillTheirFields) {
     mapoption = 0;
     bytes expected = header('T', 'X', 'X');
     append(expected, "TILES8  8  12 *");
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < 12; ++t)
         append(expected, bytes(tileset[t], tileset[t] + 64));
-    }
 
     auto file = testfolder() / "tiles.dat";
     EXPECT_EQ(savefile(file.c_str()), 1);

@@ -1,12 +1,12 @@
 // After a load, the tile images in display page 2 and the adapter's colour
 // registers show what the document holds, also when a section was cut short.
-#include <gtest/gtest.h>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "support/documentfiles.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,9 +17,8 @@ testing::AssertionResult imagesmatchtiles() {
     for (int t = 0; t < 256; ++t) {
         for (int i = 0; i < tilesize; ++i) {
             std::uint32_t address = page2 + static_cast<std::uint32_t>(t * tilebytes + i / 4);
-            if (adapter::planebyte(i % 4, address) != tileset[t][i]) {
+            if (adapter::planebyte(i % 4, address) != tileset[t][i])
                 return testing::AssertionFailure() << "tile " << t << " pixel " << i;
-            }
         }
     }
     return testing::AssertionSuccess();
@@ -32,9 +31,8 @@ testing::AssertionResult registersmatchcolours() {
 }
 
 bytes savedfile() {
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         filltile(t, 4);
-    }
     fillcolours(5);
     auto file = testfolder() / "tiles.dat";
     EXPECT_EQ(savefile(file.c_str()), 1);
@@ -48,9 +46,8 @@ int loadbytes(const bytes& content) {
 }
 
 void changedocument() {
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         filltile(t, 40);
-    }
     fillcolours(9);
 }
 

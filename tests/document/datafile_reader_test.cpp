@@ -1,14 +1,14 @@
 // loadfile on crafted files: what the reader accepts, what it refuses, and
 // what each refusal leaves behind.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <functional>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "support/documentfiles.h"
 #include "ui/message.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -23,9 +23,8 @@ bytes header(const char* letters) {
 
 bytes pattern(std::size_t count, int seed) {
     bytes b(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i)
         b[i] = static_cast<unsigned char>((i * 5 + static_cast<std::size_t>(seed)) % 64);
-    }
     return b;
 }
 
@@ -46,9 +45,8 @@ struct snapshot {
 
 snapshot prepare() {
     startdocument(16);
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         filltile(t, 99);
-    }
     fillmap(30, 20, 7);
     fillcolours(11);
     modified = 1;
@@ -62,17 +60,13 @@ int load(const bytes& content) {
 }
 
 void expectunchanged(const snapshot& before, bool tiles, bool mapitem, bool colours) {
-    if (tiles) {
-        EXPECT_TRUE(sametiles(tilescopy(), before.tiles));
-    }
+    if (tiles) EXPECT_TRUE(sametiles(tilescopy(), before.tiles));
     if (mapitem) {
         EXPECT_EQ(mapcols, before.cols);
         EXPECT_EQ(maprows, before.rows);
         EXPECT_TRUE(samebytes(mapcopy(), before.cells));
     }
-    if (colours) {
-        EXPECT_TRUE(samebytes(colourscopy(), before.colours));
-    }
+    if (colours) EXPECT_TRUE(samebytes(colourscopy(), before.colours));
 }
 
 std::FILE* streamof(const bytes& content) {

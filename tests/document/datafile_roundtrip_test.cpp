@@ -1,25 +1,23 @@
 // Saving and loading again gives back the document exactly.
-#include <gtest/gtest.h>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "platform/adapter/bios.h"
 #include "support/documentfiles.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 void filldocument(int tiles, int cols, int rows) {
-    for (int t = 0; t < tiles; ++t) {
+    for (int t = 0; t < tiles; ++t)
         filltile(t, 1);
-    }
     fillmap(cols, rows, 2);
     fillcolours(3);
 }
 
 void cleardocument() {
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         filltile(t, 200);
-    }
     fillmap(mapviewcols, mapviewrows, 100);
     fillcolours(50);
 }
@@ -104,15 +102,13 @@ TEST(DataFileRoundTrip, AFileOfFewerTilesLeavesTheHigherTilesAsTheyWere) {
     auto file = testfolder() / "tiles.dat";
     ASSERT_EQ(savefile(file.c_str()), 1);
 
-    for (int t = 0; t < 10; ++t) {
+    for (int t = 0; t < 10; ++t)
         filltile(t, 77);
-    }
     auto before = tilescopy();
     EXPECT_EQ(loadfile(file.c_str()), 1);
     auto after = tilescopy();
     EXPECT_TRUE(samebytes(after[0], saved[0]));
     EXPECT_TRUE(samebytes(after[1], saved[1]));
-    for (int t = 2; t < 256; ++t) {
+    for (int t = 2; t < 256; ++t)
         EXPECT_TRUE(samebytes(after[t], before[t])) << "tile " << t;
-    }
 }

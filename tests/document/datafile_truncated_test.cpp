@@ -1,10 +1,10 @@
 // A data file cut short at any byte loads without harm and reports a failure,
 // unless everything it had to load was there.
-#include <gtest/gtest.h>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "support/documentfiles.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

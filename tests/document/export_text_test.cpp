@@ -1,12 +1,12 @@
 // The text of the C export, character by character.
+#include "document/document.h"
+#include "document/export.h"
+#include "support/documentfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-
-#include "document/document.h"
-#include "document/export.h"
-#include "support/documentfiles.h"
 
 namespace {
 
@@ -45,17 +45,12 @@ std::string tilespart(int n) {
         std::string number = std::to_string(t);
         s += "    /* tile #" + std::string(3 - number.size(), '0') + number + " */\n       {{";
         for (int y = 0; y < tileheight; ++y) {
-            for (int x = 0; x < tilewidth; ++x) {
+            for (int x = 0; x < tilewidth; ++x)
                 s += right(tileset[t][y * tilewidth + x], 3) + (x < tilewidth - 1 ? "," : "}");
-            }
-            if (y < tileheight - 1) {
-                s += ",\n        {";
-            }
+            if (y < tileheight - 1) s += ",\n        {";
         }
         s += "}";
-        if (t < 255) {
-            s += ",\n";
-        }
+        if (t < 255) s += ",\n";
     }
     return s + "};\n\n";
 }
@@ -93,9 +88,8 @@ TEST(ExportText, JustAfterStartUpTheTilesPartHoldsTileZero) {
 TEST(ExportText, EightPixelTileZeroIsEightRowLinesEndingWithACommaAndTheTail) {
     startdocument(8);
     onlyoption(1, 0, 0);
-    for (int i = 0; i < 64; ++i) {
+    for (int i = 0; i < 64; ++i)
         tileset[0][i] = static_cast<unsigned char>(i * 4);
-    }
     std::string s = exported();
     std::string part = s.substr(186);
     EXPECT_EQ(part, tilespart(1));
@@ -108,9 +102,8 @@ TEST(ExportText, EightPixelTileZeroIsEightRowLinesEndingWithACommaAndTheTail) {
 TEST(ExportText, AllTilesInUseEndTheLastTileWithoutAComma) {
     startdocument(16);
     onlyoption(1, 0, 0);
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         filltile(t, 3);
-    }
     std::string s = exported();
     EXPECT_EQ(s.substr(186), tilespart(256));
     EXPECT_NE(s.find("    /* tile #255 */\n"), std::string::npos);

@@ -2,10 +2,14 @@
 // told, the operation's result, and the file afterwards (its bytes, inode,
 // links, mode, owner and group). Each operation runs in a child process, so
 // that a file-size limit or an unprivileged user stays with that one case.
-#include <gtest/gtest.h>
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/export.h"
+#include "support/documentfiles.h"
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -17,11 +21,6 @@
 
 #include <filesystem>
 #include <string>
-
-#include "document/datafile.h"
-#include "document/document.h"
-#include "document/export.h"
-#include "support/documentfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -353,10 +352,9 @@ TEST_P(FileReplace, TheUserIsToldAndTheFileIsAsExpected) {
     if (::geteuid() != 0) GTEST_SKIP() << "the cases set owners and users: run as root";
     ::umask(022);
     startdocument(16);
-    if (c.large) {
+    if (c.large)
         for (int t = 0; t < 256; ++t)
             filltile(t, 1);
-    }
     fs::path folder = testfolder();
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
 
@@ -402,18 +400,15 @@ TEST_P(FileReplace, TheUserIsToldAndTheFileIsAsExpected) {
         break;
     }
     if (c.bytes == contents::old || c.bytes == contents::fresh) {
-        if (c.inode == identity::same) {
+        if (c.inode == identity::same)
             EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
-        } else if (c.inode == identity::replaced) {
+        else if (c.inode == identity::replaced)
             EXPECT_NE(after.st_ino, before.st_ino) << "a new file";
-        }
         EXPECT_EQ(after.st_nlink, c.links);
         EXPECT_EQ(after.st_mode & 07777, c.mode);
         EXPECT_EQ(after.st_uid, c.owner);
         EXPECT_EQ(after.st_gid, c.group);
-        if (!p.second.empty()) {
-            EXPECT_TRUE(samebytes(readbytes(p.second), readbytes(p.file)));
-        }
+        if (!p.second.empty()) EXPECT_TRUE(samebytes(readbytes(p.second), readbytes(p.file)));
         EXPECT_FALSE(temporaryleft(p.file.parent_path())) << "a temporary file was left";
     }
 }

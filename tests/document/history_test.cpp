@@ -1,13 +1,13 @@
+#include "base/geometry.h"
+#include "document/document.h"
+#include "document/history.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "base/geometry.h"
-#include "document/document.h"
-#include "document/history.h"
 
 namespace {
 

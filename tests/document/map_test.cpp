@@ -1,10 +1,10 @@
+#include "base/geometry.h"
+#include "document/document.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "base/geometry.h"
-#include "document/document.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 // The rescue copy written when the program is stopped from outside: the whole
 // document, beside the data file or in the home folder, put in place as a whole.
-#include <gtest/gtest.h>
+#include "document/datafile.h"
+#include "document/document.h"
+#include "document/rescue.h"
+#include "support/documentfiles.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -11,11 +15,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-
-#include "document/datafile.h"
-#include "document/document.h"
-#include "document/rescue.h"
-#include "support/documentfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -81,11 +80,10 @@ TEST(Rescue, NeverWritesIntoTheDataFile) {
     for (const bool symbolic : {true, false}) {
         writebytes(file, oldcontent());
         fs::remove(folder / "tiles.dat.rescue");
-        if (symbolic) {
+        if (symbolic)
             fs::create_symlink("tiles.dat", folder / "tiles.dat.rescue");
-        } else {
+        else
             fs::create_hard_link(file, folder / "tiles.dat.rescue");
-        }
         std::string where;
         ASSERT_EQ(writerescue(file.c_str(), where), 1);
         EXPECT_TRUE(samebytes(readbytes(file), oldcontent())) << (symbolic ? "symbolic" : "hard");

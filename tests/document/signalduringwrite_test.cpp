@@ -2,8 +2,10 @@
 // whenever it comes, the file is whole afterwards (old or new contents, under
 // every name it has) and no temporary file is left. The write is paced by the
 // test, so that the signal lands at a chosen point inside it.
-#include <gtest/gtest.h>
+#include "document/safereplace.h"
+#include "support/documentfiles.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,9 +13,6 @@
 #include <filesystem>
 #include <random>
 #include <string>
-
-#include "document/safereplace.h"
-#include "support/documentfiles.h"
 
 namespace fs = std::filesystem;
 
@@ -149,9 +148,7 @@ TEST_P(SignalDuringWrite, TheFileIsWholeUnderEveryNameAndNoTemporaryIsLeft) {
         const bytes now = readbytes(file);
         const bool wrote = c.end == ending::written;
         EXPECT_TRUE(samebytes(now, wrote ? fresh : old));
-        if (c.linked) {
-            EXPECT_TRUE(samebytes(readbytes(second), now)) << "the second name";
-        }
+        if (c.linked) EXPECT_TRUE(samebytes(readbytes(second), now)) << "the second name";
         EXPECT_FALSE(temporaryleft(folder));
         if (c.how == disposition::ending) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal)

@@ -2,18 +2,17 @@
 // usual message, never waited on. Save and Export over them are among the
 // replace cases. Each runs in a child process that a timer ends, so that a
 // hang fails the case instead of holding up the test.
-#include <gtest/gtest.h>
+#include "document/datafile.h"
+#include "pcx/importpcx.h"
+#include "support/documentfiles.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include "document/datafile.h"
-#include "pcx/importpcx.h"
-#include "support/documentfiles.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
+#include "base/geometry.h"
+#include "document/document.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "base/geometry.h"
-#include "document/document.h"
 
 namespace {
 

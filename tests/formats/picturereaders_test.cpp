@@ -1,9 +1,9 @@
+#include "formats/picturereaders.h"
+#include "support/documentfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "formats/picturereaders.h"
-#include "support/documentfiles.h"
 
 namespace {
 

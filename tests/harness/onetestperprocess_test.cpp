@@ -1,11 +1,11 @@
+#include "support/casenames.h"
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "support/casenames.h"
-#include "support/subprocess.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The Dim and Bright tables, built from their rule, against the tables as
 // the hue editor's users know them.
-#include <gtest/gtest.h>
-
 #include "hueeditor/regions.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/runs.h"
 #include "input/steps.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

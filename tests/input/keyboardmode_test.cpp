@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/runs.h"
 #include "input/screen.h"
 #include "platform/adapter/adapter.h"
 #include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "input/input.h"
 #include "input/steps.h"
 #include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

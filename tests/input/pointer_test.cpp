@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -10,6 +5,11 @@
 #include "input/screen.h"
 #include "platform/adapter/adapter.h"
 #include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

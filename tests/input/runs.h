@@ -2,12 +2,12 @@
 // one, is done at once, and polls() counts the polls after it.
 #pragma once
 
+#include "input/input.h"
+#include "support/headless.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "input/input.h"
-#include "support/headless.h"
 
 struct InputRun {
     testsupport::HeadlessRun run;

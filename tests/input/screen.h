@@ -1,10 +1,10 @@
 // Looking at video memory in the input tests.
 #pragma once
 
+#include "platform/adapter/adapter.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/adapter/adapter.h"
 
 // Every byte of all four planes, for before/after comparisons that also
 // catch writes outside the shown screen.

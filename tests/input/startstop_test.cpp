@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/adapter/adapter.h"
 #include "platform/keyboard/keyboard.h"
 #include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 

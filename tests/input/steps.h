@@ -1,11 +1,11 @@
 // Actions a step of the fake host can hold: what a user does between two polls.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 #include "support/fakehost.h"
+
+#include <cstdint>
 
 inline void move(int x, int y) {
     mousedriver::hostmotion(x, y);

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "input/input.h"
 #include "input/runs.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

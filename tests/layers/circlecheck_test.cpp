@@ -1,13 +1,13 @@
+#include "support/documentfiles.h"
+#include "support/sourcetree.h"
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "support/documentfiles.h"
-#include "support/sourcetree.h"
-#include "support/subprocess.h"
 
 namespace {
 

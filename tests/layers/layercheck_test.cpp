@@ -1,13 +1,13 @@
+#include "support/documentfiles.h"
+#include "support/sourcetree.h"
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "support/documentfiles.h"
-#include "support/sourcetree.h"
-#include "support/subprocess.h"
 
 namespace {
 
@@ -62,9 +62,7 @@ TEST(LayerCheck, IncludesDownwardPassAndEveryOtherIsNamed) {
         const testsupport::ProcessResult r = checktree(files);
         const std::string says = c.says;
         EXPECT_EQ(r.status, says.empty() ? 0 : 1) << c.name << "\n" << r.out << r.err;
-        if (!says.empty()) {
-            EXPECT_EQ(r.out.substr(0, says.size()), says) << c.name;
-        }
+        if (!says.empty()) EXPECT_EQ(r.out.substr(0, says.size()), says) << c.name;
     }
 }
 

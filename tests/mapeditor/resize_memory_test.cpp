@@ -1,12 +1,12 @@
 // A resize that finds no memory for the larger map: the map stays as it was,
 // the frame goes, and the message says so.
+#include "document/document.h"
+#include "scenario/mapscreen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <new>
-
-#include "document/document.h"
-#include "scenario/mapscreen.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The C export compiled by the system C compiler: a small program of our own
 // includes it and prints every array element, which must be the document.
+#include "document/document.h"
+#include "document/export.h"
+#include "support/documentfiles.h"
+#include "support/exportprinter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "document/document.h"
-#include "document/export.h"
-#include "support/documentfiles.h"
-#include "support/exportprinter.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ class ExportCompiled : public testing::TestWithParam<documentcase> {};
 TEST_P(ExportCompiled, GivesBackTheTilesMapAndColours) {
     const documentcase& c = GetParam();
     startdocument(c.size);
-    for (int t = 0; t < c.tiles; ++t) {
+    for (int t = 0; t < c.tiles; ++t)
         filltile(t, 5);
-    }
     fillmap(37, 23, 6);
     fillcolours(7);
     colourmap[3][0] = 0xC8;

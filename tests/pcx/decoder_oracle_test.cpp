@@ -1,10 +1,5 @@
 // Pictures written by outside encoders land on page 1 exactly as outside
 // decoders read them, and their palettes reach the colour map.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fstream>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "formats/pcximage.h"
@@ -14,6 +9,11 @@
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
 #include "support/pcxfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 

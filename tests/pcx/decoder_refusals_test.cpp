@@ -1,17 +1,17 @@
 // Files the import refuses or takes only in part: the message, the result,
 // and what stays as it was.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <string>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
 #include "pcxbytes.h"
 #include "support/documentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 

@@ -1,10 +1,5 @@
 // How the pixel data becomes page 1: runs, row ends, padding, the last row,
 // and the palette after the data.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "pcx/importpcx.h"
@@ -12,6 +7,11 @@
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
 #include "ui/message.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 

@@ -1,16 +1,16 @@
 // A picture file cut short at every byte: each length gets the message its
 // last whole field calls for, never more of the picture than the file holds,
 // and never a colour map.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-
 #include "document/document.h"
 #include "pcx/importpcx.h"
 #include "pcxbytes.h"
 #include "support/documentfiles.h"
 #include "support/pcxfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 

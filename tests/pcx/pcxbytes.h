@@ -2,12 +2,12 @@
 // fields, pixel data as given, then the marker and the palette.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "display/video.h"
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
+
+#include <cstdint>
+#include <vector>
 
 struct PcxFields {
     int manufacturer = 10;

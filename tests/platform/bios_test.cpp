@@ -1,13 +1,13 @@
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "platform/bridge/host.h"
+#include "support/fakehost.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "platform/adapter/adapter.h"
-#include "platform/adapter/bios.h"
-#include "platform/bridge/host.h"
-#include "support/fakehost.h"
 
 namespace {
 
@@ -67,10 +67,9 @@ TEST(Bios, ModeSetClearsEveryPlaneAndSetsTheModeRegisters) {
         adapter::plane(k)[0x1234 + k] = 0x55;
     adapter::plane(3)[0xFFFF] = 7;
     bios::setmode(0x13);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4; ++k)
         for (std::uint32_t a = 0; a < adapter::PLANE_SIZE; ++a)
             ASSERT_EQ(adapter::planebyte(k, a), 0);
-    }
     EXPECT_TRUE(adapter::graphicsmode());
     EXPECT_FALSE(adapter::unchained());
     EXPECT_EQ(adapter::register_value(adapter::SEQUENCER_INDEX, adapter::SEQ_MAP_MASK), 0x0F);

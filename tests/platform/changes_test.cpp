@@ -1,13 +1,13 @@
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "platform/host/changes.h"
+#include "platform/host/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 #include <vector>
-
-#include "platform/adapter/adapter.h"
-#include "platform/adapter/bios.h"
-#include "platform/host/changes.h"
-#include "platform/host/frame.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include "support/pngfile.h"
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "platform/host/frame.h"
 #include "platform/host/snapshot.h"
 #include "support/headless.h"
+#include "support/pngfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,10 +64,9 @@ TEST(Frame, EnlargingRepeatsEachPixelInASquare) {
     unchain();
     put(0, 5, 7, 14);
     const std::vector<std::uint32_t> f = frame(3);
-    for (int y = 0; y < 3; ++y) {
+    for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(f[(21 + y) * 960 + 15 + x], 0xFFFF55u);
-    }
     EXPECT_EQ(f[21 * 960 + 14], 0u);
     EXPECT_EQ(f[24 * 960 + 15], 0u);
     EXPECT_EQ(f[599 * 960 + 959], 0u) << "every output pixel written";

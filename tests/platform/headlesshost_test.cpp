@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/adapter/bios.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 #include "support/headless.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

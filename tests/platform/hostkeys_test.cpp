@@ -1,12 +1,12 @@
 // Keys as the page reports them (KeyboardEvent.code and .key) through the
 // key table the window shares.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "platform/keyboard/hostkeys.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/webhost/webkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace keyboard;
 

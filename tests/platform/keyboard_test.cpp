@@ -1,9 +1,9 @@
+#include "platform/keyboard/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/keyboard/keyboard.h"
 
 using namespace keyboard;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/adapter/adapter.h"
+
+#include <gtest/gtest.h>
 
 using namespace adapter;
 

@@ -1,11 +1,11 @@
+#include "platform/bridge/host.h"
+#include "platform/mouse/mousedriver.h"
+#include "support/fakehost.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/bridge/host.h"
-#include "platform/mouse/mousedriver.h"
-#include "support/fakehost.h"
 
 using namespace mousedriver;
 

@@ -1,10 +1,10 @@
+#include "platform/host/script.h"
+#include "platform/keyboard/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
-
-#include "platform/host/script.h"
-#include "platform/keyboard/keyboard.h"
 
 using headless::scriptstep;
 using headless::stepkind;

@@ -1,14 +1,14 @@
 // More: stepping through the tile banks; the Showall view.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,11 +1,11 @@
 // Building the cluster from the Tile Selection, placing tiles in it and
 // resizing it with the Cluster Sizer.
-#include <gtest/gtest.h>
-
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+
+#include <gtest/gtest.h>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

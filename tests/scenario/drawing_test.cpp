@@ -1,14 +1,14 @@
 // Drawing in the Edit Tile and seeing every view of the tile follow.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "document/document.h"
 #include "input/input.h"
 #include "support/casenames.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,14 +1,6 @@
 // Files dropped on the window: a data file is taken as File Name and Load
 // (its folder becomes the one the program works in), a PCX picture as
 // Import, and anything else is refused with nothing changed.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include "document/document.h"
 #include "document/filename.h"
 #include "support/casenames.h"
@@ -16,6 +8,13 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,13 +1,13 @@
 // A data file named with a folder: the program works in that folder, so
 // Save, Export and the names typed later all stay there, and the script's
 // pictures stay where the script was started.
+#include "support/scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
-
-#include "support/scenario.h"
 
 using testsupport::runscriptbinary;
 using testsupport::ScenarioOptions;

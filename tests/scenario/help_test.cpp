@@ -1,12 +1,12 @@
 // F1 over each object of the tile editor opens that object's help.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "support/casenames.h"
 #include "support/helpcheck.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using testsupport::casename;
 using testsupport::runscenario;

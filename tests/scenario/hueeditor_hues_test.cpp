@@ -1,10 +1,6 @@
 // The hue editor as a user works it on single hues: selecting a hue or a
 // region in the Hue Map, dragging a composition bar, placing the current hue
 // into another entry, the refusals for the fixed colours, and Undo.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "hueeditor/state.h"
@@ -14,6 +10,10 @@
 #include "support/huescreen.h"
 #include "support/pngfile.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace huetesting;
 using namespace huepoints;

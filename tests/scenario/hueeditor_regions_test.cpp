@@ -1,5 +1,11 @@
 // Blend, Dim and Bright on the selected hues, as a user runs them from the
 // keys and the Hue Menu.
+#include "document/document.h"
+#include "hueeditor/state.h"
+#include "support/casenames.h"
+#include "support/huescreen.h"
+#include "ui/texts.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,12 +13,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "document/document.h"
-#include "hueeditor/state.h"
-#include "support/casenames.h"
-#include "support/huescreen.h"
-#include "ui/texts.h"
 
 using namespace huetesting;
 using namespace huepoints;

@@ -1,11 +1,5 @@
 // The hue editor screen: the ways in and out, where its objects are, that it
 // leaves nothing of the other screens behind, its menu and its help.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <string>
-#include <vector>
-
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "hueeditor/state.h"
@@ -20,6 +14,12 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace huetesting;
 using testsupport::runscenario;

@@ -1,8 +1,6 @@
 // The map editor as a user works it: the cluster placed as the buffer,
 // selecting with the left button, placing and painting with the right; the
 // edits checked in the data file saved afterwards.
-#include <gtest/gtest.h>
-
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "input/input.h"
@@ -10,6 +8,8 @@
 #include "scenario/mapscreen.h"
 #include "tileeditor/screen.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
 
 using mapfiles::Map;
 using mapfiles::pattern;

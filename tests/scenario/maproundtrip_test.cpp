@@ -1,5 +1,8 @@
 // A map built through the map editor and the overview, saved, loaded by a new
 // run of the program and exported as C: the compiled export holds the cells.
+#include "document/document.h"
+#include "scenario/mapscreen.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,9 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "document/document.h"
-#include "scenario/mapscreen.h"
 
 using mapfiles::pattern;
 using mapscreen::Tiles;

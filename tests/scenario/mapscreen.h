@@ -2,13 +2,13 @@
 // the start of a map scenario: a data file with coloured tiles and a map.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "support/mapfiles.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace mapscreen {
 

@@ -1,13 +1,13 @@
 // Edge scrolling on the map editor: the pointer held on an edge of the
 // screen moves the view by the step sequence, each step that moved it
 // followed by a 100 ms wait (seen on the headless host's virtual clock).
+#include "document/document.h"
+#include "scenario/mapscreen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "document/document.h"
-#include "scenario/mapscreen.h"
 
 using mapfiles::pattern;
 using mapscreen::Tiles;

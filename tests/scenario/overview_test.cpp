@@ -1,16 +1,16 @@
 // The Global Map Overview as a user works it: the map at one pixel per cell
 // with its frames, a left press placing the view and going back to the map
 // editor, a right drag resizing the map; sizes checked in the saved file.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "document/document.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/screen.h"
 #include "scenario/mapscreen.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using mapfiles::pattern;
 using mapfiles::savedmap;

@@ -1,15 +1,15 @@
 // Cutting tiles out of an imported picture as a user does: a drag over the
 // picture in whole tiles, a right press on the tiles page, and the tiles as
 // the saved data file holds them.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "support/casenames.h"
 #include "support/pcxscenario.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using testsupport::PcxEncoder;
 using testsupport::runscenario;

@@ -1,13 +1,6 @@
 // The PCX screens as a user meets them: the picture after Import with its
 // extent lines, the tiles page, U for the colours, the ways back, a second
 // import, the refusals that keep the File menu open, and the help texts.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstring>
-#include <fstream>
-#include <string>
-
 #include "display/video.h"
 #include "document/document.h"
 #include "hueeditor/screen.h"
@@ -26,6 +19,13 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 using testsupport::casename;
 using testsupport::PcxEncoder;

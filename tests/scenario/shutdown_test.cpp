@@ -1,13 +1,13 @@
 // Shut-down: text mode again, no keys left for the command prompt, the banner.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "platform/adapter/adapter.h"
 #include "platform/keyboard/keyboard.h"
 #include "shell/startup.h"
 #include "shell/texts.h"
 #include "support/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 TEST(ShutDown, ReturnsToTextModeDrainsTheKeysAndPrintsTheBanner) {
     testsupport::runscenario("key x\nwait 1\nwait 1\n");

@@ -1,14 +1,14 @@
 // The same screen with 8-pixel tiles and in keyboard mode: every object at
 // the same place, only cell sizes and counts change.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "document/document.h"
 #include "input/input.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,14 +1,14 @@
 // Start-up as the user sees it: the title box, the startup file's report,
 // and the tile editor that follows.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-
 #include "document/document.h"
 #include "shell/texts.h"
 #include "support/scenario.h"
 #include "tileeditor/state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

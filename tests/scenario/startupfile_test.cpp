@@ -1,16 +1,16 @@
 // The startup file: loaded while the title box stands, reported in the
 // message area, shown by the editor that follows.
+#include "document/document.h"
+#include "platform/adapter/bios.h"
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "document/document.h"
-#include "platform/adapter/bios.h"
-#include "support/scenario.h"
-#include "support/screenpoints.h"
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,11 +1,5 @@
 // Undo and redo of many steps as a user types them (Ctrl+Z, Ctrl+Y,
 // Ctrl+Shift+Z) on every screen, judged by the data files saved on the way.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-#include <string>
-
 #include "document/document.h"
 #include "scenario/mapscreen.h"
 #include "support/casenames.h"
@@ -14,6 +8,12 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 using mapscreen::Tiles;
 using testsupport::runscenario;
@@ -193,9 +193,7 @@ TEST_P(QuitAfterUndo, AsksOnlyWhenTheDocumentIsNotAsSaved) {
     const Scenario run = runfromfile(dot(1, 1) + "key f\nkey s\nkey y\nwait 1\n" + dot(2, 2) +
                                      q.afterdots + "key f\nkey q\nwait 1\n");
     EXPECT_EQ(run.scriptended, q.asks);
-    if (!q.asks) {
-        EXPECT_EQ(run.status, 0);
-    }
+    if (!q.asks) EXPECT_EQ(run.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Undos, QuitAfterUndo,

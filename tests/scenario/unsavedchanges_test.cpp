@@ -2,13 +2,13 @@
 // press on the Map that wrote nothing because the map is small, and after
 // an import that took the picture's colours; not after an import that took
 // none.
+#include "scenario/mapscreen.h"
+#include "support/pcxscenario.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "scenario/mapscreen.h"
-#include "support/pcxscenario.h"
 
 using testsupport::Scenario;
 using testsupport::ScenarioOptions;

@@ -1,13 +1,13 @@
 // Zoom mode: the Zoomed Cluster in place of the Edit Tile and the Tile
 // Selection, and painting across the tiles of the cluster.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,13 +1,13 @@
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-#include "support/xserver.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
+#include "base/geometry.h"
+#include "shell/commandline.h"
+#include "shell/texts.h"
+#include "support/scenario.h"
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "base/geometry.h"
-#include "shell/commandline.h"
-#include "shell/texts.h"
-#include "support/scenario.h"
-#include "support/subprocess.h"
 
 namespace {
 

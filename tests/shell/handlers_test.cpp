@@ -1,10 +1,10 @@
+#include "shell/handlers.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
-
-#include "shell/handlers.h"
 
 namespace {
 

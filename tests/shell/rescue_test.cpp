@@ -1,11 +1,5 @@
 // A signal that ends the session: recorded by the handler, acted on at the
 // next poll; a modified document is rescued first.
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <cstring>
-#include <filesystem>
-
 #include "document/datafile.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -13,6 +7,12 @@
 #include "shell/handlers.h"
 #include "shell/rescue.h"
 #include "support/documentfiles.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 

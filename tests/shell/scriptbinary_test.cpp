@@ -1,9 +1,9 @@
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "support/subprocess.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "support/subprocess.h"
 
 namespace {
 

@@ -3,13 +3,6 @@
 // run out the run ends (a modal loop that keeps polling cannot hang a test).
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "display/text.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -22,6 +15,13 @@
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace dialogtesting {
 

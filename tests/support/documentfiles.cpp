@@ -1,12 +1,5 @@
 #include "support/documentfiles.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include <unistd.h>
-
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -15,6 +8,13 @@
 #include "input/input.h"
 #include "ui/message.h"
 #include "ui/object.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -48,9 +48,7 @@ struct folders {
     std::vector<std::filesystem::path> made;
     pid_t owner = ::getpid();
     ~folders() {
-        if (::getpid() != owner) {
-            return;
-        }
+        if (::getpid() != owner) return;
         for (const auto& folder : made) {
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
@@ -71,9 +69,7 @@ std::filesystem::path testfolder() {
     name.push_back('\0');
     const char* made = ::mkdtemp(name.data());
     EXPECT_NE(made, nullptr);
-    if (made != nullptr) {
-        testfolders().made.emplace_back(made);
-    }
+    if (made != nullptr) testfolders().made.emplace_back(made);
     return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
 }
 
@@ -86,9 +82,8 @@ bytes readbytes(const std::filesystem::path& path) {
     }
     unsigned char chunk[4096];
     std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0) {
+    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
         content.insert(content.end(), chunk, chunk + got);
-    }
     std::fclose(stream);
     return content;
 }
@@ -96,9 +91,8 @@ bytes readbytes(const std::filesystem::path& path) {
 void writebytes(const std::filesystem::path& path, const bytes& content) {
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     ASSERT_NE(stream, nullptr) << path;
-    if (!content.empty()) {
+    if (!content.empty())
         ASSERT_EQ(std::fwrite(content.data(), 1, content.size(), stream), content.size());
-    }
     ASSERT_EQ(std::fclose(stream), 0);
 }
 
@@ -123,31 +117,26 @@ std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes) {
 }
 
 void filltile(int tile, int seed) {
-    for (int i = 0; i < tilesize; ++i) {
+    for (int i = 0; i < tilesize; ++i)
         tileset[tile][i] = static_cast<unsigned char>((i * 7 + tile * 13 + seed) % 256);
-    }
 }
 
 void fillmap(int cols, int rows, int seed) {
     ASSERT_EQ(resizemap(cols, rows), 1);
-    for (int i = 0; i < cols * rows; ++i) {
+    for (int i = 0; i < cols * rows; ++i)
         mapblock[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
-    }
 }
 
 void fillcolours(int seed) {
-    for (int i = 0; i < 256; ++i) {
-        for (int c = 0; c < 3; ++c) {
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c)
             colourmap[i][c] = static_cast<unsigned char>((i * 3 + c * 17 + seed) % 64);
-        }
-    }
 }
 
 std::vector<bytes> tilescopy() {
     std::vector<bytes> copy;
-    for (int t = 0; t < 256; ++t) {
+    for (int t = 0; t < 256; ++t)
         copy.emplace_back(tileset[t], tileset[t] + tilesize);
-    }
     return copy;
 }
 
@@ -183,9 +172,7 @@ testing::AssertionResult sametiles(const std::vector<bytes>& actual,
     }
     for (std::size_t t = 0; t < actual.size(); ++t) {
         testing::AssertionResult same = samebytes(actual[t], expected[t]);
-        if (!same) {
-            return testing::AssertionFailure() << "tile " << t << ": " << same.message();
-        }
+        if (!same) return testing::AssertionFailure() << "tile " << t << ": " << same.message();
     }
     return testing::AssertionSuccess();
 }

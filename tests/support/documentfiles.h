@@ -2,6 +2,8 @@
 // it, a private folder for the files, and byte access to them.
 #pragma once
 
+#include "support/headless.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "support/headless.h"
 
 using bytes = std::vector<unsigned char>;
 

@@ -1,9 +1,9 @@
 #include "support/exportprinter.h"
 
+#include "support/subprocess.h"
+
 #include <fstream>
 #include <sstream>
-
-#include "support/subprocess.h"
 
 namespace testsupport {
 
@@ -43,13 +43,11 @@ testing::AssertionResult printexport(const std::filesystem::path& exportfile,
     const ProcessResult compiled =
         runprocess({"/usr/bin/cc", "-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o",
                     (folder / "printer").string(), (folder / "printer.c").string()});
-    if (compiled.status != 0) {
+    if (compiled.status != 0)
         return testing::AssertionFailure() << "the export does not compile:\n" << compiled.err;
-    }
     const ProcessResult run = runprocess({(folder / "printer").string()});
-    if (run.status != 0) {
+    if (run.status != 0)
         return testing::AssertionFailure() << "the printer ended with status " << run.status;
-    }
     printed = run.out;
     return testing::AssertionSuccess();
 }
@@ -58,15 +56,12 @@ std::string exportprint(const std::vector<bytes>& tiles, int width, int height, 
                         const bytes& cells, const bytes& colours) {
     std::ostringstream out;
     out << "tiles " << tiles.size() << " " << width << " " << height << "\n";
-    for (const bytes& tile : tiles) {
-        for (unsigned char pixel : tile) {
+    for (const bytes& tile : tiles)
+        for (unsigned char pixel : tile)
             out << int(pixel) << "\n";
-        }
-    }
     out << "map " << rows << " " << cols << "\n";
-    for (unsigned char cell : cells) {
+    for (unsigned char cell : cells)
         out << int(cell) << "\n";
-    }
     out << "colours 256\n";
     for (std::size_t i = 0; i < 256; ++i) {
         out << int(colours[3 * i]) << " " << int(colours[3 * i + 1]) << " "

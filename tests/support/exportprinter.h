@@ -3,13 +3,13 @@
 // element of its arrays.
 #pragma once
 
+#include "support/documentfiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/documentfiles.h"
 
 namespace testsupport {
 

@@ -4,14 +4,14 @@
 // for its lifetime.
 #pragma once
 
+#include "platform/bridge/host.h"
+#include "platform/host/headlesshost.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/bridge/host.h"
-#include "platform/host/headlesshost.h"
 
 namespace testsupport {
 

@@ -1,9 +1,9 @@
 #include "support/glyphcheck.h"
 
-#include <cstdint>
-
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
+
+#include <cstdint>
 
 std::string textmismatch(int page, int x, int y, const char* text, int fg, int bg, int hot) {
     const std::uint8_t* font = bios::graphicsfont();

@@ -1,11 +1,11 @@
 #include "support/headless.h"
 
+#include "platform/adapter/adapter.h"
+#include "platform/host/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/adapter/adapter.h"
-#include "platform/host/frame.h"
 
 namespace testsupport {
 

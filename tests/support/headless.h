@@ -1,11 +1,11 @@
 // Driving the program on the headless host from a test.
 #pragma once
 
+#include "platform/host/headlesshost.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "platform/host/headlesshost.h"
 
 namespace testsupport {
 

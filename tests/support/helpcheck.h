@@ -2,13 +2,13 @@
 // click.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "support/scenario.h"
 #include "ui/help.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace testsupport {
 

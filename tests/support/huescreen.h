@@ -3,6 +3,11 @@
 // (where the bell rings).
 #pragma once
 
+#include "document/document.h"
+#include "platform/adapter/adapter.h"
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +15,6 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
-
-#include "document/document.h"
-#include "platform/adapter/adapter.h"
-#include "support/scenario.h"
-#include "support/screenpoints.h"
 
 namespace huepoints {
 

@@ -1,12 +1,12 @@
 #include "support/pcxfiles.h"
 
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include "support/subprocess.h"
 
 namespace testsupport {
 

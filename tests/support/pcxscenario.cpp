@@ -1,11 +1,11 @@
 #include "support/pcxscenario.h"
 
+#include "support/scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
-
-#include "support/scenario.h"
 
 namespace testsupport {
 

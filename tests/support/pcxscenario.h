@@ -3,12 +3,12 @@
 // and the tiles and colours of the data file saved at the end.
 #pragma once
 
+#include "support/pcxfiles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/pcxfiles.h"
 
 namespace testsupport {
 

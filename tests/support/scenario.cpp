@@ -1,14 +1,14 @@
 #include "support/scenario.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-
 #include "shell/entry.h"
 #include "support/headless.h"
 #include "support/subprocess.h"
 #include "ui/message.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace testsupport {
 

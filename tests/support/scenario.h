@@ -10,11 +10,11 @@
 // the screen (scriptended is set); that is the usual way to look at pixels.
 #pragma once
 
+#include "platform/host/headlesshost.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/host/headlesshost.h"
 
 namespace testsupport {
 

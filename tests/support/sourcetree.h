@@ -2,11 +2,11 @@
 // checks that read the sources.
 #pragma once
 
+#include "support/documentfiles.h"
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
-
-#include "support/documentfiles.h"
 
 struct sourcefile {
     const char* path; // under src/

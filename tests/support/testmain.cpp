@@ -2,10 +2,10 @@
 // which each test expects fresh, so a binary runs one test per process: asked
 // for more, it stops before the first one and says what to do instead.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "support/windowdriver.h"
 
+#include "platform/adapter/bios.h"
+#include "shell/texts.h"
+#include "support/scenario.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <thread>
-
-#include "platform/adapter/bios.h"
-#include "shell/texts.h"
-#include "support/scenario.h"
 
 namespace windowtest {
 

@@ -2,6 +2,8 @@
 // a person would: keys to the window, the real pointer moved and clicked.
 #pragma once
 
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "support/xserver.h"
 
 namespace windowtest {
 

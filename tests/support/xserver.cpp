@@ -1,4 +1,5 @@
 #include "support/xserver.h"
+
 #include "support/pngfile.h"
 
 #include <fcntl.h>

@@ -1,14 +1,14 @@
 // Choosing colours in the Colour Map and the Colour Selection, and replacing
 // the current colour in the tile or across the cluster with a right press.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 using testsupport::runscenario;
 using testsupport::Scenario;
@@ -41,9 +41,8 @@ TEST(ColourMap, EveryCellShowsItsColourInsideTheWhiteGrid) {
         const int y = 86 + colour / 16 * 6;
         EXPECT_TRUE(run.filled(x + 1, y + 1, x + 6, y + 5, colour)) << "colour " << colour;
         // Colour 15's highlight frame runs through these two corners.
-        if (colour != 15 && colour != 31) {
+        if (colour != 15 && colour != 31)
             EXPECT_EQ(run.pixel(x, y), 15) << "grid at colour " << colour;
-        }
     }
     EXPECT_EQ(run.pixel(112, 182), 15) << "the grid's far corner";
 }

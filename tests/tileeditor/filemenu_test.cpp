@@ -1,12 +1,5 @@
 // The File Menu as a user works it: the item options, the file name, Save,
 // Load with its question, Export with its name, and Quit.
-#include <gtest/gtest.h>
-
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "document/document.h"
 #include "platform/adapter/bios.h"
 #include "shell/commandline.h"
@@ -15,6 +8,13 @@
 #include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -1,8 +1,4 @@
 // The Main Menu's items by pointer and the Options Menu's Grid and Showall.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "mapeditor/screen.h"
@@ -12,6 +8,10 @@
 #include "tileeditor/state.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

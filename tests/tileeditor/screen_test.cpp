@@ -1,6 +1,4 @@
 // Leaving the tile editor and entering it again, as the other screens do.
-#include <gtest/gtest.h>
-
 #include "document/document.h"
 #include "support/headless.h"
 #include "support/scenario.h"
@@ -8,6 +6,8 @@
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
 
 using testsupport::runscenario;
 using testsupport::shownpixel;

@@ -1,15 +1,15 @@
 // The Tools Menu's tools on the current tile, through the menu as a user
 // opens it, and the one undo that covers everything done while it was open.
+#include "document/document.h"
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "tileeditor/state.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <vector>
-
-#include "document/document.h"
-#include "support/scenario.h"
-#include "support/screenpoints.h"
-#include "tileeditor/state.h"
 
 using testsupport::runscenario;
 using testsupport::Scenario;

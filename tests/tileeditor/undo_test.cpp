@@ -1,14 +1,14 @@
 // One level of undo by exchange: Undo takes the last edit back, Undo again
 // puts it back, for a tile, the cluster's tiles and the cluster's layout.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "document/document.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 using testsupport::runscenario;
 using testsupport::Scenario;

@@ -60,9 +60,7 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrongAndEndWithStatusTwo) {
         EXPECT_EQ(run.out, "");
         const std::string first = "mosarix-tool: " + c.first + "\n";
         EXPECT_EQ(run.err.substr(0, first.size()), first);
-        if (!c.hint.empty()) {
-            EXPECT_EQ(run.err.substr(first.size()), c.hint);
-        }
+        if (!c.hint.empty()) EXPECT_EQ(run.err.substr(first.size()), c.hint);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0)
             << "nothing is written";
     }

@@ -12,9 +12,7 @@ std::string readmerules() {
     const std::string readme = readtext(source / "README.md");
     const std::string open = "```make\n";
     const std::size_t start = readme.find(open);
-    if (start == std::string::npos) {
-        return "";
-    }
+    if (start == std::string::npos) return "";
     const std::size_t end = readme.find("```", start + open.size());
     return readme.substr(start + open.size(), end - start - open.size());
 }

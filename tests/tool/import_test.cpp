@@ -1,10 +1,10 @@
 // import: pictures written by outside encoders cut into tiles, seen again
 // through sheet; and bad input that leaves the data file as it was.
-#include <algorithm>
-
 #include "platform/adapter/bios.h"
 #include "support/pcxfiles.h"
 #include "tool/toolsupport.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -122,9 +122,8 @@ TEST(ToolImport, PicturesOfOutsideEncodersComeBackInTheSheet) {
             const bytes before = file.build();
             std::vector<std::string> args{"import", picture.string(), data, "--at",
                                           std::to_string(c.at)};
-            if (c.size == 8) {
+            if (c.size == 8)
                 args.push_back("-8"); // the file has a tiles section: read as its size anyway
-            }
             const ProcessResult run = tool(args);
             ASSERT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(run.out + run.err, "");
@@ -253,9 +252,7 @@ TEST(ToolImport, BadInputFailsClearlyAndLeavesTheDataFileAsItWas) {
         EXPECT_EQ(run.err.rfind(std::string("mosarix-tool: ") + c.reason, 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         EXPECT_EQ(std::filesystem::exists(folder / "tiles.dat"), hadfile);
-        if (hadfile) {
-            EXPECT_TRUE(samebytes(readbytes(folder / "tiles.dat"), before));
-        }
+        if (hadfile) EXPECT_TRUE(samebytes(readbytes(folder / "tiles.dat"), before));
     }
 }
 

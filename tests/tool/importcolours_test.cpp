@@ -1,11 +1,11 @@
 // import of PNGs whose pixels are not colour indices, written by Pillow and
 // ImageMagick in every colour type: nearest colours of the colour map, a
 // palette made from the picture, dithering.
-#include <algorithm>
-#include <set>
-
 #include "platform/adapter/bios.h"
 #include "tool/toolsupport.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -28,12 +28,9 @@ std::vector<int> distinctentries(bool grey) {
     for (int i = 1; i < 256; ++i) {
         const auto c = startupcolour(i);
         bool unique = !grey || (c[0] == c[1] && c[1] == c[2]);
-        for (int j = 0; j < 256 && unique; ++j) {
+        for (int j = 0; j < 256 && unique; ++j)
             unique = j == i || startupcolour(j) != c;
-        }
-        if (unique) {
-            found.push_back(i);
-        }
+        if (unique) found.push_back(i);
     }
     return found;
 }
@@ -212,11 +209,9 @@ using colourfunction = std::array<int, 3> (*)(int x, int y);
 void rgbpicture(const std::filesystem::path& out, int w, int h, colourfunction colour) {
     std::string numbers;
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            for (int v : colour(x, y)) {
+        for (int x = 0; x < w; ++x)
+            for (int v : colour(x, y))
                 numbers += std::to_string(v) + " ";
-            }
-        }
     }
     const std::filesystem::path text = out.string() + ".txt";
     std::ofstream(text) << numbers;
@@ -295,16 +290,13 @@ TEST(ToolImportColours, DitherMixesNeighboursWhereNoEntryMatches) {
         SCOPED_TRACE(dither ? "dithered" : "nearest");
         ASSERT_EQ(tool({"new", "tiles.dat", "--force"}, folder.string()).status, 0);
         std::vector<std::string> args{"import", "flat.png", "tiles.dat"};
-        if (dither) {
-            args.push_back("--dither");
-        }
+        if (dither) args.push_back("--dither");
         ASSERT_EQ(tool(args, folder.string()).status, 0);
         const std::vector<std::array<int, 3>> got = sheetcolours(folder);
         std::set<std::array<int, 3>> used(got.begin(), got.end());
         long sum = 0;
-        for (const auto& c : got) {
+        for (const auto& c : got)
             sum += c[0];
-        }
         const double mean = static_cast<double>(sum) / static_cast<double>(got.size());
         if (dither) {
             EXPECT_GE(used.size(), 2u);

@@ -16,9 +16,7 @@ datafile level(int size, int count, int cols, int rows) {
 }
 
 std::vector<std::string> withsize(std::vector<std::string> args, int size) {
-    if (size == 8) {
-        args.push_back("/8");
-    }
+    if (size == 8) args.push_back("/8");
     return args;
 }
 
@@ -68,9 +66,8 @@ TEST(ToolImportMap, TilesTheFileHoldsAreKeptAndNewOnesGoAroundThemFromAtOn) {
     // 11 and 12.
     const std::filesystem::path folder = testfolder();
     datafile picture = level(16, 15, 20, 11);
-    for (std::size_t i = 0; i < picture.cells.size(); ++i) {
+    for (std::size_t i = 0; i < picture.cells.size(); ++i)
         picture.cells[i] = static_cast<unsigned char>(5 + (i * 7 + i / 20) % 10);
-    }
     writefile(folder / "picture.dat", picture);
     ASSERT_EQ(tool({"render", "picture.dat", "picture.png"}, folder.string()).status, 0);
     const datafile file = level(16, 10, 20, 11);
@@ -82,11 +79,8 @@ TEST(ToolImportMap, TilesTheFileHoldsAreKeptAndNewOnesGoAroundThemFromAtOn) {
     int placed[15] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1, -1, -1, -1};
     const int free[5] = {3, 4, 10, 11, 12};
     int stored = 0;
-    for (unsigned char t : picture.cells) {
-        if (placed[t] < 0) {
-            placed[t] = free[stored++];
-        }
-    }
+    for (unsigned char t : picture.cells)
+        if (placed[t] < 0) placed[t] = free[stored++];
     ASSERT_EQ(stored, 5);
     ASSERT_EQ(after.tiles.size(), 13u);
     for (int t = 0; t < 15; ++t) {
@@ -97,9 +91,8 @@ TEST(ToolImportMap, TilesTheFileHoldsAreKeptAndNewOnesGoAroundThemFromAtOn) {
         }
     }
     ASSERT_EQ(after.cells.size(), picture.cells.size());
-    for (std::size_t i = 0; i < after.cells.size(); ++i) {
+    for (std::size_t i = 0; i < after.cells.size(); ++i)
         ASSERT_EQ(after.cells[i], placed[picture.cells[i]]) << i;
-    }
 
     // A file that holds every tile of the picture keeps all its tiles, and
     // gets the same map back.

@@ -77,9 +77,7 @@ TEST(ToolImportTmx, MapsRewrittenByTiledAndByHandDrawTheSamePicture) {
                           std::string::npos);
             }
             std::vector<std::string> fresh{"new", "fresh.dat", "--force"};
-            if (size == 8) {
-                fresh.push_back("/8");
-            }
+            if (size == 8) fresh.push_back("/8");
             ASSERT_EQ(tool(fresh, folder.string()).status, 0);
             const ProcessResult run =
                 tool({"import", name, "fresh.dat", "--colours"}, folder.string());
@@ -113,9 +111,7 @@ TEST(ToolImportTmx, EmptyCellsBecomeTileZeroOrTheOneNamedAndTilesGoFromAtOn) {
         SCOPED_TRACE(empty);
         writefile(folder / "to.dat", file);
         std::vector<std::string> args{"import", "empty.tmx", "to.dat"};
-        if (!empty.empty()) {
-            args.insert(args.end(), {"--empty", empty});
-        }
+        if (!empty.empty()) args.insert(args.end(), {"--empty", empty});
         ASSERT_EQ(tool(args, folder.string()).status, 0);
         const bytes cells = mapcells(readbytes(folder / "to.dat"), 16);
         ASSERT_EQ(cells.size(), file.cells.size());
@@ -216,9 +212,7 @@ open(sys.argv[1], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', head) +
     std::ofstream(folder / "f.tmx") << hugemap;
     for (const auto& c : hand) {
         SCOPED_TRACE(c.name);
-        if (c.text != nullptr) {
-            std::ofstream(folder / c.name) << c.text;
-        }
+        if (c.text != nullptr) std::ofstream(folder / c.name) << c.text;
         writefile(folder / "to.dat", sample(16, 3, 20, 11));
         const bytes before = readbytes(folder / "to.dat");
         const ProcessResult run = tool({"import", c.name, "to.dat"}, folder.string());

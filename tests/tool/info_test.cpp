@@ -1,8 +1,8 @@
 // info: what a data file holds, as text and as JSON.
-#include <cstring>
-
 #include "platform/adapter/bios.h"
 #include "tool/toolsupport.h"
+
+#include <cstring>
 
 namespace {
 

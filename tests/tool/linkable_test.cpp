@@ -43,19 +43,15 @@ int main(void) {
 std::string expectedprint(const datafile& level, const datafile& second) {
     std::string out = std::to_string(level.tiles.size()) + " 16 16 " + std::to_string(level.rows) +
                       " " + std::to_string(level.cols) + " 256\n";
-    for (const bytes& tile : level.tiles) {
-        for (unsigned char v : tile) {
+    for (const bytes& tile : level.tiles)
+        for (unsigned char v : tile)
             out += std::to_string(v) + " ";
-        }
-    }
     out += "\n";
-    for (unsigned char v : level.cells) {
+    for (unsigned char v : level.cells)
         out += std::to_string(v) + " ";
-    }
     out += "\n";
-    for (unsigned char v : level.palette) {
+    for (unsigned char v : level.palette)
         out += std::to_string(v) + " ";
-    }
     return out + "\n" + std::to_string(second.tiles[255][63]) + " " +
            std::to_string(second.cells.back()) + "\n";
 }

@@ -13,9 +13,7 @@ bytes editorfreshsave(const std::filesystem::path& workdir, int size) {
         << "key x\nwait 1\nkey f\nkey s\nkey Enter\nwait 2\nkey f\nkey q\n";
     std::vector<std::string> command{std::string(MOSARIX_BINARY_DIR) + "/mosarix-script",
                                      (workdir / "save-steps.txt").string()};
-    if (size == 8) {
-        command.push_back("/8");
-    }
+    if (size == 8) command.push_back("/8");
     command.push_back("fresh.dat");
     const ProcessResult run = testsupport::runprocess(command, {}, workdir.string());
     EXPECT_EQ(run.status, 0) << run.err;
@@ -27,9 +25,7 @@ TEST(ToolNew, WritesWhatTheEditorSavesJustAfterStartUp) {
         SCOPED_TRACE(size);
         const std::filesystem::path folder = testfolder();
         std::vector<std::string> args{"new", "new.dat"};
-        if (size == 8) {
-            args.push_back("/8");
-        }
+        if (size == 8) args.push_back("/8");
         const ProcessResult run = tool(args, folder.string());
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");

@@ -2,9 +2,9 @@
 // pipes and devices (every run under a timer, so that a hang fails instead of
 // holding up the test), names at the folder's length limit, and a TMX name
 // with a line feed.
-#include <sys/stat.h>
-
 #include "tool/toolsupport.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,9 +98,8 @@ TEST(ToolOutputNames, ANewNameAtTheLengthLimitIsWritten) {
         const ProcessResult run = timedtool({"render", "tiles.dat", name}, folder.string());
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(pillowread((folder / name).string()).width, 20 * 16);
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
             EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary was left";
-        }
     }
 }
 

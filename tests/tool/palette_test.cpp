@@ -29,12 +29,8 @@ gplpalette parsegpl(const std::string& text) {
             palette.name = line.substr(6);
             continue;
         }
-        if (inheader && line.rfind("Columns: ", 0) == 0) {
-            continue;
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
+        if (inheader && line.rfind("Columns: ", 0) == 0) continue;
+        if (line.empty() || line[0] == '#') continue;
         inheader = false;
         std::istringstream fields(line);
         int red = -1, green = -1, blue = -1;
@@ -50,9 +46,8 @@ gplpalette parsegpl(const std::string& text) {
 
 std::vector<int> eightbitpalette(const datafile& file) {
     std::vector<int> palette;
-    for (unsigned char c : file.palette) {
+    for (unsigned char c : file.palette)
         palette.push_back(eightbit(c));
-    }
     return palette;
 }
 

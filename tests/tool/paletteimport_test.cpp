@@ -87,9 +87,7 @@ TEST(ToolPaletteImport, NamesTheBadLineAndLeavesTheFileAsItWas) {
         const std::filesystem::path folder = testfolder();
         const bytes before = sample(16, 3, 20, 11).build();
         writebytes(folder / "tiles.dat", before);
-        if (c.text != nullptr) {
-            std::ofstream(folder / c.name, std::ios::binary) << c.text;
-        }
+        if (c.text != nullptr) std::ofstream(folder / c.name, std::ios::binary) << c.text;
         const ProcessResult run =
             tool({"palette", "tiles.dat", c.name, "--import"}, folder.string());
         EXPECT_EQ(run.status, 1);

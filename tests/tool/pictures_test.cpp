@@ -8,9 +8,8 @@ using namespace tooltest;
 // The file's palette in 8 bits, as the PNG must carry it.
 std::vector<int> eightbitpalette(const datafile& file) {
     std::vector<int> palette;
-    for (unsigned char c : file.palette) {
+    for (unsigned char c : file.palette)
         palette.push_back(eightbit(c));
-    }
     return palette;
 }
 
@@ -47,11 +46,9 @@ TEST(ToolRender, PillowReadsTheMapDrawnWithItsTilesInTheColourMap) {
         ASSERT_EQ(image.height, 9 * size);
         EXPECT_EQ(image.palette, eightbitpalette(file));
         int wrong = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
                 wrong += image.at(x, y) != file.mappixel(x, y);
-            }
-        }
         EXPECT_EQ(wrong, 0);
     }
 }
@@ -60,17 +57,15 @@ TEST(ToolRender, SixBitComponentsRepeatTheirTopBitsBelow) {
     const std::filesystem::path folder = testfolder();
     datafile file = sample(16, 1, 20, 11);
     const int components[] = {0, 1, 16, 32, 62, 63};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         file.palette[static_cast<std::size_t>(3 * i)] = static_cast<unsigned char>(components[i]);
-    }
     writefile(folder / "tiles.dat", file);
     ASSERT_EQ(
         tool({"render", (folder / "tiles.dat").string(), (folder / "map.png").string()}).status, 0);
     const pillowimage image = pillowread((folder / "map.png").string());
     const int expected[] = {0, 4, 65, 130, 251, 255};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(image.palette[static_cast<std::size_t>(3 * i)], expected[i]) << components[i];
-    }
 }
 
 TEST(ToolSheet, AllTilesInSixteenColumnsOrTheStoredOnesInTheColumnsAsked) {

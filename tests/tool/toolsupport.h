@@ -2,6 +2,9 @@
 // format, and reading what it wrote with outside programs.
 #pragma once
 
+#include "support/documentfiles.h"
+#include "support/subprocess.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "support/documentfiles.h"
-#include "support/subprocess.h"
 
 namespace tooltest {
 
@@ -48,9 +48,8 @@ struct datafile {
             std::snprintf(head, sizeof head, "TILES%-3d%-3d%-3d*", size, size,
                           static_cast<int>(tiles.size()));
             append(out, head);
-            for (const bytes& tile : tiles) {
+            for (const bytes& tile : tiles)
                 append(out, tile);
-            }
         }
         if (hasmap) {
             std::snprintf(head, sizeof head, "MAP%-4d%-4d*", cols, rows);
@@ -92,9 +91,8 @@ inline datafile sample(int size, int count, int cols, int rows) {
         file.cells.push_back(
             static_cast<unsigned char>((static_cast<long long>(i) * i + i / 3) % count));
     }
-    for (int i = 0; i < 768; ++i) {
+    for (int i = 0; i < 768; ++i)
         file.palette.push_back(static_cast<unsigned char>((i * 5 + i / 3) % 64));
-    }
     return file;
 }
 
@@ -120,16 +118,13 @@ inline ProcessResult tool(const std::vector<std::string>& args, const std::strin
 // (t, m, c) toggled off first. The editor's bytes, or "" when it wrote none.
 inline std::string editorexport(const std::string& workdir, int size, const std::string& toggles) {
     std::string steps = "key x\nwait 1\nkey f\n";
-    for (char item : toggles) {
+    for (char item : toggles)
         steps += std::string("key ") + item + "\n";
-    }
     steps += "key e\nkey Enter\nwait 2\nkey f\nkey q\n";
     const std::string script = workdir + "/export-steps.txt";
     std::ofstream(script) << steps;
     std::vector<std::string> command{std::string(MOSARIX_BINARY_DIR) + "/mosarix-script", script};
-    if (size == 8) {
-        command.push_back("/8");
-    }
+    if (size == 8) command.push_back("/8");
     command.push_back("tiles.dat");
     const ProcessResult run = testsupport::runprocess(command, {}, workdir);
     EXPECT_EQ(run.status, 0) << run.err;
@@ -180,14 +175,12 @@ print(' '.join(map(str, im.getdata())))
     std::istringstream(line) >> image.mode >> image.width >> image.height;
     std::getline(lines, line);
     std::istringstream entries(line);
-    for (int v; entries >> v;) {
+    for (int v; entries >> v;)
         image.palette.push_back(v);
-    }
     std::getline(lines, line);
     std::istringstream values(line);
-    for (int v; values >> v;) {
+    for (int v; values >> v;)
         image.pixels.push_back(v);
-    }
     return image;
 }
 

@@ -1,16 +1,15 @@
 // Writers that meet: a second writer of a file waits a short while for the
 // first and then gives up, changing nothing; imports run at once into one
 // hard-linked data file never tear it and never lose one another's tiles.
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
-#include <future>
-
 #include "formats/indexedimage.h"
 #include "formats/png.h"
 #include "tool/toolsupport.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace {
 
@@ -26,9 +25,8 @@ std::filesystem::path solidpicture(const std::filesystem::path& path, int index)
     indexedimage image;
     image.width = image.height = 16;
     image.pixels.assign(256, static_cast<std::uint8_t>(index));
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 256; ++i)
         image.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0});
-    }
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     EXPECT_NE(stream, nullptr);
     EXPECT_EQ(writepng(stream, image), 1);
@@ -37,11 +35,8 @@ std::filesystem::path solidpicture(const std::filesystem::path& path, int index)
 }
 
 bool temporaryleft(const std::filesystem::path& folder) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().front() == '.') {
-            return true;
-        }
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().front() == '.') return true;
     return false;
 }
 
@@ -49,14 +44,9 @@ bool temporaryleft(const std::filesystem::path& folder) {
 // section first), all of one value; -1 when it is not.
 int tilevalue(const bytes& file, int t) {
     const std::size_t at = HEADER + TILEBYTES * static_cast<std::size_t>(t);
-    if (file.size() < at + TILEBYTES) {
-        return -1;
-    }
-    for (std::size_t i = 1; i < TILEBYTES; ++i) {
-        if (file[at + i] != file[at]) {
-            return -1;
-        }
-    }
+    if (file.size() < at + TILEBYTES) return -1;
+    for (std::size_t i = 1; i < TILEBYTES; ++i)
+        if (file[at + i] != file[at]) return -1;
     return file[at];
 }
 
@@ -103,9 +93,11 @@ TEST(ToolWriters, ImportsAtOnceIntoALinkedFileKeepItWholeAndLoseNoTiles) {
         writefile(folder / "tiles.dat", sample(16, 2, 20, 11));
         std::filesystem::create_hard_link(folder / "tiles.dat", folder / "other.dat");
 
-        auto first = std::async(std::launch::async, [&] {
-            return tool({"import", "five.png", "tiles.dat", "--at", "3"}, folder.string());
-        });
+        auto first = std::async(
+            std::launch::async,
+            [&] {
+                return tool({"import", "five.png", "tiles.dat", "--at", "3"}, folder.string());
+            });
         auto second = std::async(std::launch::async, [&] {
             return tool({"import", "nine.png", "other.dat", "--at", "4"}, folder.string());
         });

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
 
 using namespace dialogtesting;
 

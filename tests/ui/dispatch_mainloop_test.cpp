@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -9,6 +5,10 @@
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "input/input.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

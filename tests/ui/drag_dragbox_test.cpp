@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
+
+#include <gtest/gtest.h>
 
 using namespace dialogtesting;
 

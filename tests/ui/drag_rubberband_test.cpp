@@ -1,12 +1,12 @@
-#include <set>
-#include <utility>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "display/primitives.h"
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 using namespace dialogtesting;
 

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/pointer.h"
@@ -11,6 +6,11 @@
 #include "support/glyphcheck.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,7 +75,9 @@ TEST(DrawObject, GridLinesOnCellBoundariesAndBorderOutside) {
         return vertical || horizontal ? 9 : 0;
     };
     EXPECT_EQ(regionmismatch(9, 9, 26, 19, want), "");
-    EXPECT_EQ(regionmismatch(0, 0, 40, 8, [](int, int) { return 0; }), "");
+    EXPECT_EQ(regionmismatch(
+                  0, 0, 40, 8, [](int, int) { return 0; }),
+              "");
     EXPECT_EQ(regionmismatch(27, 9, 40, 30, [](int, int) { return 0; }), "");
 }
 
@@ -225,8 +227,12 @@ TEST(TextBox, FillsTheMeasuredBoxAndDrawsEachLineBelowTheLast) {
                            "e",
                            15, 1, 2),
               "");
-    EXPECT_EQ(regionmismatch(20, 20, 47, 27, [](int, int) { return 1; }), ""); // the empty line
-    EXPECT_EQ(regionmismatch(20, 10, 47, 11, [](int, int) { return 1; }), ""); // top margin
+    EXPECT_EQ(regionmismatch(
+                  20, 20, 47, 27, [](int, int) { return 1; }),
+              ""); // the empty line
+    EXPECT_EQ(regionmismatch(
+                  20, 10, 47, 11, [](int, int) { return 1; }),
+              ""); // top margin
     auto outside = [](int x, int y) {
         return x >= 20 && x <= 47 && y >= 10 && y <= 37 ? at(x, y) : 5;
     };

@@ -1,10 +1,10 @@
-#include <cstring>
-#include <string>
+#include "support/dialogtesting.h"
+#include "ui/popup.h"
 
 #include <gtest/gtest.h>
 
-#include "support/dialogtesting.h"
-#include "ui/popup.h"
+#include <cstring>
+#include <string>
 
 using namespace dialogtesting;
 

@@ -1,14 +1,14 @@
-#include <algorithm>
-#include <cstring>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "support/dialogtesting.h"
 #include "tileeditor/helptexts.h"
 #include "ui/menu.h"
 #include "ui/popup.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 using namespace dialogtesting;
 

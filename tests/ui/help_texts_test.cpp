@@ -1,8 +1,3 @@
-#include <cstring>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "document/document.h"
 #include "hueeditor/helptexts.h"
 #include "mapeditor/helptexts.h"
@@ -16,6 +11,11 @@
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 namespace {
 

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/input.h"
@@ -12,6 +8,10 @@
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -12,6 +7,11 @@
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include <cstring>
-#include <string>
-
-#include <gtest/gtest.h>
-
 #include "support/dialogtesting.h"
 #include "ui/draw.h"
 #include "ui/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 using namespace dialogtesting;
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "ui/draw.h"
 #include "ui/object.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

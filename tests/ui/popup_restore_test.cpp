@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "display/primitives.h"
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
+
+#include <gtest/gtest.h>
 
 using namespace dialogtesting;
 

@@ -1,8 +1,6 @@
 // Screens as records of their own, with their own names, objects, menus and
 // help: the switch between them, and a request to close the window while the
 // second one is up.
-#include <gtest/gtest.h>
-
 #include "display/video.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -16,6 +14,8 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screen.h"
+
+#include <gtest/gtest.h>
 
 using testsupport::shownpixel;
 

@@ -2,15 +2,15 @@
 // drag-and-drop protocol, as a file manager drops them: a data file loads
 // (after the question when there are unsaved changes), a PCX picture is
 // imported.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-
 #include "support/pcxscenario.h"
 #include "support/screenpoints.h"
 #include "support/windowdriver.h"
 #include "support/xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 using windowtest::EditorWindow;
 using windowtest::Picture;

@@ -1,17 +1,17 @@
 // The real editor in a window, used as a person would with the keyboard and
 // the mouse: draw, save with the File Menu, quit; closing the window; and the
 // editor stopped from outside (a signal, the display gone) with its rescue copy.
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-#include "support/scenario.h"
-#include "support/screenpoints.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 using windowtest::EditorWindow;
 using windowtest::Picture;
@@ -229,9 +229,7 @@ TEST_F(EditorInAWindow, AWindowDestroyedFromOutsideEndsAsALostDisplay) {
         SCOPED_TRACE(changed ? "with changes" : "without changes");
         EditorWindow editor;
         ASSERT_TRUE(windowtest::pastthetitlebox(editor));
-        if (changed) {
-            ASSERT_NO_FATAL_FAILURE(drawadot(editor));
-        }
+        if (changed) ASSERT_NO_FATAL_FAILURE(drawadot(editor));
 
         int status = -1;
         editor.display().run("xdotool windowclose " + std::to_string(editor.id()), &status);

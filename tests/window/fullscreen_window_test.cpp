@@ -1,10 +1,10 @@
 // The window's size on desktops of several sizes, and F11: full screen and
 // back, the picture whole-number scaled and centred, the key kept from the
 // program.
-#include <gtest/gtest.h>
-
 #include "support/windowdriver.h"
 #include "support/xserver.h"
+
+#include <gtest/gtest.h>
 
 using windowtest::EditorWindow;
 using windowtest::Picture;

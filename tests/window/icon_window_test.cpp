@@ -1,14 +1,14 @@
 // The window's icon, as the desktop reads it from the window: the packaged
 // 16-pixel icon, pixel for pixel.
+#include "support/pngfile.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "support/pngfile.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 TEST(WindowIcon, IsThePackagedIconsTile) {
     if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";

@@ -2,6 +2,10 @@
 // burst of moves, clicks and key presses from xdotool, and the keys of
 // compose sequences, counted as the logged build of the window program hands
 // each one on to the mouse driver and the keyboard.
+#include "support/scenario.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,10 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "support/scenario.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
-
 using windowtest::pause;
 
 namespace {
@@ -24,9 +24,8 @@ namespace {
 std::map<std::string, int> inputs(const std::string& log, std::size_t from) {
     std::map<std::string, int> counts;
     std::istringstream lines(log.substr(std::min(from, log.size())));
-    for (std::string word, what; lines >> word;) {
+    for (std::string word, what; lines >> word;)
         if (word == "input" && lines >> what) ++counts[what];
-    }
     return counts;
 }
 

@@ -1,6 +1,12 @@
 // The installed desktop entry, launched as a file manager launches it with a
 // data file: the window opens on that file, and Save writes that file and
 // nothing anywhere else.
+#include "support/scenario.h"
+#include "support/screenpoints.h"
+#include "support/subprocess.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,12 +14,6 @@
 #include <fstream>
 #include <set>
 #include <string>
-
-#include "support/scenario.h"
-#include "support/screenpoints.h"
-#include "support/subprocess.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 using windowtest::Picture;
 

@@ -1,16 +1,16 @@
 // Edge scrolling in the real window: the mouse moved past the window's right
 // edge keeps the drawn pointer on the screen's last column, and the map view
 // scrolls until the map's end, with the message showing the new top-left.
+#include "platform/adapter/bios.h"
+#include "support/mapfiles.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-#include "platform/adapter/bios.h"
-#include "support/mapfiles.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 using windowtest::EditorWindow;
 using windowtest::isblue;

@@ -1,16 +1,16 @@
 // PCX import in the real window: a picture written by ImageMagick is
 // imported from the File menu and shown in its own colours, a tile is cut
 // from it on the tiles page, and the saved data file holds that tile.
+#include "support/pcxscenario.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "support/pcxscenario.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 using windowtest::blue;
 using windowtest::EditorWindow;

@@ -1,13 +1,13 @@
 // The real editor in a window on a virtual X server, worked with the X
 // pointer and keyboard as a user would.
+#include "support/subprocess.h"
+#include "support/windowdriver.h"
+#include "support/xserver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-
-#include "support/subprocess.h"
-#include "support/windowdriver.h"
-#include "support/xserver.h"
 
 using windowtest::EditorWindow;
 using windowtest::Picture;

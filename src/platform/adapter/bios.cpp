@@ -1,9 +1,10 @@
 // Video services: display combination, mode set and the DAC block calls.
-#include <string>
-
 #include "platform/adapter/bios.h"
+
 #include "platform/adapter/state.h"
 #include "platform/bridge/host.h"
+
+#include <string>
 
 namespace bios {
 

@@ -9,9 +9,9 @@
 // layout that chain-4 writes fill).
 #pragma once
 
-#include <cstdint>
-
 #include "base/screensize.h"
+
+#include <cstdint>
 
 namespace adapter {
 

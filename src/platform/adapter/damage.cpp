@@ -1,8 +1,8 @@
 #include "platform/adapter/damage.h"
 
-#include <algorithm>
-
 #include "platform/adapter/state.h"
+
+#include <algorithm>
 
 namespace adapter::detail {
 

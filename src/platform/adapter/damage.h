@@ -1,10 +1,10 @@
 // What changed in the picture since a host last looked.
 #pragma once
 
+#include "platform/adapter/crtc.h"
+
 #include <array>
 #include <cstdint>
-
-#include "platform/adapter/crtc.h"
 
 namespace adapter {
 

@@ -4,9 +4,9 @@
 //   32-247  nine hue wheels of 24 colours: high, medium and low intensity,
 //           each at full, medium and low saturation
 //   248-255 black
-#include <array>
-
 #include "platform/adapter/bios.h"
+
+#include <array>
 
 namespace bios {
 
@@ -67,10 +67,9 @@ std::array<std::uint8_t, 256 * 3> buildpalette() {
     std::array<std::uint8_t, 256 * 3> p{};
     for (std::size_t i = 0; i < standardcolours.size(); ++i)
         p[i] = standardcolours[i];
-    for (std::size_t g = 0; g < greys.size(); ++g) {
+    for (std::size_t g = 0; g < greys.size(); ++g)
         for (std::size_t c = 0; c < 3; ++c)
             p[(16 + g) * 3 + c] = greys[g];
-    }
     for (std::size_t w = 0; w < wheels.size(); ++w) {
         for (int i = 0; i < 24; ++i) {
             const auto rgb = wheelcolour(wheels[w], i);

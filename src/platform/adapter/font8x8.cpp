@@ -1,9 +1,9 @@
 // The 8 x 8 graphics font: codes 0-127 in the usual PC arrangement (symbols
 // for the control codes, then ASCII, then a house at 7Fh); 128-255 blank.
 // Each glyph is 8 rows from the top, bit 7 the leftmost pixel.
-#include <array>
-
 #include "platform/adapter/bios.h"
+
+#include <array>
 
 namespace bios {
 
@@ -144,10 +144,9 @@ constexpr std::array<glyph, 128> lowhalf{{
 
 std::array<std::uint8_t, 256 * 8> buildfont() {
     std::array<std::uint8_t, 256 * 8> font{};
-    for (std::size_t code = 0; code < lowhalf.size(); ++code) {
+    for (std::size_t code = 0; code < lowhalf.size(); ++code)
         for (std::size_t row = 0; row < 8; ++row)
             font[code * 8 + row] = lowhalf[code][row];
-    }
     return font;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/adapter/memory.h"
 
+#include "platform/adapter/state.h"
+
 #include <bit>
 #include <cassert>
-
-#include "platform/adapter/state.h"
 
 namespace adapter {
 

@@ -1,10 +1,10 @@
 // The adapter's state, shared by its register groups and memory.
 #pragma once
 
+#include "platform/adapter/adapter.h"
+
 #include <array>
 #include <cstdint>
-
-#include "platform/adapter/adapter.h"
 
 namespace adapter::detail {
 

@@ -59,10 +59,9 @@ void changes::add(const adapter::damagerecord& damage) {
     if (damage.firstrow > damage.lastrow) return;
     firstrow = std::min(firstrow, damage.firstrow);
     lastrow = std::max(lastrow, damage.lastrow);
-    for (int row = damage.firstrow; row <= damage.lastrow; ++row) {
+    for (int row = damage.firstrow; row <= damage.lastrow; ++row)
         for (int w = 0; w < adapter::damagerecord::WORDS; ++w)
             fetches[row][w] |= damage.fetches[row][w];
-    }
 }
 
 std::vector<screenarea> changes::areas() const {

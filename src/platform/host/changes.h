@@ -3,9 +3,9 @@
 // as a few rectangles of screen pixels.
 #pragma once
 
-#include <vector>
-
 #include "platform/adapter/damage.h"
+
+#include <vector>
 
 namespace host {
 

@@ -245,11 +245,10 @@ void convertarea(std::uint32_t* out, int pitch, int scale, const pixellookup& co
             continue;
         }
         std::uint32_t* target = scale == 1 ? line : row;
-        if (!graphics) {
+        if (!graphics)
             std::fill(target, target + pixels, std::uint32_t{0});
-        } else {
+        else
             scanfetches(target, scan, first, last, planes, colours);
-        }
         if (scale == 1) continue;
         widen(line, row, pixels, scale);
         for (int k = 1; k < scale; ++k) {

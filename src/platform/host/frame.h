@@ -3,11 +3,11 @@
 // a whole number. In text mode the picture is black.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "platform/adapter/crtc.h"
 #include "platform/host/changes.h"
+
+#include <array>
+#include <cstdint>
 
 namespace host {
 

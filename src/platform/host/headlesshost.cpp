@@ -1,12 +1,12 @@
 #include "platform/host/headlesshost.h"
 
-#include <cstdio>
-#include <utility>
-
 #include "platform/host/snapshot.h"
 #include "platform/host/stop.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
+
+#include <cstdio>
+#include <utility>
 
 namespace headless {
 

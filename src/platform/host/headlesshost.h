@@ -2,13 +2,13 @@
 // step per poll; time is virtual; the shown page can be saved as a PNG.
 #pragma once
 
-#include <cstdint>
-#include <exception>
-#include <string>
-
 #include "platform/bridge/host.h"
 #include "platform/host/inputhost.h"
 #include "platform/host/script.h"
+
+#include <cstdint>
+#include <exception>
+#include <string>
 
 namespace host {
 

@@ -1,10 +1,10 @@
 #include "platform/host/inputhost.h"
 
-#include <algorithm>
-
 #include "platform/host/frame.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
+
+#include <algorithm>
 
 namespace host {
 

@@ -3,12 +3,12 @@
 // letting them all go when the display stops seeing them.
 #pragma once
 
+#include "platform/bridge/host.h"
+#include "platform/keyboard/keymap.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/bridge/host.h"
-#include "platform/keyboard/keymap.h"
 
 namespace host {
 

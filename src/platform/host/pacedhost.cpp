@@ -1,11 +1,11 @@
 #include "platform/host/pacedhost.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/adapter/damage.h"
 #include "platform/bridge/host.h"
 #include "platform/host/stop.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace host {
 

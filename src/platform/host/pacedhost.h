@@ -5,10 +5,10 @@
 // mouse and shows frames.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/host/changes.h"
 #include "platform/host/inputhost.h"
+
+#include <cstdint>
 
 namespace host {
 

@@ -1,5 +1,7 @@
 #include "platform/host/script.h"
 
+#include "platform/keyboard/keymap.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include "platform/keyboard/keymap.h"
 
 namespace headless {
 
@@ -76,11 +76,10 @@ struct parser {
     }
 
     bool coordinates(const std::vector<std::string>& w, std::size_t from, int* values, int n) {
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
             if (!number(w[from + static_cast<std::size_t>(i)], values[i], -MAX_COORDINATE,
                         MAX_COORDINATE))
                 return false;
-        }
         return true;
     }
 

@@ -1,10 +1,10 @@
 #include "platform/host/snapshot.h"
 
+#include "platform/host/frame.h"
+
 #include <png.h>
 
 #include <vector>
-
-#include "platform/host/frame.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #include "platform/keyboard/hostkeys.h"
 
-#include <array>
-
 #include "platform/keyboard/keyboard.h"
+
+#include <array>
 
 namespace keyboard {
 
@@ -106,13 +106,12 @@ bool pckeyfor(char unshifted, const hostmodifiers& modifiers, pckey& pc) {
     const bool letter = unshifted >= 'a' && unshifted <= 'z';
     char c = unshifted;
     if (modifiers.shift != (letter && modifiers.capslock)) c = shiftedcharacter(c);
-    if (modifiers.alt) {
+    if (modifiers.alt)
         pc = pckey{0, scan}; // Alt+key: an extended key
-    } else if (modifiers.ctrl && letter) {
+    else if (modifiers.ctrl && letter)
         pc = pckey{static_cast<std::uint8_t>(c & 0x1F), scan};
-    } else {
+    else
         pc = pckey{static_cast<std::uint8_t>(c), scan};
-    }
     return true;
 }
 

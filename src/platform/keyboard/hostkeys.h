@@ -4,9 +4,9 @@
 // window and the page give the program the same keys.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/keyboard/keymap.h"
+
+#include <cstdint>
 
 namespace keyboard {
 

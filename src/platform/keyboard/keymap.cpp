@@ -1,11 +1,11 @@
 #include "platform/keyboard/keymap.h"
 
+#include "platform/keyboard/hostkeys.h"
+#include "platform/keyboard/keyboard.h"
+
 #include <array>
 #include <cctype>
 #include <cstring>
-
-#include "platform/keyboard/hostkeys.h"
-#include "platform/keyboard/keyboard.h"
 
 namespace keyboard {
 
@@ -99,9 +99,8 @@ bool keybyname(const std::string& name, pckey& key) {
         key = pckey{' ', SCAN_SPACE};
         return true;
     }
-    for (const namedkey& n : NAMED) {
+    for (const namedkey& n : NAMED)
         if (lower == n.name) return pckeyfor(n.key, hostmodifiers{}, key);
-    }
     return false;
 }
 

@@ -2,10 +2,10 @@
 // routine it calls when the mask asks for what happened.
 #include "platform/mouse/mousedriver.h"
 
-#include <algorithm>
-
 #include "base/screensize.h"
 #include "platform/bridge/host.h"
+
+#include <algorithm>
 
 namespace mousedriver {
 

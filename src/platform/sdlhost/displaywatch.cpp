@@ -1,11 +1,11 @@
 #include "platform/sdlhost/displaywatch.h"
 
+#include "platform/host/stop.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <cstdio>
-
-#include "platform/host/stop.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>

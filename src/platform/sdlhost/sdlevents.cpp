@@ -1,11 +1,11 @@
 // Window events into the mouse driver, the keyboard and close requests.
-#include <SDL.h>
-
 #include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"
 #include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
 #include "platform/sdlhost/sdlkeys.h"
+
+#include <SDL.h>
 
 namespace sdlhost {
 

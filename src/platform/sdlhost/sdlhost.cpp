@@ -1,17 +1,17 @@
 // The window's life, the poll, its wait for input and the delay.
 #include "platform/sdlhost/sdlhost.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <ctime>
-
 #include "platform/adapter/adapter.h"
 #include "platform/host/stop.h"
 #include "platform/sdlhost/displaywatch.h"
 #include "platform/sdlhost/windowicon.h"
 #include "platform/sdlhost/windowscale.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 
 namespace sdlhost {
 

@@ -3,13 +3,13 @@
 // into the mouse driver's and the keyboard's input.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "platform/host/frame.h"
 #include "platform/host/pacedhost.h"
 #include "platform/sdlhost/xshortcut.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Surface;

@@ -1,8 +1,8 @@
 #include "platform/sdlhost/sdlkeys.h"
 
-#include <array>
-
 #include "platform/keyboard/hostkeys.h"
+
+#include <array>
 
 namespace sdlhost {
 
@@ -80,9 +80,8 @@ keyboard::hostmodifiers modifiers(Uint16 mod) {
 
 bool pckey(const SDL_Keysym& keysym, keyboard::pckey& key) {
     const keyboard::hostmodifiers m = modifiers(keysym.mod);
-    for (const namedkey& n : NAMED) {
+    for (const namedkey& n : NAMED)
         if (n.sym == keysym.sym) return keyboard::pckeyfor(n.key, m, key);
-    }
     // Other keys report what they type without Shift.
     if (keysym.sym < 32 || keysym.sym > 126) return false;
     return keyboard::pckeyfor(static_cast<char>(keysym.sym), m, key);

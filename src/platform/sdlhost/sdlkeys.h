@@ -1,9 +1,9 @@
 // SDL key events as PC characters and scan codes.
 #pragma once
 
-#include <SDL.h>
-
 #include "platform/keyboard/keymap.h"
+
+#include <SDL.h>
 
 namespace sdlhost {
 

@@ -1,15 +1,15 @@
 // Presenting: only when the picture changed, at most once a refresh, only
 // the rectangles that changed, through the window surface (our own
 // enlargement) or, where there is none, a renderer.
-#include <SDL.h>
-
-#include <algorithm>
-#include <array>
-
 #include "platform/adapter/adapter.h"
 #include "platform/host/frame.h"
 #include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
 
 namespace sdlhost {
 
@@ -80,9 +80,8 @@ void windowhost::present() {
         SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
-        if (!x11.sendrects(surface, rects.data(), count)) {
+        if (!x11.sendrects(surface, rects.data(), count))
             SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
-        }
         if constexpr (HOST_LOG) logpresent(count, bytes);
     }
 }

@@ -1,5 +1,9 @@
 // Sleeping until the window system has something for us: on the X
 // connection's own socket where there is one, otherwise in SDL's wait.
+#include "platform/host/stop.h"
+#include "platform/sdlhost/hostlog.h"
+#include "platform/sdlhost/sdlhost.h"
+
 #include <SDL.h>
 #include <poll.h>
 
@@ -8,10 +12,6 @@
 #include <csignal>
 #include <ctime>
 #include <initializer_list>
-
-#include "platform/host/stop.h"
-#include "platform/sdlhost/hostlog.h"
-#include "platform/sdlhost/sdlhost.h"
 
 namespace sdlhost {
 

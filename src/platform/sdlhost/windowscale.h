@@ -3,9 +3,9 @@
 // 2x window fits at all, 1 on a tiny screen.
 #pragma once
 
-#include <algorithm>
-
 #include "platform/host/frame.h"
+
+#include <algorithm>
 
 namespace sdlhost {
 
