@@ -21,16 +21,17 @@ void settilepixel(int col, int row, int colour) {
     tileset[curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
 }
 
-void dot(int col, int row, int colour) {
+void tiledot(int col, int row, int colour) {
     setpixel(curtile, col, row, colour);
 }
 
-void drawn(int, int) {
+void tiledrawn(int, int) {
     tilechanged(curtile, 1);
 }
 
-pixelpanel panel() {
-    return {edittile, &tilebox, &tilepaste, tilepixel, settilepixel, 0, UNDO_TILE, dot, dot, drawn};
+pixelpanel tilepanel() {
+    return {edittile, &tilebox,  &tilepaste, tilepixel, settilepixel,
+            0,        UNDO_TILE, tiledot,    tiledot,   tiledrawn};
 }
 
 } // namespace
@@ -45,13 +46,13 @@ void edittiledrawcell(object* ob, int col, int row) {
 }
 
 int edittilehandler(object*, int flags, int px, int py) {
-    return pixelpanelhandler(panel(), flags, px, py);
+    return pixelpanelhandler(tilepanel(), flags, px, py);
 }
 
 void edittileenter(object*) {
-    pixelpanelenter(panel());
+    pixelpanelenter(tilepanel());
 }
 
 void edittileleave(object*) {
-    pixelpanelleave(panel());
+    pixelpanelleave(tilepanel());
 }

@@ -51,7 +51,7 @@ void fitcluster() {
 }
 
 // After an undo or a redo: the whole screen, the cluster at its size.
-void documentchanged(int) {
+void redrawdocument(int) {
     fitcluster();
     drawscreenobjects(tileeditorscreen);
     // The Colour Map was drawn without its highlight frame.
@@ -133,5 +133,5 @@ screen tileeditorscreen = {
     .prepare = fitcluster,
     .enter = entertileeditor,
     .defaulthandler = tileeditorkeys,
-    .documentchanged = documentchanged,
+    .documentchanged = redrawdocument,
 };

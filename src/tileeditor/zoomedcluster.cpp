@@ -37,20 +37,19 @@ void firstdot(int zx, int zy, int colour) {
     redrawcell(zoomedcluster, zx, zy);
 }
 
-void keydot(int zx, int zy, int colour) {
+void zoomedkeydot(int zx, int zy, int colour) {
     setpixel(tileunder(zx, zy), zx % tilewidth, zy % tileheight, colour);
 }
 
-void drawn(int zx, int zy) {
+void zoomeddrawn(int zx, int zy) {
     const int tile = tileunder(zx, zy);
     clusterchanged();
     selecttile(tile);
 }
 
-pixelpanel panel() {
-    return {zoomedcluster,   &clusterbox, &clusterpaste,     getclusterpixel,
-            setclusterpixel, 1,           UNDO_CLUSTERTILES, firstdot,
-            keydot,          drawn};
+pixelpanel zoomedpanel() {
+    return {zoomedcluster,     &clusterbox, &clusterpaste, getclusterpixel, setclusterpixel, 1,
+            UNDO_CLUSTERTILES, firstdot,    zoomedkeydot,  zoomeddrawn};
 }
 
 } // namespace
@@ -65,13 +64,13 @@ void zoomedclusterdrawcell(object* ob, int col, int row) {
 
 int zoomedclusterhandler(object*, int flags, int px, int py) {
     if (!zoommode) return 1;
-    return pixelpanelhandler(panel(), flags, px, py);
+    return pixelpanelhandler(zoomedpanel(), flags, px, py);
 }
 
 void zoomedclusterenter(object*) {
-    pixelpanelenter(panel());
+    pixelpanelenter(zoomedpanel());
 }
 
 void zoomedclusterleave(object*) {
-    pixelpanelleave(panel());
+    pixelpanelleave(zoomedpanel());
 }
