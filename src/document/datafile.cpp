@@ -13,6 +13,28 @@
 #include "document/tileimages.h"
 #include "ui/message.h"
 
+#include <unistd.h>
+
+#include <climits>
+
+namespace {
+
+std::string lastfile;
+
+void remember(const char* name) {
+    char here[PATH_MAX];
+    if (name[0] == '/' || ::getcwd(here, sizeof here) == nullptr)
+        lastfile = name;
+    else
+        lastfile = std::string(here) + "/" + name;
+}
+
+} // namespace
+
+const std::string& lastdatafile() {
+    return lastfile;
+}
+
 int savefile(const char* name) {
     if (!mayoverwrite(name)) return 0;
     const char* failure = writedatafile(name);
@@ -23,6 +45,7 @@ int savefile(const char* name) {
     reportmessage(filemessages::savecompleted);
     modified = 0;
     keepsavedcopy();
+    remember(name);
     return 1;
 }
 
@@ -39,6 +62,7 @@ int loadfile(const char* name) {
     if (result == 1) {
         modified = 0;
         keepsavedcopy();
+        remember(name);
     }
     return result;
 }

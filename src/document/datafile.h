@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // 1 when the file was written completely and put in place, else 0.
 int savefile(const char* name);
 // -1 the file does not open, 0 the header was refused or a section failed,
 // 1 everything requested was loaded.
 int loadfile(const char* name);
+// The whole path of the data file last saved, or loaded without a failure;
+// "" before either.
+const std::string& lastdatafile();
 
 // The tiles and colours sections at the stream's position, the tile images
 // and the display's colours brought up to date; 1 on success, 0 on failure.

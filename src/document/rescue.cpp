@@ -80,14 +80,22 @@ int writecopy(const fs::path& path, const privacy& data) {
     return renameintoplace(stream, temporary, path.string());
 }
 
-} // namespace
-
-int writerescue(const char* name, std::string& where) {
+std::string withoutslashes(const char* name) {
     std::string datafile(name);
     while (datafile.size() > 1 && datafile.back() == '/')
         datafile.pop_back();
-    const privacy data(datafile);
-    fs::path beside(datafile + rescuesuffix);
+    return datafile;
+}
+
+} // namespace
+
+std::string rescuename(const char* name) {
+    return withoutslashes(name) + rescuesuffix;
+}
+
+int writerescue(const char* name, std::string& where) {
+    const privacy data(withoutslashes(name));
+    const fs::path beside(rescuename(name));
     if (writecopy(beside, data)) {
         where = beside.string();
         return 1;

@@ -12,3 +12,5 @@
 // access where those cannot be kept), or 0600 when there is no data file.
 // 1 with where set to the copy's name, else 0.
 int writerescue(const char* name, std::string& where);
+// The name of the rescue copy beside name.
+std::string rescuename(const char* name);

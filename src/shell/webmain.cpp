@@ -1,15 +1,61 @@
 // The program in a web page: the same entry on the web host. The page
 // passes the command line ([/8] [/k] [<filename>]) as the module's
 // arguments and sees the exit status and the banner when the run ends.
+#include "document/datafile.h"
+#include "document/datastore.h"
+#include "document/document.h"
+#include "document/filename.h"
 #include "document/persist.h"
+#include "document/rescue.h"
 #include "platform/bridge/host.h"
 #include "platform/webhost/webhost.h"
 #include "platform/webhost/webstorage.h"
 #include "shell/entry.h"
 
+#include <emscripten.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+// What the page asks while the program waits for input: whether there are
+// unsaved changes (to ask before the page is left), which data file to
+// start on next time, and the rescue copy when the page goes for good.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int mosarix_modified() {
+    return modified != 0 ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mosarix_datafile() {
+    return lastdatafile().c_str();
+}
+
+// The rescue copy beside the data file, whole; its full path, or "" when
+// there was nothing to keep or it could not be written. The page calls it
+// while it goes away, so it waits for nothing: the page stores the file.
+EMSCRIPTEN_KEEPALIVE const char* mosarix_rescue() {
+    static std::string where;
+    where.clear();
+    if (modified == 0) return where.c_str();
+    std::string path = rescuename(filename);
+    char here[PATH_MAX];
+    if (path[0] != '/' && ::getcwd(here, sizeof here) != nullptr)
+        path = std::string(here) + "/" + path;
+    const std::string temporary = path + "-";
+    std::FILE* stream = std::fopen(temporary.c_str(), "wb");
+    if (stream == nullptr) return where.c_str();
+    const bool written = savewhole(stream) != 0;
+    if (std::fclose(stream) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0)
+        where = path;
+    else
+        std::remove(temporary.c_str());
+    return where.c_str();
+}
+}
 
 int main(int argc, char* argv[]) {
     // Emscripten starts with a mask of 0777, which would give every new

@@ -6,6 +6,7 @@
 #include "input/input.h"
 #include "input/keys.h"
 #include "input/pointer.h"
+#include "platform/bridge/host.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
@@ -67,6 +68,11 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     drawvalue();
     waitrelease();
 
+    // Every key is the dialog's while it is up, Tab too.
+    struct textscope {
+        textscope() { host::settakingtext(true); }
+        ~textscope() { host::settakingtext(false); }
+    } taking;
     bool accepted = false;
     for (;;) {
         waitpress();

@@ -2,6 +2,7 @@
 
 #include "base/screensize.h"
 #include "display/colours.h"
+#include "platform/bridge/host.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
@@ -39,6 +40,7 @@ void putmessage(const char* text, bool holdable) {
         messageshowing = 0;
     }
     drawmessage(messagetext);
+    host::setmessagetext(messageshowing ? messagetext : "");
 }
 
 } // namespace

@@ -67,7 +67,8 @@ function mapsection(file) {
 }
 
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm'};
+               '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+               '.png': 'image/png', '.svg': 'image/svg+xml'};
 
 function serve(request, response) {
   const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -215,6 +216,149 @@ async function download(page, downloads, name) {
   await until('the download of ' + name, () => fs.existsSync(target) && fs.statSync(target).size > 0);
   await sleep(200);
   return fs.readFileSync(target);
+}
+
+// A 256-colour PCX picture, width x height, pixel (x, y) of colour
+// (x + y) % 16, the palette's colour i grey 16 i.
+function pcxpicture(width, height) {
+  const header = Buffer.alloc(128);
+  header.writeUInt8(10, 0);
+  header.writeUInt8(5, 1);
+  header.writeUInt8(1, 2);
+  header.writeUInt8(8, 3);
+  header.writeUInt16LE(width - 1, 8);
+  header.writeUInt16LE(height - 1, 10);
+  header.writeUInt16LE(72, 12);
+  header.writeUInt16LE(72, 14);
+  header.writeUInt8(1, 65);
+  header.writeUInt16LE(width, 66);
+  header.writeUInt16LE(1, 68);
+  const pixels = [];
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) pixels.push((x + y) % 16);
+  const palette = Buffer.alloc(769);
+  palette[0] = 12;
+  for (let i = 0; i < 256; ++i) palette.fill(Math.min(255, 16 * i), 1 + 3 * i, 4 + 3 * i);
+  return Buffer.concat([header, Buffer.from(pixels), palette]);
+}
+
+// Files dropped on an element of the page, as the browser gives them.
+async function dropfiles(page, selector, files) {
+  await page.evaluate((selector, files) => {
+    const transfer = new DataTransfer();
+    for (const [name, bytes] of files)
+      transfer.items.add(new File([new Uint8Array(bytes)], name));
+    const target = document.querySelector(selector);
+    for (const type of ['dragenter', 'dragover', 'drop'])
+      target.dispatchEvent(new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+  }, selector, files.map(([name, data]) => [name, Array.from(data)]));
+}
+
+async function livetext(page) {
+  return page.$eval('#said', p => p.textContent);
+}
+
+// f s, with the overwrite question answered where it comes.
+async function save(page, screen) {
+  await page.keyboard.press('f');
+  await page.keyboard.press('s');
+  await until('the save', async () => {
+    if (await screen.shows(...YES, GREEN)) await page.keyboard.press('y');
+    return (await livetext(page)) === 'save completed';
+  });
+}
+
+// Reloads the page and waits until the new one runs the program; a
+// leave-page question is answered with answer.
+async function reload(page, answer) {
+  let asked = false;
+  const handler = dialog => {
+    if (dialog.type() !== 'beforeunload') return;
+    asked = true;
+    if (answer) dialog.accept();
+    else dialog.dismiss();
+  };
+  page.on('dialog', handler);
+  await page.evaluate(() => { window.samepage = true; });
+  await page.evaluate(() => { setTimeout(() => location.reload(), 0); });
+  if (answer === false) {
+    await until('the leave-page question', () => asked);
+    await sleep(300);
+  } else {
+    await page.waitForFunction(() => !window.samepage && document.body.dataset.state === 'running',
+                               {timeout: 20000, polling: 100});
+  }
+  page.off('dialog', handler);
+  return asked;
+}
+
+// The page used for real: files opened and dropped, kept across reloads,
+// the keyboard, touch, small screens, offline.
+async function realuse(browser, url, downloads, datafile) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+  page.on('console', message => { if (message.type() === 'error') pageerrors.push(message.text()); });
+  const screen = new Screen(page);
+  await page.goto(url);
+  await waitstate(page, 'running');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+  const [dx, dy] = editcell(2, 3);
+  assert.deepEqual((await screen.shot()).at(dx, dy), BLACK, 'a fresh run has no dot');
+
+  // Opened from the computer: in the folder and loaded, with its dot.
+  const mine = path.join(downloads, 'mine.dat');
+  fs.writeFileSync(mine, datafile);
+  await (await page.$('#upload')).uploadFile(mine);
+  await until('the loaded dot', () => screen.shows(dx, dy, WHITE));
+  await waitstored(page, 'mine.dat');
+  assert.equal(await livetext(page), 'load completed', 'the live region reads the message');
+  assert.equal(await page.$eval('#said', p => p.getAttribute('aria-live')), 'polite');
+  step('a data file opened from the computer is loaded; the live region reads "load completed"');
+
+  // An edit, then a reload: the leave-page question; staying keeps it.
+  const [ex, ey] = editcell(5, 5);
+  await screen.click('right', ex, ey);
+  await until('the new dot', () => screen.shows(ex, ey, WHITE));
+  assert.equal(await reload(page, false), true, 'asked before leaving');
+  assert.equal(await page.evaluate(() => window.samepage), true, 'stayed on the page');
+  await save(page, screen);
+  await waitstored(page, 'mine.dat');
+  assert.equal(await reload(page, true), false, 'nothing to ask after the save');
+  assert.equal(await page.$eval('#name', f => f.value), 'mine.dat');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the saved edit', () => screen.shows(ex, ey, WHITE));
+  step('unsaved: the leave-page question; saved, the reload starts on mine.dat with the edit');
+
+  // Left with unsaved changes: the rescue copy is kept and offered.
+  const [rx, ry] = editcell(7, 2);
+  await screen.click('right', rx, ry);
+  await until('the unsaved dot', () => screen.shows(rx, ry, WHITE));
+  assert.equal(await reload(page, true), true, 'asked, and left');
+  await waitstored(page, 'mine.dat.rescue');
+  await page.waitForSelector('#rescue:not([hidden])');
+  assert.match(await page.$eval('#rescuetext', p => p.textContent), /mine\.dat\.rescue/);
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+  assert.deepEqual((await screen.shot()).at(rx, ry), BLACK, 'mine.dat has no unsaved dot');
+  await page.click('#rescueopen');
+  await until('the rescued dot', () => screen.shows(rx, ry, WHITE));
+  step('a page left with unsaved changes keeps a rescue copy, offered and loaded at the next start');
+
+  // A PCX picture dropped anywhere on the page is imported.
+  await dropfiles(page, 'h1', [['picture.pcx', pcxpicture(32, 16)]]);
+  await until('the import', async () => (await livetext(page)) === 'pcx file imported...');
+  await waitstored(page, 'picture.pcx');
+  const imported = await screen.shot();
+  assert.notDeepEqual(imported.at(...MENU), YELLOW, 'off the tile editor');
+  assert.notDeepEqual(imported.at(3, 2), imported.at(4, 2), 'the picture\'s stripes');
+  step('a PCX picture dropped on the page is imported');
+
+  await context.close();
 }
 
 const pageerrors = [];
@@ -424,6 +568,8 @@ async function main() {
     // Storage that cannot take the folder. Chromium's quota override does not
     // refuse IndexedDB writes here, so the instance's storing is made to fail
     // at once, or to never answer as a nearly full storage does for minutes.
+    // The reload would start on small.dat, saved last; this works on tiles.dat.
+    await page.evaluate(() => localStorage.setItem('mosarix.datafile', 'tiles.dat'));
     await page.reload();
     await waitstate(page, 'running');
     await until('the title box', () => screen.shows(160, 100, BLUE));
@@ -463,6 +609,7 @@ async function main() {
     await page.keyboard.press('f');
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
+    await realuse(browser, url, downloads, saved);
 
     assert.deepEqual(errors, [], 'no errors in the page');
     step('no errors in the page');

@@ -24,6 +24,9 @@ basehost* installed = &none;
 bool closerequested = false;
 std::deque<std::string> openrequests;
 bool idlepasses = false;
+std::string messagetext;
+bool messagechanged = false;
+bool textwanted = false;
 
 } // namespace
 
@@ -54,6 +57,26 @@ bool takeopenrequest(std::string& path) {
     path = openrequests.front();
     openrequests.pop_front();
     return true;
+}
+
+void setmessagetext(const std::string& text) {
+    messagetext = text;
+    messagechanged = true;
+}
+
+bool takemessagetext(std::string& text) {
+    if (!messagechanged) return false;
+    messagechanged = false;
+    text = messagetext;
+    return true;
+}
+
+void settakingtext(bool taking) {
+    textwanted = taking;
+}
+
+bool takingtext() {
+    return textwanted;
 }
 
 void setidlepasses(bool wanted) {

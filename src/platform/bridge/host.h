@@ -41,6 +41,17 @@ void requestopen(const std::string& path);
 // The oldest file asked for, removed from the queue; false when none waits.
 bool takeopenrequest(std::string& path);
 
+// The text the message line shows now, for a host that repeats it elsewhere
+// (a web page's live region); "" when the line shows its standing prompt.
+void setmessagetext(const std::string& text);
+// The text when it changed since the last call; false when it did not.
+bool takemessagetext(std::string& text);
+
+// Whether a dialog is taking typed text, so that a host leaves it every key
+// (a web page keeps Tab for its own focus otherwise). Not at first.
+void settakingtext(bool taking);
+bool takingtext();
+
 // Whether the program wants passes without input (it acts on idle passes);
 // without them a host may wait for the next input. Not wanted at first.
 void setidlepasses(bool wanted);

@@ -3,8 +3,13 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 extern "C" {
 int webhost_takeevent(int* fields, char* code, char* key, int textsize, int motiononly);
+char* webhost_takepath();
+void webhost_message(const char* text);
+void webhost_takingtext(int taking);
 void webhost_wait(int milliseconds);
 int webhost_attach();
 void webhost_detach();
@@ -33,6 +38,12 @@ bool takeevent(pageevent& event, bool motiononly) {
     event.modifiers.ctrl = (bits & CTRL) != 0;
     event.modifiers.alt = (bits & ALT) != 0;
     event.modifiers.capslock = (bits & CAPSLOCK) != 0;
+    event.path.clear();
+    if (event.kind == eventkind::Open) {
+        char* path = webhost_takepath();
+        if (path != nullptr) event.path = path;
+        std::free(path);
+    }
     return true;
 }
 
@@ -42,6 +53,14 @@ void waitforevent(int milliseconds) {
 
 double now() {
     return emscripten_get_now();
+}
+
+void showmessagetext(const std::string& text) {
+    webhost_message(text.c_str());
+}
+
+void showtakingtext(bool taking) {
+    webhost_takingtext(taking ? 1 : 0);
 }
 
 bool attachcanvas() {

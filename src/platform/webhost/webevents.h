@@ -4,9 +4,11 @@
 
 #include "platform/keyboard/hostkeys.h"
 
+#include <string>
+
 namespace webhost {
 
-enum class eventkind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost };
+enum class eventkind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost, Open };
 
 struct pageevent {
     eventkind kind = eventkind::None;
@@ -15,6 +17,7 @@ struct pageevent {
     keyboard::hostmodifiers modifiers;
     char code[32] = {}; // KeyboardEvent.code
     char key[32] = {};  // KeyboardEvent.key
+    std::string path;   // Open: a file the page put in the folder
 };
 
 // Takes the oldest event; false when none is waiting. With motiononly, only
@@ -27,6 +30,11 @@ void waitforevent(int milliseconds);
 
 // Milliseconds since the page started.
 double now();
+
+// The message line's text repeated on the page ("" for none).
+void showmessagetext(const std::string& text);
+// Whether a dialog of the program takes typed text, Tab included.
+void showtakingtext(bool taking);
 
 // The page's side of the host.
 bool attachcanvas();

@@ -1,9 +1,10 @@
 #include "platform/webhost/webhost.h"
 
-#include <algorithm>
-
 #include "platform/bridge/host.h"
 #include "platform/webhost/webkeys.h"
+
+#include <algorithm>
+#include <string>
 
 namespace webhost {
 
@@ -56,6 +57,7 @@ void pagehost::pump() {
     const bool taken =
         takeuntilchange<pageevent>([](pageevent& event) { return takeevent(event); },
                                    [this](const pageevent& event) { return handle(event); });
+    tellpage();
     collectdamage();
     presentifdue();
     if (taken) return;
@@ -63,7 +65,7 @@ void pagehost::pump() {
     waitforevent(waitlimit());
 }
 
-// Returns true for a button or key change, which ends the poll.
+// Returns true for a button or key change or an opened file, which ends the poll.
 bool pagehost::handle(const pageevent& event) {
     switch (event.kind) {
     case eventkind::Motion:
@@ -79,6 +81,11 @@ bool pagehost::handle(const pageevent& event) {
     case eventkind::FocusLost:
         releaseall();
         return false;
+    case eventkind::Open:
+        // The program takes it at its next pass, as a file dropped on a window.
+        if (event.path.empty()) return false;
+        host::requestopen(event.path);
+        return true;
     case eventkind::None:
         break;
     }
@@ -96,6 +103,18 @@ void pagehost::key(const pageevent& event) {
 
 void pagehost::delay(int milliseconds) {
     pacedelay(milliseconds);
+}
+
+// What the page repeats or acts on: the message line's text, and whether
+// a dialog takes typed text (then Tab is the program's).
+void pagehost::tellpage() {
+    std::string text;
+    if (host::takemessagetext(text)) showmessagetext(text);
+    const bool taking = host::takingtext();
+    if (taking != toldtakingtext) {
+        toldtakingtext = taking;
+        showtakingtext(taking);
+    }
 }
 
 std::uint64_t pagehost::clockms() const {

@@ -6,12 +6,12 @@
 // spell waits for the next event alone.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/host/frame.h"
 #include "platform/host/pacedhost.h"
 #include "platform/webhost/webevents.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace webhost {
 
@@ -30,6 +30,7 @@ class pagehost final : public host::pacedhost {
   private:
     bool handle(const pageevent& event);
     void key(const pageevent& event);
+    void tellpage();
 
     std::uint64_t clockms() const override;
     void present() override;
@@ -38,6 +39,7 @@ class pagehost final : public host::pacedhost {
 
     bool triedcanvas = false;
     bool attached = false;
+    bool toldtakingtext = false;
 
     std::vector<std::uint32_t> pixels; // the screen as RGBA bytes
 };

@@ -1,6 +1,8 @@
 // The page's half of the web host: the canvas (whole-number scale, centred,
-// crisp), the listeners that queue mouse and key events, and the wait that
-// hands the thread back to the browser until an event or a time.
+// crisp, or the width filled where a scale of 2 does not fit), the listeners
+// that queue mouse, touch and key events and files put in the folder, and
+// the wait that hands the thread back to the browser until an event or a
+// time.
 //
 // The program runs only when it calls in (a poll or a delay); listeners never
 // call into it, they queue and wake a waiting program.
@@ -10,7 +12,10 @@ mergeInto(LibraryManager.library, {
   $WebHost: {
     WIDTH: 320,
     HEIGHT: 200,
-    KIND: {motion: 1, buttons: 2, keydown: 3, keyup: 4, focuslost: 5},
+    KIND: {motion: 1, buttons: 2, keydown: 3, keyup: 4, focuslost: 5, open: 6},
+    MARGIN: 4,         // CSS pixels kept round the screen for its focus outline
+    LONGPRESS_MS: 500, // a touch held this long without moving is the right button
+    SLOP: 8,           // CSS pixels a touch may move and still be a press in place
     canvas: null,
     context: null,
     image: null,
@@ -21,6 +26,9 @@ mergeInto(LibraryManager.library, {
     y: -1,
     listeners: [],
     resizer: null,
+    path: '',
+    takingtext: false,
+    touch: null, // the finger on the screen: {id, timer, bit, x0, y0}
 
     listen: function(target, type, handler, options) {
       target.addEventListener(type, handler, options);
@@ -74,37 +82,100 @@ mergeInto(LibraryManager.library, {
       WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
     },
 
-    // Keys typed into the page's own fields are theirs.
-    forfield: function(e) {
-      const t = e.target;
-      return t instanceof HTMLInputElement || t instanceof HTMLTextAreaElement ||
-             t instanceof HTMLSelectElement;
+    // Keys go to the program while the screen, or nothing, has the focus;
+    // the page's own buttons and fields keep theirs.
+    forpage: function(e) {
+      return e.target !== WebHost.canvas && e.target !== document.body &&
+             e.target !== document.documentElement;
     },
 
     keyed: function(e, kind) {
-      if (WebHost.forfield(e) || e.metaKey) return;
+      if (WebHost.forpage(e) || e.metaKey) return;
+      // Tab moves the focus on the page unless a dialog takes typed text.
+      if (e.key === 'Tab' && !WebHost.takingtext && !e.ctrlKey && !e.altKey) return;
       e.preventDefault();
       const modifiers = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
                         (e.getModifierState && e.getModifierState('CapsLock') ? 8 : 0);
       WebHost.queue({kind: kind, code: e.code, key: e.key, modifiers: modifiers});
     },
 
+    // One finger: it moves the pointer, and presses the button of the
+    // page's switch; with the left one chosen, a finger held still for
+    // LONGPRESS_MS presses the right one instead. A drag keeps it held.
+    touchbutton: function() {
+      const choose = Module['touchbutton'];
+      return choose && choose() === 'right' ? 2 : 1;
+    },
+
+    touchpress: function(bit, e) {
+      const t = WebHost.touch;
+      if (t.timer !== null) clearTimeout(t.timer);
+      t.timer = null;
+      t.bit = bit;
+      WebHost.buttons |= bit;
+      const at = WebHost.pixel(e);
+      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
+    },
+
+    touched: function(e) {
+      if (e.pointerType !== 'touch') return;
+      e.preventDefault();
+      if (WebHost.touch) return; // one finger only
+      WebHost.canvas.focus({preventScroll: true});
+      const start = {clientX: e.clientX, clientY: e.clientY};
+      WebHost.touch = {id: e.pointerId, timer: null, bit: 0, x0: e.clientX, y0: e.clientY};
+      WebHost.moved(e);
+      if (WebHost.touchbutton() === 2) {
+        WebHost.touchpress(2, e);
+      } else {
+        WebHost.touch.timer = setTimeout(function() { WebHost.touchpress(2, start); },
+                                         WebHost.LONGPRESS_MS);
+      }
+    },
+
+    touchmoved: function(e) {
+      const t = WebHost.touch;
+      if (!t || e.pointerId !== t.id) return;
+      e.preventDefault();
+      if (!t.bit) {
+        if (Math.hypot(e.clientX - t.x0, e.clientY - t.y0) < WebHost.SLOP) return;
+        WebHost.touchpress(1, {clientX: t.x0, clientY: t.y0});
+      }
+      WebHost.moved(e);
+    },
+
+    touchended: function(e) {
+      const t = WebHost.touch;
+      if (!t || e.pointerId !== t.id) return;
+      e.preventDefault();
+      if (!t.bit) WebHost.touchpress(1, {clientX: t.x0, clientY: t.y0});
+      WebHost.touch = null;
+      WebHost.buttons &= ~t.bit;
+      const at = WebHost.pixel(e);
+      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
+    },
+
     focuslost: function() {
+      if (WebHost.touch && WebHost.touch.timer !== null) clearTimeout(WebHost.touch.timer);
+      WebHost.touch = null;
       WebHost.buttons = 0;
       WebHost.queue({kind: WebHost.KIND.focuslost});
     },
 
     // The largest whole number of device pixels per screen pixel that fits
-    // the canvas's box, centred on device pixels.
+    // the canvas's box, centred on device pixels; where that is less than
+    // 2, the largest size that fits, scaled crisply.
     layout: function() {
       const canvas = WebHost.canvas;
       const box = canvas.parentElement;
       const ratio = window.devicePixelRatio || 1;
-      const width = box.clientWidth * ratio;
-      const height = box.clientHeight * ratio;
-      const scale = Math.max(1, Math.floor(Math.min(width / WebHost.WIDTH, height / WebHost.HEIGHT)));
-      const left = Math.max(0, Math.floor((width - WebHost.WIDTH * scale) / 2));
-      const top = Math.max(0, Math.floor((height - WebHost.HEIGHT * scale) / 2));
+      const margin = WebHost.MARGIN * ratio;
+      const width = Math.max(0, box.clientWidth * ratio - 2 * margin);
+      const height = Math.max(0, box.clientHeight * ratio - 2 * margin);
+      const fit = Math.min(width / WebHost.WIDTH, height / WebHost.HEIGHT);
+      const scale = fit >= 2 ? Math.floor(fit) : Math.max(fit, 0.25);
+      const left = margin + Math.max(0, Math.floor((width - WebHost.WIDTH * scale) / 2));
+      const top = margin + Math.max(0, Math.floor((height - WebHost.HEIGHT * scale) / 2));
       canvas.style.width = (WebHost.WIDTH * scale / ratio) + 'px';
       canvas.style.height = (WebHost.HEIGHT * scale / ratio) + 'px';
       canvas.style.left = (left / ratio) + 'px';
@@ -124,6 +195,9 @@ mergeInto(LibraryManager.library, {
     WebHost.image = WebHost.context.createImageData(WebHost.WIDTH, WebHost.HEIGHT);
     WebHost.events = [];
     WebHost.buttons = 0;
+    WebHost.takingtext = false;
+    // The page queues files it put in the folder, to be taken as opened.
+    Module['openfile'] = function(path) { WebHost.queue({kind: WebHost.KIND.open, path: path}); };
     WebHost.listen(window, 'mousemove', WebHost.moved);
     WebHost.listen(window, 'mouseout', function(e) { if (!e.relatedTarget) WebHost.moved(e); });
     WebHost.listen(canvas, 'mousedown', WebHost.pressed);
@@ -133,6 +207,12 @@ mergeInto(LibraryManager.library, {
     WebHost.listen(window, 'keydown', function(e) { WebHost.keyed(e, WebHost.KIND.keydown); });
     WebHost.listen(window, 'keyup', function(e) { WebHost.keyed(e, WebHost.KIND.keyup); });
     WebHost.listen(window, 'blur', WebHost.focuslost);
+    WebHost.listen(canvas, 'pointerdown', WebHost.touched);
+    WebHost.listen(canvas, 'pointermove', WebHost.touchmoved);
+    WebHost.listen(canvas, 'pointerup', WebHost.touchended);
+    WebHost.listen(canvas, 'pointercancel', WebHost.touchended);
+    WebHost.listen(canvas, 'touchstart', function(e) { e.preventDefault(); }, {passive: false});
+    WebHost.listen(canvas, 'touchmove', function(e) { e.preventDefault(); }, {passive: false});
     WebHost.resizer = new ResizeObserver(WebHost.layout);
     WebHost.resizer.observe(canvas.parentElement);
     WebHost.layout();
@@ -159,9 +239,28 @@ mergeInto(LibraryManager.library, {
     HEAP32[(fields >> 2) + 2] = e.y || 0;
     HEAP32[(fields >> 2) + 3] = e.buttons || 0;
     HEAP32[(fields >> 2) + 4] = e.modifiers || 0;
+    WebHost.path = e.path || '';
     stringToUTF8(e.code || '', code, textsize);
     stringToUTF8(e.key || '', key, textsize);
     return 1;
+  },
+
+  webhost_takepath__deps: ['$WebHost', '$stringToNewUTF8'],
+  webhost_takepath: function() {
+    const path = WebHost.path;
+    WebHost.path = '';
+    return stringToNewUTF8(path);
+  },
+
+  webhost_message__deps: ['$WebHost'],
+  webhost_message: function(text) {
+    const said = Module['onmessage'];
+    if (said) said(UTF8ToString(text));
+  },
+
+  webhost_takingtext__deps: ['$WebHost'],
+  webhost_takingtext: function(taking) {
+    WebHost.takingtext = taking !== 0;
   },
 
   webhost_wait__deps: ['$WebHost', '$callUserCallback'],

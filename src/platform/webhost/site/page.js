@@ -1,15 +1,25 @@
 // The page around the program: its working folder in the browser's storage
-// (kept across reloads), files in and out of that folder, and a new run
-// after Quit. Each run is a fresh instance of the program.
+// (kept across reloads), files in and out of that folder, the data file to
+// start on, unsaved changes kept when the page goes, and a new run after
+// Quit. Each run is a fresh instance of the program.
 'use strict';
 
 const FOLDER = '/work';
+const REMEMBERED = 'mosarix.datafile'; // the data file last loaded or saved
+const RESCUED = 'mosarix.rescue';      // the rescue copy not yet seen
 
 const page = {
   canvas: document.getElementById('screen'),
   terminal: document.getElementById('terminal'),
   files: document.getElementById('files'),
   upload: document.getElementById('upload'),
+  open: document.getElementById('open'),
+  folderstatus: document.getElementById('folderstatus'),
+  said: document.getElementById('said'),
+  rescue: document.getElementById('rescue'),
+  rescuetext: document.getElementById('rescuetext'),
+  rescueopen: document.getElementById('rescueopen'),
+  rescuedismiss: document.getElementById('rescuedismiss'),
   form: document.getElementById('start'),
   eight: document.getElementById('eight'),
   keys: document.getElementById('keys'),
@@ -27,6 +37,45 @@ let storetimer = null;
 const STORE_MS = 5000;
 const UNSTORED = 'The folder could not be stored in this browser: its storage is full or too ' +
                  'slow. Download the files you need before leaving the page.';
+
+// Remembered in the browser; nothing when its storage is not there.
+function recall(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch (error) {
+    return null;
+  }
+}
+
+function keep(key, value) {
+  try {
+    if (value === null) localStorage.removeItem(key);
+    else localStorage.setItem(key, value);
+  } catch (error) {
+    // Not kept: the next start is on the usual file.
+  }
+}
+
+function running() {
+  return program !== null && document.body.dataset.state === 'running' &&
+         typeof program._mosarix_modified === 'function';
+}
+
+function unsaved() {
+  return running() && program._mosarix_modified() !== 0;
+}
+
+// A path of the program's as a name inside the folder, or null.
+function infolder(path) {
+  return path.startsWith(FOLDER + '/') ? path.slice(FOLDER.length + 1) : null;
+}
+
+// The data file the program last loaded or saved is the one to start on.
+function remember() {
+  if (!running()) return;
+  const name = infolder(program.UTF8ToString(program._mosarix_datafile()));
+  if (name) keep(REMEMBERED, name);
+}
 
 function setstate(state, text) {
   document.body.dataset.state = state;
@@ -103,19 +152,25 @@ function watchfolder(fs) {
   }
 }
 
-// Before the program starts: the folder from the browser's storage.
-function mountfolder(module) {
+// Before the program starts: the folder from the browser's storage, in the
+// database the page's head opened while the program compiled; then the
+// data file to start on.
+function mountfolder(module, args) {
   const fs = module.FS;
   fs.mkdir(FOLDER);
   fs.mount(fs.filesystems.IDBFS, {}, FOLDER);
   fs.chdir(FOLDER);
   module.addRunDependency('folder');
-  fs.syncfs(true, function(error) {
-    if (error) page.status.textContent = 'The folder could not be read from this browser.';
-    watchfolder(fs);
-    document.body.dataset.folder = 'stored';
-    listfiles();
-    module.removeRunDependency('folder');
+  early.database.then(function(database) {
+    if (database) fs.filesystems.IDBFS.dbs[FOLDER] = database;
+    fs.syncfs(true, function(error) {
+      if (error) page.status.textContent = 'The folder could not be read from this browser.';
+      watchfolder(fs);
+      document.body.dataset.folder = 'stored';
+      listfiles();
+      startingfile(args);
+      module.removeRunDependency('folder');
+    });
   });
 }
 
@@ -136,16 +191,62 @@ function listfiles() {
     item.dataset.name = name;
     const label = document.createElement('span');
     label.textContent = name + ' (' + fs.stat(FOLDER + '/' + name).size + ' bytes)';
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = 'Download';
-    button.addEventListener('click', function() {
-      download(name);
-      page.canvas.focus();
-    });
-    item.append(label, button);
+    item.append(label,
+                filebutton('Download', 'Save a copy of ' + name + ' on the computer', function() {
+                  download(name);
+                }),
+                filebutton('Rename', 'Give ' + name + ' another name in the folder', function() {
+                  renamefile(name);
+                }),
+                filebutton('Delete', 'Remove ' + name + ' from the folder', function() {
+                  deletefile(name);
+                }));
     page.files.append(item);
   }
+}
+
+function filebutton(text, title, action) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = text;
+  button.title = title;
+  button.dataset.action = text.toLowerCase();
+  // Done, the keys are the program's again.
+  button.addEventListener('click', function() {
+    action();
+    page.canvas.focus();
+  });
+  return button;
+}
+
+function renamefile(name) {
+  const answer = prompt('New name for ' + name + ' in the folder:', name);
+  if (answer === null) return;
+  const to = foldername(answer.trim());
+  if (to === null || to === name) return;
+  const fs = program.FS;
+  if (filenames().includes(to) && !confirm('Replace ' + to + ' in the folder?')) return;
+  try {
+    fs.rename(FOLDER + '/' + name, FOLDER + '/' + to);
+  } catch (error) {
+    page.folderstatus.textContent = name + ' could not be renamed.';
+    return;
+  }
+  if (recall(REMEMBERED) === name) keep(REMEMBERED, to);
+  page.folderstatus.textContent = name + ' is now ' + to + '.';
+}
+
+function deletefile(name) {
+  if (!confirm('Delete ' + name + ' from the folder? It cannot be brought back.')) return;
+  try {
+    program.FS.unlink(FOLDER + '/' + name);
+  } catch (error) {
+    page.folderstatus.textContent = name + ' could not be deleted.';
+    return;
+  }
+  if (recall(REMEMBERED) === name) keep(REMEMBERED, null);
+  if (recall(RESCUED) === name) keep(RESCUED, null);
+  page.folderstatus.textContent = name + ' was deleted.';
 }
 
 function download(name) {
@@ -167,22 +268,41 @@ function foldername(name) {
   return last === '' || last === '.' || last === '..' ? null : last;
 }
 
+function isdatafile(bytes) {
+  return bytes.length >= 7 && String.fromCharCode.apply(null, bytes.subarray(0, 7)) === 'MOSARIX';
+}
+
+// Files from the computer go in the folder; the program then takes the
+// first data file (or, with none, the first file) as a file dropped on its
+// window: a data file is loaded, a PCX picture imported.
 async function openfiles(list) {
   if (!program) return;
   const fs = program.FS;
   const taken = new Set(filenames());
+  let first = null, firstdata = null;
   for (const file of list) {
     const name = foldername(file.name);
     if (name === null) continue;
     if (taken.has(name) && !confirm('Replace ' + name + ' in the folder?')) continue;
-    fs.writeFile(FOLDER + '/' + name, new Uint8Array(await file.arrayBuffer()));
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    fs.writeFile(FOLDER + '/' + name, bytes);
+    if (first === null) first = name;
+    if (firstdata === null && isdatafile(bytes)) firstdata = name;
   }
   listfiles();
+  const chosen = firstdata !== null ? firstdata : first;
+  if (chosen !== null && running() && program.openfile) program.openfile(FOLDER + '/' + chosen);
   await store();
 }
 
 function show(line) {
   page.terminal.textContent += line + '\n';
+}
+
+// The message line, repeated as text for screen readers.
+function said(text) {
+  page.said.textContent = text;
+  remember();
 }
 
 function ended(text) {
@@ -203,9 +323,11 @@ async function start(args) {
     canvas: page.canvas,
     print: show,
     printErr: show,
-    preRun: [mountfolder],
+    preRun: [function(module) { mountfolder(module, args); }],
     // The program's saves wait for this (webhost.js).
     storefolder: store,
+    onmessage: said,
+    touchbutton: touchbutton,
     instantiateWasm: function(imports, receive) {
       WebAssembly.instantiate(compiled, imports).then(function(instance) {
         receive(instance, compiled);
@@ -230,17 +352,92 @@ async function start(args) {
   if (document.body.dataset.state === 'starting') setstate('running', 'Running.');
 }
 
-async function compile() {
+function touchbutton() {
+  const chosen = document.querySelector('input[name="touchbutton"]:checked');
+  return chosen ? chosen.value : 'left';
+}
+
+// The first run starts on the data file last loaded or saved, while it is
+// still in the folder; the program reads its arguments after this.
+let firstrun = true;
+function startingfile(args) {
+  if (!firstrun) return;
+  firstrun = false;
+  const name = recall(REMEMBERED);
+  if (name === null || args.length !== 0 || !filenames().includes(name)) return;
+  args.push(name);
+  page.name.value = name;
+}
+
+// The rescue copy kept when the page was last left with unsaved changes.
+function offerrescue() {
+  const name = recall(RESCUED);
+  if (name === null || !filenames().includes(name)) {
+    keep(RESCUED, null);
+    return;
+  }
+  page.rescuetext.textContent = 'The page was left with unsaved changes; they were kept in ' +
+                                name + ' in the folder.';
+  page.rescue.hidden = false;
+}
+
+page.rescueopen.addEventListener('click', function() {
+  const name = recall(RESCUED);
+  keep(RESCUED, null);
+  page.rescue.hidden = true;
+  if (name !== null && running()) program.openfile(FOLDER + '/' + name);
+  page.canvas.focus();
+});
+
+page.rescuedismiss.addEventListener('click', function() {
+  keep(RESCUED, null);
+  page.rescue.hidden = true;
+  page.canvas.focus();
+});
+
+// The page is left: the browser asks first while there are unsaved changes.
+window.addEventListener('beforeunload', function(event) {
+  remember();
+  if (!unsaved()) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
+
+// Hidden, the page may never come back (a closed tab, a phone that ends
+// it): unsaved changes are written as the program's rescue copy, stored.
+function hiding() {
+  remember();
+  if (!unsaved()) return;
+  const where = infolder(program.UTF8ToString(program._mosarix_rescue()));
+  if (!where) return;
+  keep(RESCUED, where);
+  storenow(where);
+  listfiles();
+  store();
+}
+
+// One file written to the browser's storage within this task, as the
+// folder's store writes it: a page that is going away runs no later task.
+function storenow(name) {
+  const database = program.FS.filesystems.IDBFS.dbs[FOLDER];
+  if (!database) return;
+  const path = FOLDER + '/' + name;
   try {
-    return await WebAssembly.compileStreaming(fetch('mosarix.wasm'));
+    const stat = program.FS.stat(path);
+    const entry = {timestamp: stat.mtime, mode: stat.mode, contents: program.FS.readFile(path)};
+    const transaction = database.transaction(['FILE_DATA'], 'readwrite');
+    transaction.objectStore('FILE_DATA').put(entry, path);
+    // Committed at once, not when this task's end is seen.
+    if (transaction.commit) transaction.commit();
   } catch (error) {
-    // A server that does not name the type of .wasm files: fetch it again,
-    // since the first answer's body may be spent.
-    const response = await fetch('mosarix.wasm');
-    if (!response.ok) throw new Error('mosarix.wasm: ' + response.status);
-    return WebAssembly.compile(await response.arrayBuffer());
+    // The store that follows reports it, if the page is still there.
   }
 }
+
+window.addEventListener('pagehide', hiding);
+document.addEventListener('visibilitychange', function() {
+  if (document.visibilityState === 'hidden') hiding();
+});
 
 page.form.addEventListener('submit', function(event) {
   event.preventDefault();
@@ -252,6 +449,30 @@ page.form.addEventListener('submit', function(event) {
   start(args);
 });
 
+page.open.addEventListener('click', function() {
+  page.upload.click();
+});
+
+// Files dropped anywhere on the page.
+function carriesfiles(event) {
+  return event.dataTransfer && Array.from(event.dataTransfer.types).includes('Files');
+}
+document.addEventListener('dragover', function(event) {
+  if (!carriesfiles(event)) return;
+  event.preventDefault();
+  event.dataTransfer.dropEffect = 'copy';
+  document.body.dataset.dropping = '';
+});
+document.addEventListener('dragleave', function(event) {
+  if (event.relatedTarget === null) delete document.body.dataset.dropping;
+});
+document.addEventListener('drop', function(event) {
+  delete document.body.dataset.dropping;
+  if (!carriesfiles(event)) return;
+  event.preventDefault();
+  openfiles(Array.from(event.dataTransfer.files)).finally(function() { page.canvas.focus(); });
+});
+
 page.upload.addEventListener('change', function() {
   openfiles(Array.from(page.upload.files)).finally(function() {
     page.upload.value = '';
@@ -259,9 +480,11 @@ page.upload.addEventListener('change', function() {
   });
 });
 
-compile().then(function(module) {
+early.program.then(function(module) {
   compiled = module;
   return start([]);
+}).then(function() {
+  offerrescue();
 }).catch(function(error) {
   setstate('ended', 'The program could not be loaded: ' + error);
 });
