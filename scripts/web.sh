@@ -19,5 +19,29 @@ echo "The page is in $site/"
 if [[ "${1:-}" == "--serve" ]]; then
     port="${PORT:-8080}"
     echo "Serving it on http://localhost:$port/ (Ctrl+C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    # The types a real host gives (the wasm's lets the browser compile it as
+    # it arrives), and every answer checked again with the server, so that a
+    # rebuilt page is never mixed with an older one.
+    exec /usr/bin/python3 - "$port" "$site" <<'SERVE'
+import functools
+import http.server
+import sys
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript",
+                      ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml"}
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+port, site = int(sys.argv[1]), sys.argv[2]
+server = http.server.ThreadingHTTPServer(("127.0.0.1", port),
+                                         functools.partial(Handler, directory=site))
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+SERVE
 fi

@@ -361,6 +361,132 @@ async function realuse(browser, url, downloads, datafile) {
   await context.close();
 }
 
+// What has the focus: the element's id, or its action and file, or the
+// value of a radio button.
+function focused() {
+  const e = document.activeElement;
+  if (!e || e === document.body) return 'body';
+  if (e.id) return '#' + e.id;
+  if (e.dataset.action) return e.dataset.action + ' ' + e.closest('li').dataset.name;
+  if (e.type === 'radio') return 'radio ' + e.value;
+  return e.tagName;
+}
+
+// The keyboard, touch, small screens and a start without a network.
+async function inputsandplaces(browser, url, downloads, datafile) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+  const screen = new Screen(page);
+  await page.goto(url);
+  await waitstate(page, 'running');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+  const mine = path.join(downloads, 'mine.dat');
+  fs.writeFileSync(mine, datafile);
+  await (await page.$('#upload')).uploadFile(mine);
+  await waitstored(page, 'mine.dat');
+
+  // Tab goes round every control and back to the screen; Shift+Tab too.
+  assert.equal(await page.evaluate(focused), '#screen');
+  const round = [];
+  for (let i = 0; i < 30; ++i) {
+    await page.keyboard.press('Tab');
+    const now = await page.evaluate(focused);
+    if (now === '#screen') break;
+    round.push(now);
+  }
+  for (const control of ['radio left', '#open', 'download mine.dat', 'rename mine.dat',
+                         'delete mine.dat', '#eight', '#keys', '#name'])
+    assert.ok(round.includes(control), control + ' reached by Tab: ' + round.join(', '));
+  assert.equal(await page.evaluate(focused), '#screen', 'Tab came back to the screen');
+  await page.keyboard.press('Tab');
+  const first = await page.evaluate(focused);
+  assert.notEqual(first, '#screen', 'Tab leaves the screen');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await page.evaluate(focused), '#screen', 'Shift+Tab comes back');
+  const outline = await page.$eval('#screen', c => {
+    const style = getComputedStyle(c);
+    return [c.matches(':focus-visible'), style.outlineStyle, style.outlineWidth];
+  });
+  assert.deepEqual(outline, [true, 'solid', '3px'], 'the focused screen is outlined');
+  // File Name takes typed text: Tab stays with it.
+  await page.keyboard.press('f');
+  await page.keyboard.press('f');
+  await sleep(300);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(focused), '#screen', 'Tab typed into File Name');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  step('Tab reaches every control (' + round.join(', ') + ') and leaves the screen; ' +
+       'the screen is outlined; a dialog taking text keeps Tab');
+
+  // Touch: the switch's right button draws a stroke; held still, a left
+  // touch is the right button.
+  assert.equal(await page.$eval('#screen', c => getComputedStyle(c).touchAction), 'none');
+  const menu = await page.$eval('#screen', c => !c.dispatchEvent(
+      new MouseEvent('contextmenu', {bubbles: true, cancelable: true})));
+  assert.ok(menu, 'no context menu over the screen');
+  await page.click('input[name="touchbutton"][value="right"]');
+  const row = 8;
+  assert.deepEqual((await screen.shot()).at(...editcell(4, row)), BLACK);
+  await page.touchscreen.touchStart(...await screen.point(...editcell(1, row)));
+  for (let x = 2; x <= 6; ++x) {
+    await page.touchscreen.touchMove(...await screen.point(...editcell(x, row)));
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+  await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
+  const stroke = await screen.shot();
+  for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
+  assert.deepEqual(stroke.at(...editcell(8, row)), BLACK, 'past its end');
+  await page.click('input[name="touchbutton"][value="left"]');
+  const held = editcell(10, 10);
+  await page.touchscreen.touchStart(...await screen.point(...held));
+  await sleep(800);
+  await page.touchscreen.touchEnd();
+  await until('the long press', () => screen.shows(...held, WHITE));
+  step('touch: a stroke draws with the right button of the switch; a long press is the right button');
+
+  // Small screens.
+  const places = async () => page.evaluate(() => {
+    const c = document.getElementById('screen').getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const panel = document.getElementById('panel').getBoundingClientRect();
+    return {width: c.width, height: c.height, scale: Number(document.getElementById('screen').dataset.scale),
+            below: panel.top >= stage.bottom - 1, stagewidth: stage.width,
+            rendering: getComputedStyle(document.getElementById('screen')).imageRendering};
+  });
+  await page.setViewport({width: 800, height: 600});
+  await until('the layout at 800 x 600', async () => (await places()).scale === 2);
+  const wide = await places();
+  assert.deepEqual([wide.width, wide.height, wide.below], [640, 400, true], JSON.stringify(wide));
+  await page.setViewport({width: 390, height: 844});
+  await until('the layout at 390 x 844', async () => (await places()).scale < 2);
+  const phone = await places();
+  assert.ok(phone.scale > 1 && phone.scale < 2, JSON.stringify(phone));
+  assert.ok(Math.abs(phone.width - (390 - 8)) <= 1, 'fills the width: ' + phone.width);
+  assert.ok(Math.abs(phone.height - phone.width * 200 / 320) <= 1);
+  assert.equal(phone.below, true);
+  assert.equal(phone.rendering, 'pixelated');
+  step('800 x 600: scale 2 with the panel below; 390 x 844: the width filled, crisp, the panel below');
+  await page.setViewport({width: 1280, height: 800});
+
+  // Offline after a first visit: the service worker has the page's files.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+  await page.setOfflineMode(true);
+  await reload(page, true); // the strokes are not saved: leave them
+  await until('the title box offline', () => screen.shows(160, 100, BLUE));
+  await page.setOfflineMode(false);
+  step('offline: the page starts from the service worker\'s cache');
+
+  await context.close();
+}
+
 const pageerrors = [];
 
 async function main() {
@@ -610,6 +736,7 @@ async function main() {
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
     await realuse(browser, url, downloads, saved);
+    await inputsandplaces(browser, url, downloads, saved);
 
     assert.deepEqual(errors, [], 'no errors in the page');
     step('no errors in the page');
