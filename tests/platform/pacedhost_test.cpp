@@ -1,12 +1,12 @@
 // The frame pacing the window and the page share, on a virtual clock.
+#include "platform/adapter/adapter.h"
+#include "platform/adapter/bios.h"
+#include "platform/host/pacedhost.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "platform/adapter/adapter.h"
-#include "platform/adapter/bios.h"
-#include "platform/host/pacedhost.h"
 
 namespace {
 

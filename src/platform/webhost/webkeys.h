@@ -2,9 +2,9 @@
 // and scan codes, through the same key table as the window.
 #pragma once
 
-#include <string_view>
-
 #include "platform/keyboard/hostkeys.h"
+
+#include <string_view>
 
 namespace webhost {
 
