@@ -11,6 +11,7 @@ import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import {decodepng} from './png.mjs';
+import {servesite} from './siteserver.mjs';
 import {loadfont, showstext} from './text.mjs';
 
 const SITE = path.resolve(process.argv[2] || 'build-web/site');
@@ -64,23 +65,6 @@ function mapsection(file) {
   assert.equal(file.toString('latin1', at + 11, at + 12), '*');
   const cols = number(at + 3, 4), rows = number(at + 7, 4);
   return {cols, rows, cells: file.subarray(at + 12, at + 12 + cols * rows)};
-}
-
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-               '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-               '.png': 'image/png', '.svg': 'image/svg+xml'};
-
-function serve(request, response) {
-  const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  const file = path.join(SITE, name === '/' ? 'index.html' : name);
-  if (!file.startsWith(SITE) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    response.writeHead(404);
-    response.end();
-    return;
-  }
-  response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                           'Cache-Control': 'no-store'});
-  fs.createReadStream(file).pipe(response);
 }
 
 function step(text) {
@@ -491,7 +475,7 @@ const pageerrors = [];
 
 async function main() {
   filesizes();
-  const server = http.createServer(serve);
+  const server = http.createServer(servesite(SITE));
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
   const url = 'http://127.0.0.1:' + server.address().port + '/';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-browser-'));

@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
     resizer: null,
     path: '',
     takingtext: false,
+    presented: false,
     touch: null, // the finger on the screen: {id, timer, bit, x0, y0}
 
     listen: function(target, type, handler, options) {
@@ -299,6 +300,11 @@ mergeInto(LibraryManager.library, {
 
   webhost_present__deps: ['$WebHost'],
   webhost_present: function(pixels, firstrow, lastrow) {
+    // For measuring the start-up (scripts/measure-webstart.mjs).
+    if (!WebHost.presented) {
+      WebHost.presented = true;
+      performance.mark('mosarix-first-frame');
+    }
     const rowbytes = WebHost.WIDTH * 4;
     const from = pixels + firstrow * rowbytes;
     const to = pixels + (lastrow + 1) * rowbytes;

@@ -28,7 +28,7 @@ const page = {
   status: document.getElementById('status'),
 };
 
-let compiled = null; // the program, compiled once for every run
+let compiled = null; // the program, compiled once for every run (the head)
 let program = null;  // the instance of the current (or last) run
 let storing = null;  // the folder being written to the browser's storage
 let storeagain = false;
@@ -328,9 +328,15 @@ async function start(args) {
     storefolder: store,
     onmessage: said,
     touchbutton: touchbutton,
+    // The program's script is set up while its code still compiles.
     instantiateWasm: function(imports, receive) {
-      WebAssembly.instantiate(compiled, imports).then(function(instance) {
+      early.program.then(function(module) {
+        compiled = module;
+        return WebAssembly.instantiate(module, imports);
+      }).then(function(instance) {
         receive(instance, compiled);
+      }, function(error) {
+        setstate('ended', 'The program could not be loaded: ' + error);
       });
       return {};
     },
@@ -480,11 +486,6 @@ page.upload.addEventListener('change', function() {
   });
 });
 
-early.program.then(function(module) {
-  compiled = module;
-  return start([]);
-}).then(function() {
+start([]).then(function() {
   offerrescue();
-}).catch(function(error) {
-  setstate('ended', 'The program could not be loaded: ' + error);
 });
