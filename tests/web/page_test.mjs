@@ -342,6 +342,46 @@ async function realuse(browser, url, downloads, datafile) {
   assert.notDeepEqual(imported.at(3, 2), imported.at(4, 2), 'the picture\'s stripes');
   step('a PCX picture dropped on the page is imported');
 
+  // Several at once: all in the folder, the first data file loaded.
+  const other = Buffer.from(datafile);
+  other[tilebyte(1, 2, 3)] = 0; // no dot
+  await dropfiles(page, '#panel', [['notes.txt', Buffer.from('text')], ['two.dat', other],
+                                   ['three.dat', datafile]]);
+  await waitstored(page, 'three.dat');
+  // The rescued edit is unsaved: the load asks first.
+  const LOADYES = [110, 112];
+  await until('the load question', () => screen.shows(...LOADYES, GREEN));
+  await page.keyboard.press('y');
+  await until('two.dat loaded, without the dot', async () => {
+    return !(await screen.shows(dx, dy, WHITE));
+  });
+  assert.ok(await page.$('#files li[data-name="notes.txt"]'));
+  step('several files dropped: all in the folder, the first data file loaded');
+
+  // Rename and delete, each through the page's own questions.
+  const answers = [];
+  const answer = dialog => {
+    const [accept, text] = answers.shift();
+    answers.asked = (answers.asked || []).concat(dialog.message());
+    if (accept) dialog.accept(text);
+    else dialog.dismiss();
+  };
+  page.on('dialog', answer);
+  answers.push([true, 'renamed.dat']);
+  await page.click('#files li[data-name="three.dat"] button[data-action="rename"]');
+  await waitstored(page, 'renamed.dat');
+  assert.equal(await page.$('#files li[data-name="three.dat"]'), null);
+  answers.push([false]);
+  await page.click('#files li[data-name="renamed.dat"] button[data-action="delete"]');
+  await sleep(200);
+  assert.ok(await page.$('#files li[data-name="renamed.dat"]'), 'kept when the answer is no');
+  answers.push([true]);
+  await page.click('#files li[data-name="renamed.dat"] button[data-action="delete"]');
+  await page.waitForFunction(() => !document.querySelector('#files li[data-name="renamed.dat"]'));
+  page.off('dialog', answer);
+  assert.match(answers.asked[1], /Delete renamed\.dat/);
+  step('a file renamed and deleted in the folder; deleting asks first');
+
   await context.close();
 }
 
