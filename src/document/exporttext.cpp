@@ -17,8 +17,7 @@ constexpr int colourcount = 256;
 
 // count values as "%3d," but the last as "%3d}".
 void exportrow(textbuffer& text, const std::uint8_t* row, int count) {
-    appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
-    appendpadded(text, row[count - 1]);
+    appendpaddedlist(text, row, static_cast<std::size_t>(count));
     text.append('}');
 }
 

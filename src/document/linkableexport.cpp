@@ -92,8 +92,7 @@ std::string declarations(const cnames& n) {
 
 void appendrow(textbuffer& text, const std::uint8_t* row, int count) {
     text.append('{');
-    appendpaddedrun(text, row, static_cast<std::size_t>(count - 1), ',');
-    appendpadded(text, row[count - 1]);
+    appendpaddedlist(text, row, static_cast<std::size_t>(count));
     text.append('}');
 }
 
@@ -130,11 +129,8 @@ void appendmap(textbuffer& text, const cnames& n) {
 void appendcolours(textbuffer& text, const cnames& n) {
     text.append("\n" + coloursdeclarator(n) + " = {\n");
     for (int i = 0; i < colourcount; ++i) {
-        text.append("    /* colour #" + padded(i) + " */ {");
-        for (int c = 0; c < 3; ++c) {
-            appendpadded(text, colourmap[i][c]);
-            text.append(c < 2 ? "," : "}");
-        }
+        text.append("    /* colour #" + padded(i) + " */ ");
+        appendrow(text, colourmap[i], 3);
         text.append(i < colourcount - 1 ? ",\n" : "\n");
     }
     text.append("};\n");

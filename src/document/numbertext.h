@@ -83,6 +83,12 @@ inline void appendpaddedrun(textbuffer& text, const unsigned char* values, std::
     text.advance(4 * count);
 }
 
+// Appends count values, at least one, as "%3d" with commas between them.
+inline void appendpaddedlist(textbuffer& text, const unsigned char* values, std::size_t count) {
+    appendpaddedrun(text, values, count - 1, ',');
+    appendpadded(text, values[count - 1]);
+}
+
 // Appends count values of 0 to 998, each as "%d" of the value plus one,
 // followed by a comma.
 inline void appendplainrunplusone(textbuffer& text, const unsigned char* values,
