@@ -163,9 +163,18 @@ bool changedanything(const historystep& s) {
     return changecount(s) > 0 || s.wholemap || s.hascluster;
 }
 
+// The "#" becomes the count; a count of one takes the word after it in the
+// singular ("1 cell", "1 tile").
 void namestep(historystep& s) {
     const std::size_t at = s.label.find('#');
-    if (at != std::string::npos) s.label.replace(at, 1, std::to_string(changecount(s)));
+    if (at == std::string::npos) return;
+    const std::size_t count = changecount(s);
+    if (count == 1) {
+        const std::size_t end = s.label.find(' ', at + 2);
+        const std::size_t last = (end == std::string::npos ? s.label.size() : end) - 1;
+        if (last > at + 1 && s.label[at + 1] == ' ' && s.label[last] == 's') s.label.erase(last, 1);
+    }
+    s.label.replace(at, 1, std::to_string(count));
 }
 
 void dropoldest() {

@@ -120,6 +120,30 @@ TEST_F(History, AStepKeepsOnlyWhatChangedAndCountsItInItsLabel) {
     EXPECT_EQ(appliedtile(9), 0);
 }
 
+TEST_F(History, AStepOfOneThingNamesItInTheSingular) {
+    const struct {
+        const char* format;
+        int cells;
+        const char* label;
+    } cases[] = {
+        {"paint # cells", 1, "paint 1 cell"},
+        {"paint # cells", 2, "paint 2 cells"},
+        {"place picture in # tiles", 1, "place picture in 1 tile"},
+        {"place picture in # tiles", 3, "place picture in 3 tiles"},
+        {"paint # cells in %d x %d", 1, "paint 1 cell in 4 x 2"},
+    };
+    for (const auto& c : cases) {
+        beginstep(c.format, 4, 2);
+        for (int i = 0; i < c.cells; ++i) {
+            notemapcell(i);
+            mapblock[i] = static_cast<unsigned char>(mapblock[i] + 1);
+        }
+        endstep();
+        ASSERT_EQ(undostep(), CHANGED_MAP);
+        EXPECT_STREQ(appliedlabel(), c.label);
+    }
+}
+
 TEST_F(History, AStepThatChangedNothingIsDroppedAndKeepsTheRedoSteps) {
     edit(0);
     edit(1);
