@@ -1,5 +1,7 @@
 #include "formats/palettes.h"
 
+#include <algorithm>
+
 int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std::string& name) {
     std::string line = name;
     for (char& c : line)
@@ -21,15 +23,25 @@ int writejascpal(std::FILE* stream, const std::vector<rgbcolour>& palette) {
 
 namespace {
 
+constexpr std::size_t rawbytes = 768; // 256 entries of red, green, blue, a byte each
+
+std::string wholefile(std::FILE* stream) {
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        text.append(buffer, got);
+    return text;
+}
+
 // The lines of a text, without their line ends (LF or CR LF).
-std::vector<std::string> textlines(std::FILE* stream) {
+std::vector<std::string> textlines(const std::string& text) {
     std::vector<std::string> lines(1);
-    for (int c; (c = std::fgetc(stream)) != EOF;) {
+    for (const char c : text) {
         if (c == '\n') {
             if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
             lines.emplace_back();
         } else {
-            lines.back() += static_cast<char>(c);
+            lines.back() += c;
         }
     }
     if (lines.back().empty()) lines.pop_back();
@@ -125,18 +137,46 @@ int readjasc(const std::vector<std::string>& lines, std::vector<rgbcolour>& pale
     return 1;
 }
 
+// 256 entries of three bytes; bytes of 0 to 63 alone are the display's own
+// 6-bit values and are widened.
+void readraw(const std::string& bytes, std::vector<rgbcolour>& palette) {
+    const int sixbits = std::all_of(bytes.begin(), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 64; });
+    for (std::size_t i = 0; i < rawbytes; i += 3) {
+        rgbcolour entry{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto value = static_cast<std::uint8_t>(bytes[i + c]);
+            entry[c] = sixbits ? static_cast<std::uint8_t>(value << 2 | value >> 4) : value;
+        }
+        palette.push_back(entry);
+    }
+}
+
+// The first line without the blanks and tabs after it.
+std::string headline(const std::vector<std::string>& lines) {
+    if (lines.empty()) return "";
+    const std::size_t end = lines[0].find_last_not_of(" \t");
+    return end == std::string::npos ? "" : lines[0].substr(0, end + 1);
+}
+
 } // namespace
 
 int readpalette(std::FILE* stream, std::vector<rgbcolour>& palette, std::string& error) {
-    const std::vector<std::string> lines = textlines(stream);
+    const std::string bytes = wholefile(stream);
     if (std::ferror(stream)) {
         error = "read error";
         return 0;
     }
     palette.clear();
-    const std::string first = lines.empty() ? "" : lines[0];
+    const std::vector<std::string> lines = textlines(bytes);
+    const std::string first = headline(lines);
     if (first == "GIMP Palette") return readgpl(lines, palette, error);
     if (first == "JASC-PAL") return readjasc(lines, palette, error);
-    error = "neither a GIMP palette (\"GIMP Palette\") nor a JASC palette (\"JASC-PAL\")";
+    if (bytes.size() == rawbytes) {
+        readraw(bytes, palette);
+        return 1;
+    }
+    error = "neither a GIMP palette (\"GIMP Palette\"), a JASC palette (\"JASC-PAL\") nor "
+            "768 bytes of red, green and blue";
     return 0;
 }

@@ -17,6 +17,8 @@ int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std
 int writejascpal(std::FILE* stream, const std::vector<rgbcolour>& palette);
 
 // Reads a GIMP palette ("GIMP Palette" first) or a JASC palette ("JASC-PAL"
-// first): its entries in 8 bits, in order. 1, or 0 with the reason in error
+// first), blanks after the first line's word allowed, or a raw palette of
+// exactly 768 bytes (256 entries of red, green, blue; taken as 6-bit values
+// when no byte is above 63): its entries in 8 bits, in order. 1, or 0 with the reason in error
 // ("line N: ..." for a line that is not what the format has there).
 int readpalette(std::FILE* stream, std::vector<rgbcolour>& palette, std::string& error);

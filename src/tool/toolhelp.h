@@ -18,8 +18,8 @@ inline constexpr const char* TOOLHELP =
     "  sheet FILE OUT.png [--columns N] [--used]\n"
     "                                  the tiles in a grid\n"
     "  palette FILE OUT.gpl|OUT.pal    the colour map as a GIMP or JASC palette\n"
-    "  palette FILE IN.gpl|IN.pal --import\n"
-    "                                  entries 16 to 255 from a GIMP or JASC palette\n"
+    "  palette FILE IN.gpl|IN.pal --import [--at N]\n"
+    "                                  a GIMP, JASC or raw palette into the colours\n"
     "  tmx FILE OUT.tmx                the map as a TMX map, its tiles in OUT-tiles.png\n"
     "  import PICTURE FILE [--at TILE] [--colours] [--dither] [--map]\n"
     "                                  a picture cut into tiles and stored in FILE;\n"
@@ -98,15 +98,20 @@ inline constexpr const char* SHEETHELP =
 
 inline constexpr const char* PALETTEHELP =
     "Usage: mosarix-tool palette FILE OUT.gpl|OUT.pal [/8]\n"
-    "       mosarix-tool palette FILE IN.gpl|IN.pal --import [/8]\n"
+    "       mosarix-tool palette FILE IN.gpl|IN.pal --import [--at N] [/8]\n"
     "\n"
     "Writes the colour map of the data file FILE, 256 entries in 8 bits a\n"
     "component, as a GIMP palette when OUT ends in .gpl, or as a JASC palette\n"
     "when it ends in .pal.\n"
     "\n"
-    "  --import   read the GIMP or JASC palette IN instead and take its entries\n"
-    "             16 to 255 into FILE, each component shifted right by 2; entries\n"
-    "             0 to 15, and those the palette does not have, stay as they are\n";
+    "  --import   read the palette IN instead into FILE's colours, each component\n"
+    "             shifted right by 2: a GIMP palette, a JASC palette, or 768 bytes\n"
+    "             of red, green and blue (6-bit values when none is above 63). A\n"
+    "             palette of 256 entries keeps entry i in colour i (entries 0 to 15\n"
+    "             are left out: those colours never change); a shorter one goes\n"
+    "             into the colours from 16 on. It says what it took and left out.\n"
+    "  --at N     with --import, put the palette's entries from colour N (16 to\n"
+    "             255) on, a palette of 256 entries as well\n";
 
 inline constexpr const char* TMXHELP =
     "Usage: mosarix-tool tmx FILE OUT.tmx [/8]\n"
