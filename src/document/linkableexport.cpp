@@ -25,8 +25,16 @@ int isidentifierchar(char c) {
     return isletter(c) || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The tiles stored, at least one, and with the map every tile it names, so
+// that a game may index the tiles with any cell.
 int exportedtiles() {
-    return std::max(usedtiles(), 1);
+    int count = std::max(usedtiles(), 1);
+    if (mapoption) {
+        const std::uint8_t* cells = mapblock;
+        const std::size_t size = static_cast<std::size_t>(mapcols) * maprows;
+        if (size > 0) count = std::max(count, *std::max_element(cells, cells + size) + 1);
+    }
+    return count;
 }
 
 // The names of one export: PREFIX_NUMTILES, prefix_tiles and the rest.

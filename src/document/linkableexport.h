@@ -15,6 +15,9 @@ int cidentifier(const std::string& text);
 // "msrx_" before it when it does not begin with a letter.
 std::string prefixfromname(const std::string& file);
 
+// The tiles array holds the tiles stored and, with the map, every tile a
+// cell names.
+
 // The header: a guard, the sizes, the colour record and the extern
 // declarations of the items whose options are on. 1 when the stream's
 // error indicator is clear afterwards.

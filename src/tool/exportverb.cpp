@@ -9,6 +9,8 @@
 #include "tool/documentio.h"
 #include "tool/verbs.h"
 
+#include <cstdio>
+
 namespace {
 
 std::string basename(const std::string& path) {
@@ -52,7 +54,18 @@ int linkableexport(const invocation& call) {
     const auto write = [&](std::FILE* stream) {
         return linkablesource(stream, prefix, includename);
     };
-    return writeoutput(out, write) ? TOOL_DONE : TOOL_FAILED;
+    if (!writeoutput(out, write)) return TOOL_FAILED;
+    // What the game gets in place of the sections the file lacks.
+    const std::string& file = call.operands[0];
+    if (mapoption && !head.map) {
+        std::printf("mosarix-tool: %s has no map; %s holds the blank %d x %d map\n", file.c_str(),
+                    out.c_str(), mapcols, maprows);
+    }
+    if (coloursoption && !head.colours) {
+        std::printf("mosarix-tool: %s has no colours; %s holds the start-up colours\n",
+                    file.c_str(), out.c_str());
+    }
+    return TOOL_DONE;
 }
 
 } // namespace

@@ -139,4 +139,66 @@ TEST(ToolLinkableExport, TakesTheItemsNamedAndRefusesBadNames) {
     }
 }
 
+// A game that draws the whole map from the tiles, built with AddressSanitizer:
+// every cell's tile must be inside the tiles array.
+const char* walkersource = R"(#include <stdio.h>
+#include "walk.h"
+int main(void) {
+    long sum = 0;
+    int r, c, y, x;
+    for (r = 0; r < WALK_NUMROWS; ++r)
+        for (c = 0; c < WALK_NUMCOLS; ++c)
+            for (y = 0; y < WALK_TILEHEIGHT; ++y)
+                for (x = 0; x < WALK_TILEWIDTH; ++x) sum += walk_tiles[walk_map[r][c]][y][x];
+    printf("%d %ld\n", WALK_NUMTILES, sum);
+    return 0;
+}
+)";
+
+TEST(ToolLinkableExport, TheTilesArrayCoversEveryTileTheMapNames) {
+    const std::filesystem::path folder = testfolder();
+    // Two tiles stored, the map naming tile 255 and tiles between.
+    datafile file = sample(16, 2, 20, 11);
+    file.cells[7] = 255;
+    file.cells[8] = 40;
+    writefile(folder / "walk.dat", file);
+    ASSERT_EQ(
+        tool({"export", "walk.dat", "walk.c", "--linkable", "--header", "walk.h"}, folder.string())
+            .status,
+        0);
+    std::ofstream(folder / "main.c") << walkersource;
+    const ProcessResult built =
+        shell("cc " + strictc + " -fsanitize=address -g -o game walk.c main.c", folder);
+    ASSERT_EQ(built.status, 0) << built.err;
+    const ProcessResult run = shell("./game", folder);
+    ASSERT_EQ(run.status, 0) << run.err;
+    long sum = 0;
+    for (unsigned char cell : file.cells)
+        if (cell < 2)
+            for (unsigned char v : file.tiles[cell])
+                sum += v;
+    EXPECT_EQ(run.out, "256 " + std::to_string(sum) + "\n");
+}
+
+TEST(ToolLinkableExport, AFileWithoutMapOrColoursSaysWhatTheExportHolds) {
+    const std::filesystem::path folder = testfolder();
+    datafile file = sample(16, 3, 20, 11);
+    file.hasmap = false;
+    file.hascolours = false;
+    writefile(folder / "bare.dat", file);
+    const ProcessResult run = tool({"export", "bare.dat", "bare.c", "--linkable"}, folder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "mosarix-tool: bare.dat has no map; bare.c holds the blank 20 x 11 map\n"
+                       "mosarix-tool: bare.dat has no colours; bare.c holds the start-up "
+                       "colours\n");
+    const std::string source = readtext(folder / "bare.c");
+    EXPECT_NE(source.find("#define BARE_NUMROWS     11\n"), std::string::npos)
+        << source.substr(0, 900);
+    // Only the tiles asked for: nothing to say.
+    const ProcessResult tiles =
+        tool({"export", "bare.dat", "tiles.c", "--linkable", "--tiles"}, folder.string());
+    ASSERT_EQ(tiles.status, 0) << tiles.err;
+    EXPECT_EQ(tiles.out, "");
+}
+
 } // namespace
