@@ -6,7 +6,9 @@
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/input.h"
+#include "mapeditor/state.h"
 #include "support/fakehost.h"
+#include "tileeditor/state.h"
 #include "ui/message.h"
 #include "ui/object.h"
 
@@ -27,7 +29,9 @@ inline void startbenchdocument() {
     startinput(INPUT_KEYBOARD);
     initobjects();
     allocdocument();
+    alloctileeditor();
     buildtileimages();
     allocmap();
+    allocmapbuffer();
     initmessagearea();
 }

@@ -28,10 +28,10 @@ void fulldocument(int size) {
     allocmap();
     for (int t = 0; t < 256; ++t)
         for (int i = 0; i < tilesize; ++i)
-            tileset[t][i] = static_cast<unsigned char>(t + i);
+            document.tileset[t][i] = static_cast<unsigned char>(t + i);
     resizemap(287, 167);
     for (int i = 0; i < 287 * 167; ++i)
-        mapblock[i] = static_cast<std::uint8_t>(i * 7);
+        document.mapblock[i] = static_cast<std::uint8_t>(i * 7);
     std::remove(benchfile().c_str());
 }
 

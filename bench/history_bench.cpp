@@ -55,14 +55,15 @@ int passcolour() {
 
 void stroke(int colour) {
     for (int i = 0; i < STROKECELLS; ++i)
-        tileset[curtile][5 * tilewidth + i % tilewidth] = static_cast<std::uint8_t>(colour);
+        document.tileset[document.curtile][5 * tilewidth + i % tilewidth] =
+            static_cast<std::uint8_t>(colour);
 }
 
 void BM_StrokeRecorded(benchmark::State& state) {
     starteditors();
     for (auto _ : state) {
-        beginstep("draw in tile %d", curtile);
-        notetile(curtile);
+        beginstep("draw in tile %d", document.curtile);
+        notetile(document.curtile);
         stroke(passcolour());
         endstep();
     }
@@ -76,14 +77,14 @@ void BM_StrokeDrawn(benchmark::State& state) {
         stroke(passcolour());
         for (int i = 0; i < STROKECELLS; ++i)
             redrawcell(edittile, i % tilewidth, 5);
-        tilechanged(curtile, 1);
+        tilechanged(document.curtile, 1);
     }
 }
 BENCHMARK(BM_StrokeDrawn);
 
 void paint(int tile) {
     for (int i = 0; i < PAINTCELLS; ++i)
-        mapblock[8 * mapcols + i] = static_cast<std::uint8_t>(tile);
+        document.mapblock[8 * document.mapcols + i] = static_cast<std::uint8_t>(tile);
 }
 
 void BM_PaintDragRecorded(benchmark::State& state) {
@@ -92,8 +93,8 @@ void BM_PaintDragRecorded(benchmark::State& state) {
         beginstep("paint # cells");
         const int tile = passcolour();
         for (int i = 0; i < PAINTCELLS; ++i) {
-            notemapcell(8 * mapcols + i);
-            mapblock[8 * mapcols + i] = static_cast<std::uint8_t>(tile);
+            notemapcell(8 * document.mapcols + i);
+            document.mapblock[8 * document.mapcols + i] = static_cast<std::uint8_t>(tile);
         }
         endstep();
     }
@@ -113,7 +114,7 @@ BENCHMARK(BM_PaintDragDrawn);
 void blend(int start) {
     for (int e = 16; e < 256; ++e)
         for (int i = 0; i < 3; ++i)
-            colourmap[e][i] = static_cast<std::uint8_t>((start + e / 4) & 63);
+            document.colourmap[e][i] = static_cast<std::uint8_t>((start + e / 4) & 63);
 }
 
 void BM_BlendRecorded(benchmark::State& state) {
@@ -144,7 +145,7 @@ BENCHMARK(BM_BlendDrawn);
 
 // The smallest map made the largest and back, one resize a pass.
 void resize() {
-    if (mapcols == 287)
+    if (document.mapcols == 287)
         resizemap(mapviewcols, mapviewrows);
     else
         resizemap(287, 167);

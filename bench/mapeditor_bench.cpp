@@ -29,9 +29,10 @@ void startmapeditor(int size) {
     allocdocument();
     buildtileimages();
     allocmap();
+    allocmapbuffer();
     resizemap(287, 167);
     for (int i = 0; i < 287 * 167; ++i)
-        mapblock[i] = static_cast<std::uint8_t>(i % 251);
+        document.mapblock[i] = static_cast<std::uint8_t>(i % 251);
     initmessagearea();
     mapeditorscreen.objectcount = 0;
     createmapeditor();
@@ -50,7 +51,7 @@ BENCHMARK(BM_DrawMapView)->Arg(16)->Arg(8);
 // 100 ms wait after it is the host's and costs nothing here.
 void BM_ScrollStep(benchmark::State& state) {
     startmapeditor(static_cast<int>(state.range(0)));
-    mapx = 100;
+    mapeditor.mapx = 100;
     pointery = 80;
     scrollcount = 32;
     int edge = 0;

@@ -50,7 +50,7 @@ BENCHMARK(BM_DrawLargestZoomedCluster);
 void BM_TileChangedEverywhere(benchmark::State& state) {
     starteditor(false);
     for (auto _ : state)
-        tilechanged(curtile, 1);
+        tilechanged(document.curtile, 1);
 }
 BENCHMARK(BM_TileChangedEverywhere);
 

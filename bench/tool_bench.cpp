@@ -99,10 +99,10 @@ void largestdocument() {
         allocmap();
         for (int t = 0; t < 256; ++t)
             for (int i = 0; i < tilesize; ++i)
-                tileset[t][i] = static_cast<std::uint8_t>(t * 3 + i * 5 + i / tilewidth);
+                document.tileset[t][i] = static_cast<std::uint8_t>(t * 3 + i * 5 + i / tilewidth);
         resizemap(largestcols, largestrows);
         for (int i = 0; i < largestcols * largestrows; ++i)
-            mapblock[i] = static_cast<std::uint8_t>(i * 7 + i / largestcols);
+            document.mapblock[i] = static_cast<std::uint8_t>(i * 7 + i / largestcols);
         return true;
     }();
     (void)made;

@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    tilesoption = data[0] & 1;
-    mapoption = (data[0] >> 1) & 1;
-    coloursoption = (data[0] >> 2) & 1;
+    document.tilesoption = data[0] & 1;
+    document.mapoption = (data[0] >> 1) & 1;
+    document.coloursoption = (data[0] >> 2) & 1;
     std::FILE* file = std::fopen(scratchfile.c_str(), "wb");
     if (file == nullptr) return 0;
     std::fwrite(data + 1, 1, size - 1, file);

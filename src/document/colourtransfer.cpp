@@ -9,25 +9,26 @@
 #include <utility>
 
 void readpalette() {
-    readcolours(0, 256, &colourmap[0][0]);
+    readcolours(0, 256, &document.colourmap[0][0]);
 }
 
 void setpalette() {
-    writecolours(0, 256, &colourmap[0][0]);
+    writecolours(0, 256, &document.colourmap[0][0]);
 }
 
 void sethue(int n) {
-    writecolour(n, colourmap[n][0], colourmap[n][1], colourmap[n][2]);
+    writecolour(n, document.colourmap[n][0], document.colourmap[n][1], document.colourmap[n][2]);
 }
 
 void savehues() {
-    std::copy_n(&colourmap[0][0], 768, &huebackup[0][0]);
+    std::copy_n(&document.colourmap[0][0], 768, &document.huebackup[0][0]);
 }
 
 void swaphues() {
     beginstep(swaphuesstep);
     notecolours(0, 255);
-    std::swap_ranges(&colourmap[0][0], &colourmap[0][0] + 768, &huebackup[0][0]);
+    std::swap_ranges(&document.colourmap[0][0], &document.colourmap[0][0] + 768,
+                     &document.huebackup[0][0]);
     endstep();
     setpalette();
 }
@@ -35,7 +36,7 @@ void swaphues() {
 void loadhues(const std::uint8_t* table) {
     beginstep(loadhuesstep);
     notecolours(16, 255);
-    std::copy(table + 16 * 3, table + 256 * 3, &colourmap[16][0]);
+    std::copy(table + 16 * 3, table + 256 * 3, &document.colourmap[16][0]);
     endstep();
     setpalette();
 }

@@ -1,10 +1,10 @@
 // Moving the colour map between memory and the adapter's colour registers,
-// and the one-step undo copy of it.
+// and the one-step undo copy of it (document.huebackup).
 #pragma once
 
-#include <cstdint>
+#include "document/document.h"
 
-inline std::uint8_t huebackup[256][3];
+#include <cstdint>
 
 void readpalette(); // adapter registers -> colourmap
 void setpalette();  // colourmap -> adapter, all 256 entries as they are

@@ -43,7 +43,7 @@ int savefile(const char* name) {
         return 0;
     }
     reportmessage(filemessages::savecompleted);
-    modified = 0;
+    document.modified = 0;
     keepsavedcopy();
     remember(name);
     return 1;
@@ -60,7 +60,7 @@ int loadfile(const char* name) {
     // A partly failed load leaves a mix of the file and the user's own edits:
     // modified then stays as it was, so that Quit still asks about them.
     if (result == 1) {
-        modified = 0;
+        document.modified = 0;
         keepsavedcopy();
         remember(name);
     }

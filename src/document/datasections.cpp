@@ -27,24 +27,25 @@ void skipbytes(std::FILE* stream, long count) {
 int readtiles(std::FILE* stream, int n) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);
     for (int t = 0; t < n; ++t)
-        if (std::fread(tileset[t], 1, bytes, stream) != bytes || std::ferror(stream)) return 0;
+        if (std::fread(document.tileset[t], 1, bytes, stream) != bytes || std::ferror(stream))
+            return 0;
     return 1;
 }
 
 // Reads a map of c x r cells. Until it has them all the map has its
 // start-up size.
 int readmap(std::FILE* stream, int c, int r) {
-    mapcols = mapviewcols;
-    maprows = mapviewrows;
+    document.mapcols = mapviewcols;
+    document.maprows = mapviewrows;
     // The map view reads mapviewcols x mapviewrows cells whatever the map's
     // size, so the block never gets smaller than the view.
     std::int32_t block = std::max(c, mapviewcols) * std::max(r, mapviewrows);
     if (!setmapblocksize(block)) return 0;
     std::size_t cells = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
-    if (std::fread(mapblock, 1, cells, stream) != cells) return 0;
-    std::memset(mapblock + cells, 0, static_cast<std::size_t>(block) - cells);
-    mapcols = c;
-    maprows = r;
+    if (std::fread(document.mapblock, 1, cells, stream) != cells) return 0;
+    std::memset(document.mapblock + cells, 0, static_cast<std::size_t>(block) - cells);
+    document.mapcols = c;
+    document.maprows = r;
     return !std::ferror(stream);
 }
 
@@ -55,19 +56,20 @@ int savetiles(std::FILE* stream) {
     std::size_t bytes = static_cast<std::size_t>(tilesize);
     std::fprintf(stream, "TILES%-3d%-3d%-3d*", tilewidth, tileheight, n);
     for (int t = 0; t < n; ++t)
-        if (std::fwrite(tileset[t], 1, bytes, stream) != bytes) return 0;
+        if (std::fwrite(document.tileset[t], 1, bytes, stream) != bytes) return 0;
     return !std::ferror(stream);
 }
 
 int savemap(std::FILE* stream) {
-    std::size_t cells = static_cast<std::size_t>(mapcols) * static_cast<std::size_t>(maprows);
-    std::fprintf(stream, "MAP%-4d%-4d*", mapcols, maprows);
-    return std::fwrite(mapblock, 1, cells, stream) == cells && !std::ferror(stream);
+    std::size_t cells =
+        static_cast<std::size_t>(document.mapcols) * static_cast<std::size_t>(document.maprows);
+    std::fprintf(stream, "MAP%-4d%-4d*", document.mapcols, document.maprows);
+    return std::fwrite(document.mapblock, 1, cells, stream) == cells && !std::ferror(stream);
 }
 
 int savecolours(std::FILE* stream) {
     std::fprintf(stream, "COLS%-4d*", colourcount);
-    return std::fwrite(colourmap, colourbytes, colourcount, stream) == colourcount &&
+    return std::fwrite(document.colourmap, colourbytes, colourcount, stream) == colourcount &&
            !std::ferror(stream);
 }
 
@@ -115,7 +117,6 @@ int loadmap(std::FILE* stream, int skip) {
         return 1;
     }
     int result = readmap(stream, c, r);
-    clampmaporigin();
     return result;
 }
 
@@ -131,5 +132,6 @@ int readcolourssection(std::FILE* stream, int skip, int& touched) {
         return 1;
     }
     std::size_t want = static_cast<std::size_t>(n);
-    return std::fread(colourmap, colourbytes, want, stream) == want && !std::ferror(stream);
+    return std::fread(document.colourmap, colourbytes, want, stream) == want &&
+           !std::ferror(stream);
 }

@@ -16,9 +16,9 @@ constexpr char absentletter = 'X';
 
 // The 16-byte header: the name, version bytes, and the letter of each item.
 void writeheader(std::FILE* stream) {
-    char tiles = tilesoption ? tilesletter : absentletter;
-    char mapitem = mapoption ? mapletter : absentletter;
-    char colours = coloursoption ? coloursletter : absentletter;
+    char tiles = document.tilesoption ? tilesletter : absentletter;
+    char mapitem = document.mapoption ? mapletter : absentletter;
+    char colours = document.coloursoption ? coloursletter : absentletter;
     std::fprintf(stream, "MOSARIX%c%c%c%c%c%c***", 1, 1, 0, tiles, mapitem, colours);
 }
 
@@ -52,13 +52,13 @@ std::FILE* openfile(const char* name) {
 } // namespace
 
 int savewhole(std::FILE* stream) {
-    const int options[] = {tilesoption, mapoption, coloursoption};
-    tilesoption = mapoption = coloursoption = 1;
+    const int options[] = {document.tilesoption, document.mapoption, document.coloursoption};
+    document.tilesoption = document.mapoption = document.coloursoption = 1;
     writeheader(stream);
     int written = savetiles(stream) && savemap(stream) && savecolours(stream);
-    tilesoption = options[0];
-    mapoption = options[1];
-    coloursoption = options[2];
+    document.tilesoption = options[0];
+    document.mapoption = options[1];
+    document.coloursoption = options[2];
     return written && !std::ferror(stream);
 }
 
@@ -105,9 +105,9 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
         char letter;
         int option;
         const itemreader& item;
-    } sections[] = {{tilesletter, tilesoption, tiles},
-                    {mapletter, mapoption, map},
-                    {coloursletter, coloursoption, colours}};
+    } sections[] = {{tilesletter, document.tilesoption, tiles},
+                    {mapletter, document.mapoption, map},
+                    {coloursletter, document.coloursoption, colours}};
     int result = 1;
     for (int s = 0; s < 3; ++s) {
         const auto& section = sections[s];

@@ -9,75 +9,48 @@ std::uint8_t* zeroedbytes(int count) {
     return new (std::nothrow) std::uint8_t[count]();
 }
 
-bool allocpaste(pastebuffer& buffer, int capacity) {
-    buffer.pixels = zeroedbytes(capacity);
-    if (buffer.pixels == nullptr) return false;
-    buffer.width = 1;
-    buffer.height = 1;
-    buffer.pixels[0] = 15;
-    return true;
-}
-
-bool allocundostore() {
-    const int blocks = clustermaxcols * clustermaxrows;
-    undobuffers = new (std::nothrow) std::uint8_t*[blocks]();
-    if (undobuffers == nullptr) return false;
-    for (int k = 0; k < blocks; ++k) {
-        undobuffers[k] = zeroedbytes(tilesize);
-        if (undobuffers[k] == nullptr) return false;
-    }
-    undolayout = zeroedbytes(blocks);
-    return undolayout != nullptr;
-}
-
 } // namespace
 
-int allocdocument() {
-    bool ok = allocpaste(tilepaste, tilesize);
-    clustercols = std::min(clustermaxcols, 4);
-    clusterrows = std::min(clustermaxrows, 4);
-    distinctlist.tiles = zeroedbytes(clustermaxcols * clustermaxrows);
-    distinctlist.count = 0;
-    ok = distinctlist.tiles != nullptr && ok;
-    ok = allocpaste(clusterpaste, clustermaxcols * tilewidth * clustermaxrows * tileheight) && ok;
-    if (!ok) return 0;
+void resetdocument() {
+    for (std::uint8_t* tile : document.tileset)
+        delete[] tile;
+    delete[] document.mapblock;
+    document = documentstate{};
+}
 
-    for (std::uint8_t*& tile : tileset) {
+int allocdocument() {
+    document.clustercols = std::min(clustermaxcols, 4);
+    document.clusterrows = std::min(clustermaxrows, 4);
+    for (std::uint8_t*& tile : document.tileset) {
         tile = zeroedbytes(tilesize);
         if (tile == nullptr) return 0;
     }
-
-    return allocundostore() ? 1 : 0;
+    return 1;
 }
 
 int allocmap() {
-    mapcols = mapviewcols;
-    maprows = mapviewrows;
-    mapx = 0;
-    mapy = 0;
-    const int cells = mapcols * maprows;
-    mapblock = zeroedbytes(cells);
-    mapbuffer = zeroedbytes(cells);
-    if (mapblock == nullptr || mapbuffer == nullptr) return 0;
-    mapblocksize = cells;
-    bufcols = 1;
-    bufrows = 1;
-    mapbuffer[0] = 1;
+    document.mapcols = mapviewcols;
+    document.maprows = mapviewrows;
+    const int cells = document.mapcols * document.maprows;
+    document.mapblock = zeroedbytes(cells);
+    if (document.mapblock == nullptr) return 0;
+    document.mapblocksize = cells;
     return 1;
 }
 
 int setmapblocksize(std::int32_t bytes) {
     std::uint8_t* block = new (std::nothrow) std::uint8_t[bytes]();
     if (block == nullptr) return 0;
-    if (mapblock != nullptr) std::copy_n(mapblock, std::min(bytes, mapblocksize), block);
-    delete[] mapblock;
-    mapblock = block;
-    mapblocksize = bytes;
+    if (document.mapblock != nullptr)
+        std::copy_n(document.mapblock, std::min(bytes, document.mapblocksize), block);
+    delete[] document.mapblock;
+    document.mapblock = block;
+    document.mapblocksize = bytes;
     return 1;
 }
 
 int blanktile(int n) {
-    const std::uint8_t* pixels = tileset[n];
+    const std::uint8_t* pixels = document.tileset[n];
     return std::all_of(pixels, pixels + tilesize, [](std::uint8_t p) { return p == 0; }) ? 1 : 0;
 }
 

@@ -57,7 +57,7 @@ int tilesexport(std::FILE* stream) {
         appendformatted(text, "    /* tile #%03d */\n       {{", t);
         for (int y = 0; y < tileheight; ++y) {
             if (y > 0) text.append(",\n        {");
-            exportrow(text, tileset[t] + y * tilewidth, tilewidth);
+            exportrow(text, document.tileset[t] + y * tilewidth, tilewidth);
         }
         text.append('}');
         if (t < lasttile) text.append(",\n");
@@ -67,17 +67,17 @@ int tilesexport(std::FILE* stream) {
 }
 
 int mapexport(std::FILE* stream) {
-    textbuffer text(static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 256);
+    textbuffer text(static_cast<std::size_t>(document.maprows) * (document.mapcols * 4 + 24) + 256);
     appendformatted(text,
                     "\n/* map */\n"
                     "#define numrows %3d\n"
                     "#define numcols %3d\n"
                     "static unsigned char MSRX_map[numrows][numcols] = {\n",
-                    maprows, mapcols);
-    for (int r = 0; r < maprows; ++r) {
+                    document.maprows, document.mapcols);
+    for (int r = 0; r < document.maprows; ++r) {
         appendformatted(text, "    /* Row #%3d */ {", r);
-        exportrow(text, mapblock + r * mapcols, mapcols);
-        text.append(r < maprows - 1 ? ",\n" : "};\n\n");
+        exportrow(text, document.mapblock + r * document.mapcols, document.mapcols);
+        text.append(r < document.maprows - 1 ? ",\n" : "};\n\n");
     }
     return writetext(stream, text);
 }
@@ -89,9 +89,9 @@ int coloursexport(std::FILE* stream) {
                 "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n");
     for (int i = 0; i < colourcount; ++i) {
         appendformatted(text, "    /* Colour #%3d */ {%2d,%2d,%2d}", i,
-                        static_cast<signed char>(colourmap[i][0]),
-                        static_cast<signed char>(colourmap[i][1]),
-                        static_cast<signed char>(colourmap[i][2]));
+                        static_cast<signed char>(document.colourmap[i][0]),
+                        static_cast<signed char>(document.colourmap[i][1]),
+                        static_cast<signed char>(document.colourmap[i][2]));
         if (i < colourcount - 1) text.append(",\n");
     }
     text.append("};\n\n");

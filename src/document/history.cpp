@@ -78,19 +78,20 @@ history h;
 
 mapstate currentmap() {
     mapstate m;
-    m.cols = mapcols;
-    m.rows = maprows;
-    m.cells.assign(mapblock, mapblock + std::int32_t(mapcols) * maprows);
+    m.cols = document.mapcols;
+    m.rows = document.maprows;
+    m.cells.assign(document.mapblock,
+                   document.mapblock + std::int32_t(document.mapcols) * document.maprows);
     return m;
 }
 
 clusterstate currentcluster() {
     clusterstate c;
-    c.cols = clustercols;
-    c.rows = clusterrows;
+    c.cols = document.clustercols;
+    c.rows = document.clusterrows;
     for (int i = 0; i < CLUSTERCOLSMAX; ++i)
         for (int j = 0; j < CLUSTERROWSMAX; ++j)
-            c.cells[i][j] = static_cast<std::uint8_t>(cluster[i][j]);
+            c.cells[i][j] = static_cast<std::uint8_t>(document.cluster[i][j]);
     return c;
 }
 
@@ -104,7 +105,7 @@ void finishtiles(historystep& s) {
     const std::size_t size = static_cast<std::size_t>(tilesize);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < s.tiles.size(); ++k) {
-        const std::uint8_t* now = tileset[s.tiles[k]];
+        const std::uint8_t* now = document.tileset[s.tiles[k]];
         const std::uint8_t* before = s.tilebefore.data() + k * size;
         if (std::equal(before, before + size, now)) continue;
         s.tiles[kept] = s.tiles[k];
@@ -127,13 +128,13 @@ void finishcells(historystep& s) {
                     [](const cellchange& a, const cellchange& b) { return a.index == b.index; }),
         s.cells.end());
     for (cellchange& c : s.cells)
-        c.after = mapblock[c.index];
+        c.after = document.mapblock[c.index];
     std::erase_if(s.cells, [](const cellchange& c) { return c.before == c.after; });
 }
 
 void finishcolours(historystep& s) {
     for (colourchange& c : s.colours)
-        std::memcpy(c.after, colourmap[c.entry], 3);
+        std::memcpy(c.after, document.colourmap[c.entry], 3);
     std::erase_if(s.colours,
                   [](const colourchange& c) { return std::memcmp(c.before, c.after, 3) == 0; });
 }
@@ -201,20 +202,19 @@ void keep(historystep&& s) {
 
 bool putmap(const mapstate& m) {
     const std::int32_t needed = std::int32_t(m.cols) * m.rows;
-    if (needed > mapblocksize && !setmapblocksize(needed)) return false;
-    std::copy(m.cells.begin(), m.cells.end(), mapblock);
-    mapcols = m.cols;
-    maprows = m.rows;
-    clampmaporigin();
+    if (needed > document.mapblocksize && !setmapblocksize(needed)) return false;
+    std::copy(m.cells.begin(), m.cells.end(), document.mapblock);
+    document.mapcols = m.cols;
+    document.maprows = m.rows;
     return true;
 }
 
 void putcluster(const clusterstate& c) {
-    clustercols = c.cols;
-    clusterrows = c.rows;
+    document.clustercols = c.cols;
+    document.clusterrows = c.rows;
     for (int i = 0; i < CLUSTERCOLSMAX; ++i)
         for (int j = 0; j < CLUSTERROWSMAX; ++j)
-            cluster[i][j] = c.cells[i][j];
+            document.cluster[i][j] = c.cells[i][j];
 }
 
 // The document as it was before the step (forward false) or after it.
@@ -227,16 +227,16 @@ int apply(const historystep& s, bool forward) {
     const std::vector<std::uint8_t>& pixels = forward ? s.tileafter : s.tilebefore;
     h.appliedtiles.reset();
     for (std::size_t k = 0; k < s.tiles.size(); ++k) {
-        std::copy_n(pixels.data() + k * size, size, tileset[s.tiles[k]]);
+        std::copy_n(pixels.data() + k * size, size, document.tileset[s.tiles[k]]);
         h.appliedtiles.set(s.tiles[k]);
         changed |= CHANGED_TILES;
     }
     for (const cellchange& c : s.cells) {
-        mapblock[c.index] = forward ? c.after : c.before;
+        document.mapblock[c.index] = forward ? c.after : c.before;
         changed |= CHANGED_MAP;
     }
     for (const colourchange& c : s.colours) {
-        std::memcpy(colourmap[c.entry], forward ? c.after : c.before, 3);
+        std::memcpy(document.colourmap[c.entry], forward ? c.after : c.before, 3);
         changed |= CHANGED_COLOURS;
     }
     if (s.hascluster) {
@@ -294,13 +294,14 @@ void notetile(int tile) {
     if (tile < 0 || tile > 255 || h.notedtiles.test(tile)) return;
     h.notedtiles.set(tile);
     h.open.tiles.push_back(static_cast<std::uint8_t>(tile));
-    h.open.tilebefore.insert(h.open.tilebefore.end(), tileset[tile], tileset[tile] + tilesize);
+    h.open.tilebefore.insert(h.open.tilebefore.end(), document.tileset[tile],
+                             document.tileset[tile] + tilesize);
 }
 
 void notemapcell(std::int32_t index) {
     needopen();
-    if (index < 0 || index >= std::int32_t(mapcols) * maprows) return;
-    h.open.cells.push_back({index, mapblock[index], 0});
+    if (index < 0 || index >= std::int32_t(document.mapcols) * document.maprows) return;
+    h.open.cells.push_back({index, document.mapblock[index], 0});
 }
 
 void notemap() {
@@ -316,7 +317,7 @@ void notecolours(int first, int last) {
         if (h.notedcolours.test(e)) continue;
         h.notedcolours.set(e);
         colourchange c{static_cast<std::uint8_t>(e), {}, {}};
-        std::memcpy(c.before, colourmap[e], 3);
+        std::memcpy(c.before, document.colourmap[e], 3);
         h.open.colours.push_back(c);
     }
 }

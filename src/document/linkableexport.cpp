@@ -29,9 +29,9 @@ int isidentifierchar(char c) {
 // that a game may index the tiles with any cell.
 int exportedtiles() {
     int count = std::max(usedtiles(), 1);
-    if (mapoption) {
-        const std::uint8_t* cells = mapblock;
-        const std::size_t size = static_cast<std::size_t>(mapcols) * maprows;
+    if (document.mapoption) {
+        const std::uint8_t* cells = document.mapblock;
+        const std::size_t size = static_cast<std::size_t>(document.mapcols) * document.maprows;
         if (size > 0) count = std::max(count, *std::max_element(cells, cells + size) + 1);
     }
     return count;
@@ -70,26 +70,26 @@ std::string sizemacro(const cnames& n, const char* name, int value) {
 // The sizes, the colour record and the extern declarations.
 std::string declarations(const cnames& n) {
     std::string text;
-    if (tilesoption) {
+    if (document.tilesoption) {
         text += sizemacro(n, "NUMTILES", exportedtiles());
         text += sizemacro(n, "TILEWIDTH", tilewidth);
         text += sizemacro(n, "TILEHEIGHT", tileheight);
     }
-    if (mapoption) {
-        text += sizemacro(n, "NUMROWS", maprows);
-        text += sizemacro(n, "NUMCOLS", mapcols);
+    if (document.mapoption) {
+        text += sizemacro(n, "NUMROWS", document.maprows);
+        text += sizemacro(n, "NUMCOLS", document.mapcols);
     }
-    if (coloursoption) text += sizemacro(n, "NUMCOLOURS", colourcount);
+    if (document.coloursoption) text += sizemacro(n, "NUMCOLOURS", colourcount);
     text += "\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n";
-    if (tilesoption) {
+    if (document.tilesoption) {
         text += "/* tile, pixel row from the top, pixel from the left: a colour index */\n";
         text += "extern " + tilesdeclarator(n) + ";\n";
     }
-    if (mapoption) {
+    if (document.mapoption) {
         text += "/* map row from the top, cell from the left: a tile number */\n";
         text += "extern " + mapdeclarator(n) + ";\n";
     }
-    if (coloursoption) {
+    if (document.coloursoption) {
         text += "/* colour-map entry: red, green and blue, 0 to 63 each */\n";
         text += "struct " + n.object + "colour {\n    unsigned char r, g, b;\n};\n";
         text += "extern " + coloursdeclarator(n) + ";\n";
@@ -117,7 +117,7 @@ void appendtiles(textbuffer& text, const cnames& n) {
         text.append("    /* tile #" + padded(t) + " */\n    {");
         for (int y = 0; y < tileheight; ++y) {
             text.append(y > 0 ? ",\n     " : "");
-            appendrow(text, tileset[t] + y * tilewidth, tilewidth);
+            appendrow(text, document.tileset[t] + y * tilewidth, tilewidth);
         }
         text.append(t < count - 1 ? "},\n" : "}\n");
     }
@@ -126,10 +126,10 @@ void appendtiles(textbuffer& text, const cnames& n) {
 
 void appendmap(textbuffer& text, const cnames& n) {
     text.append("\n" + mapdeclarator(n) + " = {\n");
-    for (int r = 0; r < maprows; ++r) {
+    for (int r = 0; r < document.maprows; ++r) {
         text.append("    /* row #" + padded(r) + " */ ");
-        appendrow(text, mapblock + r * mapcols, mapcols);
-        text.append(r < maprows - 1 ? ",\n" : "\n");
+        appendrow(text, document.mapblock + r * document.mapcols, document.mapcols);
+        text.append(r < document.maprows - 1 ? ",\n" : "\n");
     }
     text.append("};\n");
 }
@@ -138,7 +138,7 @@ void appendcolours(textbuffer& text, const cnames& n) {
     text.append("\n" + coloursdeclarator(n) + " = {\n");
     for (int i = 0; i < colourcount; ++i) {
         text.append("    /* colour #" + padded(i) + " */ ");
-        appendrow(text, colourmap[i], 3);
+        appendrow(text, document.colourmap[i], 3);
         text.append(i < colourcount - 1 ? ",\n" : "\n");
     }
     text.append("};\n");
@@ -178,10 +178,11 @@ int linkableheader(std::FILE* stream, const std::string& prefix) {
 int linkablesource(std::FILE* stream, const std::string& prefix, const std::string& includename) {
     const cnames n = namesof(prefix);
     textbuffer text(static_cast<std::size_t>(exportedtiles()) * (tilesize * 4 + tileheight * 8) +
-                    static_cast<std::size_t>(maprows) * (mapcols * 4 + 24) + 16384);
+                    static_cast<std::size_t>(document.maprows) * (document.mapcols * 4 + 24) +
+                    16384);
     text.append(includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n");
-    if (tilesoption) appendtiles(text, n);
-    if (mapoption) appendmap(text, n);
-    if (coloursoption) appendcolours(text, n);
+    if (document.tilesoption) appendtiles(text, n);
+    if (document.mapoption) appendmap(text, n);
+    if (document.coloursoption) appendcolours(text, n);
     return writetext(stream, text);
 }

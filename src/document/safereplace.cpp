@@ -238,7 +238,9 @@ const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
     const struct {
         int option;
         const itemwriter& item;
-    } items[] = {{tilesoption, tiles}, {mapoption, map}, {coloursoption, colours}};
+    } items[] = {{document.tilesoption, tiles},
+                 {document.mapoption, map},
+                 {document.coloursoption, colours}};
     auto writeall = [&](std::FILE* stream) {
         head(stream);
         for (const auto& entry : items) {

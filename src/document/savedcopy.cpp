@@ -22,7 +22,8 @@ bool sametiles() {
     const std::size_t size = static_cast<std::size_t>(tilesize);
     if (saved.tiles.size() != 256 * size) return false;
     for (int n = 0; n < 256; ++n)
-        if (std::memcmp(tileset[n], saved.tiles.data() + n * size, size) != 0) return false;
+        if (std::memcmp(document.tileset[n], saved.tiles.data() + n * size, size) != 0)
+            return false;
     return true;
 }
 
@@ -32,17 +33,19 @@ void keepsavedcopy() {
     const std::size_t size = static_cast<std::size_t>(tilesize);
     saved.tiles.resize(256 * size);
     for (int n = 0; n < 256; ++n)
-        std::copy_n(tileset[n], size, saved.tiles.data() + n * size);
-    saved.mapcols = mapcols;
-    saved.maprows = maprows;
-    saved.map.assign(mapblock, mapblock + std::int32_t(mapcols) * maprows);
-    std::memcpy(saved.colours, colourmap, sizeof saved.colours);
+        std::copy_n(document.tileset[n], size, saved.tiles.data() + n * size);
+    saved.mapcols = document.mapcols;
+    saved.maprows = document.maprows;
+    saved.map.assign(document.mapblock,
+                     document.mapblock + std::int32_t(document.mapcols) * document.maprows);
+    std::memcpy(saved.colours, document.colourmap, sizeof saved.colours);
 }
 
 int differsfromsaved() {
-    const bool samemap = saved.mapcols == mapcols && saved.maprows == maprows &&
-                         std::equal(saved.map.begin(), saved.map.end(), mapblock);
-    const bool same =
-        samemap && std::memcmp(saved.colours, colourmap, sizeof saved.colours) == 0 && sametiles();
+    const bool samemap = saved.mapcols == document.mapcols && saved.maprows == document.maprows &&
+                         std::equal(saved.map.begin(), saved.map.end(), document.mapblock);
+    const bool same = samemap &&
+                      std::memcmp(saved.colours, document.colourmap, sizeof saved.colours) == 0 &&
+                      sametiles();
     return same ? 0 : 1;
 }

@@ -10,18 +10,19 @@
 void buildtileimages() {
     hidepointer();
     for (int t = 0; t < 256; ++t)
-        writetileimage(t, tileset[t]);
+        writetileimage(t, document.tileset[t]);
     showpointer();
 }
 
 void updatetileimage(int t) {
     hidepointer();
-    writetileimage(t, tileset[t]);
+    writetileimage(t, document.tileset[t]);
     showpointer();
 }
 
 void copytile(int s, int d) {
     if (s != d)
-        std::memcpy(tileset[d], tileset[s], static_cast<std::size_t>(tilewidth * tileheight));
+        std::memcpy(document.tileset[d], document.tileset[s],
+                    static_cast<std::size_t>(tilewidth * tileheight));
     updatetileimage(d);
 }

@@ -37,7 +37,7 @@ void step(int (*apply)(), const char* done, const char* nothing) {
     }
     showchanges(changed);
     // The redraws mark the document changed; whether it is, the copy saved last tells.
-    modified = differsfromsaved();
+    document.modified = differsfromsaved();
     std::snprintf(outcome, sizeof outcome, done, appliedlabel());
     reportmessage(outcome);
 }

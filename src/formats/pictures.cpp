@@ -19,7 +19,7 @@ indexedimage blankimage(int width, int height) {
 
 // Copies tile n into the image with its top left at (x, y).
 void placetile(indexedimage& image, int n, int x, int y) {
-    const std::uint8_t* pixels = tileset[n];
+    const std::uint8_t* pixels = document.tileset[n];
     for (int ty = 0; ty < tileheight; ++ty) {
         std::memcpy(image.row(y + ty) + x, pixels + ty * tilewidth,
                     static_cast<std::size_t>(tilewidth));
@@ -29,10 +29,11 @@ void placetile(indexedimage& image, int n, int x, int y) {
 } // namespace
 
 indexedimage rendermap() {
-    indexedimage image = blankimage(mapcols * tilewidth, maprows * tileheight);
-    for (int r = 0; r < maprows; ++r)
-        for (int c = 0; c < mapcols; ++c)
-            placetile(image, mapblock[r * mapcols + c], c * tilewidth, r * tileheight);
+    indexedimage image = blankimage(document.mapcols * tilewidth, document.maprows * tileheight);
+    for (int r = 0; r < document.maprows; ++r)
+        for (int c = 0; c < document.mapcols; ++c)
+            placetile(image, document.mapblock[r * document.mapcols + c], c * tilewidth,
+                      r * tileheight);
     return image;
 }
 
@@ -57,7 +58,7 @@ void cuttiles(const indexedimage& image, int first) {
     const int across = tilesacross(image.width);
     const int down = tilesdown(image.height);
     for (int k = 0; k < across * down; ++k) {
-        std::uint8_t* pixels = tileset[first + k];
+        std::uint8_t* pixels = document.tileset[first + k];
         const int x = k % across * tilewidth;
         const int y = k / across * tileheight;
         for (int ty = 0; ty < tileheight; ++ty) {

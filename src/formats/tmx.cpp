@@ -10,7 +10,7 @@ int writetmx(std::FILE* stream, const tmxtileset& sheet) {
                  "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" "
                  "width=\"%d\" height=\"%d\" tilewidth=\"%d\" tileheight=\"%d\" infinite=\"0\" "
                  "nextlayerid=\"2\" nextobjectid=\"1\">\n",
-                 mapcols, maprows, tilewidth, tileheight);
+                 document.mapcols, document.maprows, tilewidth, tileheight);
     std::fprintf(stream,
                  " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"%d\" tileheight=\"%d\" "
                  "tilecount=\"256\" columns=\"%d\">\n"
@@ -21,11 +21,13 @@ int writetmx(std::FILE* stream, const tmxtileset& sheet) {
     std::fprintf(stream,
                  " <layer id=\"1\" name=\"map\" width=\"%d\" height=\"%d\">\n"
                  "  <data encoding=\"csv\">\n",
-                 mapcols, maprows);
+                 document.mapcols, document.maprows);
     // The cells as one text, each gid looked up rather than formatted.
-    textbuffer cells(static_cast<std::size_t>(mapcols) * maprows * 4 + maprows + 16);
-    for (int r = 0; r < maprows; ++r) {
-        appendplainrunplusone(cells, mapblock + r * mapcols, static_cast<std::size_t>(mapcols));
+    textbuffer cells(static_cast<std::size_t>(document.mapcols) * document.maprows * 4 +
+                     document.maprows + 16);
+    for (int r = 0; r < document.maprows; ++r) {
+        appendplainrunplusone(cells, document.mapblock + r * document.mapcols,
+                              static_cast<std::size_t>(document.mapcols));
         cells.append('\n');
     }
     // No comma after the last cell.

@@ -41,11 +41,11 @@ void fillbarrows(const object* ob, int i, int top, int bottom, int colour) {
 
 void huemessage() {
     if (curhue < 0) return;
-    const std::uint8_t* a = colourmap[curhue];
+    const std::uint8_t* a = document.colourmap[curhue];
     if (endhue < 0) {
         std::snprintf(messagebuffer, sizeof messagebuffer, singlehuetext, a[0], a[1], a[2]);
     } else {
-        const std::uint8_t* b = colourmap[endhue];
+        const std::uint8_t* b = document.colourmap[endhue];
         std::snprintf(messagebuffer, sizeof messagebuffer, regionhuetext, a[0], a[1], a[2], b[0],
                       b[1], b[2]);
     }
@@ -54,14 +54,14 @@ void huemessage() {
 
 void setcomponent(int i, int value) {
     hidepointer();
-    const int o = clampvalue(colourmap[curhue][i]);
+    const int o = clampvalue(document.colourmap[curhue][i]);
     const int n = clampvalue(value);
     // A value v fills rows 64 - v to 63 of the cell.
     if (n > o)
         fillbarrows(huecomposition, i, BARHEIGHT - n, BARHEIGHT - 1 - o, barcolours[i]);
     else if (n < o)
         fillbarrows(huecomposition, i, BARHEIGHT - o, BARHEIGHT - 1 - n, COLOUR_BLACK);
-    colourmap[curhue][i] = static_cast<std::uint8_t>(n);
+    document.colourmap[curhue][i] = static_cast<std::uint8_t>(n);
     huemessage();
     sethue(curhue);
     showpointer();
@@ -77,7 +77,7 @@ void huesampledrawcell(object* ob, int col, int row) {
 
 void compositiondrawcell(object* ob, int col, int) {
     if (curhue < 0 || col < 0 || col > 2) return;
-    const int v = clampvalue(colourmap[curhue][col]);
+    const int v = clampvalue(document.colourmap[curhue][col]);
     if (v < MAXVALUE) fillbarrows(ob, col, 1, BARHEIGHT - 1 - v, COLOUR_BLACK);
     if (v > 0) fillbarrows(ob, col, BARHEIGHT - v, BARHEIGHT - 1, barcolours[col]);
 }
@@ -103,6 +103,6 @@ int compositionhandler(object* ob, int flags, int px, int py) {
         pollinput();
     }
     endstep();
-    modified = 1;
+    document.modified = 1;
     return 1;
 }

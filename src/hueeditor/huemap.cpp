@@ -73,10 +73,10 @@ void placehue(int entry) {
     }
     beginstep(placehuestep, curhue, entry);
     notecolours(entry, entry);
-    std::copy_n(colourmap[curhue], 3, colourmap[entry]);
+    std::copy_n(document.colourmap[curhue], 3, document.colourmap[entry]);
     endstep();
     sethue(entry);
-    modified = 1;
+    document.modified = 1;
 }
 
 } // namespace

@@ -52,14 +52,14 @@ void applytable(const huetable& table, const char* single, const char* region) {
     }
     beginselectionstep(single, region);
     eachselected([&](int entry) {
-        for (std::uint8_t& component : colourmap[entry])
+        for (std::uint8_t& component : document.colourmap[entry])
             component = table[component & COMPONENTMASK];
     });
     endstep();
     setpalette();
     drawobject(huecomposition);
     huemessage();
-    modified = 1;
+    document.modified = 1;
 }
 
 } // namespace
@@ -75,8 +75,9 @@ void blendhues() {
     int start[3];
     float step[3];
     for (int i = 0; i < 3; ++i) {
-        start[i] = colourmap[curhue][i];
-        step[i] = static_cast<float>(colourmap[endhue][i] - start[i]) / static_cast<float>(n);
+        start[i] = document.colourmap[curhue][i];
+        step[i] =
+            static_cast<float>(document.colourmap[endhue][i] - start[i]) / static_cast<float>(n);
     }
     beginselectionstep(blendstep, blendstep);
     int k = 0;
@@ -85,14 +86,14 @@ void blendhues() {
             for (int i = 0; i < 3; ++i) {
                 // Exact: a float's 24 bits times k fit a double.
                 const double product = static_cast<double>(k) * static_cast<double>(step[i]);
-                colourmap[entry][i] =
+                document.colourmap[entry][i] =
                     static_cast<std::uint8_t>(start[i] + static_cast<int>(std::trunc(product)));
             }
         ++k;
     });
     endstep();
     setpalette();
-    modified = 1;
+    document.modified = 1;
 }
 
 void dimhues() {

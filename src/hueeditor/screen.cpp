@@ -92,7 +92,7 @@ namespace {
 // After an undo or a redo: the bars of the current hue and the Cluster; the
 // Hue Map and the sample show their entries' colours by themselves.
 void huedocumentchanged(int) {
-    if (sizecluster) sizecluster(clustercols, clusterrows);
+    if (sizecluster) sizecluster(document.clustercols, document.clusterrows);
     drawobject(huecomposition);
 }
 

@@ -37,12 +37,13 @@ void painting() {
 }
 
 bool onmap(int x, int y) {
-    return x >= 0 && y >= 0 && x < mapcols && y < maprows;
+    return x >= 0 && y >= 0 && x < document.mapcols && y < document.maprows;
 }
 
 // "cursor = (x, y)" with the map cell under view cell (col, row).
 void showcursor(int col, int row) {
-    std::snprintf(cursormessage, sizeof cursormessage, cursorformat, mapx + col, mapy + row);
+    std::snprintf(cursormessage, sizeof cursormessage, cursorformat, mapeditor.mapx + col,
+                  mapeditor.mapy + row);
     showmessage(cursormessage);
 }
 
@@ -63,22 +64,22 @@ void selectregion(object* ob, int col, int row) {
     int row2 = 0;
     pixeltocell(ob, x, y, col2, row2);
     if (col2 == col && row2 == row) {
-        const int tile = mapcell(mapx + col, mapy + row);
-        curtile = tile;
-        mapbuffer[0] = static_cast<std::uint8_t>(tile);
-        bufcols = 1;
-        bufrows = 1;
+        const int tile = mapcell(mapeditor.mapx + col, mapeditor.mapy + row);
+        document.curtile = tile;
+        mapeditor.mapbuffer[0] = static_cast<std::uint8_t>(tile);
+        mapeditor.bufcols = 1;
+        mapeditor.bufrows = 1;
     } else {
         if (col2 < col) std::swap(col, col2);
         if (row2 < row) std::swap(row, row2);
         cellcentre(ob, col, row, x, y);
         placepointer(x, y);
-        bufcols = col2 - col + 1;
-        bufrows = row2 - row + 1;
+        mapeditor.bufcols = col2 - col + 1;
+        mapeditor.bufrows = row2 - row + 1;
         for (int j = row; j <= row2; ++j)
             for (int i = col; i <= col2; ++i)
-                mapbuffer[(j - row) * bufcols + (i - col)] =
-                    static_cast<std::uint8_t>(mapcell(mapx + i, mapy + j));
+                mapeditor.mapbuffer[(j - row) * mapeditor.bufcols + (i - col)] =
+                    static_cast<std::uint8_t>(mapcell(mapeditor.mapx + i, mapeditor.mapy + j));
     }
     int nowcol = 0;
     int nowrow = 0;
@@ -89,17 +90,20 @@ void selectregion(object* ob, int col, int row) {
 // curtile into the map cell under view cell (col, row); a cell beyond a
 // small map is not written.
 void paintcell(object* ob, int col, int row) {
-    if (setmapcell(mapx + col, mapy + row, curtile)) redrawcell(ob, col, row);
+    if (setmapcell(mapeditor.mapx + col, mapeditor.mapy + row, document.curtile))
+        redrawcell(ob, col, row);
 }
 
 // Right press: the buffer, clipped at the map's right and bottom edges, or
 // curtile when the buffer is a single cell.
 void placebuffer(object* ob, int col, int row) {
-    if (bufcols > 1 || bufrows > 1) {
-        beginstep(placestep, bufcols, bufrows);
-        for (int i = 0; i < bufcols && mapx + col + i < mapcols; ++i) {
-            for (int j = 0; j < bufrows && mapy + row + j < maprows; ++j) {
-                setmapcell(mapx + col + i, mapy + row + j, mapbuffer[j * bufcols + i]);
+    if (mapeditor.bufcols > 1 || mapeditor.bufrows > 1) {
+        beginstep(placestep, mapeditor.bufcols, mapeditor.bufrows);
+        for (int i = 0; i < mapeditor.bufcols && mapeditor.mapx + col + i < document.mapcols; ++i) {
+            for (int j = 0; j < mapeditor.bufrows && mapeditor.mapy + row + j < document.maprows;
+                 ++j) {
+                setmapcell(mapeditor.mapx + col + i, mapeditor.mapy + row + j,
+                           mapeditor.mapbuffer[j * mapeditor.bufcols + i]);
                 redrawcell(ob, col + i, row + j);
             }
         }
@@ -114,13 +118,13 @@ void placebuffer(object* ob, int col, int row) {
 } // namespace
 
 int mapcell(int x, int y) {
-    return onmap(x, y) ? mapblock[y * mapcols + x] : 0;
+    return onmap(x, y) ? document.mapblock[y * document.mapcols + x] : 0;
 }
 
 int setmapcell(int x, int y, int tile) {
     if (!onmap(x, y)) return 0;
-    notemapcell(y * mapcols + x);
-    mapblock[y * mapcols + x] = static_cast<std::uint8_t>(tile);
+    notemapcell(y * document.mapcols + x);
+    document.mapblock[y * document.mapcols + x] = static_cast<std::uint8_t>(tile);
     return 1;
 }
 
@@ -128,10 +132,12 @@ void mapdrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
-    painttile(mapcell(mapx + col, mapy + row), x, y);
+    painttile(mapcell(mapeditor.mapx + col, mapeditor.mapy + row), x, y);
 }
 
 void mapdrawall(object* ob) {
+    // The map may have changed size under the view (a load, an undo).
+    clampmaporigin();
     for (int row = 0; row < ob->rows; ++row)
         for (int col = 0; col < ob->cols; ++col)
             mapdrawcell(ob, col, row);
@@ -155,23 +161,23 @@ int maphandler(object* ob, int flags, int px, int py) {
     if (flags & EV_LPRESS) {
         hidedragbox(&mapdrag);
         selectregion(ob, col, row);
-        setdragboxsize(&mapdrag, bufcols, bufrows);
+        setdragboxsize(&mapdrag, mapeditor.bufcols, mapeditor.bufrows);
         showdragbox(&mapdrag);
         return 1;
     }
     if (flags & EV_RPRESS) {
         hidedragbox(&mapdrag);
         placebuffer(ob, col, row);
-        modified = 1;
+        document.modified = 1;
         showcursor(col, row);
         showdragbox(&mapdrag);
         return 1;
     }
-    if ((buttons & RIGHT_BUTTON) && bufcols == 1 && bufrows == 1) {
+    if ((buttons & RIGHT_BUTTON) && mapeditor.bufcols == 1 && mapeditor.bufrows == 1) {
         hidedragbox(&mapdrag);
         painting();
         paintcell(ob, col, row);
-        modified = 1;
+        document.modified = 1;
         showcursor(col, row);
         showdragbox(&mapdrag);
         return 1;
@@ -188,6 +194,7 @@ void redrawmapview() {
 }
 
 void showtopleft() {
-    std::snprintf(topleftmessage, sizeof topleftmessage, topleftformat, mapx, mapy);
+    std::snprintf(topleftmessage, sizeof topleftmessage, topleftformat, mapeditor.mapx,
+                  mapeditor.mapy);
     showmessage(topleftmessage);
 }

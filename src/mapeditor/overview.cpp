@@ -25,24 +25,25 @@ constexpr int VIEWFRAME = COLOUR_LIGHTGREEN;
 
 // The colour of a tile's middle pixel.
 int middlecolour(int tile) {
-    return tileset[tile][(tileheight / 2) * tilewidth + tilewidth / 2];
+    return document.tileset[tile][(tileheight / 2) * tilewidth + tilewidth / 2];
 }
 
 // The part of the map the object shows: a map may be loaded larger than it.
 int showncols() {
-    return std::min(mapcols, OVERVIEW_COLS);
+    return std::min(document.mapcols, OVERVIEW_COLS);
 }
 int shownrows() {
-    return std::min(maprows, OVERVIEW_ROWS);
+    return std::min(document.maprows, OVERVIEW_ROWS);
 }
 
 // The frame of the view's cells, cut at the object's edges; nothing when the
 // view lies beyond what the object shows.
 void drawviewframe(const object* ob) {
-    const int left = mapx;
-    const int top = mapy;
-    const int right = std::min(mapx + mapviewcols - 1, OVERVIEW_COLS - 1);
-    const int bottom = std::min(mapy + mapviewrows - 1, OVERVIEW_ROWS - 1);
+    clampmaporigin();
+    const int left = mapeditor.mapx;
+    const int top = mapeditor.mapy;
+    const int right = std::min(mapeditor.mapx + mapviewcols - 1, OVERVIEW_COLS - 1);
+    const int bottom = std::min(mapeditor.mapy + mapviewrows - 1, OVERVIEW_ROWS - 1);
     if (left > right || top > bottom) return;
     drawframe(ob->x + left, ob->y + top, ob->x + right, ob->y + bottom, VIEWFRAME);
 }
@@ -61,7 +62,7 @@ void overviewdrawall(object* ob) {
     const int rows = shownrows();
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < cols; ++x)
-            plotpixel(x0 + x, y0 + y, middlecolour(mapblock[y * mapcols + x]));
+            plotpixel(x0 + x, y0 + y, middlecolour(document.mapblock[y * document.mapcols + x]));
     if (rows < OVERVIEW_ROWS)
         fillrect(x0, y0 + rows, x0 + OVERVIEW_COLS - 1, y0 + OVERVIEW_ROWS - 1, COLOUR_BLACK);
     if (cols < OVERVIEW_COLS)

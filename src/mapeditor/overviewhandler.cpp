@@ -56,15 +56,15 @@ void chooseview(object* ob) {
         int col = 0;
         int row = 0;
         pixeltocell(ob, pointerx, pointery, col, row);
-        mapx = col - mapviewcols / 2;
-        mapy = row - mapviewrows / 2;
+        mapeditor.mapx = col - mapviewcols / 2;
+        mapeditor.mapy = row - mapviewrows / 2;
         clampmaporigin();
-        if (mapx != shownx || mapy != showny) {
+        if (mapeditor.mapx != shownx || mapeditor.mapy != showny) {
             hidedragbox(&overviewdrag);
             showtopleft();
             showdragbox(&overviewdrag);
-            shownx = mapx;
-            showny = mapy;
+            shownx = mapeditor.mapx;
+            showny = mapeditor.mapy;
         }
         pollinput();
         clearkey();
@@ -86,7 +86,7 @@ void resizefromframe(object* ob) {
     xorframe(ob, x, y);
     const int cols = std::max(col, mapviewcols);
     const int rows = std::max(row, mapviewrows);
-    if (cols == mapcols && rows == maprows) {
+    if (cols == document.mapcols && rows == document.maprows) {
         xorframe(ob, x, y);
     } else if (!confirm(resizequestion, answeryes, answerno, answerkey)) {
         xorframe(ob, x, y);
@@ -96,6 +96,7 @@ void resizefromframe(object* ob) {
         notemap();
         const int resized = resizemap(cols, rows);
         endstep();
+        clampmaporigin();
         if (resized) {
             drawobject(ob);
         } else {

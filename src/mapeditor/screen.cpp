@@ -35,7 +35,8 @@ int mapmenuselect(menu* m, int item) {
 const menuitems mapitems = {&mapmenu, mapmenulabels, BARMENU, mapmenuselect};
 
 void initboxes() {
-    initdragbox(&mapdrag, mapobject, bufcols, bufrows, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    initdragbox(&mapdrag, mapobject, mapeditor.bufcols, mapeditor.bufrows, DB_HIDEPOINTER, 1,
+                COLOUR_WHITE);
     if (overviewobject == nullptr) return;
     initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
                 COLOUR_WHITE);
@@ -44,12 +45,13 @@ void initboxes() {
 
 // The cluster's cells into the buffer, which takes the cluster's size.
 void clustertobuffer() {
-    if (clustercols <= 0 || clusterrows <= 0) return;
-    bufcols = clustercols;
-    bufrows = clusterrows;
-    for (int j = 0; j < bufrows; ++j)
-        for (int i = 0; i < bufcols; ++i)
-            mapbuffer[j * bufcols + i] = static_cast<std::uint8_t>(cluster[i][j]);
+    if (document.clustercols <= 0 || document.clusterrows <= 0) return;
+    mapeditor.bufcols = document.clustercols;
+    mapeditor.bufrows = document.clusterrows;
+    for (int j = 0; j < mapeditor.bufrows; ++j)
+        for (int i = 0; i < mapeditor.bufcols; ++i)
+            mapeditor.mapbuffer[j * mapeditor.bufcols + i] =
+                static_cast<std::uint8_t>(document.cluster[i][j]);
 }
 
 } // namespace
@@ -84,20 +86,20 @@ void leavemapeditor() {
 }
 
 void buffertocluster() {
-    const int columns = std::clamp(std::min(bufcols, clustermaxcols), 1, clustermaxcols);
-    const int rows = std::clamp(std::min(bufrows, clustermaxrows), 1, clustermaxrows);
+    const int columns = std::clamp(std::min(mapeditor.bufcols, clustermaxcols), 1, clustermaxcols);
+    const int rows = std::clamp(std::min(mapeditor.bufrows, clustermaxrows), 1, clustermaxrows);
     // The Cluster object takes the new size too (hidden now, it draws nothing).
     if (sizecluster) sizecluster(columns, rows);
-    clustercols = columns;
-    clusterrows = rows;
-    for (int i = 0; i < clustercols; ++i)
-        for (int j = 0; j < clusterrows; ++j)
-            cluster[i][j] = mapbuffer[j * bufcols + i];
+    document.clustercols = columns;
+    document.clusterrows = rows;
+    for (int i = 0; i < document.clustercols; ++i)
+        for (int j = 0; j < document.clusterrows; ++j)
+            document.cluster[i][j] = mapeditor.mapbuffer[j * mapeditor.bufcols + i];
 }
 
 void maphome() {
-    mapx = 0;
-    mapy = 0;
+    mapeditor.mapx = 0;
+    mapeditor.mapy = 0;
     redrawmapview();
 }
 

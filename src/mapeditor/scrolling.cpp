@@ -28,8 +28,8 @@ int edgeside(int position, int last) {
 } // namespace
 
 void scrollatedges() {
-    const int oldx = mapx;
-    const int oldy = mapy;
+    const int oldx = mapeditor.mapx;
+    const int oldy = mapeditor.mapy;
     bool atedge = false;
     if (buttons != 0) {
         scrollcount = 1;
@@ -37,14 +37,14 @@ void scrollatedges() {
         const int step = scrollstep();
         const int sidex = edgeside(pointerx, SCREEN_WIDTH - 1);
         const int sidey = edgeside(pointery, SCREEN_HEIGHT - 1);
-        mapx += sidex * step;
-        mapy += sidey * step;
+        mapeditor.mapx += sidex * step;
+        mapeditor.mapy += sidey * step;
         atedge = sidex != 0 || sidey != 0;
         clampmaporigin();
     }
     // Passes keep coming while the pointer rests on an edge.
     requestidlepasses(atedge);
-    const bool moved = mapx != oldx || mapy != oldy;
+    const bool moved = mapeditor.mapx != oldx || mapeditor.mapy != oldy;
     if (atedge) {
         // Past the fastest count the step no longer changes.
         if (scrollcount < FASTESTCOUNT) ++scrollcount;

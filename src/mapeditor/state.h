@@ -4,6 +4,27 @@
 
 #include "ui/dragbox.h"
 
+#include <cstdint>
+
+// The map editor's state: one record, reset by resetmapeditor.
+struct mapeditorstate {
+    int mapx = 0; // view origin, 0..mapcols - mapviewcols
+    int mapy = 0; // view origin, 0..maprows - mapviewrows
+    // The copy buffer: mapviewcols * mapviewrows bytes, of which bufcols x
+    // bufrows cells are in use, row by row (cell (c, r) at r * bufcols + c).
+    std::uint8_t* mapbuffer = nullptr;
+    int bufcols = 1;
+    int bufrows = 1;
+};
+inline mapeditorstate mapeditor;
+
+// Takes the copy buffer, one tile 1 in it; 1, or 0 when memory runs out.
+int allocmapbuffer();
+// Frees what allocmapbuffer took and puts every field back to its start-up value.
+void resetmapeditor();
+// Keeps the view origin inside the map.
+void clampmaporigin();
+
 struct object;
 struct menu;
 

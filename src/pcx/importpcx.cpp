@@ -32,11 +32,12 @@ int importpcxfile(std::FILE* file) {
     const int code = readpcx(file, pcxheader);
     int result = 0;
     if (code == PCX_OK) {
-        if (coloursoption) {
+        if (document.coloursoption) {
             savehues();
             loadhues(pcxpalette);
             // New colours are a change like any other to the colour map.
-            if (std::memcmp(colourmap, huebackup, sizeof colourmap) != 0) modified = 1;
+            if (std::memcmp(document.colourmap, document.huebackup, sizeof document.colourmap) != 0)
+                document.modified = 1;
         }
         result = 1;
     } else if (code == PCX_NOPALETTE) {

@@ -39,7 +39,7 @@ void cellframe(int x1, int y1, int x2, int y2) {
 void cuttile(int t, int x, int y) {
     notetile(t);
     for (int k = 0; k < tileheight; ++k)
-        getimage(x, y + k, tilewidth, 1, tileset[t] + k * tilewidth);
+        getimage(x, y + k, tilewidth, 1, document.tileset[t] + k * tilewidth);
     updatetileimage(t);
 }
 
@@ -61,7 +61,7 @@ void placepcx(int c0, int r0) {
             cuttile(pcxtileat(i, j), pcxleft + (i - c0) * tilewidth,
                     pcxtop + (j - r0) * tileheight);
     endstep();
-    modified = 1;
+    document.modified = 1;
     setdrawpage(page);
 }
 

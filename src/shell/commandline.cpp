@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "base/geometry.h"
+#include "document/document.h"
 #include "document/filepath.h"
 #include "shell/texts.h"
 
@@ -42,14 +43,14 @@ void takefilename(const std::string& path) {
     if (!parts.folder.empty() && !isfolder(parts.folder)) refusename(NOFOLDERTEXT, parts.folder);
     if (!namefits(parts.name)) refusename(NAMETOOLONGTEXT, parts.name);
     if (!workin(parts.folder)) refusename(FOLDERREFUSEDTEXT, parts.folder);
-    parts.name.copy(filename, FILENAMEMAX);
-    filename[parts.name.size()] = '\0';
+    parts.name.copy(document.filename, FILENAMEMAX);
+    document.filename[parts.name.size()] = '\0';
 }
 
 } // namespace
 
 void parsecommandline(int argc, char* argv[], int* keyboard) {
-    filename[0] = '\0';
+    document.filename[0] = '\0';
     *keyboard = 0;
     bool eightpixels = false;
     const char* name = nullptr;
@@ -70,6 +71,6 @@ void parsecommandline(int argc, char* argv[], int* keyboard) {
     }
 
     if (name != nullptr) takefilename(name);
-    if (filename[0] == '\0') std::strcpy(filename, "tiles.dat");
+    if (document.filename[0] == '\0') std::strcpy(document.filename, "tiles.dat");
     settilegeometry(eightpixels ? 8 : 16);
 }

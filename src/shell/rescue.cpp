@@ -19,9 +19,9 @@ constexpr int DISPLAYLOSTSTATUS = 1;
 
 [[noreturn]] void endfromoutside(int reason) {
     const bool displaygone = reason == host::STOP_DISPLAYLOST;
-    const bool unsaved = modified != 0;
+    const bool unsaved = document.modified != 0;
     std::string where;
-    const bool rescued = unsaved && writerescue(filename, where);
+    const bool rescued = unsaved && writerescue(document.filename, where);
     stopinput();
     // A display that is gone has nothing left to give back.
     if (!displaygone && videoactive) restorevideo();

@@ -1,10 +1,11 @@
 #include "shell/run.h"
 
+#include "document/document.h"
 #include "shell/commandline.h"
 #include "shell/startup.h"
 
 int runprogram() {
-    if (const int status = startup(filename, usekeyboard)) return status;
+    if (const int status = startup(document.filename, usekeyboard)) return status;
     runeditor();
     shutdownprogram();
     return 0;

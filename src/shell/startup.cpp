@@ -12,6 +12,7 @@
 #include "document/undoredo.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "mapeditor/state.h"
 #include "platform/bridge/host.h"
 #include "platform/keyboard/keyboard.h"
 #include "shell/screens.h"
@@ -75,9 +76,9 @@ int startup(const char* name, int keyboard) {
     readpalette();
     savehues();
 
-    if (!allocdocument()) return outofmemory(OUTOFMEMORYTEXT);
+    if (!allocdocument() || !alloctileeditor()) return outofmemory(OUTOFMEMORYTEXT);
     buildtileimages();
-    if (!allocmap()) return outofmemory(MAPMEMORYTEXT);
+    if (!allocmap() || !allocmapbuffer()) return outofmemory(MAPMEMORYTEXT);
 
     if (!initmessagearea()) return outofmemory(OUTOFMEMORYTEXT);
 
@@ -86,19 +87,19 @@ int startup(const char* name, int keyboard) {
     popupbox(&titlebox.p, -1, -1, COLOUR_YELLOW, COLOUR_BLUE, COLOUR_GREEN, TITLETEXT);
     showpointer();
 
-    tilesoption = 1;
-    mapoption = 1;
-    coloursoption = 1;
+    document.tilesoption = 1;
+    document.mapoption = 1;
+    document.coloursoption = 1;
     if (loadfile(name) == -1) {
         std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
         reportmessage(notfoundmessage);
     }
     holdmessage();
 
-    modified = 0;
+    document.modified = 0;
     clearhistory();
     keepsavedcopy();
-    curtile = 1;
+    document.curtile = 1;
     zoommode = 0;
     curscreen = 0; // the tile editor
 

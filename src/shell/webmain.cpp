@@ -27,7 +27,7 @@
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int mosarix_modified() {
-    return modified != 0 ? 1 : 0;
+    return document.modified != 0 ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mosarix_datafile() {
@@ -40,8 +40,8 @@ EMSCRIPTEN_KEEPALIVE const char* mosarix_datafile() {
 EMSCRIPTEN_KEEPALIVE const char* mosarix_rescue() {
     static std::string where;
     where.clear();
-    if (modified == 0) return where.c_str();
-    std::string path = rescuename(filename);
+    if (document.modified == 0) return where.c_str();
+    std::string path = rescuename(document.filename);
     char here[PATH_MAX];
     if (path[0] != '/' && ::getcwd(here, sizeof here) != nullptr)
         path = std::string(here) + "/" + path;

@@ -15,7 +15,7 @@ void clusterdrawcell(object* ob, int col, int row) {
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
-    painttile(cluster[col][row], x, y);
+    painttile(document.cluster[col][row], x, y);
 }
 
 int clusterhandler(object* ob, int flags, int px, int py) {
@@ -23,11 +23,11 @@ int clusterhandler(object* ob, int flags, int px, int py) {
     int row = 0;
     pixeltocell(ob, px, py, col, row);
     if (flags & EV_LPRESS) {
-        selecttile(cluster[col][row]);
+        selecttile(document.cluster[col][row]);
     } else if (flags & EV_RPRESS) {
-        saveundo(UNDO_LAYOUT, curtile);
-        beginedit(UNDO_LAYOUT, curtile, clustertilestep, curtile);
-        cluster[col][row] = curtile;
+        saveundo(UNDO_LAYOUT, document.curtile);
+        beginedit(UNDO_LAYOUT, document.curtile, clustertilestep, document.curtile);
+        document.cluster[col][row] = document.curtile;
         endstep();
         redrawclustercell(col, row);
     }

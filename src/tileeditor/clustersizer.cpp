@@ -23,7 +23,7 @@ void clustersizerdrawcell(object* ob, int col, int row) {
 }
 
 int clustersizerhandler(object*, int, int, int) {
-    saveundo(UNDO_LAYOUT, curtile);
+    saveundo(UNDO_LAYOUT, document.curtile);
     eraseobject(clustersizer);
     const int x0 = clusterobject->x;
     const int y0 = clusterobject->y;
@@ -33,7 +33,7 @@ int clustersizerhandler(object*, int, int, int) {
               tilewidth, tileheight, 15, nullptr);
     const int columns = std::clamp((x - x0) / tilewidth, 1, clustermaxcols);
     const int rows = std::clamp((y - y0) / tileheight, 1, clustermaxrows);
-    beginedit(UNDO_LAYOUT, curtile, clustersizestep, columns, rows);
+    beginedit(UNDO_LAYOUT, document.curtile, clustersizestep, columns, rows);
     resizecluster(columns, rows);
     endstep();
     return 1;

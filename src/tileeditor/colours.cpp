@@ -57,8 +57,8 @@ void showcolour() {
 }
 
 void replacecolour(int tile, int oldcolour, int newcolour) {
-    modified = 1;
-    std::uint8_t* pixels = tileset[tile];
+    document.modified = 1;
+    std::uint8_t* pixels = document.tileset[tile];
     for (int i = 0; i < tilesize; ++i)
         if (pixels[i] == oldcolour) pixels[i] = static_cast<std::uint8_t>(newcolour);
     tilechanged(tile, 1);
@@ -70,13 +70,13 @@ void replaceincluster(int oldcolour, int newcolour) {
 
 void replacecurrentcolour(int newcolour) {
     if (zoommode) {
-        saveundo(UNDO_CLUSTERTILES, curtile);
-        beginedit(UNDO_CLUSTERTILES, curtile, replaceclusterstep, curcolour, newcolour);
+        saveundo(UNDO_CLUSTERTILES, document.curtile);
+        beginedit(UNDO_CLUSTERTILES, document.curtile, replaceclusterstep, curcolour, newcolour);
         replaceincluster(curcolour, newcolour);
     } else {
-        saveundo(UNDO_TILE, curtile);
-        beginedit(UNDO_TILE, curtile, replacestep, curcolour, newcolour);
-        replacecolour(curtile, curcolour, newcolour);
+        saveundo(UNDO_TILE, document.curtile);
+        beginedit(UNDO_TILE, document.curtile, replacestep, curcolour, newcolour);
+        replacecolour(document.curtile, curcolour, newcolour);
     }
     endstep();
 }

@@ -12,7 +12,7 @@ int adddistinct(int tile);
 template <typename Action> void eachdistinctclustertile(Action action) {
     cleardistinct();
     int k = 0;
-    for (int c = 0; c < clustercols; ++c)
-        for (int r = 0; r < clusterrows; ++r)
-            if (adddistinct(cluster[c][r])) action(cluster[c][r], k++);
+    for (int c = 0; c < document.clustercols; ++c)
+        for (int r = 0; r < document.clusterrows; ++r)
+            if (adddistinct(document.cluster[c][r])) action(document.cluster[c][r], k++);
 }

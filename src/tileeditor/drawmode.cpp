@@ -10,8 +10,8 @@
 
 void setdrawmode(int mode) {
     drawmode = ((mode % 3) + 3) % 3;
-    sizepastebox(&tilebox, tilepaste);
-    sizepastebox(&clusterbox, clusterpaste);
+    sizepastebox(&tilebox, tileeditor.tilepaste);
+    sizepastebox(&clusterbox, tileeditor.clusterpaste);
     drawobject(drawmodebox);
 }
 

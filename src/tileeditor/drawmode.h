@@ -1,7 +1,7 @@
 // The draw mode and the Draw Mode box.
 #pragma once
 
-#include "document/document.h"
+#include "tileeditor/state.h"
 
 struct object;
 struct dragbox;

@@ -14,24 +14,25 @@
 namespace {
 
 int tilepixel(int col, int row) {
-    return tileset[curtile][row * tilewidth + col];
+    return document.tileset[document.curtile][row * tilewidth + col];
 }
 
 void settilepixel(int col, int row, int colour) {
-    tileset[curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
+    document.tileset[document.curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
 }
 
 void tiledot(int col, int row, int colour) {
-    setpixel(curtile, col, row, colour);
+    setpixel(document.curtile, col, row, colour);
 }
 
 void tiledrawn(int, int) {
-    tilechanged(curtile, 1);
+    tilechanged(document.curtile, 1);
 }
 
 pixelpanel tilepanel() {
-    return {edittile, &tilebox,  &tilepaste, tilepixel, settilepixel,
-            0,        UNDO_TILE, tiledot,    tiledot,   tiledrawn};
+    return {
+        edittile, &tilebox, &tileeditor.tilepaste, tilepixel, settilepixel, 0, UNDO_TILE, tiledot,
+        tiledot,  tiledrawn};
 }
 
 } // namespace

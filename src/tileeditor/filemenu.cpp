@@ -26,7 +26,7 @@ constexpr int ENTRY_WIDTH = 25;
 char filemessage[48];
 
 void showfilename() {
-    std::snprintf(filemessage, sizeof filemessage, filenametext, filename);
+    std::snprintf(filemessage, sizeof filemessage, filenametext, document.filename);
     reportmessage(filemessage);
 }
 
@@ -42,14 +42,15 @@ int cancelled() {
 }
 
 int entername() {
-    getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, filename, NAMEENTRYMAX);
-    reportmessage(filename);
+    getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, document.filename, NAMEENTRYMAX);
+    reportmessage(document.filename);
     return MENU_KEEPOPEN;
 }
 
 int load() {
-    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey)) return cancelled();
-    return loadfile(filename) == -1 ? MENU_KEEPOPEN : MENU_CLOSE;
+    if (document.modified && !confirm(loadquestion, answeryes, answerno, answerkey))
+        return cancelled();
+    return loadfile(document.filename) == -1 ? MENU_KEEPOPEN : MENU_CLOSE;
 }
 
 int exportdocument() {
@@ -95,15 +96,15 @@ int filemenuselect(menu* m, int item) {
     showfilename();
     switch (menuhotkey(m, item)) {
     case 't':
-        return toggleoption(tilesoption, tileslabel);
+        return toggleoption(document.tilesoption, tileslabel);
     case 'm':
-        return toggleoption(mapoption, maplabel);
+        return toggleoption(document.mapoption, maplabel);
     case 'c':
-        return toggleoption(coloursoption, colourslabel);
+        return toggleoption(document.coloursoption, colourslabel);
     case 'f':
         return entername();
     case 's':
-        savefile(filename);
+        savefile(document.filename);
         return MENU_CLOSE;
     case 'l':
         return load();
@@ -120,5 +121,5 @@ int filemenuselect(menu* m, int item) {
 }
 
 void quitcommand() {
-    if (!modified || confirm(quitquestion, answeryes, answerno, answerkey)) quitmainloop();
+    if (!document.modified || confirm(quitquestion, answeryes, answerno, answerkey)) quitmainloop();
 }

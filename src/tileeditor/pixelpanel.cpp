@@ -1,6 +1,7 @@
 #include "tileeditor/pixelpanel.h"
 
 #include "display/colours.h"
+#include "document/document.h"
 #include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
@@ -130,11 +131,11 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
     if (flags & EV_LPRESS) {
         pickorcopy(panel, cx, cy);
     } else if (flags & EV_RPRESS) {
-        saveundo(panel.undokind, curtile);
+        saveundo(panel.undokind, document.curtile);
         if (panel.undokind == UNDO_TILE)
-            beginedit(UNDO_TILE, curtile, drawtilestep, curtile);
+            beginedit(UNDO_TILE, document.curtile, drawtilestep, document.curtile);
         else
-            beginedit(panel.undokind, curtile, drawclusterstep);
+            beginedit(panel.undokind, document.curtile, drawclusterstep);
         if (drawmode == DM_PASTE && largepaste(*panel.paste)) {
             placepaste(panel, cx, cy);
         } else if (drawmode == DM_LINE) {
@@ -147,7 +148,7 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
         endstep();
     } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
         const int colour = recentcolours[eventkey - '1'];
-        beginedit(panel.undokind, curtile, keydotstep, colour);
+        beginedit(panel.undokind, document.curtile, keydotstep, colour);
         panel.keydot(cx, cy, colour);
         endstep();
         clearkey();

@@ -3,7 +3,7 @@
 // ways of drawing.
 #pragma once
 
-#include "document/document.h"
+#include "tileeditor/state.h"
 
 struct object;
 struct dragbox;

@@ -13,24 +13,24 @@
 
 void setpixel(int tile, int x, int y, int colour) {
     hidepointer();
-    tileset[tile][y * tilewidth + x] = static_cast<std::uint8_t>(colour);
+    document.tileset[tile][y * tilewidth + x] = static_cast<std::uint8_t>(colour);
     tilechanged(tile, 1);
     showpointer();
 }
 
 void tilechanged(int tile, int everywhere) {
     hidepointer();
-    modified = 1;
+    document.modified = 1;
     updatetileimage(tile);
-    if (tile == curtile) {
+    if (tile == document.curtile) {
         setcurrent(-1);
         drawobject(edittile);
     }
     if (everywhere) {
         redrawselcell(tile);
-        for (int c = 0; c < clustercols; ++c)
-            for (int r = 0; r < clusterrows; ++r)
-                if (cluster[c][r] == tile) redrawclustercell(c, r);
+        for (int c = 0; c < document.clustercols; ++c)
+            for (int r = 0; r < document.clusterrows; ++r)
+                if (document.cluster[c][r] == tile) redrawclustercell(c, r);
     }
     showpointer();
 }
@@ -46,9 +46,9 @@ void redrawclustercell(int col, int row) {
 void clusterchanged() {
     hidepointer();
     cleardistinct();
-    for (int c = 0; c < clustercols; ++c) {
-        for (int r = 0; r < clusterrows; ++r) {
-            const int tile = cluster[c][r];
+    for (int c = 0; c < document.clustercols; ++c) {
+        for (int r = 0; r < document.clusterrows; ++r) {
+            const int tile = document.cluster[c][r];
             if (adddistinct(tile)) {
                 tilechanged(tile, 0);
                 redrawselcell(tile);
@@ -77,16 +77,16 @@ void resizecluster(int columns, int rows) {
         drawobject(zoomedcluster);
         return;
     }
-    clustercols = std::clamp(columns, 1, clustermaxcols);
-    clusterrows = std::clamp(rows, 1, clustermaxrows);
+    document.clustercols = std::clamp(columns, 1, clustermaxcols);
+    document.clusterrows = std::clamp(rows, 1, clustermaxrows);
 
     eraseobject(clusterobject);
-    clusterobject->cols = clustercols;
-    clusterobject->rows = clusterrows;
+    clusterobject->cols = document.clustercols;
+    clusterobject->rows = document.clusterrows;
     layoutobject(clusterobject);
     eraseobject(zoomedcluster);
-    zoomedcluster->cols = tilewidth * clustercols;
-    zoomedcluster->rows = tileheight * clusterrows;
+    zoomedcluster->cols = tilewidth * document.clustercols;
+    zoomedcluster->rows = tileheight * document.clusterrows;
     layoutobject(zoomedcluster);
 
     moveobject(clustersizer, clusterobject->x + clusterobject->width,

@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "display/colours.h"
+#include "document/document.h"
 #include "input/input.h"
 #include "input/pointer.h"
 #include "tileeditor/cluster.h"
@@ -47,7 +48,7 @@ void initboxes() {
 
 // The Cluster object takes the cluster's size before it is shown.
 void fitcluster() {
-    resizecluster(clustercols, clusterrows);
+    resizecluster(document.clustercols, document.clusterrows);
 }
 
 // After an undo or a redo: the whole screen, the cluster at its size.
@@ -68,7 +69,7 @@ int createtileeditor() {
 
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)
-            cluster[c][r] = c + r * clustermaxcols + 1;
+            document.cluster[c][r] = c + r * clustermaxcols + 1;
 
     const int editcell = EDITAREA_SIZE / tilewidth;
     const int editwidth = tilewidth * editcell + 1;
@@ -82,9 +83,9 @@ int createtileeditor() {
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
         {&clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
-            clustercols, clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
+            document.clustercols, document.clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
             nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
-        {&clustersizer, clustersizerhelp, CLUSTER_X + clustercols * tilewidth, CLUSTER_Y + clusterrows * tileheight,
+        {&clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * tilewidth, CLUSTER_Y + document.clusterrows * tileheight,
             1, 1, 4, 4, -1, -1, PRESSES,
             nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
         {&edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
@@ -100,7 +101,7 @@ int createtileeditor() {
             selcols, selrows, bankcellwidth(), bankcellheight(), COLOUR_WHITE, -1, PRESSES,
             tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
         {&zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
-            tilewidth * clustercols, tileheight * clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
+            tilewidth * document.clustercols, tileheight * document.clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
             nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, zoomarrangement},
         {&drawmodebox, drawmodehelp, drawmodex, drawmodey,
             1, 1, editwidth - 1, DRAWMODE_HEIGHT, COLOUR_WHITE, -1, PRESSES,
@@ -122,7 +123,7 @@ void entertileeditor() {
     initboxes();
     setdrawmode(drawmode);
 
-    saveundo(UNDO_TILE, curtile);
+    saveundo(UNDO_TILE, document.curtile);
     releasemessage();
 }
 

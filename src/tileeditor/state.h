@@ -4,7 +4,43 @@
 #include "ui/dragbox.h"
 #include "ui/screenlinks.h"
 
+#include <cstdint>
+
 struct object;
+
+// A paste buffer: width x height pixels (each at least 1), pixel (i, j) at
+// pixels[j * width + i].
+struct pastebuffer {
+    int width;
+    int height;
+    std::uint8_t* pixels;
+};
+
+// Tiles met by a scan of the cluster: count tile numbers, room for
+// clustermaxcols * clustermaxrows.
+struct distincttiles {
+    std::uint8_t* tiles;
+    int count;
+};
+
+// The tile editor's state: one record, reset by resettileeditor.
+struct tileeditorstate {
+    pastebuffer tilepaste{};    // room for tilesize pixels
+    pastebuffer clusterpaste{}; // room for the largest Zoomed Cluster, 96 x 64 pixels
+    distincttiles distinctlist{};
+    // The undo store: clustermaxcols * clustermaxrows references to blocks of
+    // tilesize bytes, and the saved cluster layout, cell (c, r) at
+    // undolayout[r * clustermaxcols + c].
+    std::uint8_t** undobuffers = nullptr;
+    std::uint8_t* undolayout = nullptr;
+};
+inline tileeditorstate tileeditor;
+
+// Takes the paste buffers, the distinct list and the undo store for the
+// present tile geometry; 1, or 0 as soon as an allocation fails.
+int alloctileeditor();
+// Frees what alloctileeditor took and puts every field back to its start-up value.
+void resettileeditor();
 
 // Draw modes of the Edit Tile and the Zoomed Cluster.
 inline constexpr int DM_PASTE = 0;

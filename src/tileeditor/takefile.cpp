@@ -44,7 +44,7 @@ void totileeditor() {
 // load goes ahead, so a cancelled one leaves Save where it was.
 void loaddropped(const filepath& parts) {
     totileeditor();
-    if (modified && !confirm(loadquestion, answeryes, answerno, answerkey)) {
+    if (document.modified && !confirm(loadquestion, answeryes, answerno, answerkey)) {
         reportmessage(cancelledtext);
         return;
     }
@@ -52,9 +52,9 @@ void loaddropped(const filepath& parts) {
         reportmessage(filemessages::loadopenfailed);
         return;
     }
-    parts.name.copy(filename, FILENAMEMAX);
-    filename[parts.name.size()] = '\0';
-    loadfile(filename);
+    parts.name.copy(document.filename, FILENAMEMAX);
+    document.filename[parts.name.size()] = '\0';
+    loadfile(document.filename);
     holdmessage();
     redrawafterload();
     releasemessage();

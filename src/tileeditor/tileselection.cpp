@@ -50,12 +50,12 @@ void showallframe(int tile, int colour) {
 
 void drawbankcell(int tile, int x, int y) {
     painttile(tile, (x + 2) & ~3, y + 1);
-    drawframe(x, y, x + tilewidth + 1, y + tileheight + 1, tile == curtile ? 15 : 7);
+    drawframe(x, y, x + tilewidth + 1, y + tileheight + 1, tile == document.curtile ? 15 : 7);
 }
 
 // 8 x 5 pixels sampled from the tile.
 void drawshowallcell(int tile, int x, int y) {
-    const std::uint8_t* pixels = tileset[tile];
+    const std::uint8_t* pixels = document.tileset[tile];
     int sx = 0;
     for (int i = 0; i < SAMPLE_COLS; ++i) {
         int sy = 0;
@@ -84,7 +84,7 @@ void tileselectiondrawall(object* ob) {
     for (int c = 0; c < ob->cols; ++c)
         for (int r = 0; r < ob->rows; ++r)
             redrawcell(ob, c, r);
-    if (showall) showallframe(curtile, COLOUR_WHITE);
+    if (showall) showallframe(document.curtile, COLOUR_WHITE);
 }
 
 int tileselectionhandler(object* ob, int flags, int px, int py) {
@@ -108,21 +108,21 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
         pixeltocell(ob, std::max(x - 1, px), std::max(y - 1, py), ex, ey);
         if (ex == cx && ey == cy) {
             selecttile(tile);
-            saveundo(UNDO_TILE, curtile);
+            saveundo(UNDO_TILE, document.curtile);
         } else {
-            saveundo(UNDO_LAYOUT, curtile);
-            beginedit(UNDO_LAYOUT, curtile, clusterblockstep, ex - cx + 1, ey - cy + 1);
+            saveundo(UNDO_LAYOUT, document.curtile);
+            beginedit(UNDO_LAYOUT, document.curtile, clusterblockstep, ex - cx + 1, ey - cy + 1);
             for (int i = cx; i <= ex; ++i)
                 for (int j = cy; j <= ey; ++j)
-                    cluster[i - cx][j - cy] = tileofcell(i, j);
+                    document.cluster[i - cx][j - cy] = tileofcell(i, j);
             resizecluster(ex - cx + 1, ey - cy + 1);
             endstep();
         }
     } else if (flags & EV_RPRESS) {
         saveundo(UNDO_TILE, tile);
-        beginedit(UNDO_TILE, tile, copytilestep, curtile, tile);
-        modified = 1;
-        copytile(curtile, tile);
+        beginedit(UNDO_TILE, tile, copytilestep, document.curtile, tile);
+        document.modified = 1;
+        copytile(document.curtile, tile);
         endstep();
         redrawcell(ob, cx, cy);
         drawobject(clusterobject);
@@ -135,14 +135,14 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
 void selecttile(int tile) {
     if (showall) {
         if (isshown(tileselection)) {
-            showallframe(curtile, COLOUR_LIGHTGREY);
+            showallframe(document.curtile, COLOUR_LIGHTGREY);
             showallframe(tile, COLOUR_WHITE);
         }
-        curtile = tile;
+        document.curtile = tile;
         drawobject(edittile);
-    } else if (tile != curtile) {
-        const int old = curtile;
-        curtile = tile;
+    } else if (tile != document.curtile) {
+        const int old = document.curtile;
+        document.curtile = tile;
         redrawselcell(old);
         redrawselcell(tile);
         drawobject(edittile);
@@ -174,7 +174,7 @@ void toggleshowall() {
     }
     layoutobject(tileselection);
     drawobject(tileselection);
-    selecttile(curtile);
+    selecttile(document.curtile);
     showpointer();
     // No synccurrent: inside the Options Menu it would put a paste box on
     // the screen that the menu's repair then paints over. The menu syncs

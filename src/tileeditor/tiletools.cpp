@@ -11,13 +11,14 @@
 namespace {
 
 std::uint8_t& pixel(int tile, int x, int y) {
-    return tileset[tile][y * tilewidth + x];
+    return document.tileset[tile][y * tilewidth + x];
 }
 
 } // namespace
 
 void cleartile(int tile) {
-    std::fill(tileset[tile], tileset[tile] + tilesize, static_cast<std::uint8_t>(curcolour));
+    std::fill(document.tileset[tile], document.tileset[tile] + tilesize,
+              static_cast<std::uint8_t>(curcolour));
     tilechanged(tile, 0);
 }
 
@@ -68,13 +69,13 @@ void rshifttile(int tile) {
 }
 
 void ushifttile(int tile) {
-    std::uint8_t* pixels = tileset[tile];
+    std::uint8_t* pixels = document.tileset[tile];
     std::rotate(pixels, pixels + tilewidth, pixels + tilesize);
     tilechanged(tile, 0);
 }
 
 void dshifttile(int tile) {
-    std::uint8_t* pixels = tileset[tile];
+    std::uint8_t* pixels = document.tileset[tile];
     std::rotate(pixels, pixels + tilesize - tilewidth, pixels + tilesize);
     tilechanged(tile, 0);
 }

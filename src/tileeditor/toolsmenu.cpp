@@ -23,20 +23,20 @@ constexpr int TOOLCOUNT = sizeof TOOLS / sizeof TOOLS[0];
 } // namespace
 
 void opentoolsmenu() {
-    saveundo(UNDO_TILE, curtile);
+    saveundo(UNDO_TILE, document.curtile);
     setcurrent(-1);
     if (zoommode) togglezoom();
     popupmenu(toolsmenu);
     hidepointer();
-    tilechanged(curtile, 1);
+    tilechanged(document.curtile, 1);
     showpointer();
     synccurrent();
 }
 
 int toolsmenuselect(menu*, int item) {
     if (item < 0 || item >= TOOLCOUNT) return MENU_CLOSE;
-    beginedit(UNDO_TILE, curtile, toolsteps[item], curtile);
-    TOOLS[item](curtile);
+    beginedit(UNDO_TILE, document.curtile, toolsteps[item], document.curtile);
+    TOOLS[item](document.curtile);
     endstep();
     return item == 0 ? MENU_CLOSE : MENU_KEEPOPEN;
 }

@@ -20,15 +20,16 @@ namespace {
 void savelayout() {
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)
-            undolayout[r * clustermaxcols + c] = static_cast<std::uint8_t>(cluster[c][r]);
+            tileeditor.undolayout[r * clustermaxcols + c] =
+                static_cast<std::uint8_t>(document.cluster[c][r]);
 }
 
 void swaplayout() {
     for (int c = 0; c < clustermaxcols; ++c) {
         for (int r = 0; r < clustermaxrows; ++r) {
-            std::uint8_t& saved = undolayout[r * clustermaxcols + c];
-            const int present = cluster[c][r];
-            cluster[c][r] = saved;
+            std::uint8_t& saved = tileeditor.undolayout[r * clustermaxcols + c];
+            const int present = document.cluster[c][r];
+            document.cluster[c][r] = saved;
             saved = static_cast<std::uint8_t>(present);
         }
     }
@@ -44,17 +45,19 @@ void saveundo(int kind, int tile) {
     undotile = tile;
     if (kind == UNDO_LAYOUT) {
         undokind = UNDO_LAYOUT;
-        undocols = clustercols;
-        undorows = clusterrows;
+        undocols = document.clustercols;
+        undorows = document.clusterrows;
         savelayout();
     } else if (kind == UNDO_CLUSTERTILES) {
         undokind = UNDO_CLUSTERTILES;
         eachdistinctclustertile([](int t, int k) {
-            std::memcpy(undobuffers[k], tileset[t], static_cast<std::size_t>(tilesize));
+            std::memcpy(tileeditor.undobuffers[k], document.tileset[t],
+                        static_cast<std::size_t>(tilesize));
         });
     } else {
         undokind = UNDO_TILE;
-        std::memcpy(undobuffers[0], tileset[tile], static_cast<std::size_t>(tilesize));
+        std::memcpy(tileeditor.undobuffers[0], document.tileset[tile],
+                    static_cast<std::size_t>(tilesize));
     }
 }
 
@@ -62,16 +65,17 @@ int undo() {
     if (undokind == UNDO_LAYOUT) {
         const int cols = undocols;
         const int rows = undorows;
-        undocols = clustercols;
-        undorows = clusterrows;
+        undocols = document.clustercols;
+        undorows = document.clusterrows;
         swaplayout();
         resizecluster(cols, rows);
         clusterchanged();
     } else if (undokind == UNDO_CLUSTERTILES) {
-        eachdistinctclustertile([](int t, int k) { swapbytes(tileset[t], undobuffers[k]); });
+        eachdistinctclustertile(
+            [](int t, int k) { swapbytes(document.tileset[t], tileeditor.undobuffers[k]); });
         clusterchanged();
     } else {
-        swapbytes(undobuffers[0], tileset[undotile]);
+        swapbytes(tileeditor.undobuffers[0], document.tileset[undotile]);
         tilechanged(undotile, 1);
     }
     return undotile;
@@ -82,7 +86,7 @@ void undocommand() {
     setcurrent(-1);
     // The exchange is a step of the history too.
     beginedit(undokind, undotile, undokind == UNDO_TILE ? undotilestep : undoclusterstep, undotile);
-    curtile = undo();
+    document.curtile = undo();
     endstep();
     drawobject(edittile);
     drawobject(tileselection);

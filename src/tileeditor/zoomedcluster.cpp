@@ -17,11 +17,11 @@ namespace {
 
 // Zoomed Cluster cell (zx, zy) is a pixel of the cluster tile it lies in.
 int tileunder(int zx, int zy) {
-    return cluster[zx / tilewidth][zy / tileheight];
+    return document.cluster[zx / tilewidth][zy / tileheight];
 }
 
 std::uint8_t& clusterpixel(int zx, int zy) {
-    return tileset[tileunder(zx, zy)][(zy % tileheight) * tilewidth + zx % tilewidth];
+    return document.tileset[tileunder(zx, zy)][(zy % tileheight) * tilewidth + zx % tilewidth];
 }
 
 int getclusterpixel(int zx, int zy) {
@@ -48,8 +48,9 @@ void zoomeddrawn(int zx, int zy) {
 }
 
 pixelpanel zoomedpanel() {
-    return {zoomedcluster,     &clusterbox, &clusterpaste, getclusterpixel, setclusterpixel, 1,
-            UNDO_CLUSTERTILES, firstdot,    zoomedkeydot,  zoomeddrawn};
+    return {zoomedcluster,   &clusterbox, &tileeditor.clusterpaste, getclusterpixel,
+            setclusterpixel, 1,           UNDO_CLUSTERTILES,        firstdot,
+            zoomedkeydot,    zoomeddrawn};
 }
 
 } // namespace

@@ -95,10 +95,10 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
 
     settilegeometry(filetilesize(head, eight));
     if (!allocdocument() || !allocmap()) return failed(file, "out of memory"), 0;
-    std::memcpy(colourmap, bios::defaultpalette(), sizeof colourmap);
-    tilesoption = 1;
-    mapoption = 1;
-    coloursoption = 1;
+    std::memcpy(document.colourmap, bios::defaultpalette(), sizeof document.colourmap);
+    document.tilesoption = 1;
+    document.mapoption = 1;
+    document.coloursoption = 1;
 
     wrongtilesize = 0;
     const int result = readdocument(file.c_str(), {readtiles, filemessages::errorloadingtiles},

@@ -28,9 +28,9 @@ int includable(const std::string& name) {
 
 void chooseitems(const invocation& call) {
     const int all = !call.has("--tiles") && !call.has("--map") && !call.has("--colours");
-    tilesoption = all || call.has("--tiles");
-    mapoption = all || call.has("--map");
-    coloursoption = all || call.has("--colours");
+    document.tilesoption = all || call.has("--tiles");
+    document.mapoption = all || call.has("--map");
+    document.coloursoption = all || call.has("--colours");
 }
 
 int linkableexport(const invocation& call) {
@@ -57,11 +57,11 @@ int linkableexport(const invocation& call) {
     if (!writeoutput(out, write)) return TOOL_FAILED;
     // What the game gets in place of the sections the file lacks.
     const std::string& file = call.operands[0];
-    if (mapoption && !head.map) {
+    if (document.mapoption && !head.map) {
         std::printf("mosarix-tool: %s has no map; %s holds the blank %d x %d map\n", file.c_str(),
-                    out.c_str(), mapcols, maprows);
+                    out.c_str(), document.mapcols, document.maprows);
     }
-    if (coloursoption && !head.colours) {
+    if (document.coloursoption && !head.colours) {
         std::printf("mosarix-tool: %s has no colours; %s holds the start-up colours\n",
                     file.c_str(), out.c_str());
     }

@@ -17,7 +17,7 @@ void takepalette(const std::vector<rgbcolour>& palette) {
     const int count = std::min<int>(static_cast<int>(palette.size()), 256);
     for (int i = fixedcolours; i < count; ++i) {
         for (int c = 0; c < 3; ++c) {
-            colourmap[i][c] =
+            document.colourmap[i][c] =
                 sixbit(palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]);
         }
     }

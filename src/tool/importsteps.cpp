@@ -52,11 +52,10 @@ int setmap(int cols, int rows, const std::vector<std::uint8_t>& cells) {
     // The map view reads a view's worth of cells whatever the map's size.
     const std::int32_t block = std::max(cols, mapviewcols) * std::max(rows, mapviewrows);
     if (!setmapblocksize(block)) return 0;
-    std::memset(mapblock, 0, static_cast<std::size_t>(block));
-    std::memcpy(mapblock, cells.data(), cells.size());
-    mapcols = cols;
-    maprows = rows;
-    clampmaporigin();
+    std::memset(document.mapblock, 0, static_cast<std::size_t>(block));
+    std::memcpy(document.mapblock, cells.data(), cells.size());
+    document.mapcols = cols;
+    document.maprows = rows;
     return 1;
 }
 
@@ -76,9 +75,9 @@ int readimport(const invocation& call, const std::string& name, const sizecheck&
 }
 
 int storedocument(const std::string& file, const datafilehead& head, int withmap, int tookcolours) {
-    tilesoption = 1;
-    mapoption = head.map || withmap;
-    coloursoption = head.colours || tookcolours;
+    document.tilesoption = 1;
+    document.mapoption = head.map || withmap;
+    document.coloursoption = head.colours || tookcolours;
     const auto write = [&] { return writedatafile(file.c_str()); };
     return writedocumentback(file, write);
 }

@@ -25,9 +25,9 @@ std::vector<tileuse> mostused() {
     std::vector<tileuse> uses(256);
     for (int n = 0; n < 256; ++n)
         uses[n] = {n, 0};
-    const long cells = static_cast<long>(mapcols) * maprows;
+    const long cells = static_cast<long>(document.mapcols) * document.maprows;
     for (long i = 0; i < cells; ++i)
-        ++uses[mapblock[i]].cells;
+        ++uses[document.mapblock[i]].cells;
     std::stable_sort(
         uses.begin(), uses.end(),
         [](const tileuse& a, const tileuse& b) { return a.cells > b.cells; });
@@ -43,7 +43,8 @@ std::vector<int> changedcolours() {
     const std::uint8_t* startup = bios::defaultpalette();
     std::vector<int> changed;
     for (int i = 0; i < 256; ++i)
-        if (!std::equal(colourmap[i], colourmap[i] + 3, startup + 3 * i)) changed.push_back(i);
+        if (!std::equal(document.colourmap[i], document.colourmap[i] + 3, startup + 3 * i))
+            changed.push_back(i);
     return changed;
 }
 
@@ -65,7 +66,7 @@ void printtext(const std::string& file, const datafilehead& head) {
                 head.tiles ? "" : " (no tiles section)");
     if (head.tiles) std::printf("tiles stored: %d\n", head.tilecount);
     if (head.map) {
-        std::printf("map: %d x %d cells\n", mapcols, maprows);
+        std::printf("map: %d x %d cells\n", document.mapcols, document.maprows);
         std::printf("most used tiles:\n");
         for (const tileuse& use : mostused())
             std::printf("  tile %3d: %ld cells\n", use.tile, use.cells);
@@ -74,8 +75,8 @@ void printtext(const std::string& file, const datafilehead& head) {
         const std::vector<int> changed = changedcolours();
         std::printf("colours changed from the start-up palette: %zu\n", changed.size());
         for (int i : changed) {
-            std::printf("  colour %3d: %2d %2d %2d\n", i, colourmap[i][0], colourmap[i][1],
-                        colourmap[i][2]);
+            std::printf("  colour %3d: %2d %2d %2d\n", i, document.colourmap[i][0],
+                        document.colourmap[i][1], document.colourmap[i][2]);
         }
     }
 }
@@ -91,7 +92,8 @@ void printjson(const std::string& file, const datafilehead& head) {
     else
         std::printf("  \"tilesstored\": null,\n");
     if (head.map) {
-        std::printf("  \"map\": {\"columns\": %d, \"rows\": %d, \"mostused\": [", mapcols, maprows);
+        std::printf("  \"map\": {\"columns\": %d, \"rows\": %d, \"mostused\": [", document.mapcols,
+                    document.maprows);
         const std::vector<tileuse> uses = mostused();
         for (std::size_t i = 0; i < uses.size(); ++i) {
             std::printf("%s{\"tile\": %d, \"cells\": %ld}", i > 0 ? ", " : "", uses[i].tile,
@@ -107,7 +109,8 @@ void printjson(const std::string& file, const datafilehead& head) {
         for (std::size_t k = 0; k < changed.size(); ++k) {
             const int i = changed[k];
             std::printf("%s\n    {\"index\": %d, \"rgb\": [%d, %d, %d]}", k > 0 ? "," : "", i,
-                        colourmap[i][0], colourmap[i][1], colourmap[i][2]);
+                        document.colourmap[i][0], document.colourmap[i][1],
+                        document.colourmap[i][2]);
         }
         std::printf("%s]\n}\n", changed.empty() ? "" : "\n  ");
     } else {

@@ -33,7 +33,7 @@ std::string tileat(const indexedimage& image, int x, int y) {
 }
 
 void storetile(int n, const std::string& tile) {
-    std::memcpy(tileset[n], tile.data(), static_cast<std::size_t>(tilesize));
+    std::memcpy(document.tileset[n], tile.data(), static_cast<std::size_t>(tilesize));
 }
 
 // Gives each cell's tile a number: a tile the file already holds that
@@ -44,7 +44,7 @@ int placetiles(const std::vector<std::string>& celltiles, int first,
                std::vector<std::uint8_t>& cells, std::string& error) {
     std::unordered_map<std::string, int> held; // the file's tiles: content to number
     for (int n = alltiles - 1; n >= 0; --n) {
-        held[std::string(reinterpret_cast<const char*>(tileset[n]),
+        held[std::string(reinterpret_cast<const char*>(document.tileset[n]),
                          static_cast<std::size_t>(tilesize))] = n;
     }
     // A cell's code: a kept tile's number, or -1 - k for the k-th new tile.

@@ -48,12 +48,12 @@ int newverb(const invocation& call) {
     if (!call.has("--force") && status.type() != std::filesystem::file_type::not_found)
         return failed(file, "already exists; --force replaces it");
     if (!allocdocument() || !allocmap()) return failed(file, "out of memory");
-    std::memcpy(colourmap, bios::defaultpalette(), sizeof colourmap);
+    std::memcpy(document.colourmap, bios::defaultpalette(), sizeof document.colourmap);
     if (!setmap(cols, rows, std::vector<std::uint8_t>(static_cast<std::size_t>(cols) * rows, 0)))
         return failed(file, "out of memory");
-    tilesoption = 1;
-    mapoption = 1;
-    coloursoption = 1;
+    document.tilesoption = 1;
+    document.mapoption = 1;
+    document.coloursoption = 1;
     const auto write = [&] { return writedatafile(file.c_str()); };
     return writedocumentoutput(file, write) ? TOOL_DONE : TOOL_FAILED;
 }

@@ -56,7 +56,7 @@ std::string placepalette(const std::vector<rgbcolour>& palette, int at, int whol
     const long lastentry = std::min(count, allcolours - shift) - 1;
     for (long k = firstentry; k <= lastentry; ++k)
         for (std::size_t c = 0; c < 3; ++c)
-            colourmap[k + shift][c] = sixbit(palette[static_cast<std::size_t>(k)][c]);
+            document.colourmap[k + shift][c] = sixbit(palette[static_cast<std::size_t>(k)][c]);
     const long taken = lastentry - firstentry + 1;
     const std::string which = span("entry", firstentry, lastentry);
     std::string report = "took " + std::to_string(taken) +

@@ -27,7 +27,7 @@ class TileImagesTest : public VideoTest {
     void usetiles(int size) {
         settilegeometry(size);
         for (int t = 0; t < 256; ++t) {
-            tileset[t] = pixels[t].data();
+            document.tileset[t] = pixels[t].data();
             for (int j = 0; j < tilesize; ++j)
                 pixels[t][j] = pixelvalue(t, j);
         }
@@ -41,14 +41,15 @@ std::uint8_t imagepixel(int t, int j) {
 
 void expectimage(int t) {
     for (int j = 0; j < tilesize; ++j)
-        ASSERT_EQ(imagepixel(t, j), tileset[t][j]) << "tile " << t << " pixel " << j;
+        ASSERT_EQ(imagepixel(t, j), document.tileset[t][j]) << "tile " << t << " pixel " << j;
 }
 
 // Tile t as painted on page 0 with its top-left at (x, y).
 void expectpainted(int t, int x, int y) {
     for (int row = 0; row < tileheight; ++row)
         for (int col = 0; col < tilewidth; ++col)
-            ASSERT_EQ(adapter::pixel(0, x + col, y + row), tileset[t][row * tilewidth + col])
+            ASSERT_EQ(adapter::pixel(0, x + col, y + row),
+                      document.tileset[t][row * tilewidth + col])
                 << "tile " << t << " pixel " << col << "," << row;
 }
 
@@ -66,7 +67,7 @@ TEST_F(TileImagesTest, SixteenPixelTilesFillPageTwoExactly) {
         expectimage(t);
     // Tile 255 is the last 64 byte addresses of the page.
     for (int j = 0; j < 256; ++j)
-        EXPECT_EQ(adapter::planebyte(j % 4, 0x8000 + 16320 + j / 4), tileset[255][j]);
+        EXPECT_EQ(adapter::planebyte(j % 4, 0x8000 + 16320 + j / 4), document.tileset[255][j]);
     EXPECT_EQ(adapter::pixel(3, 0, 0), 0);
 }
 
@@ -109,9 +110,9 @@ TEST_F(TileImagesTest, LatchCopyOfTheLastTileReadsTheLastAddressesOfPageTwo) {
 TEST_F(TileImagesTest, UpdateTileImageRewritesOnlyThatTile) {
     usetiles(16);
     buildtileimages();
-    tileset[9][0] = 0xEE;
-    tileset[9][255] = 0xDD;
-    tileset[10][0] = 0xCC; // changed, not updated
+    document.tileset[9][0] = 0xEE;
+    document.tileset[9][255] = 0xDD;
+    document.tileset[10][0] = 0xCC; // changed, not updated
     setdrawpage(1);
     const int hidden = hidecount;
     updatetileimage(9);
@@ -128,11 +129,11 @@ TEST_F(TileImagesTest, CopyTileCopiesPixelsAndImage) {
     buildtileimages();
     copytile(3, 200);
     for (int j = 0; j < tilesize; ++j)
-        EXPECT_EQ(tileset[200][j], pixelvalue(3, j));
+        EXPECT_EQ(document.tileset[200][j], pixelvalue(3, j));
     expectimage(200);
     expectimage(3);
     copytile(5, 5);
     for (int j = 0; j < tilesize; ++j)
-        EXPECT_EQ(tileset[5][j], pixelvalue(5, j));
+        EXPECT_EQ(document.tileset[5][j], pixelvalue(5, j));
     expectimage(5);
 }

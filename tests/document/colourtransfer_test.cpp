@@ -39,25 +39,25 @@ TEST(ColourTransfer, StartUpReadsTheModePaletteAndBacksItUp) {
     savehues();
     const std::uint8_t* palette = bios::defaultpalette();
     for (int i = 0; i < 768; ++i) {
-        ASSERT_EQ(colourmap[i / 3][i % 3], palette[i]) << "byte " << i;
-        ASSERT_EQ(huebackup[i / 3][i % 3], palette[i]) << "byte " << i;
+        ASSERT_EQ(document.colourmap[i / 3][i % 3], palette[i]) << "byte " << i;
+        ASSERT_EQ(document.huebackup[i / 3][i % 3], palette[i]) << "byte " << i;
     }
 }
 
 TEST(ColourTransfer, SetPaletteSendsTheWholeMap) {
     bios::setmode(0x13);
-    filltable(colourmap, 5);
+    filltable(document.colourmap, 5);
     setpalette();
-    expectdacholds(colourmap);
+    expectdacholds(document.colourmap);
 }
 
 TEST(ColourTransfer, SetHueSendsOneEntryMaskedToSixBits) {
     bios::setmode(0x13);
     readpalette();
     const adapter::dacentry neighbour = adapter::dac(41);
-    colourmap[42][0] = 64 + 5;
-    colourmap[42][1] = 200;
-    colourmap[42][2] = 63;
+    document.colourmap[42][0] = 64 + 5;
+    document.colourmap[42][1] = 200;
+    document.colourmap[42][2] = 63;
     sethue(42);
     const adapter::dacentry entry = adapter::dac(42);
     EXPECT_EQ(entry.red, 5);
@@ -70,14 +70,15 @@ TEST(ColourTransfer, LoadHuesLeavesTheFixedSixteen) {
     bios::setmode(0x13);
     colourtable before;
     colourtable table;
-    filltable(colourmap, 0);
+    filltable(document.colourmap, 0);
     filltable(before, 0);
     filltable(table, 17);
     loadhues(&table[0][0]);
     for (int i = 0; i < 256; ++i)
         for (int k = 0; k < 3; ++k)
-            ASSERT_EQ(colourmap[i][k], i < 16 ? before[i][k] : table[i][k]) << "entry " << i;
-    expectdacholds(colourmap);
+            ASSERT_EQ(document.colourmap[i][k], i < 16 ? before[i][k] : table[i][k])
+                << "entry " << i;
+    expectdacholds(document.colourmap);
 }
 
 TEST(ColourTransfer, SwapHuesTwiceRestoresBoth) {
@@ -86,17 +87,17 @@ TEST(ColourTransfer, SwapHuesTwiceRestoresBoth) {
     colourtable backup;
     filltable(map, 1);
     filltable(backup, 30);
-    filltable(colourmap, 1);
-    filltable(huebackup, 30);
+    filltable(document.colourmap, 1);
+    filltable(document.huebackup, 30);
 
     swaphues();
-    expectequal(colourmap, backup);
-    expectequal(huebackup, map);
+    expectequal(document.colourmap, backup);
+    expectequal(document.huebackup, map);
     expectdacholds(backup);
 
     swaphues();
-    expectequal(colourmap, map);
-    expectequal(huebackup, backup);
+    expectequal(document.colourmap, map);
+    expectequal(document.huebackup, backup);
     expectdacholds(map);
 }
 

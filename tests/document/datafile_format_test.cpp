@@ -34,22 +34,22 @@ TEST(DataFileFormat, StartUpDocumentWithAllItemsIsThe1296BytesOfTheFormat) {
     ASSERT_EQ(expected.size(), 1296u);
 
     auto file = testfolder() / "tiles.dat";
-    modified = 1;
+    document.modified = 1;
     EXPECT_EQ(savefile(file.c_str()), 1);
     EXPECT_TRUE(samebytes(readbytes(file), expected));
     EXPECT_EQ(currentmessage(), "save completed");
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 TEST(DataFileFormat, EightPixelTilesAndALargerCountFillTheirFields) {
     startdocument(8);
-    tileset[11][63] = 5;
-    coloursoption = 0;
-    mapoption = 0;
+    document.tileset[11][63] = 5;
+    document.coloursoption = 0;
+    document.mapoption = 0;
     bytes expected = header('T', 'X', 'X');
     append(expected, "TILES8  8  12 *");
     for (int t = 0; t < 12; ++t)
-        append(expected, bytes(tileset[t], tileset[t] + 64));
+        append(expected, bytes(document.tileset[t], document.tileset[t] + 64));
 
     auto file = testfolder() / "tiles.dat";
     EXPECT_EQ(savefile(file.c_str()), 1);
@@ -60,19 +60,19 @@ TEST(DataFileFormat, AllOptionsOffWritesOnlyTheHeaderWhichLoadsAsNoChange) {
     startdocument(16);
     filltile(0, 1);
     fillcolours(2);
-    tilesoption = mapoption = coloursoption = 0;
+    document.tilesoption = document.mapoption = document.coloursoption = 0;
     auto file = testfolder() / "tiles.dat";
     ASSERT_EQ(savefile(file.c_str()), 1);
     EXPECT_TRUE(samebytes(readbytes(file), header('X', 'X', 'X')));
 
-    tilesoption = mapoption = coloursoption = 1;
+    document.tilesoption = document.mapoption = document.coloursoption = 1;
     auto tiles = tilescopy();
     auto cells = mapcopy();
     auto colours = colourscopy();
-    modified = 1;
+    document.modified = 1;
     EXPECT_EQ(loadfile(file.c_str()), 1);
     EXPECT_EQ(currentmessage(), "load completed");
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     EXPECT_TRUE(sametiles(tilescopy(), tiles));
     EXPECT_TRUE(samebytes(mapcopy(), cells));
     EXPECT_TRUE(samebytes(colourscopy(), colours));
@@ -81,7 +81,7 @@ TEST(DataFileFormat, AllOptionsOffWritesOnlyTheHeaderWhichLoadsAsNoChange) {
 TEST(DataFileFormat, MapOnlyPutsTheMapSectionRightAfterTheHeaderAndLoadsOnlyTheMap) {
     startdocument(16);
     fillmap(25, 12, 3);
-    tilesoption = coloursoption = 0;
+    document.tilesoption = document.coloursoption = 0;
     bytes expected = header('X', 'M', 'X');
     append(expected, "MAP25  12  *");
     append(expected, mapcopy());
@@ -94,10 +94,10 @@ TEST(DataFileFormat, MapOnlyPutsTheMapSectionRightAfterTheHeaderAndLoadsOnlyTheM
     filltile(3, 4);
     auto tiles = tilescopy();
     auto colours = colourscopy();
-    tilesoption = coloursoption = 1;
+    document.tilesoption = document.coloursoption = 1;
     EXPECT_EQ(loadfile(file.c_str()), 1);
-    EXPECT_EQ(mapcols, 25);
-    EXPECT_EQ(maprows, 12);
+    EXPECT_EQ(document.mapcols, 25);
+    EXPECT_EQ(document.maprows, 12);
     EXPECT_TRUE(samebytes(mapcopy(), cells));
     EXPECT_TRUE(sametiles(tilescopy(), tiles));
     EXPECT_TRUE(samebytes(colourscopy(), colours));

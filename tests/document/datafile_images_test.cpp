@@ -17,7 +17,7 @@ testing::AssertionResult imagesmatchtiles() {
     for (int t = 0; t < 256; ++t) {
         for (int i = 0; i < tilesize; ++i) {
             std::uint32_t address = page2 + static_cast<std::uint32_t>(t * tilebytes + i / 4);
-            if (adapter::planebyte(i % 4, address) != tileset[t][i])
+            if (adapter::planebyte(i % 4, address) != document.tileset[t][i])
                 return testing::AssertionFailure() << "tile " << t << " pixel " << i;
         }
     }

@@ -2,6 +2,7 @@
 // what each refusal leaves behind.
 #include "document/datafile.h"
 #include "document/document.h"
+#include "mapeditor/state.h"
 #include "support/documentfiles.h"
 #include "ui/message.h"
 
@@ -49,8 +50,8 @@ snapshot prepare() {
         filltile(t, 99);
     fillmap(30, 20, 7);
     fillcolours(11);
-    modified = 1;
-    return snapshot{tilescopy(), mapcopy(), mapcols, maprows, colourscopy()};
+    document.modified = 1;
+    return snapshot{tilescopy(), mapcopy(), document.mapcols, document.maprows, colourscopy()};
 }
 
 int load(const bytes& content) {
@@ -62,8 +63,8 @@ int load(const bytes& content) {
 void expectunchanged(const snapshot& before, bool tiles, bool mapitem, bool colours) {
     if (tiles) EXPECT_TRUE(sametiles(tilescopy(), before.tiles));
     if (mapitem) {
-        EXPECT_EQ(mapcols, before.cols);
-        EXPECT_EQ(maprows, before.rows);
+        EXPECT_EQ(document.mapcols, before.cols);
+        EXPECT_EQ(document.maprows, before.rows);
         EXPECT_TRUE(samebytes(mapcopy(), before.cells));
     }
     if (colours) EXPECT_TRUE(samebytes(colourscopy(), before.colours));
@@ -89,14 +90,14 @@ TEST(DataFileReader, AcceptsOtherSpacingShortNumbersAndAnyUncheckedHeaderBytes) 
 
     EXPECT_EQ(load(file), 1);
     EXPECT_EQ(currentmessage(), "load completed");
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     auto tiles = tilescopy();
     bytes body = pattern(512, 1);
     EXPECT_TRUE(samebytes(tiles[0], bytes(body.begin(), body.begin() + 256)));
     EXPECT_TRUE(samebytes(tiles[1], bytes(body.begin() + 256, body.end())));
     EXPECT_TRUE(samebytes(tiles[2], before.tiles[2]));
-    EXPECT_EQ(mapcols, 21);
-    EXPECT_EQ(maprows, 12);
+    EXPECT_EQ(document.mapcols, 21);
+    EXPECT_EQ(document.maprows, 12);
     EXPECT_TRUE(samebytes(mapcopy(), pattern(21 * 12, 2)));
     bytes colours = colourscopy();
     EXPECT_TRUE(samebytes(bytes(colours.begin(), colours.begin() + 9), pattern(9, 3)));
@@ -109,7 +110,7 @@ TEST(DataFileReader, AMissingFileAnswersMinusOne) {
     auto file = testfolder() / "absent.dat";
     EXPECT_EQ(loadfile(file.c_str()), -1);
     EXPECT_EQ(currentmessage(), "file open failed");
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     expectunchanged(before, true, true, true);
 }
 
@@ -129,7 +130,7 @@ TEST_P(DataFileRefusedHeader, ReportsAndChangesNothingNotEvenModified) {
     snapshot before = prepare();
     EXPECT_EQ(load(GetParam().content()), 0);
     EXPECT_EQ(currentmessage(), GetParam().message);
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     expectunchanged(before, true, true, true);
 }
 
@@ -173,11 +174,11 @@ TEST(DataFileReader, EightPixelTilesInASixteenPixelRunFailButTheMapAndColoursLoa
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(currentmessage(), "error loading tiles");
     expectunchanged(before, true, false, false);
-    EXPECT_EQ(mapcols, 40);
-    EXPECT_EQ(maprows, 22);
+    EXPECT_EQ(document.mapcols, 40);
+    EXPECT_EQ(document.maprows, 22);
     EXPECT_TRUE(samebytes(mapcopy(), pattern(40 * 22, 2)));
     EXPECT_TRUE(samebytes(colourscopy(), pattern(768, 3)));
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
 }
 
 TEST(DataFileReader, TheTileSizeReportHoldsTheMessageAreaBeforeTheLoadReplacesIt) {
@@ -224,8 +225,8 @@ TEST(DataFileReader, AMapLargerThanTheOldLimitButWithinTheEditorsLoads) {
     append(file, section("MAP300 101 *", 300 * 101, 2));
 
     EXPECT_EQ(load(file), 1);
-    EXPECT_EQ(mapcols, 300);
-    EXPECT_EQ(maprows, 101);
+    EXPECT_EQ(document.mapcols, 300);
+    EXPECT_EQ(document.maprows, 101);
     EXPECT_TRUE(samebytes(mapcopy(), pattern(300 * 101, 2)));
 }
 
@@ -276,39 +277,41 @@ TEST(DataFileReader, AMapCutShortLeavesTheStartUpSizeWithABlockForTheView) {
 
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(currentmessage(), "error loading map");
-    EXPECT_EQ(mapcols, mapviewcols);
-    EXPECT_EQ(maprows, mapviewrows);
+    EXPECT_EQ(document.mapcols, mapviewcols);
+    EXPECT_EQ(document.maprows, mapviewrows);
     EXPECT_EQ(mapcopy().size(), 220u);
 }
 
 TEST(DataFileReader, AMapSmallerThanTheViewStillHasABlockTheViewCanRead) {
     prepare();
-    mapx = 10;
-    mapy = 9;
+    mapeditor.mapx = 10;
+    mapeditor.mapy = 9;
     bytes file = header("XMX");
     append(file, section("MAP1   1   *", 1, 2));
 
     EXPECT_EQ(load(file), 1);
-    EXPECT_EQ(mapcols, 1);
-    EXPECT_EQ(maprows, 1);
-    EXPECT_EQ(mapblock[0], pattern(1, 2)[0]);
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
-    int lastviewcell = (mapviewrows - 1) * mapcols + mapviewcols - 1;
-    EXPECT_EQ(mapblock[lastviewcell], 0);
+    EXPECT_EQ(document.mapcols, 1);
+    EXPECT_EQ(document.maprows, 1);
+    EXPECT_EQ(document.mapblock[0], pattern(1, 2)[0]);
+    clampmaporigin(); // as the map view does before it draws
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
+    int lastviewcell = (mapviewrows - 1) * document.mapcols + mapviewcols - 1;
+    EXPECT_EQ(document.mapblock[lastviewcell], 0);
 }
 
 TEST(DataFileReader, TheViewOriginStaysInsideASmallerLoadedMap) {
     prepare();
     fillmap(287, 167, 1);
-    mapx = 250;
-    mapy = 150;
+    mapeditor.mapx = 250;
+    mapeditor.mapy = 150;
     bytes file = header("XMX");
     append(file, section("MAP40  30  *", 40 * 30, 2));
 
     EXPECT_EQ(load(file), 1);
-    EXPECT_EQ(mapx, 40 - mapviewcols);
-    EXPECT_EQ(mapy, 30 - mapviewrows);
+    clampmaporigin();
+    EXPECT_EQ(mapeditor.mapx, 40 - mapviewcols);
+    EXPECT_EQ(mapeditor.mapy, 30 - mapviewrows);
 }
 
 struct cutskipcase {
@@ -336,17 +339,17 @@ TEST_P(DataFileSkippedAndCut, FailsOnlyAtTheSectionThatShouldFollow) {
         append(file, section("MAP21  12  *", 21 * 12, 2));
         append(file, section("COLS256 *", 10, 3));
     }
-    tilesoption = c.tiles;
-    mapoption = c.mapitem;
-    coloursoption = c.colours;
+    document.tilesoption = c.tiles;
+    document.mapoption = c.mapitem;
+    document.coloursoption = c.colours;
 
     EXPECT_EQ(load(file), c.result);
     EXPECT_EQ(currentmessage(), c.message);
     expectunchanged(before, true, c.head != nullptr, true);
     if (c.head == nullptr) {
-        EXPECT_EQ(mapcols, 21);
+        EXPECT_EQ(document.mapcols, 21);
         EXPECT_TRUE(samebytes(mapcopy(), pattern(21 * 12, 2)));
-        EXPECT_EQ(modified, 0);
+        EXPECT_EQ(document.modified, 0);
     }
 }
 

@@ -36,13 +36,13 @@ TEST_P(DataFileRoundTrip, TilesLargestMapAndColoursComeBackExactly) {
     ASSERT_EQ(savefile(file.c_str()), 1);
 
     cleardocument();
-    modified = 1;
+    document.modified = 1;
     EXPECT_EQ(loadfile(file.c_str()), 1);
     EXPECT_EQ(currentmessage(), "load completed");
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     EXPECT_TRUE(sametiles(tilescopy(), tiles));
-    EXPECT_EQ(mapcols, 287);
-    EXPECT_EQ(maprows, 167);
+    EXPECT_EQ(document.mapcols, 287);
+    EXPECT_EQ(document.maprows, 167);
     EXPECT_TRUE(samebytes(mapcopy(), cells));
     EXPECT_TRUE(samebytes(colourscopy(), colours));
     bytes registers(768);
@@ -77,14 +77,14 @@ TEST_P(DataFileOptionOff, SkipsItsSectionAndLoadsTheOthers) {
     auto oldtiles = tilescopy();
     auto oldcells = mapcopy();
     auto oldcolours = colourscopy();
-    tilesoption = c.tiles;
-    mapoption = c.mapitem;
-    coloursoption = c.colours;
+    document.tilesoption = c.tiles;
+    document.mapoption = c.mapitem;
+    document.coloursoption = c.colours;
     EXPECT_EQ(loadfile(file.c_str()), 1);
 
     EXPECT_TRUE(sametiles(tilescopy(), c.tiles ? tiles : oldtiles));
     EXPECT_TRUE(samebytes(mapcopy(), c.mapitem ? cells : oldcells));
-    EXPECT_EQ(mapcols, c.mapitem ? 30 : mapviewcols);
+    EXPECT_EQ(document.mapcols, c.mapitem ? 30 : mapviewcols);
     EXPECT_TRUE(samebytes(colourscopy(), c.colours ? colours : oldcolours));
 }
 

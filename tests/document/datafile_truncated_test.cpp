@@ -33,13 +33,13 @@ TEST_P(DataFileTruncated, ShorterFilesFailUnlessOnlySkippedBytesAreMissing) {
     bytes content = readbytes(whole);
     ASSERT_EQ(content.size(), 16u + 15 + 3 * 256 + 12 + 21 * 11 + 9 + 768);
 
-    tilesoption = GetParam().tiles;
-    mapoption = GetParam().mapitem;
-    coloursoption = GetParam().colours;
+    document.tilesoption = GetParam().tiles;
+    document.mapoption = GetParam().mapitem;
+    document.coloursoption = GetParam().colours;
     // With every item skipped, only the sections' heads are read: once the
     // colours count is in the file, the last section can be passed.
     const std::size_t colourscount = content.size() - 768 - 9 + 4;
-    const bool allskipped = !tilesoption && !mapoption && !coloursoption;
+    const bool allskipped = !document.tilesoption && !document.mapoption && !document.coloursoption;
     auto cut = folder / "cut.dat";
     for (std::size_t length = 0; length < content.size(); ++length) {
         writebytes(cut, bytes(content.begin(), content.begin() + static_cast<long>(length)));

@@ -46,7 +46,8 @@ std::string tilespart(int n) {
         s += "    /* tile #" + std::string(3 - number.size(), '0') + number + " */\n       {{";
         for (int y = 0; y < tileheight; ++y) {
             for (int x = 0; x < tilewidth; ++x)
-                s += right(tileset[t][y * tilewidth + x], 3) + (x < tilewidth - 1 ? "," : "}");
+                s += right(document.tileset[t][y * tilewidth + x], 3) +
+                     (x < tilewidth - 1 ? "," : "}");
             if (y < tileheight - 1) s += ",\n        {";
         }
         s += "}";
@@ -56,9 +57,9 @@ std::string tilespart(int n) {
 }
 
 void onlyoption(int tiles, int mapitem, int colours) {
-    tilesoption = tiles;
-    mapoption = mapitem;
-    coloursoption = colours;
+    document.tilesoption = tiles;
+    document.mapoption = mapitem;
+    document.coloursoption = colours;
 }
 
 } // namespace
@@ -66,9 +67,9 @@ void onlyoption(int tiles, int mapitem, int colours) {
 TEST(ExportText, AllOptionsOffGivesOnlyTheCommentBlockAndLeavesModifiedAlone) {
     startdocument(16);
     onlyoption(0, 0, 0);
-    modified = 1;
+    document.modified = 1;
     std::string s = exported();
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     ASSERT_EQ(s.size(), 4u * 48u - 6u);
     EXPECT_EQ(s.substr(0, 90), commentblock());
     std::string notice = s.substr(90, 48);
@@ -89,7 +90,7 @@ TEST(ExportText, EightPixelTileZeroIsEightRowLinesEndingWithACommaAndTheTail) {
     startdocument(8);
     onlyoption(1, 0, 0);
     for (int i = 0; i < 64; ++i)
-        tileset[0][i] = static_cast<unsigned char>(i * 4);
+        document.tileset[0][i] = static_cast<unsigned char>(i * 4);
     std::string s = exported();
     std::string part = s.substr(186);
     EXPECT_EQ(part, tilespart(1));
@@ -107,13 +108,13 @@ TEST(ExportText, AllTilesInUseEndTheLastTileWithoutAComma) {
     std::string s = exported();
     EXPECT_EQ(s.substr(186), tilespart(256));
     EXPECT_NE(s.find("    /* tile #255 */\n"), std::string::npos);
-    EXPECT_EQ(s.substr(s.size() - 9), right(tileset[255][255], 3) + "}}};\n\n");
+    EXPECT_EQ(s.substr(s.size() - 9), right(document.tileset[255][255], 3) + "}}};\n\n");
 }
 
 TEST(ExportText, FewerTilesInUseEndTheLastTileWithACommaAndLineFeed) {
     startdocument(16);
     onlyoption(1, 0, 0);
-    tileset[4][255] = 9;
+    document.tileset[4][255] = 9;
     std::string s = exported();
     EXPECT_EQ(s.substr(186), tilespart(5));
     EXPECT_EQ(s.substr(s.size() - 11), "  9}},\n};\n\n");
@@ -128,9 +129,9 @@ TEST(ExportText, TheMapPartPrintsSizesAndCellsInThreeCharacterFields) {
     for (int r = 0; r < 11; ++r) {
         expected += "    /* Row #" + right(r, 3) + " */ {";
         for (int c = 0; c < 20; ++c) {
-            expected += right(mapblock[r * 20 + c], 3) + (c < 19   ? ","
-                                                          : r < 10 ? "},\n"
-                                                                   : "}};\n\n");
+            expected += right(document.mapblock[r * 20 + c], 3) + (c < 19   ? ","
+                                                                   : r < 10 ? "},\n"
+                                                                            : "}};\n\n");
         }
     }
     EXPECT_EQ(exported().substr(186), expected);
@@ -140,15 +141,16 @@ TEST(ExportText, TheColoursPartPrintsComponentsAsSignedBytes) {
     startdocument(16);
     onlyoption(0, 0, 1);
     fillcolours(1);
-    colourmap[7][0] = 200;
-    colourmap[7][1] = 128;
-    colourmap[7][2] = 255;
+    document.colourmap[7][0] = 200;
+    document.colourmap[7][1] = 128;
+    document.colourmap[7][2] = 255;
     std::string expected = "\n/* colourmap (r,g,b) */\n#define numcolours 256\n"
                            "static struct {char r,g,b;} MSRX_colours[numcolours] = {\n";
     for (int i = 0; i < 256; ++i) {
         expected += "    /* Colour #" + right(i, 3) + " */ {";
         for (int c = 0; c < 3; ++c) {
-            int value = colourmap[i][c] < 128 ? colourmap[i][c] : colourmap[i][c] - 256;
+            int value = document.colourmap[i][c] < 128 ? document.colourmap[i][c]
+                                                       : document.colourmap[i][c] - 256;
             expected += right(value, 2) + (c < 2 ? "," : "}");
         }
         expected += i < 255 ? ",\n" : "";

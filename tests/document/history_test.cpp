@@ -1,6 +1,7 @@
 #include "base/geometry.h"
 #include "document/document.h"
 #include "document/history.h"
+#include "mapeditor/state.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,14 @@ struct snapshot {
 
 snapshot take() {
     snapshot s;
-    for (std::uint8_t* t : tileset)
+    for (std::uint8_t* t : document.tileset)
         s.tiles.insert(s.tiles.end(), t, t + tilesize);
-    s.cols = mapcols;
-    s.rows = maprows;
-    s.map.assign(mapblock, mapblock + mapcols * maprows);
-    s.colours.assign(&colourmap[0][0], &colourmap[0][0] + 768);
-    s.cluster = {clustercols, clusterrows};
-    for (auto& column : cluster)
+    s.cols = document.mapcols;
+    s.rows = document.maprows;
+    s.map.assign(document.mapblock, document.mapblock + document.mapcols * document.maprows);
+    s.colours.assign(&document.colourmap[0][0], &document.colourmap[0][0] + 768);
+    s.cluster = {document.clustercols, document.clusterrows};
+    for (auto& column : document.cluster)
         s.cluster.insert(s.cluster.end(), column, column + CLUSTERROWSMAX);
     return s;
 }
@@ -54,24 +55,24 @@ void edit(int k) {
         beginstep("tiles");
         notetile(k % 256);
         notetile(200);
-        tileset[k % 256][k % tilesize] = static_cast<std::uint8_t>(k + 1);
+        document.tileset[k % 256][k % tilesize] = static_cast<std::uint8_t>(k + 1);
         break;
     case 1:
         beginstep("cells");
         notemapcell(k % 50);
-        mapblock[k % 50] = static_cast<std::uint8_t>(k + 1);
+        document.mapblock[k % 50] = static_cast<std::uint8_t>(k + 1);
         break;
     case 2:
         beginstep("colours");
         notecolours(16, 31);
-        colourmap[16 + k % 16][1] = static_cast<std::uint8_t>(k % 64);
-        colourmap[20][2] ^= 1;
+        document.colourmap[16 + k % 16][1] = static_cast<std::uint8_t>(k % 64);
+        document.colourmap[20][2] ^= 1;
         break;
     case 3:
         beginstep("cluster");
         notecluster();
-        cluster[1][2] = k % 256;
-        clustercols = 1 + k % clustermaxcols;
+        document.cluster[1][2] = k % 256;
+        document.clustercols = 1 + k % clustermaxcols;
         break;
     default:
         beginstep("resize");
@@ -104,19 +105,19 @@ TEST_F(History, StepsUndoneOneByOneGiveBackEveryStateAndRedoneTheLast) {
 }
 
 TEST_F(History, AStepKeepsOnlyWhatChangedAndCountsItInItsLabel) {
-    mapblock[7] = 3;
+    document.mapblock[7] = 3;
     beginstep("paint # cells in %d x %d", 4, 2);
     for (int i : {5, 6, 7, 6, 5, 8}) {
         notemapcell(i);
-        mapblock[i] = 3; // cell 7 already held 3
+        document.mapblock[i] = 3; // cell 7 already held 3
     }
     notetile(9); // noted, not changed
     notecolours(0, 255);
     endstep();
     ASSERT_EQ(undostep(), CHANGED_MAP);
     EXPECT_STREQ(appliedlabel(), "paint 3 cells in 4 x 2");
-    EXPECT_EQ(mapblock[5], 0) << "the first noted value is the one before";
-    EXPECT_EQ(mapblock[7], 3);
+    EXPECT_EQ(document.mapblock[5], 0) << "the first noted value is the one before";
+    EXPECT_EQ(document.mapblock[7], 3);
     EXPECT_EQ(appliedtile(9), 0);
 }
 
@@ -136,7 +137,7 @@ TEST_F(History, AStepOfOneThingNamesItInTheSingular) {
         beginstep(c.format, 4, 2);
         for (int i = 0; i < c.cells; ++i) {
             notemapcell(i);
-            mapblock[i] = static_cast<unsigned char>(mapblock[i] + 1);
+            document.mapblock[i] = static_cast<unsigned char>(document.mapblock[i] + 1);
         }
         endstep();
         ASSERT_EQ(undostep(), CHANGED_MAP);
@@ -174,20 +175,20 @@ TEST_F(History, TheStepAfterTheLastOneKeptDropsTheOldest) {
     for (int k = 0; k < HISTORYSTEPS; ++k) {
         beginstep("cell %d", k);
         notemapcell(k % 200);
-        mapblock[k % 200] = static_cast<std::uint8_t>(1 + k / 200);
+        document.mapblock[k % 200] = static_cast<std::uint8_t>(1 + k / 200);
         endstep();
     }
     ASSERT_EQ(undocount(), HISTORYSTEPS);
     beginstep("cell %d", HISTORYSTEPS);
     notemapcell(0);
-    mapblock[0] = 9;
+    document.mapblock[0] = 9;
     endstep();
     EXPECT_EQ(undocount(), HISTORYSTEPS);
     while (undostep() > 0) {
     }
     EXPECT_STREQ(appliedlabel(), "cell 1") << "the first step went";
-    EXPECT_EQ(mapblock[0], 1) << "as the first step left it";
-    EXPECT_EQ(mapblock[1], 0);
+    EXPECT_EQ(document.mapblock[0], 1) << "as the first step left it";
+    EXPECT_EQ(document.mapblock[1], 0);
 }
 
 TEST_F(History, ResizesOfTheLargestMapStayWithinTheMemoryBound) {
@@ -201,40 +202,41 @@ TEST_F(History, ResizesOfTheLargestMapStayWithinTheMemoryBound) {
     EXPECT_EQ(undocount(), HISTORYSTEPS) << "each fits, and the newest steps are all kept";
     while (undostep() > 0) {
     }
-    EXPECT_EQ(mapcols * maprows, mapviewcols * mapviewrows);
+    EXPECT_EQ(document.mapcols * document.maprows, mapviewcols * mapviewrows);
     redostep();
-    EXPECT_EQ(mapcols * maprows, 287 * 167);
+    EXPECT_EQ(document.mapcols * document.maprows, 287 * 167);
 }
 
 TEST_F(History, UndoingAResizeGivesBackTheCutCellsAndKeepsTheViewInside) {
-    mapblock[19] = 7;
+    document.mapblock[19] = 7;
     beginstep("grow");
     notemap();
     resizemap(60, 30);
     endstep();
-    mapx = 40;
-    mapy = 19;
+    mapeditor.mapx = 40;
+    mapeditor.mapy = 19;
     beginstep("shrink");
     notemap();
     resizemap(20, 11);
     endstep();
     ASSERT_EQ(undostep(), CHANGED_MAP);
     ASSERT_EQ(undostep(), CHANGED_MAP);
-    EXPECT_EQ(mapcols, 20);
-    EXPECT_EQ(maprows, 11);
-    EXPECT_EQ(mapblock[19], 7);
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
+    EXPECT_EQ(document.mapcols, 20);
+    EXPECT_EQ(document.maprows, 11);
+    EXPECT_EQ(document.mapblock[19], 7);
+    clampmaporigin(); // as the map view does before it draws
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
 }
 
 TEST_F(History, AnUndoClosesTheOpenStepAndClearingForgetsEverything) {
     beginstep("open");
     notetile(3);
-    tileset[3][0] = 9;
+    document.tileset[3][0] = 9;
     EXPECT_NE(openstep(), 0);
     ASSERT_EQ(undostep(), CHANGED_TILES);
     EXPECT_EQ(openstep(), 0);
-    EXPECT_EQ(tileset[3][0], 0);
+    EXPECT_EQ(document.tileset[3][0], 0);
     EXPECT_EQ(appliedtile(3), 1);
     clearhistory();
     EXPECT_EQ(redostep(), 0);

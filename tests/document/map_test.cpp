@@ -1,5 +1,6 @@
 #include "base/geometry.h"
 #include "document/document.h"
+#include "mapeditor/state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,18 @@ int pattern(int c, int r) {
 }
 
 void fillpattern() {
-    for (int r = 0; r < maprows; ++r)
-        for (int c = 0; c < mapcols; ++c)
-            mapblock[r * mapcols + c] = static_cast<std::uint8_t>(pattern(c, r));
+    for (int r = 0; r < document.maprows; ++r)
+        for (int c = 0; c < document.mapcols; ++c)
+            document.mapblock[r * document.mapcols + c] = static_cast<std::uint8_t>(pattern(c, r));
 }
 
 // Every cell inside both the old and new size keeps its value, every other cell is 0.
 void expectkept(int oldcols, int oldrows) {
-    for (int r = 0; r < maprows; ++r) {
-        for (int c = 0; c < mapcols; ++c) {
+    for (int r = 0; r < document.maprows; ++r) {
+        for (int c = 0; c < document.mapcols; ++c) {
             const int expected = c < oldcols && r < oldrows ? pattern(c, r) : 0;
-            ASSERT_EQ(mapblock[r * mapcols + c], expected) << "cell " << c << ", " << r;
+            ASSERT_EQ(document.mapblock[r * document.mapcols + c], expected)
+                << "cell " << c << ", " << r;
         }
     }
 }
@@ -32,16 +34,17 @@ void expectkept(int oldcols, int oldrows) {
 void expectstartmap(int size) {
     settilegeometry(size);
     ASSERT_EQ(allocmap(), 1);
-    EXPECT_EQ(mapcols, 320 / size);
-    EXPECT_EQ(maprows, 178 / size);
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
-    EXPECT_GE(mapblocksize, mapcols * maprows);
-    for (int i = 0; i < mapcols * maprows; ++i)
-        ASSERT_EQ(mapblock[i], 0);
-    EXPECT_EQ(bufcols, 1);
-    EXPECT_EQ(bufrows, 1);
-    EXPECT_EQ(mapbuffer[0], 1);
+    ASSERT_EQ(allocmapbuffer(), 1);
+    EXPECT_EQ(document.mapcols, 320 / size);
+    EXPECT_EQ(document.maprows, 178 / size);
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
+    EXPECT_GE(document.mapblocksize, document.mapcols * document.maprows);
+    for (int i = 0; i < document.mapcols * document.maprows; ++i)
+        ASSERT_EQ(document.mapblock[i], 0);
+    EXPECT_EQ(mapeditor.bufcols, 1);
+    EXPECT_EQ(mapeditor.bufrows, 1);
+    EXPECT_EQ(mapeditor.mapbuffer[0], 1);
 }
 
 TEST(MapStart, SixteenPixelTilesGiveTwentyByElevenZeroCells) {
@@ -69,17 +72,17 @@ TEST(ResizeMap, KeepsSharedCellsAndZeroesTheRest) {
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
     for (const mapsize& step : steps) {
-        SCOPED_TRACE(testing::Message()
-                     << mapcols << "x" << maprows << " -> " << step.cols << "x" << step.rows);
+        SCOPED_TRACE(testing::Message() << document.mapcols << "x" << document.maprows << " -> "
+                                        << step.cols << "x" << step.rows);
         fillpattern();
-        const int oldcols = mapcols;
-        const int oldrows = maprows;
-        modified = 0;
+        const int oldcols = document.mapcols;
+        const int oldrows = document.maprows;
+        document.modified = 0;
         ASSERT_EQ(resizemap(step.cols, step.rows), 1);
-        EXPECT_EQ(mapcols, step.cols);
-        EXPECT_EQ(maprows, step.rows);
-        EXPECT_EQ(modified, 1);
-        EXPECT_GE(mapblocksize, mapcols * maprows);
+        EXPECT_EQ(document.mapcols, step.cols);
+        EXPECT_EQ(document.maprows, step.rows);
+        EXPECT_EQ(document.modified, 1);
+        EXPECT_GE(document.mapblocksize, document.mapcols * document.maprows);
         expectkept(oldcols, oldrows);
     }
 }
@@ -88,13 +91,13 @@ TEST(ResizeMap, BlockNeverShrinks) {
     settilegeometry(16);
     ASSERT_EQ(allocmap(), 1);
     ASSERT_EQ(resizemap(25, 11), 1);
-    EXPECT_EQ(mapblocksize, 25 * 11);
-    const std::uint8_t* block = mapblock;
+    EXPECT_EQ(document.mapblocksize, 25 * 11);
+    const std::uint8_t* block = document.mapblock;
     ASSERT_EQ(resizemap(20, 11), 1);
-    EXPECT_EQ(mapblocksize, 25 * 11);
+    EXPECT_EQ(document.mapblocksize, 25 * 11);
     ASSERT_EQ(resizemap(22, 12), 1); // 264 cells: still fits the 275 bytes
-    EXPECT_EQ(mapblocksize, 25 * 11);
-    EXPECT_EQ(mapblock, block);
+    EXPECT_EQ(document.mapblocksize, 25 * 11);
+    EXPECT_EQ(document.mapblock, block);
 }
 
 struct clampcase {
@@ -117,11 +120,12 @@ TEST(ResizeMap, ViewOriginStaysInsideTheMap) {
     for (const clampcase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.newcols << "x" << c.newrows);
         ASSERT_EQ(resizemap(c.cols, c.rows), 1);
-        mapx = c.x;
-        mapy = c.y;
+        mapeditor.mapx = c.x;
+        mapeditor.mapy = c.y;
         ASSERT_EQ(resizemap(c.newcols, c.newrows), 1);
-        EXPECT_EQ(mapx, c.expectx);
-        EXPECT_EQ(mapy, c.expecty);
+        clampmaporigin(); // as the map editor does after a resize and before it draws
+        EXPECT_EQ(mapeditor.mapx, c.expectx);
+        EXPECT_EQ(mapeditor.mapy, c.expecty);
     }
 }
 
@@ -130,14 +134,14 @@ TEST(MapBlock, SetSizeKeepsLeadingBytesAndZeroesNewOnes) {
     ASSERT_EQ(allocmap(), 1);
     fillpattern();
     ASSERT_EQ(setmapblocksize(300), 1);
-    EXPECT_EQ(mapblocksize, 300);
+    EXPECT_EQ(document.mapblocksize, 300);
     for (int i = 0; i < 220; ++i)
-        ASSERT_EQ(mapblock[i], pattern(i % 20, i / 20));
+        ASSERT_EQ(document.mapblock[i], pattern(i % 20, i / 20));
     for (int i = 220; i < 300; ++i)
-        ASSERT_EQ(mapblock[i], 0);
+        ASSERT_EQ(document.mapblock[i], 0);
     ASSERT_EQ(setmapblocksize(100), 1);
-    EXPECT_EQ(mapblocksize, 100);
-    EXPECT_EQ(mapblock[99], pattern(19, 4));
+    EXPECT_EQ(document.mapblocksize, 100);
+    EXPECT_EQ(document.mapblock[99], pattern(19, 4));
 }
 
 } // namespace

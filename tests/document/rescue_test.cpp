@@ -53,17 +53,18 @@ TEST(Rescue, HoldsTheWholeDocumentWhateverTheOptionsSay) {
     const auto tiles = tilescopy();
     const bytes map = mapcopy();
     const bytes colours = colourscopy();
-    tilesoption = mapoption = coloursoption = 0;
+    document.tilesoption = document.mapoption = document.coloursoption = 0;
     auto file = testfolder() / "tiles.dat";
 
     std::string where;
     ASSERT_EQ(writerescue(file.c_str(), where), 1);
     EXPECT_EQ(where, file.string() + ".rescue");
-    EXPECT_EQ(tilesoption + mapoption + coloursoption, 0) << "the options stay as they were";
+    EXPECT_EQ(document.tilesoption + document.mapoption + document.coloursoption, 0)
+        << "the options stay as they were";
     EXPECT_FALSE(fs::exists(file)) << "the data file itself is not written";
 
     editeddocument(9);
-    tilesoption = mapoption = coloursoption = 1;
+    document.tilesoption = document.mapoption = document.coloursoption = 1;
     ASSERT_EQ(loadfile(where.c_str()), 1);
     EXPECT_TRUE(sametiles(tilescopy(), tiles));
     EXPECT_TRUE(samebytes(mapcopy(), map));

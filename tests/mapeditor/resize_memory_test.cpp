@@ -34,10 +34,10 @@ TEST(ResizeWithoutMemory, KeepsTheMapAndSaysOutOfMemory) {
             "move 312 190\nwait 1\n",
         mapscreen::withmap(tiles, 100, 60));
     EXPECT_EQ(run.message, "out of memory");
-    EXPECT_EQ(mapcols, 100);
-    EXPECT_EQ(maprows, 60);
-    EXPECT_EQ(modified, 0);
-    EXPECT_EQ(mapblock[59 * 100 + 99], mapfiles::pattern(99, 59));
+    EXPECT_EQ(document.mapcols, 100);
+    EXPECT_EQ(document.maprows, 60);
+    EXPECT_EQ(document.modified, 0);
+    EXPECT_EQ(document.mapblock[59 * 100 + 99], mapfiles::pattern(99, 59));
     // The frame from the origin to the far corner is gone: the map's top row,
     // past the view's frame, and the object's border where its far sides ran.
     for (int c = tiles.viewcols(); c < 100; c += 7)

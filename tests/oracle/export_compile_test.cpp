@@ -34,8 +34,8 @@ TEST_P(ExportCompiled, GivesBackTheTilesMapAndColours) {
         filltile(t, 5);
     fillmap(37, 23, 6);
     fillcolours(7);
-    colourmap[3][0] = 0xC8;
-    colourmap[4][2] = 0x80;
+    document.colourmap[3][0] = 0xC8;
+    document.colourmap[4][2] = 0x80;
 
     auto folder = testfolder();
     ASSERT_EQ(exportfile((folder / "export.h").c_str()), 1);
@@ -43,8 +43,8 @@ TEST_P(ExportCompiled, GivesBackTheTilesMapAndColours) {
     ASSERT_TRUE(testsupport::printexport(folder / "export.h", output));
     std::vector<bytes> tiles = tilescopy();
     tiles.resize(static_cast<std::size_t>(c.tiles));
-    const std::string expected = testsupport::exportprint(tiles, tilewidth, tileheight, maprows,
-                                                          mapcols, mapcopy(), colourscopy());
+    const std::string expected = testsupport::exportprint(
+        tiles, tilewidth, tileheight, document.maprows, document.mapcols, mapcopy(), colourscopy());
     EXPECT_TRUE(output == expected)
         << "output differs from the document at character "
         << std::mismatch(output.begin(), output.end(), expected.begin(), expected.end()).first -

@@ -91,8 +91,8 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
     // Entries 16 and up come from the file; the fixed 16 stay; the old map is the undo copy.
     for (int k = 0; k < 768; ++k) {
         const int expected = k < 48 ? before[static_cast<std::size_t>(k)] : pcxpalette[k];
-        ASSERT_EQ(colourmap[k / 3][k % 3], expected) << "colour map byte " << k;
-        ASSERT_EQ(huebackup[k / 3][k % 3], before[static_cast<std::size_t>(k)]);
+        ASSERT_EQ(document.colourmap[k / 3][k % 3], expected) << "colour map byte " << k;
+        ASSERT_EQ(document.huebackup[k / 3][k % 3], before[static_cast<std::size_t>(k)]);
         const adapter::dacentry dac = adapter::dac(k / 3);
         ASSERT_EQ((k % 3 == 0 ? dac.red : k % 3 == 1 ? dac.green : dac.blue), expected);
     }

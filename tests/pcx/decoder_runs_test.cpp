@@ -124,7 +124,7 @@ TEST(DecoderPalette, ComponentsAreShiftedToSixBits) {
 
 TEST(DecoderPalette, ColoursOptionOffLeavesColourMapAndAdapter) {
     startdocument(16);
-    coloursoption = 0;
+    document.coloursoption = 0;
     fillcolours(4);
     setpalette();
     savehues();
@@ -136,11 +136,12 @@ TEST(DecoderPalette, ColoursOptionOffLeavesColourMapAndAdapter) {
     ASSERT_EQ(importpcx(file.c_str()), 1);
     EXPECT_TRUE(samebytes(colourscopy(), colours));
     for (int i = 0; i < 256; ++i) {
-        ASSERT_EQ(adapter::dac(i).red, colourmap[i][0]);
-        ASSERT_EQ(adapter::dac(i).blue, colourmap[i][2]);
+        ASSERT_EQ(adapter::dac(i).red, document.colourmap[i][0]);
+        ASSERT_EQ(adapter::dac(i).blue, document.colourmap[i][2]);
     }
     fillcolours(4);
-    EXPECT_TRUE(std::equal(&huebackup[0][0], &huebackup[0][0] + 768, &colourmap[0][0]));
+    EXPECT_TRUE(std::equal(&document.huebackup[0][0], &document.huebackup[0][0] + 768,
+                           &document.colourmap[0][0]));
 }
 
 } // namespace

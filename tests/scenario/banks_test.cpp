@@ -65,7 +65,7 @@ TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid) {
     // Tile 17 is cell (1, 1).
     const Scenario run =
         runscenario(points::dismiss + "key o\nkey s\nkey Esc\nclick left 140 95\n" + points::park);
-    EXPECT_EQ(curtile, 17);
+    EXPECT_EQ(document.curtile, 17);
     EXPECT_EQ(run.message, "tile type 17");
     EXPECT_EQ(run.pixel(127 + 9 + 4, 86), 7) << "the grid is back where tile 1's frame was";
     EXPECT_EQ(run.pixel(127 + 9 + 4, 86 + 12), 15) << "tile 17's frame";

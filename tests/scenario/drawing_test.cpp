@@ -16,7 +16,7 @@ using testsupport::Scenario;
 namespace {
 
 int tilepixel(int tile, int x, int y) {
-    return tileset[tile][y * 16 + x];
+    return document.tileset[tile][y * 16 + x];
 }
 
 // Where pixel (x, y) of a tile appears in each view (16-pixel tiles).
@@ -37,7 +37,7 @@ TEST(Drawing, ARightClickInDotsSetsOnePixelInEveryView) {
     const Scenario run =
         runscenario(points::dismiss + "click right " + points::edit(3, 2) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 3, 2), 15);
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(editview(run, 3, 2), 15);
     EXPECT_EQ(editview(run, 2, 2), 0);
     EXPECT_EQ(selectionview(run, 1, 0, 3, 2), 15) << "tile 1 is the second cell of bank 1";
@@ -82,8 +82,8 @@ TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt) {
                                      points::edit(2, 1) + " " + points::edit(0, 0) + "\n" +
                                      "click right " + points::edit(5, 5) + "\n" + points::park);
     EXPECT_EQ(drawmode, DM_PASTE);
-    EXPECT_EQ(tilepaste.width, 3);
-    EXPECT_EQ(tilepaste.height, 2);
+    EXPECT_EQ(tileeditor.tilepaste.width, 3);
+    EXPECT_EQ(tileeditor.tilepaste.height, 2);
     for (int x = 5; x < 8; ++x) {
         EXPECT_EQ(tilepixel(1, x, 5), 15) << x;
         EXPECT_EQ(tilepixel(1, x, 6), 0) << x;
@@ -99,7 +99,7 @@ TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside) {
                 points::edit(15, 0) + "\n" + "drag left " + points::edit(0, 0) + " " +
                 points::edit(4, 0) + "\n" + "click right " + points::edit(14, 9) + "\n" +
                 points::park);
-    EXPECT_EQ(tilepaste.width, 5);
+    EXPECT_EQ(tileeditor.tilepaste.width, 5);
     EXPECT_EQ(tilepixel(1, 14, 9), 15);
     EXPECT_EQ(tilepixel(1, 15, 9), 15);
     EXPECT_EQ(tilepixel(1, 0, 9), 0) << "nothing wraps to the next row's start";
@@ -111,8 +111,8 @@ TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell) {
                 "\n");
     EXPECT_EQ(pointerx, points::EDIT_X + 3 * 4 + 2);
     EXPECT_EQ(pointery, points::EDIT_Y + 4 * 4 + 2);
-    EXPECT_EQ(tilepaste.width, 4);
-    EXPECT_EQ(tilepaste.height, 3);
+    EXPECT_EQ(tileeditor.tilepaste.width, 4);
+    EXPECT_EQ(tileeditor.tilepaste.height, 3);
 }
 
 TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots) {
@@ -130,7 +130,7 @@ TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours) {
     EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
     int changed = 0;
     for (int i = 0; i < 256; ++i)
-        changed += tileset[1][i] != 0;
+        changed += document.tileset[1][i] != 0;
     EXPECT_EQ(changed, recentcolours[2] != 0 ? 2 : 1)
         << "the last key, off the Edit Tile, drew nothing";
 }

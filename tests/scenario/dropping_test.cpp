@@ -49,10 +49,10 @@ TEST(Dropping, ADataFileIsLoadedAndSavedInItsOwnFolder) {
     const Scenario run = runscenario(points::dismiss + "drop " + path + "\nwait 1\n" +
                                      "key f\nkey s\nkey y\nwait 1\n" + points::park);
     EXPECT_EQ(run.message, "save completed");
-    EXPECT_EQ(tileset[1][2 * 16 + 3], 12);
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 12);
     EXPECT_EQ(run.pixel(points::EDIT_X + 3 * 4 + 2, points::EDIT_Y + 2 * 4 + 2), 12)
         << "the Edit Tile shows the loaded tile";
-    EXPECT_EQ(std::string(filename), "art.dat");
+    EXPECT_EQ(std::string(document.filename), "art.dat");
     EXPECT_EQ(here(), canonical(elsewhere));
     EXPECT_GT(std::filesystem::file_size(path), before) << "saved there, whole";
     EXPECT_TRUE(std::filesystem::is_empty(run.workdir)) << "nothing where the program started";
@@ -62,7 +62,7 @@ TEST(Dropping, ALoadReportsAsTheFileMenusDoes) {
     const std::string path = artfile(testsupport::makeworkdir());
     const Scenario run = runscenario(points::dismiss + "drop " + path + "\n" + points::park);
     EXPECT_EQ(run.message, "load completed");
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 TEST(Dropping, WithUnsavedChangesTheLoadAsksFirst) {
@@ -70,9 +70,9 @@ TEST(Dropping, WithUnsavedChangesTheLoadAsksFirst) {
     const Scenario run = runscenario(points::dismiss + points::dot(5, 5) + "drop " + path +
                                      "\nwait 1\nkey y\n" + points::park);
     EXPECT_EQ(run.message, "load completed");
-    EXPECT_EQ(tileset[1][2 * 16 + 3], 12);
-    EXPECT_EQ(tileset[1][5 * 16 + 5], 0) << "the painted dot is gone with the load";
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 12);
+    EXPECT_EQ(document.tileset[1][5 * 16 + 5], 0) << "the painted dot is gone with the load";
+    EXPECT_EQ(document.modified, 0);
 }
 
 TEST(Dropping, ALoadAnsweredNoChangesNeitherTheDocumentNorItsName) {
@@ -80,9 +80,9 @@ TEST(Dropping, ALoadAnsweredNoChangesNeitherTheDocumentNorItsName) {
     const Scenario run = runscenario(points::dismiss + points::dot(5, 5) + "drop " + path +
                                      "\nwait 1\nkey n\n" + points::park);
     EXPECT_EQ(run.message, "Cancelled");
-    EXPECT_EQ(tileset[1][2 * 16 + 3], 0);
-    EXPECT_EQ(modified, 1);
-    EXPECT_EQ(std::string(filename), "tiles.dat");
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 0);
+    EXPECT_EQ(document.modified, 1);
+    EXPECT_EQ(std::string(document.filename), "tiles.dat");
     EXPECT_EQ(here(), canonical(run.workdir));
 }
 
@@ -96,7 +96,7 @@ TEST(Dropping, APictureIsImportedAsTheFileMenuDoes) {
     EXPECT_EQ(curscreen, 0) << "the tile editor's";
     for (const auto& [x, y] : {std::pair{0, 0}, {10, 7}, {63, 31}})
         EXPECT_EQ(run.pixel(x, y), pcx.index(x, y)) << x << ", " << y;
-    EXPECT_EQ(std::string(filename), "tiles.dat") << "an import names no data file";
+    EXPECT_EQ(std::string(document.filename), "tiles.dat") << "an import names no data file";
 }
 
 namespace {
@@ -121,10 +121,10 @@ TEST_P(DroppingRefused, OnTheMessageLineWithNothingChanged) {
     const Scenario run = runscenario(points::dismiss + "drop " + path + "\n" + points::park);
     EXPECT_EQ(run.message, GetParam().message);
     EXPECT_EQ(currentscreen(), findscreen("tile editor"));
-    EXPECT_EQ(std::string(filename), "tiles.dat");
+    EXPECT_EQ(std::string(document.filename), "tiles.dat");
     EXPECT_EQ(here(), canonical(run.workdir));
-    EXPECT_EQ(tileset[1][2 * 16 + 3], 0);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

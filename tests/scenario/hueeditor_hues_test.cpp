@@ -37,7 +37,7 @@ TEST(HueSelection, AClickSelectsTheHueMarksItAndShowsItsComponents) {
     EXPECT_EQ(barheight(r.run, 0), 50);
     EXPECT_EQ(barheight(r.run, 1), 7);
     EXPECT_EQ(barheight(r.run, 2), 58);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 TEST(HueSelection, ADragUpAndLeftSelectsTheRegionTopLeftFirst) {
@@ -75,7 +75,7 @@ TEST(HueSelection, ANewSelectionTakesTheOldRegionsMarkOff) {
 TEST(HueSelection, SelectingTheSameHueAgainTakesANewUndoCopy) {
     HueRun r = runhues(enter + select(50) + setbar(0, 20) + select(50) + "key u\n" + points::park,
                        startwith(patterncolours()));
-    EXPECT_EQ(colourmap[50][0], 20) << "Undo went back to the second selection";
+    EXPECT_EQ(document.colourmap[50][0], 20) << "Undo went back to the second selection";
     EXPECT_EQ(adapter::dac(50).red, 20);
 }
 
@@ -97,7 +97,7 @@ TEST_P(HueBarDrag, DraggingTheRedBarOutOfTheObjectGivesTheEndValue) {
         << "the whole width of the bar";
     EXPECT_EQ(r.run.pixel(BARS_X + 16, BARS_Y), 0) << "the top row is never drawn";
     EXPECT_EQ(barheight(r.run, 1), 7) << "the other bars stay";
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(r.bells(), 0);
 }
 
@@ -107,7 +107,7 @@ TEST(HueBarDrag, APressOnTheBarsBottomRowGivesOne) {
     runhues(enter + select(50) + "click right " + points::at(BARS_X + 32 + 5, BARS_Y + 63) + "\n" +
                 points::park,
             startwith(patterncolours()));
-    EXPECT_EQ(colourmap[50][1], 1) << "green, by the right button";
+    EXPECT_EQ(document.colourmap[50][1], 1) << "green, by the right button";
 }
 
 namespace {
@@ -159,7 +159,7 @@ TEST(HuePlacing, ARightPressCopiesTheCurrentHueIntoTheEntry) {
     expected[60] = expected[50];
     EXPECT_TRUE(holds(expected));
     EXPECT_EQ(curhue, 50) << "the selection stays";
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(r.run.pixel(cellx(60) + 3, celly(60) + 3), 60) << "the cell keeps its index";
 }
 
@@ -191,7 +191,7 @@ TEST_P(HueFixedColours, AChangeToTheTopRowIsRefusedWithTheBellAndChangesNothing)
     EXPECT_EQ(r.run.message, FIXED);
     EXPECT_EQ(r.bells(), 1);
     EXPECT_TRUE(holds(patterncolours()));
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +215,7 @@ TEST(HueUndo, UndoTakesBackADragAndAPlacingTogether) {
     EXPECT_TRUE(holds(patterncolours()));
     EXPECT_EQ(barheight(once.run, 0), 50) << "the bars show hue 50's old values";
     EXPECT_EQ(once.run.message, "red=50, green= 7, blue=58");
-    EXPECT_EQ(modified, 1) << "from the changes; Undo leaves it";
+    EXPECT_EQ(document.modified, 1) << "from the changes; Undo leaves it";
 }
 
 TEST(HueUndo, ASecondUndoGivesTheChangesBack) {

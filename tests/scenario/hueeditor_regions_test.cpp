@@ -50,7 +50,7 @@ TEST_P(HueBlend, RunsFromTheTopLeftHueAndKeepsTheBottomRightOne) {
         for (int i = 0; i < 3; ++i)
             expected[c.entries[k]][i] = static_cast<std::uint8_t>(c.runs[i][k]);
     EXPECT_TRUE(holds(expected));
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(curhue, c.first);
     EXPECT_EQ(endhue, c.last);
     EXPECT_EQ(r.bells(), 0);
@@ -86,7 +86,7 @@ TEST(HueBlend, WithASingleHueSelectedDoesNothingAndShowsNothing) {
     const HueRun r =
         runhues(enter + select(50) + "key b\n" + points::park, startwith(patterncolours()));
     EXPECT_TRUE(holds(patterncolours()));
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     EXPECT_EQ(r.run.message, standingprompt) << "the key took the hue message away";
     EXPECT_EQ(r.bells(), 0);
 }
@@ -123,7 +123,7 @@ TEST_P(HueDimAndBright, ChangeEveryComponentOfTheSelectionThroughTheTable) {
     EXPECT_TRUE(holds(expected));
     EXPECT_EQ(r.run.message, c.message);
     EXPECT_EQ(barheight(r.run, 2), c.first[2]) << "the bars show the new values";
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

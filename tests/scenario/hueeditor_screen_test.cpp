@@ -242,8 +242,8 @@ TEST(HueScreen, TheClusterShowsAtTheSizeTheMapEditorLeftIt) {
     // A copy of 2 x 1 map cells becomes the cluster when the map editor is left.
     const Scenario run = runscenario(points::dismiss + "key p\n" + points::park +
                                      "drag left 8 8 24 8\nkey h\n" + points::park);
-    ASSERT_EQ(clustercols, 2);
-    ASSERT_EQ(clusterrows, 1);
+    ASSERT_EQ(document.clustercols, 2);
+    ASSERT_EQ(document.clusterrows, 1);
     EXPECT_EQ(run.pixel(3, 0), 15) << "the Cluster's border";
     EXPECT_EQ(run.pixel(4 + 32, 1 + 16), 15);
     EXPECT_TRUE(run.filled(4 + 33, 0, 4 + 64, 1 + 64, 0)) << "nothing of a 4 x 4 Cluster";
@@ -253,8 +253,8 @@ TEST(HueScreen, TheClusterShowsAtTheSizeTheMapEditorLeftIt) {
 TEST(HueScreen, TheClusterIsShownButTakesNoPresses) {
     runscenario(enter + "click left " + points::clustercell(2, 2) + "\nclick right " +
                 points::clustercell(0, 3) + "\n" + points::park);
-    EXPECT_EQ(curtile, 1) << "no tile was selected";
-    EXPECT_EQ(cluster[0][3], 19) << "the cell keeps the tile start-up gave it";
+    EXPECT_EQ(document.curtile, 1) << "no tile was selected";
+    EXPECT_EQ(document.cluster[0][3], 19) << "the cell keeps the tile start-up gave it";
     EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
 }
 

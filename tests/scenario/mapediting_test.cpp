@@ -5,6 +5,7 @@
 #include "hueeditor/screen.h"
 #include "input/input.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
 #include "tileeditor/screen.h"
 #include "ui/screen.h"
@@ -78,7 +79,7 @@ TEST_P(MapEditing, ALeftClickTakesTheTileAndARightDragPaintsIt) {
         runscenario(mapscreen::enter + "click left " + tiles.cell(3, 2) + "\ndrag right " +
                         tiles.cell(5, 4) + " " + tiles.cell(9, 4) + "\n" + mapscreen::save(),
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curtile, tile);
+    EXPECT_EQ(document.curtile, tile);
     Map want = patternmap(60, 40);
     for (int c = 5; c <= 9; ++c)
         want.cells[static_cast<std::size_t>(4 * 60 + c)] = static_cast<std::uint8_t>(tile);
@@ -94,12 +95,13 @@ TEST_P(MapEditing, ADragUpAndLeftSelectsTheSameBlockAsADragDownAndRight) {
                         "\nclick right " + tiles.cell(10, 6) + "\ndrag left " + tiles.cell(5, 3) +
                         " " + tiles.cell(2, 1) + "\n",
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(bufcols, 4);
-    EXPECT_EQ(bufrows, 3);
+    EXPECT_EQ(mapeditor.bufcols, 4);
+    EXPECT_EQ(mapeditor.bufrows, 3);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(mapbuffer[j * 4 + i], pattern(2 + i, 1 + j)) << i << ", " << j;
-            EXPECT_EQ(mapblock[(6 + j) * 60 + 10 + i], pattern(2 + i, 1 + j)) << i << ", " << j;
+            EXPECT_EQ(mapeditor.mapbuffer[j * 4 + i], pattern(2 + i, 1 + j)) << i << ", " << j;
+            EXPECT_EQ(document.mapblock[(6 + j) * 60 + 10 + i], pattern(2 + i, 1 + j))
+                << i << ", " << j;
         }
     EXPECT_EQ(pointerx, tiles.x(2)) << "the pointer on the block's top-left cell";
     EXPECT_EQ(pointery, tiles.y(1));
@@ -128,11 +130,11 @@ TEST_P(MapEditing, ABlockPlacedNearTheViewsEdgeReachesCellsBeyondIt) {
         runscenario(mapscreen::enter + "drag left " + tiles.cell(0, 0) + " " + tiles.cell(2, 0) +
                         "\nclick right " + tiles.cell(last, 0) + "\n",
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(mapblock[last], pattern(0, 0));
-    EXPECT_EQ(mapblock[last + 1], pattern(1, 0));
-    EXPECT_EQ(mapblock[last + 2], pattern(2, 0));
-    EXPECT_EQ(mapblock[last + 3], pattern(last + 3, 0));
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.mapblock[last], pattern(0, 0));
+    EXPECT_EQ(document.mapblock[last + 1], pattern(1, 0));
+    EXPECT_EQ(document.mapblock[last + 2], pattern(2, 0));
+    EXPECT_EQ(document.mapblock[last + 3], pattern(last + 3, 0));
+    EXPECT_EQ(document.modified, 1);
 }
 
 TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
@@ -142,11 +144,11 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
                                      mapscreen::withmap(tiles, 60, 40));
     const int cols = std::min(10, tiles.clustermaxcols());
     const int rows = std::min(5, tiles.clustermaxrows());
-    ASSERT_EQ(clustercols, cols);
-    ASSERT_EQ(clusterrows, rows);
+    ASSERT_EQ(document.clustercols, cols);
+    ASSERT_EQ(document.clusterrows, rows);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i)
-            EXPECT_EQ(cluster[i][j], pattern(1 + i, 2 + j)) << i << ", " << j;
+            EXPECT_EQ(document.cluster[i][j], pattern(1 + i, 2 + j)) << i << ", " << j;
     EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
     // The Cluster shows them: its first cell from (4, 1).
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 1, points::CLUSTER_Y + 1), pattern(1, 2));
@@ -154,7 +156,7 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
                         points::CLUSTER_Y + (rows - 1) * tiles.size + tiles.size / 2),
               pattern(cols, rows + 1))
         << "and its last";
-    EXPECT_EQ(bufcols, 10) << "the buffer keeps its size for the next visit";
+    EXPECT_EQ(mapeditor.bufcols, 10) << "the buffer keeps its size for the next visit";
 }
 
 TEST_P(MapEditing, CellsOutsideAMapSmallerThanTheViewShowTileZeroAndTakeNothing) {
@@ -165,11 +167,12 @@ TEST_P(MapEditing, CellsOutsideAMapSmallerThanTheViewShowTileZeroAndTakeNothing)
             "\ndrag left " + tiles.cell(0, 0) + " " + tiles.cell(1, 1) + "\nclick right " +
             tiles.cell(2, 3) + "\n" + mapscreen::park,
         mapscreen::withmap(tiles, 5, 3));
-    ASSERT_EQ(mapcols, 5);
+    ASSERT_EQ(document.mapcols, 5);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(mapblock[r * 5 + c], pattern(c, r)) << c << ", " << r;
-    EXPECT_EQ(modified, 1) << "a right press on the Map is a change, even one that writes nothing";
+            EXPECT_EQ(document.mapblock[r * 5 + c], pattern(c, r)) << c << ", " << r;
+    EXPECT_EQ(document.modified, 1)
+        << "a right press on the Map is a change, even one that writes nothing";
     EXPECT_EQ(run.pixel(tiles.x(5), tiles.y(0)), 0) << "beyond the right edge";
     EXPECT_EQ(run.pixel(tiles.x(2), tiles.y(3)), 0) << "below the bottom edge";
     EXPECT_EQ(run.pixel(tiles.x(4), tiles.y(2)), pattern(4, 2));
@@ -179,8 +182,8 @@ TEST_P(MapEditing, HomeTakesTheViewBackToTheTopLeft) {
     // Seven passes on the right edge move the view 5 cells; Home shows no message.
     const Scenario run = runscenario(mapscreen::enter + "move 319 80\nwait 6\nmove 150 80\nkey m\n",
                                      mapscreen::withmap(tiles, 100, 60));
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
     EXPECT_EQ(run.message, "press F1 for Help") << "the key took the message away, Home shows none";
     EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(1, 1));
 }
@@ -190,7 +193,7 @@ TEST_P(MapEditing, TheHomeItemTakesTheViewBackToo) {
     const Scenario run = runscenario(
         mapscreen::enter + "move 319 80\nwait 6\nclick left 170 182\n" + mapscreen::park,
         mapscreen::withmap(tiles, 100, 60));
-    EXPECT_EQ(mapx, 0);
+    EXPECT_EQ(mapeditor.mapx, 0);
     EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(1, 1));
 }
 
@@ -206,12 +209,13 @@ TEST_P(MapEditing, BackFromTheHueEditorTheBufferIsKept) {
                         tiles.cell(2, 3) + "\n" + mapscreen::park,
                     mapscreen::withmap(tiles, 60, 40));
     EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
-    EXPECT_EQ(clustercols, tiles.clustermaxcols());
-    EXPECT_EQ(bufcols, cols);
-    EXPECT_EQ(bufrows, rows);
+    EXPECT_EQ(document.clustercols, tiles.clustermaxcols());
+    EXPECT_EQ(mapeditor.bufcols, cols);
+    EXPECT_EQ(mapeditor.bufrows, rows);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i) {
-            EXPECT_EQ(mapblock[(3 + j) * 60 + 2 + i], pattern(1 + i, 1 + j)) << i << ", " << j;
+            EXPECT_EQ(document.mapblock[(3 + j) * 60 + 2 + i], pattern(1 + i, 1 + j))
+                << i << ", " << j;
             EXPECT_EQ(run.pixel(tiles.x(2 + i), tiles.y(3 + j)), pattern(1 + i, 1 + j));
         }
 }

@@ -59,10 +59,10 @@ TEST_P(MapRoundTrip, APlacedAndResizedMapIsSavedLoadedAndExported) {
             const bool placed = c >= 5 && c < 8 && r >= 5 && r < 7;
             want.push_back(c >= 60 ? 0 : placed ? pattern(c - 5, r - 5) : pattern(c, r));
         }
-    ASSERT_EQ(mapcols, 70);
-    ASSERT_EQ(maprows, 35);
+    ASSERT_EQ(document.mapcols, 70);
+    ASSERT_EQ(document.maprows, 35);
     for (int i = 0; i < 70 * 35; ++i)
-        ASSERT_EQ(mapblock[i], want[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(document.mapblock[i], want[static_cast<std::size_t>(i)]) << i;
 
     // A new run loads the saved file and exports it.
     testsupport::ScenarioOptions again;

@@ -2,6 +2,7 @@
 // screen moves the view by the step sequence, each step that moved it
 // followed by a 100 ms wait (seen on the headless host's virtual clock).
 #include "document/document.h"
+#include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,8 @@ TEST_P(EdgeScrolling, TheRightEdgeMovesTheViewByTheStepSequenceWithAWaitAfterEac
     const Travel want = travel(9, maxx());
     ASSERT_EQ(want.cells, 9);
     ASSERT_EQ(want.moves, 7);
-    EXPECT_EQ(mapx, want.cells);
-    EXPECT_EQ(mapy, 0);
+    EXPECT_EQ(mapeditor.mapx, want.cells);
+    EXPECT_EQ(mapeditor.mapy, 0);
     EXPECT_EQ(run.clock, want.moves * WAIT_MS);
     EXPECT_EQ(run.message, topleft(want.cells, 0));
     // The view shows the map from its new top-left.
@@ -75,7 +76,7 @@ TEST_P(EdgeScrolling, FortyPassesReachTheFastestStep) {
     const Scenario run = runscenario(mapscreen::enter + hold(319, 80, 40), bigmap());
     const Travel want = travel(40, maxx());
     EXPECT_EQ(want.cells, 1 + 4 * (1 + 2 + 3 + 4 + 5 + 6 + 7) + 9 * 8);
-    EXPECT_EQ(mapx, want.cells);
+    EXPECT_EQ(mapeditor.mapx, want.cells);
     EXPECT_EQ(run.clock, want.moves * WAIT_MS);
     EXPECT_EQ(run.message, topleft(want.cells, 0));
     EXPECT_EQ(run.pixel(tiles.x(0), tiles.y(0)), pattern(want.cells, 0));
@@ -87,11 +88,11 @@ TEST_P(EdgeScrolling, TheLeftAndTopEdgesMoveBackAndLeavingAnEdgeStartsTheCountAg
         mapscreen::enter + hold(319, 199, 20) + "move 150 80\n" + hold(0, 0, 12), bigmap());
     const Travel out = travel(20, maxx());
     const Travel back = travel(12, out.cells);
-    EXPECT_EQ(mapx, out.cells - back.cells);
-    EXPECT_EQ(mapy, out.cells - back.cells) << "diagonal: both by the same step";
+    EXPECT_EQ(mapeditor.mapx, out.cells - back.cells);
+    EXPECT_EQ(mapeditor.mapy, out.cells - back.cells) << "diagonal: both by the same step";
     EXPECT_EQ(run.clock, (out.moves + back.moves) * WAIT_MS) << "one wait per pass, not per axis";
-    EXPECT_EQ(run.message, topleft(mapx, mapy));
-    EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(mapx + 1, mapy + 1));
+    EXPECT_EQ(run.message, topleft(mapeditor.mapx, mapeditor.mapy));
+    EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(mapeditor.mapx + 1, mapeditor.mapy + 1));
 }
 
 TEST_P(EdgeScrolling, AtTheMapsBorderTheViewStopsButTheCountKeepsRising) {
@@ -104,8 +105,8 @@ TEST_P(EdgeScrolling, AtTheMapsBorderTheViewStopsButTheCountKeepsRising) {
     const Travel down = travel(20, maxy());
     const int up = step(13);
     ASSERT_GT(up, 1);
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, down.cells - up);
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, down.cells - up);
     EXPECT_EQ(run.clock, (down.moves + 1) * WAIT_MS);
     EXPECT_EQ(run.message, topleft(0, down.cells - up));
 }
@@ -115,8 +116,8 @@ TEST_P(EdgeScrolling, TheViewStopsAtTheMapsRightAndBottomEdges) {
     const Scenario run =
         runscenario(mapscreen::enter + hold(319, 199, 30),
                     mapscreen::withmap(tiles, tiles.viewcols() + 2, tiles.viewrows() + 1));
-    EXPECT_EQ(mapx, 2);
-    EXPECT_EQ(mapy, 1);
+    EXPECT_EQ(mapeditor.mapx, 2);
+    EXPECT_EQ(mapeditor.mapy, 1);
     // Steps 1 (both), then 1 (x only) at count 4; later passes move nothing.
     EXPECT_EQ(run.clock, 2 * WAIT_MS);
     EXPECT_EQ(run.message, topleft(2, 1));
@@ -130,15 +131,15 @@ TEST_P(EdgeScrolling, AHeldButtonStopsTheScrollingAndStartsTheCountAgain) {
     const Travel first = travel(10, maxy());
     // The release pass starts from 1 again, then 5 more passes.
     const Travel second = travel(6, maxy());
-    EXPECT_EQ(mapy, first.cells + second.cells);
+    EXPECT_EQ(mapeditor.mapy, first.cells + second.cells);
     EXPECT_EQ(run.clock, (first.moves + second.moves) * WAIT_MS);
 }
 
 TEST_P(EdgeScrolling, ThePointerOffTheEdgesScrollsNothing) {
     const Scenario run =
         runscenario(mapscreen::enter + hold(318, 198, 20) + hold(1, 1, 20), bigmap());
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
     EXPECT_EQ(run.clock, 0);
 }
 
@@ -164,11 +165,11 @@ TEST_P(EachEdge, MovesTheViewItsWay) {
                         mapscreen::overviewcell(143, 83) + "\n" + hold(e.x, e.y, 9),
                     mapscreen::withmap(tiles, 287, 167));
     const Travel t = travel(9, 100);
-    EXPECT_EQ(mapx, startx + e.dx * t.cells);
-    EXPECT_EQ(mapy, starty + e.dy * t.cells);
+    EXPECT_EQ(mapeditor.mapx, startx + e.dx * t.cells);
+    EXPECT_EQ(mapeditor.mapy, starty + e.dy * t.cells);
     EXPECT_EQ(run.clock, t.moves * WAIT_MS);
-    EXPECT_EQ(run.message, topleft(mapx, mapy));
-    EXPECT_EQ(run.pixel(tiles.x(3), tiles.y(3)), pattern(mapx + 3, mapy + 3));
+    EXPECT_EQ(run.message, topleft(mapeditor.mapx, mapeditor.mapy));
+    EXPECT_EQ(run.pixel(tiles.x(3), tiles.y(3)), pattern(mapeditor.mapx + 3, mapeditor.mapy + 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(

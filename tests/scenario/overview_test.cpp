@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
 #include "ui/screen.h"
 
@@ -81,7 +82,7 @@ TEST_P(Overview, ShowsACellPerPixelWithTheMapAndViewFramesAndBlackBeyond) {
 TEST_P(Overview, AMapWiderThanTheObjectShowsItsFirstColumnsOnly) {
     // 300 x 100 cells: the first 288 columns, nothing past the object.
     const Scenario run = runscenario(world + park, mapscreen::withmap(tiles, 300, 100));
-    ASSERT_EQ(mapcols, 300);
+    ASSERT_EQ(document.mapcols, 300);
     for (int r = 30; r < 100; r += 7) {
         EXPECT_EQ(run.pixel(X0 + 287, Y0 + r), pattern(287, r)) << r;
         EXPECT_EQ(run.pixel(X0 + 288, Y0 + r), MAPFRAME)
@@ -107,8 +108,8 @@ TEST_P(OverviewPress, PlacesTheViewAndGoesBackToTheMapEditor) {
     const int x = std::clamp(p.asx - tiles.viewcols() / 2, 0, COLS - tiles.viewcols());
     const int y = std::clamp(p.asy - tiles.viewrows() / 2, 0, ROWS - tiles.viewrows());
     EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
-    EXPECT_EQ(mapx, x);
-    EXPECT_EQ(mapy, y);
+    EXPECT_EQ(mapeditor.mapx, x);
+    EXPECT_EQ(mapeditor.mapy, y);
     EXPECT_EQ(run.message, topleft(x, y));
     EXPECT_EQ(run.pixel(tiles.x(1), tiles.y(1)), pattern(x + 1, y + 1)) << "the view drawn there";
 }
@@ -139,8 +140,8 @@ TEST_P(Overview, AResizeToTheOriginGivesTheSmallestMap) {
     const Scenario run = runscenario(world + resizeto(X0, Y0) + "key y\nwait 1\n" + park, map());
     const int vc = tiles.viewcols();
     const int vr = tiles.viewrows();
-    EXPECT_EQ(mapcols, vc);
-    EXPECT_EQ(maprows, vr);
+    EXPECT_EQ(document.mapcols, vc);
+    EXPECT_EQ(document.maprows, vr);
     EXPECT_EQ(run.message, "map size " + std::to_string(vc) + " x " + std::to_string(vr));
     // Redrawn: the map's frame now just around the smaller map, black beyond.
     EXPECT_EQ(run.pixel(X0 + vc, Y0 + 2), MAPFRAME);
@@ -150,13 +151,13 @@ TEST_P(Overview, AResizeToTheOriginGivesTheSmallestMap) {
 
 TEST_P(Overview, AResizeToTheFarCornerGivesTheLargestMapWithNewCellsOfTileZero) {
     const Scenario run = runscenario(world + resizeto(319, 199) + "key y\nwait 1\n" + park, map());
-    EXPECT_EQ(mapcols, 287);
-    EXPECT_EQ(maprows, 167);
+    EXPECT_EQ(document.mapcols, 287);
+    EXPECT_EQ(document.maprows, 167);
     EXPECT_EQ(run.message, "map size 287 x 167");
-    EXPECT_EQ(modified, 1);
-    EXPECT_EQ(mapblock[59 * 287 + 99], pattern(99, 59));
-    EXPECT_EQ(mapblock[59 * 287 + 100], 0);
-    EXPECT_EQ(mapblock[166 * 287 + 286], 0);
+    EXPECT_EQ(document.modified, 1);
+    EXPECT_EQ(document.mapblock[59 * 287 + 99], pattern(99, 59));
+    EXPECT_EQ(document.mapblock[59 * 287 + 100], 0);
+    EXPECT_EQ(document.mapblock[166 * 287 + 286], 0);
     EXPECT_EQ(run.pixel(X0 + 287, Y0 + 2), MAPFRAME);
     EXPECT_EQ(run.pixel(X0 + 120, Y0 + 100), 0) << "tile 0's middle pixel";
 }
@@ -164,9 +165,9 @@ TEST_P(Overview, AResizeToTheFarCornerGivesTheLargestMapWithNewCellsOfTileZero) 
 TEST_P(Overview, ADeclinedResizeChangesNothingAndTakesTheFrameAway) {
     const Scenario run =
         runscenario(world + resizeto(X0 + 50, Y0 + 40) + "key n\nwait 1\n" + park, map());
-    EXPECT_EQ(mapcols, COLS);
-    EXPECT_EQ(maprows, ROWS);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.mapcols, COLS);
+    EXPECT_EQ(document.maprows, ROWS);
+    EXPECT_EQ(document.modified, 0);
     // Where the frame ran: the map's cells again.
     for (int c = 30; c <= 50; c += 5)
         EXPECT_EQ(run.pixel(X0 + c, Y0 + 40), pattern(c, 40)) << c;
@@ -180,9 +181,9 @@ TEST_P(Overview, TheSameSizeAsksNothingAndChangesNothing) {
                                          overviewcell(0, 0) + "\n" + park,
                                      map());
     EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
-    EXPECT_EQ(mapcols, COLS);
-    EXPECT_EQ(maprows, ROWS);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.mapcols, COLS);
+    EXPECT_EQ(document.maprows, ROWS);
+    EXPECT_EQ(document.modified, 0);
 }
 
 TEST_P(Overview, ShrinkingPastTheViewMovesTheViewInsideAndItsFrameWithIt) {
@@ -194,10 +195,10 @@ TEST_P(Overview, ShrinkingPastTheViewMovesTheViewInsideAndItsFrameWithIt) {
                     map());
     const int x = 45 - tiles.viewcols();
     const int y = 30 - tiles.viewrows();
-    EXPECT_EQ(mapcols, 45);
-    EXPECT_EQ(maprows, 30);
-    EXPECT_EQ(mapx, x);
-    EXPECT_EQ(mapy, y);
+    EXPECT_EQ(document.mapcols, 45);
+    EXPECT_EQ(document.maprows, 30);
+    EXPECT_EQ(mapeditor.mapx, x);
+    EXPECT_EQ(mapeditor.mapy, y);
     EXPECT_EQ(run.pixel(X0 + x, Y0 + y), VIEWFRAME);
     EXPECT_EQ(run.pixel(X0 + 44, Y0 + 29), VIEWFRAME);
     EXPECT_EQ(run.pixel(X0 + x + 1, Y0 + y + 1), pattern(x + 1, y + 1));
@@ -211,8 +212,8 @@ TEST_P(Overview, WorldTakesTheViewHomeWhichTheNextRedrawShows) {
                                          "\n" + "click left 120 182\nwait 1\n" + park,
                                      map());
     EXPECT_EQ(curscreen, overviewscreen.curscreenvalue);
-    EXPECT_EQ(mapx, 0);
-    EXPECT_EQ(mapy, 0);
+    EXPECT_EQ(mapeditor.mapx, 0);
+    EXPECT_EQ(mapeditor.mapy, 0);
     EXPECT_EQ(run.pixel(X0 + x, Y0 + y), VIEWFRAME) << "drawn before the view went home";
 }
 
@@ -223,7 +224,7 @@ TEST_P(Overview, AfterWorldAResizeShowsTheViewFrameAtTheTopLeft) {
                                          "\n" + "click left 120 182\nwait 1\n" +
                                          resizeto(X0 + 150, Y0 + 100) + "key y\nwait 1\n" + park,
                                      map());
-    EXPECT_EQ(mapcols, 150);
+    EXPECT_EQ(document.mapcols, 150);
     EXPECT_EQ(run.pixel(X0, Y0), VIEWFRAME);
     EXPECT_EQ(run.pixel(X0 + tiles.viewcols() - 1, Y0 + tiles.viewrows() - 1), VIEWFRAME);
     EXPECT_EQ(run.pixel(X0 + x, Y0 + y), pattern(x, y));

@@ -145,7 +145,8 @@ TEST(PcxScreens, ALeftPressOnTheTilesPageGoesBackToThePictureWithItsLines) {
     // The tile reached past the picture's corner: black there, no line.
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(tileset[0][y * 16 + x], x < 10 && y < 10 ? fixture.index(90 + x, 70 + y) : 0)
+            ASSERT_EQ(document.tileset[0][y * 16 + x],
+                      x < 10 && y < 10 ? fixture.index(90 + x, 70 + y) : 0)
                 << "(" << x << ", " << y << ")";
 }
 
@@ -174,7 +175,7 @@ TEST_P(PcxColours, UExchangesTheColourMapWithItsUndoCopy) {
     if (e.picturecolours)
         for (int i = 16 * 3; i < 768; ++i)
             (&expected[0][0])[i] = static_cast<std::uint8_t>(fixture.picture.palette[i] >> 2);
-    EXPECT_EQ(std::memcmp(colourmap, expected, sizeof expected), 0);
+    EXPECT_EQ(std::memcmp(document.colourmap, expected, sizeof expected), 0);
     for (int i = 0; i < 256; ++i) {
         const adapter::dacentry entry = adapter::dac(i);
         ASSERT_EQ(entry.red, expected[i][0]) << "register " << i;
@@ -312,8 +313,9 @@ TEST_P(PcxRefusal, KeepsTheFileMenuOpenAndChangesNothing) {
     EXPECT_EQ(showpage, 0);
     EXPECT_EQ(currentscreen(), findscreen("tile editor"));
     EXPECT_TRUE(run.pixel(225, 12) == 15 && run.pixel(225, 97) == 15) << "the File Menu is open";
-    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
+              0);
+    EXPECT_EQ(document.modified, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -339,7 +341,8 @@ TEST(PcxScreens, APictureWithoutItsColourMapIsTakenWithTheColoursKept) {
     const Scenario run = runscenario(imported() + parked, in(fixture));
     EXPECT_TRUE(onthepicture());
     EXPECT_EQ(wrongpixels(run, fixture), 0);
-    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+    EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
+              0);
 }
 
 namespace {
@@ -397,7 +400,7 @@ TEST(PcxScreens, ASelectionNoTileWideHasNoFrameAndPlacesNothing) {
     EXPECT_TRUE(run.filled(305, 49, 319, 63, 0));
     for (int t = 0; t < 256; ++t)
         for (int i = 0; i < 256; ++i)
-            ASSERT_EQ(tileset[t][i], 0) << "tile " << t;
+            ASSERT_EQ(document.tileset[t][i], 0) << "tile " << t;
 }
 
 TEST(PcxScreens, FOneRightAfterTheImportShowsNoHelpOfTheTileEditor) {

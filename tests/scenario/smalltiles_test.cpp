@@ -59,7 +59,7 @@ TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross) {
         runscenario(points::dismiss + "click right " + points::edit(1, 1, 8) + "\n" + points::park,
                     {.args = {"/8"}});
     EXPECT_EQ(tilewidth, 8);
-    EXPECT_EQ(tileset[1][1 * 8 + 1], 15);
+    EXPECT_EQ(document.tileset[1][1 * 8 + 1], 15);
     EXPECT_TRUE(run.filled(124 + 9, 9, 124 + 15, 15, 15)) << "cell (1, 1) inside its grid lines";
     EXPECT_EQ(run.pixel(124 + 8, 8), 15) << "grid line";
     EXPECT_EQ(run.pixel(124 + 16 + 1, 9), 0);
@@ -70,17 +70,17 @@ TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross) {
     const int expected[4][4] = {{1, 2, 3, 4}, {13, 14, 15, 16}, {25, 26, 27, 28}, {37, 38, 39, 40}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(cluster[c][r], expected[r][c]);
+            EXPECT_EQ(document.cluster[c][r], expected[r][c]);
     EXPECT_TRUE(run.filled(36, 33, 39, 36, 12)) << "Cluster Sizer after 32 x 32 pixels of tiles";
 }
 
 TEST(SmallTiles, TheLargestClusterKeepsAllNinetySixCellsApart) {
     runscenario(points::dismiss + "drag left 37 34 319 199\n" + points::park, {.args = {"/8"}});
-    ASSERT_EQ(clustercols, 12);
-    ASSERT_EQ(clusterrows, 8);
+    ASSERT_EQ(document.clustercols, 12);
+    ASSERT_EQ(document.clusterrows, 8);
     for (int c = 0; c < 12; ++c)
         for (int r = 0; r < 8; ++r)
-            EXPECT_EQ(cluster[c][r], 1 + c + r * 12);
+            EXPECT_EQ(document.cluster[c][r], 1 + c + r * 12);
 }
 
 TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws) {
@@ -94,7 +94,7 @@ TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws) {
     runscenario(script, {.args = {"/k"}});
     EXPECT_EQ(pointerx, 130);
     EXPECT_EQ(pointery, 4);
-    EXPECT_EQ(tileset[1][1 * 16 + 1], 15) << "cell (1, 1) of the Edit Tile";
+    EXPECT_EQ(document.tileset[1][1 * 16 + 1], 15) << "cell (1, 1) of the Edit Tile";
 }
 
 TEST(KeyboardMode, AltPressesTheLeftButton) {

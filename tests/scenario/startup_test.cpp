@@ -96,16 +96,16 @@ TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots) {
     // "Dots" in red on yellow in the Draw Mode box, its D in light red.
     EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 4), 20);
     EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 12), 5);
-    EXPECT_EQ(curtile, 1);
+    EXPECT_EQ(document.curtile, 1);
     EXPECT_EQ(drawmode, DM_DOTS);
     EXPECT_EQ(curcolour, 15);
-    EXPECT_EQ(modified, 0);
-    ASSERT_EQ(clustercols, 4);
-    ASSERT_EQ(clusterrows, 4);
+    EXPECT_EQ(document.modified, 0);
+    ASSERT_EQ(document.clustercols, 4);
+    ASSERT_EQ(document.clusterrows, 4);
     const int expected[4][4] = {{1, 2, 3, 4}, {7, 8, 9, 10}, {13, 14, 15, 16}, {19, 20, 21, 22}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(cluster[c][r], expected[r][c]) << c << "," << r;
+            EXPECT_EQ(document.cluster[c][r], expected[r][c]) << c << "," << r;
 }
 
 TEST(StartUp, QuitFromTheFileMenuEndsWithTheBanner) {

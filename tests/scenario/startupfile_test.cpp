@@ -39,8 +39,8 @@ TEST(StartupFile, TilesFromTheFileAppearInEveryView) {
 
     const Scenario run = runscenario(points::dismiss + points::park, options);
     EXPECT_EQ(run.message, "load completed");
-    EXPECT_EQ(modified, 0);
-    EXPECT_EQ(tileset[1][2 * 16 + 3], 12);
+    EXPECT_EQ(document.modified, 0);
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 12);
     EXPECT_EQ(run.pixel(points::EDIT_X + 3 * 4 + 2, points::EDIT_Y + 2 * 4 + 2), 12) << "Edit Tile";
     EXPECT_EQ(run.pixel(152 + 3, 87 + 2), 12) << "Tile Selection";
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 3, points::CLUSTER_Y + 2), 12) << "Cluster";
@@ -64,7 +64,8 @@ TEST(StartupFile, AFileWithOnlyAMapKeepsTheBlankTilesAndTheStartUpPalette) {
 
     const Scenario run = runscenario("wait 1\n", options);
     EXPECT_EQ(run.message, "load completed");
-    EXPECT_EQ(mapblock[5], 9);
+    EXPECT_EQ(document.mapblock[5], 9);
     EXPECT_EQ(usedtiles(), 0);
-    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+    EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
+              0);
 }

@@ -169,7 +169,7 @@ TEST(UndoRedo, LoadBeginsANewHistory) {
     const Scenario run = runfromfile(dot(1, 1) + saveas("tiles.dat") + dot(2, 2) +
                                      "key f\nkey l\nkey y\nwait 1\n" + undo + points::park);
     EXPECT_EQ(run.message, "nothing to undo");
-    EXPECT_EQ(tileset[1][2 * 16 + 2], 1) << "the load took the second dot away";
+    EXPECT_EQ(document.tileset[1][2 * 16 + 2], 1) << "the load took the second dot away";
 }
 
 namespace {

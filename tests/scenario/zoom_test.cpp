@@ -15,7 +15,7 @@ using testsupport::Scenario;
 namespace {
 
 int tilepixel(int tile, int x, int y) {
-    return tileset[tile][y * 16 + x];
+    return document.tileset[tile][y * 16 + x];
 }
 
 int zoomview(const Scenario& run, int zx, int zy) {
@@ -60,7 +60,7 @@ TEST(Zoom, DotsDragAcrossTwoTilesPaintsBothAndSelectsThePressedTile) {
     EXPECT_EQ(zoomview(run, 17, 3), 15);
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 16 + 1, points::CLUSTER_Y + 3), 15)
         << "Cluster cell of tile 2";
-    EXPECT_EQ(curtile, 1);
+    EXPECT_EQ(document.curtile, 1);
     EXPECT_EQ(run.message, "tile type 1");
 }
 
@@ -75,7 +75,7 @@ TEST(Zoom, ALineAcrossThreeTilesChangesEachOfThem) {
     for (int x = 0; x <= 8; ++x)
         EXPECT_EQ(tilepixel(9, x, 4), 15) << x;
     EXPECT_EQ(tilepixel(9, 9, 4), 0);
-    EXPECT_EQ(curtile, 7);
+    EXPECT_EQ(document.curtile, 7);
 }
 
 TEST(Zoom, OneUndoTakesBackALineAcrossTiles) {
@@ -90,7 +90,7 @@ TEST(Zoom, APixelDrawnOnOneCopyOfATileShowsOnEveryCopy) {
     // Tile 1 goes into Cluster cell (1, 0) too; then a dot on the first copy.
     const Scenario run = runscenario(points::dismiss + "click right 24 4\nkey z\nclick right " +
                                      points::zoomcell(5, 6) + "\n" + points::park);
-    EXPECT_EQ(cluster[1][0], 1);
+    EXPECT_EQ(document.cluster[1][0], 1);
     EXPECT_EQ(tilepixel(1, 5, 6), 15);
     EXPECT_EQ(zoomview(run, 5, 6), 15);
     EXPECT_EQ(zoomview(run, 16 + 5, 6), 15) << "the second copy";
@@ -102,8 +102,8 @@ TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack) {
                 "\nclick right " + points::zoomcell(16, 0) + "\ndrag left " +
                 points::zoomcell(15, 0) + " " + points::zoomcell(16, 1) + "\nclick right " +
                 points::zoomcell(30, 40) + "\n" + points::park);
-    EXPECT_EQ(clusterpaste.width, 2);
-    EXPECT_EQ(clusterpaste.height, 2);
+    EXPECT_EQ(tileeditor.clusterpaste.width, 2);
+    EXPECT_EQ(tileeditor.clusterpaste.height, 2);
     EXPECT_EQ(drawmode, DM_PASTE);
     // Zoomed (30, 40) and (31, 40) lie in cluster cell (1, 2), tile 14, at x 14 and 15, row 8.
     EXPECT_EQ(tilepixel(14, 14, 8), 15);
@@ -125,7 +125,7 @@ TEST(Zoom, AnUndoUnderThePasteBoxLeavesNoStrayFrame) {
     const Scenario run =
         runscenario(points::dismiss + "click left 130 90\ndrag left 69 66 38 34\nkey z\n" +
                     "drag left 140 70 170 100\nkey u\n" + points::park);
-    ASSERT_EQ(clustercols, 4);
+    ASSERT_EQ(document.clustercols, 4);
     for (int zy = 0; zy < 64; ++zy)
         for (int zx = 0; zx < 64; ++zx)
             ASSERT_EQ(zoomview(run, zx, zy), 0) << zx << ", " << zy;
@@ -139,8 +139,8 @@ TEST(Zoom, AnUndoThatShrinksTheClusterTakesThePasteBoxOffFirst) {
         runscenario(points::dismiss + "drag left 69 66 38 34\ndrag left 37 34 69 66\nkey z\n" +
                     "drag left " + points::zoomcell(10, 10) + " " + points::zoomcell(15, 15) +
                     "\nmove " + points::zoomcell(50, 50) + "\nwait 1\nkey u\n" + points::park);
-    ASSERT_EQ(clustercols, 2);
-    ASSERT_EQ(clusterrows, 2);
+    ASSERT_EQ(document.clustercols, 2);
+    ASSERT_EQ(document.clusterrows, 2);
     // Right of and below the 2 x 2 Zoomed Cluster and its border.
     EXPECT_EQ(run.count(189, 54, 252, 183, 0), 64 * 130);
     EXPECT_EQ(run.count(123, 120, 188, 183, 0), 66 * 64);

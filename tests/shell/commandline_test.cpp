@@ -1,4 +1,5 @@
 #include "base/geometry.h"
+#include "document/document.h"
 #include "shell/commandline.h"
 #include "shell/texts.h"
 #include "support/scenario.h"
@@ -43,11 +44,11 @@ TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
     };
     for (const acceptedcase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        std::string("leftover").copy(filename, 8);
+        std::string("leftover").copy(document.filename, 8);
         usekeyboard = 1;
         settilegeometry(c.tilesize == 8 ? 16 : 8);
         parse(c.args);
-        EXPECT_EQ(std::string(filename), c.filename);
+        EXPECT_EQ(std::string(document.filename), c.filename);
         EXPECT_EQ(usekeyboard, c.keyboard);
         EXPECT_EQ(tilewidth, c.tilesize);
         EXPECT_EQ(tileheight, c.tilesize);
@@ -127,7 +128,7 @@ TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         ASSERT_EQ(chdir(base.c_str()), 0);
         parse(c.args);
-        EXPECT_EQ(std::string(filename), c.filename);
+        EXPECT_EQ(std::string(document.filename), c.filename);
         EXPECT_EQ(std::filesystem::current_path().string(), c.folder);
         EXPECT_EQ(usekeyboard, c.keyboard);
     }

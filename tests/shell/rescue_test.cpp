@@ -43,7 +43,7 @@ void PrintTo(const stopcase& c, std::ostream* out) {
 fs::path namefile() {
     fs::path folder = testfolder();
     fs::current_path(folder);
-    std::snprintf(filename, sizeof filename, "t.dat");
+    std::snprintf(document.filename, sizeof document.filename, "t.dat");
     return folder / "t.dat";
 }
 
@@ -55,7 +55,7 @@ TEST_P(StopSignal, AModifiedDocumentIsRescuedAndTheStatusIs128PlusTheSignal) {
     startdocument(16);
     filltile(1, 7);
     const auto tiles = tilescopy();
-    modified = 1;
+    document.modified = 1;
     auto file = namefile();
     EXPECT_EXIT(stopatthenextpoll(GetParam().signal), testing::ExitedWithCode(GetParam().status),
                 "MOSARIX: the unsaved changes were written to t\\.dat\\.rescue\n");

@@ -34,10 +34,10 @@ void startdocument(int size) {
     ASSERT_EQ(allocdocument(), 1);
     buildtileimages();
     ASSERT_EQ(allocmap(), 1);
-    tilesoption = 1;
-    mapoption = 1;
-    coloursoption = 1;
-    modified = 0;
+    document.tilesoption = 1;
+    document.mapoption = 1;
+    document.coloursoption = 1;
+    document.modified = 0;
 }
 
 namespace {
@@ -118,34 +118,34 @@ std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes) {
 
 void filltile(int tile, int seed) {
     for (int i = 0; i < tilesize; ++i)
-        tileset[tile][i] = static_cast<unsigned char>((i * 7 + tile * 13 + seed) % 256);
+        document.tileset[tile][i] = static_cast<unsigned char>((i * 7 + tile * 13 + seed) % 256);
 }
 
 void fillmap(int cols, int rows, int seed) {
     ASSERT_EQ(resizemap(cols, rows), 1);
     for (int i = 0; i < cols * rows; ++i)
-        mapblock[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
+        document.mapblock[i] = static_cast<unsigned char>((i * 31 + seed) % 256);
 }
 
 void fillcolours(int seed) {
     for (int i = 0; i < 256; ++i)
         for (int c = 0; c < 3; ++c)
-            colourmap[i][c] = static_cast<unsigned char>((i * 3 + c * 17 + seed) % 64);
+            document.colourmap[i][c] = static_cast<unsigned char>((i * 3 + c * 17 + seed) % 64);
 }
 
 std::vector<bytes> tilescopy() {
     std::vector<bytes> copy;
     for (int t = 0; t < 256; ++t)
-        copy.emplace_back(tileset[t], tileset[t] + tilesize);
+        copy.emplace_back(document.tileset[t], document.tileset[t] + tilesize);
     return copy;
 }
 
 bytes mapcopy() {
-    return bytes(mapblock, mapblock + mapcols * maprows);
+    return bytes(document.mapblock, document.mapblock + document.mapcols * document.maprows);
 }
 
 bytes colourscopy() {
-    const unsigned char* first = &colourmap[0][0];
+    const unsigned char* first = &document.colourmap[0][0];
     return bytes(first, first + 768);
 }
 

@@ -122,7 +122,8 @@ inline ::testing::AssertionResult holds(const colours& expected) {
     for (int e = 0; e < 256; ++e) {
         const adapter::dacentry d = adapter::dac(e);
         const std::array<std::uint8_t, 3> registers{d.red, d.green, d.blue};
-        const std::array<std::uint8_t, 3> entry{colourmap[e][0], colourmap[e][1], colourmap[e][2]};
+        const std::array<std::uint8_t, 3> entry{document.colourmap[e][0], document.colourmap[e][1],
+                                                document.colourmap[e][2]};
         if (entry != expected[e] || registers != expected[e])
             return ::testing::AssertionFailure()
                    << "entry " << e << ": expected " << +expected[e][0] << "," << +expected[e][1]

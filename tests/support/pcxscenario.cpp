@@ -1,5 +1,6 @@
 #include "support/pcxscenario.h"
 
+#include "document/document.h"
 #include "support/scenario.h"
 
 #include <gtest/gtest.h>

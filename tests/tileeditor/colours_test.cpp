@@ -29,7 +29,7 @@ int frameat(const Scenario& run, int colour) {
 }
 
 int pixel(int tile, int x, int y) {
-    return tileset[tile][y * 16 + x];
+    return document.tileset[tile][y * 16 + x];
 }
 
 } // namespace
@@ -131,7 +131,7 @@ TEST(ColourReplace, OneUndoAfterAClusterReplaceRestoresEveryTile) {
                 "key u\n" + points::park);
     EXPECT_EQ(pixel(1, 2, 2), 15);
     EXPECT_EQ(pixel(3, 4, 3), 15);
-    EXPECT_EQ(cluster[1][0], 1);
+    EXPECT_EQ(document.cluster[1][0], 1);
 }
 
 TEST(ColourReplace, ARightPressOnASwatchRepaintsAndExchangesTheTwoColours) {
@@ -146,7 +146,7 @@ TEST(ColourReplace, ARightPressOnASwatchRepaintsAndExchangesTheTwoColours) {
 
 TEST(ColourReplace, TheTopSwatchReplacesNothingButMarksTheDocumentModified) {
     runscenario(points::dismiss + points::click("right", points::swatch(0)) + points::park);
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(pixel(1, 0, 0), 0);
     EXPECT_EQ(recent(), (std::vector<int>{15, 0, 1, 2, 3, 4, 5, 6}));
 }

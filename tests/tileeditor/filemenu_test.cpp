@@ -23,7 +23,7 @@ using testsupport::ScenarioOptions;
 namespace {
 
 int pixel(int tile, int x, int y) {
-    return tileset[tile][y * 16 + x];
+    return document.tileset[tile][y * 16 + x];
 }
 
 std::string contents(const std::string& path) {
@@ -58,17 +58,17 @@ TEST(FileMenu, ALongFileNameIsShownCutTo25Characters) {
 
 TEST(FileMenu, TheItemOptionsToggleTheirMarkerAndKeepTheMenuOpen) {
     const Scenario run = runscenario(points::dismiss + "key f\nkey c\nkey t\nkey t\n");
-    EXPECT_EQ(coloursoption, 0);
+    EXPECT_EQ(document.coloursoption, 0);
     EXPECT_EQ(colourslabel[0], ' ');
-    EXPECT_EQ(tilesoption, 1);
+    EXPECT_EQ(document.tilesoption, 1);
     EXPECT_EQ(tileslabel[0], '*');
-    EXPECT_EQ(mapoption, 1);
+    EXPECT_EQ(document.mapoption, 1);
     EXPECT_TRUE(filemenuopen(run));
 }
 
 TEST(FileMenu, AFileNameEntryLeftWithEscKeepsTheNameAndTheMenu) {
     const Scenario run = runscenario(points::dismiss + "key f\nkey f\ntype other.dat\nkey Esc\n");
-    EXPECT_STREQ(filename, "tiles.dat");
+    EXPECT_STREQ(document.filename, "tiles.dat");
     EXPECT_EQ(run.message, "tiles.dat");
     EXPECT_TRUE(filemenuopen(run));
 }
@@ -76,14 +76,14 @@ TEST(FileMenu, AFileNameEntryLeftWithEscKeepsTheNameAndTheMenu) {
 TEST(FileMenu, AFileNameEntryAcceptedIsTheNewName) {
     const Scenario run = runscenario(points::dismiss + "key f\n" +
                                      points::click("left", fileitem(3)) + "type 2\nkey Enter\n");
-    EXPECT_STREQ(filename, "tiles.dat2");
+    EXPECT_STREQ(document.filename, "tiles.dat2");
     EXPECT_EQ(run.message, "tiles.dat2");
 }
 
 TEST(FileMenu, SaveWritesTheFileAndClosesTheMenu) {
     const Scenario run =
         runscenario(points::dismiss + points::dot(2, 3) + "key f\nkey s\n" + points::park);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     EXPECT_EQ(run.message, "save completed");
     EXPECT_FALSE(filemenuopen(run));
     EXPECT_TRUE(std::filesystem::exists(run.workdir + "/tiles.dat"));
@@ -94,7 +94,7 @@ TEST(FileMenu, LoadAfterAChangeAsksAndBringsBackTheSavedTiles) {
                                      points::dot(9, 9) + "key f\nkey l\nkey y\n" + points::park);
     EXPECT_EQ(pixel(1, 2, 3), 15);
     EXPECT_EQ(pixel(1, 9, 9), 0);
-    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(document.modified, 0);
     EXPECT_EQ(run.message, "load completed");
     EXPECT_EQ(run.pixel(124 + 9 * 4 + 2, 9 * 4 + 2), 0) << "the Edit Tile shows the loaded tile";
     EXPECT_EQ(run.pixel(4 + 2, 1 + 3), 15) << "and so does the Cluster";
@@ -133,7 +133,8 @@ TEST(FileMenu, LoadWithColoursOffKeepsTheColourMap) {
         options);
     EXPECT_EQ(run.message, "load completed");
     EXPECT_EQ(pixel(1, 3, 2), 12);
-    EXPECT_EQ(std::memcmp(colourmap, bios::defaultpalette(), sizeof colourmap), 0);
+    EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
+              0);
     EXPECT_EQ(colourslabel[0], ' ');
 }
 

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MainItem{"File", 0, "",
                  [](const Scenario& r) { return r.message == "File = \"tiles.dat\""; }},
-        MainItem{"Undo", 1, "", [](const Scenario&) { return tileset[1][5 * 16 + 5] == 0; }},
+        MainItem{"Undo", 1, "",
+                 [](const Scenario&) { return document.tileset[1][5 * 16 + 5] == 0; }},
         MainItem{
             "More", 2, "",
             [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         MainItem{"Map", 4, "",
                  [](const Scenario&) { return curscreen == mapeditorscreen.curscreenvalue; }},
         MainItem{"Tools", 5, "key r\n",
-                 [](const Scenario&) { return tileset[1][5 * 16 + 6] == 15; }},
+                 [](const Scenario&) { return document.tileset[1][5 * 16 + 6] == 15; }},
         MainItem{"Hues", 6, "",
                  [](const Scenario&) { return curscreen == hueeditorscreen.curscreenvalue; }},
         MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),

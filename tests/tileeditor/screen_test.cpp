@@ -49,8 +49,8 @@ TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize) {
     leavescreen();
     enterscreen("tile editor");
     EXPECT_EQ(curbank, 2);
-    EXPECT_EQ(clustercols, 2);
-    EXPECT_EQ(clusterrows, 2);
+    EXPECT_EQ(document.clustercols, 2);
+    EXPECT_EQ(document.clusterrows, 2);
     EXPECT_EQ(shownpixel(37, 34), 12) << "the Sizer at the 2 x 2 cluster's corner";
 }
 

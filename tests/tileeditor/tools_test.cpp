@@ -22,7 +22,7 @@ using Tile = std::array<int, N * N>;
 Tile tile(int n) {
     Tile t{};
     for (int i = 0; i < N * N; ++i)
-        t[i] = tileset[n][i];
+        t[i] = document.tileset[n][i];
     return t;
 }
 
@@ -124,7 +124,7 @@ TEST(Tools, EightPixelTilesTurnAndShiftWithinEightPixels) {
                 options);
     std::vector<int> set;
     for (int i = 0; i < 64; ++i)
-        if (tileset[1][i] != 0) set.push_back(i);
+        if (document.tileset[1][i] != 0) set.push_back(i);
     EXPECT_EQ(set, (std::vector<int>{6, 63}));
 }
 
@@ -149,7 +149,7 @@ TEST(Tools, OneUndoTakesBackEverythingDoneWhileTheMenuWasOpen) {
 
 TEST(Tools, OpeningAndClosingTheMenuMarksTheDocumentModified) {
     runscenario(points::dismiss + "key t\nkey Esc\n" + points::park);
-    EXPECT_EQ(modified, 1);
+    EXPECT_EQ(document.modified, 1);
 }
 
 TEST(Tools, InZoomModeTheMenuLeavesZoomModeFirst) {

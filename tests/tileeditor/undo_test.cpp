@@ -16,19 +16,20 @@ using testsupport::Scenario;
 namespace {
 
 int pixel(int tile, int x, int y) {
-    return tileset[tile][y * 16 + x];
+    return document.tileset[tile][y * 16 + x];
 }
 
 // How many pixels of the tile are not 0.
 int painted(int tile) {
     int n = 0;
     for (int i = 0; i < 256; ++i)
-        n += tileset[tile][i] != 0;
+        n += document.tileset[tile][i] != 0;
     return n;
 }
 
 std::vector<int> clustercolumn(int c) {
-    return {cluster[c][0], cluster[c][1], cluster[c][2], cluster[c][3]};
+    return {document.cluster[c][0], document.cluster[c][1], document.cluster[c][2],
+            document.cluster[c][3]};
 }
 
 // Column 0 of the cluster holds tiles 3, 7, 3, 9 (it starts as 1, 7, 13, 19).
@@ -61,12 +62,12 @@ TEST(Undo, AFullClusterOfSmallTilesIsSavedAndRestoredWhole) {
     const std::string replace = "key z\n" + points::click("left", points::colourcell(0)) +
                                 points::click("right", points::colourcell(40));
     runscenario(points::dismiss + enlarge + replace + "key u\n" + points::park, options);
-    ASSERT_EQ(clustercols, 12);
-    ASSERT_EQ(clusterrows, 8);
+    ASSERT_EQ(document.clustercols, 12);
+    ASSERT_EQ(document.clusterrows, 8);
     for (int t = 1; t <= 96; ++t) {
         int changed = 0;
         for (int i = 0; i < 64; ++i)
-            changed += tileset[t][i] != 0;
+            changed += document.tileset[t][i] != 0;
         EXPECT_EQ(changed, 0) << "tile " << t;
     }
 }
@@ -113,7 +114,7 @@ TEST(Undo, APlacedClusterTileIsTakenBackWithoutTouchingPixels) {
     const std::string place = points::dot(0, 0) + points::click("left", points::selcell(4, 1)) +
                               points::click("right", points::clustercell(2, 1));
     runscenario(points::dismiss + place + "key u\n" + points::park);
-    EXPECT_EQ(cluster[2][1], 9);
+    EXPECT_EQ(document.cluster[2][1], 9);
     EXPECT_EQ(pixel(1, 0, 0), 15);
 }
 
@@ -121,21 +122,21 @@ TEST(Undo, APlacedClusterTileComesBackWithUndoAgain) {
     const std::string place = points::click("left", points::selcell(4, 1)) +
                               points::click("right", points::clustercell(2, 1));
     runscenario(points::dismiss + place + "key u\nkey u\n" + points::park);
-    EXPECT_EQ(cluster[2][1], 12);
+    EXPECT_EQ(document.cluster[2][1], 12);
 }
 
 TEST(Undo, AnEnlargedClusterGoesBackToItsSizeAndTiles) {
     const Scenario run =
         runscenario(points::dismiss + "drag left 69 66 101 66\nkey u\n" + points::park);
-    EXPECT_EQ(clustercols, 4);
-    EXPECT_EQ(clusterrows, 4);
+    EXPECT_EQ(document.clustercols, 4);
+    EXPECT_EQ(document.clusterrows, 4);
     EXPECT_EQ(clustercolumn(3), (std::vector<int>{4, 10, 16, 22}));
     EXPECT_EQ(run.pixel(68, 66), 12) << "the Cluster Sizer is back at the 4 x 4 corner";
 }
 
 TEST(Undo, AnUndoneEnlargementComesBackWithTheTilesItHadUncovered) {
     runscenario(points::dismiss + "drag left 69 66 101 66\nkey u\nkey u\n" + points::park);
-    EXPECT_EQ(clustercols, 6);
+    EXPECT_EQ(document.clustercols, 6);
     EXPECT_EQ(clustercolumn(4), (std::vector<int>{5, 11, 17, 23}));
     EXPECT_EQ(clustercolumn(5), (std::vector<int>{6, 12, 18, 24}));
 }
@@ -144,6 +145,6 @@ TEST(Undo, ACopyOverTile30IsTakenBackAndTile30BecomesCurrent) {
     runscenario(points::dismiss + points::dot(3, 3) +
                 points::click("right", points::selcell(6, 3)) + "key u\n" + points::park);
     EXPECT_EQ(painted(30), 0);
-    EXPECT_EQ(curtile, 30);
+    EXPECT_EQ(document.curtile, 30);
     EXPECT_EQ(pixel(1, 3, 3), 15);
 }

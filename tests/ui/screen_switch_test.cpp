@@ -116,7 +116,7 @@ TEST(ScreenRecords, ClosingOnTheSecondScreenWithChangesAsksFirst) {
     // the second screen, a second close and "y" end it.
     testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 2\n");
     startscreens();
-    modified = 1;
+    document.modified = 1;
     EXPECT_TRUE(runmainloop()) << "still asking when the script ran out";
     EXPECT_EQ(shownpixel(108, 98), 2) << "the Yes button of \"Really Quit ?\"";
     EXPECT_EQ(shownpixel(162, 98), 12) << "the No button";
@@ -126,7 +126,7 @@ TEST(ScreenRecords, TheAnswerToCloseDecides) {
     testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 2\nkey n\nwait 2\n"
                                  "close\nwait 2\nkey y\nwait 5\n");
     startscreens();
-    modified = 1;
+    document.modified = 1;
     EXPECT_FALSE(runmainloop()) << "the main loop ended with Quit";
     EXPECT_EQ(currentscreen(), &second);
     EXPECT_EQ(quitflag, 1);
