@@ -2,15 +2,10 @@
 // bit 7 set are drawn in the hot-key colour.
 #pragma once
 
-// clang-format off
-inline constexpr char mapmenuhelp[] =
-    "[Map Menu]\n"
-    "\n"
-    "\xD4" "iles: enter tile edit mode\n"
-    "\xC8" "ues: enter hue edit mode\n"
-    "\xD7" "orld: overview of whole map\n"
-    "Ho\xED" "e: go to top left corner of map";
+// The Map Menu's text, written from the key table (keys.cpp).
+extern const char* const mapmenuhelp;
 
+// clang-format off
 inline constexpr char maphelp[] =
     "[Map]\n"
     "\n"

@@ -103,31 +103,6 @@ void maphome() {
     redrawmapview();
 }
 
-int mapeditorcommand(int key) {
-    switch (key) {
-    case 't':
-        switchscreen("tile editor");
-        break;
-    case 'h':
-        switchscreen("hue editor");
-        break;
-    case 'm':
-        maphome();
-        break;
-    case 'w':
-        switchscreen("overview");
-        break;
-    default:
-        return 0;
-    }
-    return 1;
-}
-
-void mapeditorkeys(int flags) {
-    scrollatedges();
-    if (const int key = takekey(flags)) mapeditorcommand(key);
-}
-
 screen mapeditorscreen = {
     .name = "map editor",
     .curscreenvalue = 1,

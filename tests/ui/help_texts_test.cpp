@@ -87,6 +87,22 @@ TEST(HelpTexts, ALetterIsMarkedWhereItsItemIsExplained) {
               nullptr);
 }
 
+// The texts that the screens write from their key tables, as quoted.
+TEST(HelpTexts, TextsWrittenFromKeyTablesReadAsQuoted) {
+    const struct {
+        const char* text;
+        const char* quoted;
+    } expected[] = {
+        {mapmenuhelp, "[Map Menu]\n\n\xD4"
+                      "iles: enter tile edit mode\n\xC8"
+                      "ues: enter hue edit mode\n\xD7"
+                      "orld: overview of whole map\nHo\xED"
+                      "e: go to top left corner of map"},
+    };
+    for (const auto& e : expected)
+        EXPECT_STREQ(e.text, e.quoted);
+}
+
 TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen) {
     testsupport::runscenario(points::dismiss);
     const object* cluster = clusterobject;
