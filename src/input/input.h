@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Event flag bits of eventflags.
 inline constexpr int EV_MOVE = 1;      // pointerx or pointery changed since the previous poll
@@ -62,9 +63,9 @@ void delay(int milliseconds);
 void requestidlepasses(bool wanted);
 // 1 once when the user has asked to close the window since the last call.
 int takecloserequest();
-// 1 with the path when a file given from outside (dropped on the window)
-// waits to be taken; the oldest first.
-int takeopenrequest(std::string& path);
+// 1 with the paths when files given from outside (dropped on the window)
+// wait to be taken: the files of one drop, the oldest drop first.
+int takeopenrequest(std::vector<std::string>& paths);
 
 // The asynchronous sources: the mouse driver's event routine and the
 // keyboard intercept of keyboard mode.

@@ -13,6 +13,6 @@ int takecloserequest() {
     return host::takecloserequest() ? 1 : 0;
 }
 
-int takeopenrequest(std::string& path) {
-    return host::takeopenrequest(path) ? 1 : 0;
+int takeopenrequest(std::vector<std::string>& paths) {
+    return host::takeopenrequest(paths) ? 1 : 0;
 }

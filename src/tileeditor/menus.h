@@ -4,6 +4,9 @@
 #include "tileeditor/menustate.h"
 #include "ui/menu.h"
 
+#include <string>
+#include <vector>
+
 struct screen;
 
 // The Main Menu, on the screen, then the File, Tools and Options Menus, shown
@@ -15,10 +18,12 @@ void openfilemenu();
 // Draws the screen again after a Load may have changed all it shows; the
 // caller holds the message so that the Load's report stays.
 void redrawafterload();
-// A file given from outside (dropped on the window): a data file is taken
-// as File Name and then Load, a PCX picture as Import of it, on the tile
-// editor; anything else, or a name too long for File Name, is refused.
-void takefile(const char* path);
+// The files of one drop from outside (dropped on the window), in order: a
+// data file is taken as File Name and then Load, a PCX picture as Import of
+// it, on the tile editor; anything else, or a name too long for File Name,
+// is refused. With unsaved changes and a data file among them, the load
+// question comes first; a No takes none of them.
+void takefile(const std::vector<std::string>& paths);
 int filemenuselect(menu* m, int item);
 // The Tools command of the Main Menu and the key "t": whole-tile operations
 // on the current edit tile.

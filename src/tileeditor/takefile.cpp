@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,13 +42,10 @@ void totileeditor() {
 }
 
 // File Name, then Load: the name and its folder are taken only once the
-// load goes ahead, so a cancelled one leaves Save where it was.
+// load goes ahead, so a cancelled one leaves Save where it was. The load
+// question has been asked for the whole drop.
 void loaddropped(const filepath& parts) {
     totileeditor();
-    if (document.modified && !confirm(loadquestion, answeryes, answerno, answerkey)) {
-        reportmessage(cancelledtext);
-        return;
-    }
     if (!workin(parts.folder)) {
         reportmessage(filemessages::loadopenfailed);
         return;
@@ -67,26 +65,51 @@ void importdropped(const char* path) {
     switchscreen("pcx image");
 }
 
-} // namespace
-
-void takefile(const char* path) {
+// What a dropped file is taken as; refused with its report otherwise.
+filekind takenas(const std::string& path, const char*& refusal) {
     const filepath parts = splitpath(path);
     if (parts.name.empty() || !namefits(parts.name)) {
-        reportmessage(parts.name.empty() ? filemessages::loadopenfailed : nametoolongtext);
-        return;
+        refusal = parts.name.empty() ? filemessages::loadopenfailed : nametoolongtext;
+        return filekind::unreadable;
     }
-    switch (kindof(path)) {
-    case filekind::unreadable:
-        reportmessage(filemessages::loadopenfailed);
-        break;
+    const filekind kind = kindof(path.c_str());
+    if (kind == filekind::unreadable) refusal = filemessages::loadopenfailed;
+    if (kind == filekind::other) refusal = filemessages::errorinheader;
+    return kind;
+}
+
+void takeone(const std::string& path) {
+    const char* refusal = nullptr;
+    switch (takenas(path, refusal)) {
     case filekind::datafile:
-        loaddropped(parts);
+        loaddropped(splitpath(path));
         break;
     case filekind::pcx:
-        importdropped(path);
+        importdropped(path.c_str());
         break;
-    case filekind::other:
-        reportmessage(filemessages::errorinheader);
+    default:
+        reportmessage(refusal);
         break;
     }
+}
+
+} // namespace
+
+void takefile(const std::vector<std::string>& paths) {
+    // A load over unsaved changes asks first, once for the drop: a No
+    // leaves every file of it untaken.
+    bool loads = false;
+    for (const std::string& path : paths) {
+        const char* refusal = nullptr;
+        loads = loads || takenas(path, refusal) == filekind::datafile;
+    }
+    if (loads && document.modified) {
+        totileeditor();
+        if (!confirm(loadquestion, answeryes, answerno, answerkey)) {
+            reportmessage(cancelledtext);
+            return;
+        }
+    }
+    for (const std::string& path : paths)
+        takeone(path);
 }

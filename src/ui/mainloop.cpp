@@ -51,11 +51,11 @@ void answerclose() {
     takecloserequest();
 }
 
-// Files given from outside wait for the main loop too, one a pass.
+// Files given from outside wait for the main loop too, one drop a pass.
 void answeropen() {
-    std::string path;
-    if (openhandler == nullptr || !takeopenrequest(path)) return;
-    openhandler(path.c_str());
+    std::vector<std::string> paths;
+    if (openhandler == nullptr || !takeopenrequest(paths)) return;
+    openhandler(paths);
 }
 
 // What the main loop answers after each pass, on every screen.

@@ -5,9 +5,12 @@
 
 #include "ui/loopstate.h"
 
+#include <string>
+#include <vector>
+
 using idlehookfn = void (*)(int flags);
 using closehandlerfn = void (*)();
-using openhandlerfn = void (*)(const char* path);
+using openhandlerfn = void (*)(const std::vector<std::string>& paths);
 
 // Results of offerevent.
 inline constexpr int OFFER_NOTHERE = 0;  // not under the pointer
@@ -23,8 +26,8 @@ void mainloop();
 // What the main loop does, on any screen, when the user asks to close the
 // window; nullptr: nothing.
 void setclosehandler(closehandlerfn fn);
-// What the main loop does, on any screen, with a file the user gave the
-// program from outside; nullptr: nothing.
+// What the main loop does, on any screen, with the files of one drop the
+// user gave the program from outside; nullptr: nothing.
 void setopenhandler(openhandlerfn fn);
 // Keys that every screen shares, offered before the screen's default handler
 // gets them: fn(key, shift) returns 1 when it took the key. nullptr: none.

@@ -3,6 +3,7 @@
 // Import, and anything else is refused with nothing changed.
 #include "document/document.h"
 #include "document/filename.h"
+#include "platform/adapter/bios.h"
 #include "support/casenames.h"
 #include "support/pcxscenario.h"
 #include "support/scenario.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,6 +100,53 @@ TEST(Dropping, APictureIsImportedAsTheFileMenuDoes) {
         EXPECT_EQ(run.pixel(x, y), pcx.index(x, y)) << x << ", " << y;
     EXPECT_EQ(std::string(document.filename), "tiles.dat") << "an import names no data file";
 }
+
+// A data file and a picture in one drop over unsaved changes: the load
+// question comes first, for the whole drop. No takes neither file; Yes
+// loads the data file and imports the picture, whichever comes first.
+struct TogetherCase {
+    bool picturefirst;
+    bool yes;
+};
+
+void PrintTo(const TogetherCase& c, std::ostream* out) {
+    *out << (c.picturefirst ? "picture first, " : "data first, ") << (c.yes ? "yes" : "no");
+}
+
+class DroppingTogether : public ::testing::TestWithParam<TogetherCase> {};
+
+TEST_P(DroppingTogether, TheLoadQuestionTakesOrCancelsTheWholeDrop) {
+    const TogetherCase c = GetParam();
+    const testsupport::PcxFixture pcx =
+        testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
+    const std::string data = artfile(pcx.workdir);
+    const std::string files =
+        c.picturefirst ? pcx.file.string() + " | " + data : data + " | " + pcx.file.string();
+    const Scenario run =
+        runscenario(points::dismiss + points::dot(5, 5) + "dropall " + files + "\nwait 1\nkey " +
+                    (c.yes ? "y" : "n") + "\nwait 2\n" + points::park);
+    if (!c.yes) {
+        EXPECT_EQ(run.message, "Cancelled");
+        EXPECT_EQ(currentscreen(), findscreen("tile editor"));
+        EXPECT_NE(document.tileset[1][5 * 16 + 5], 0) << "the dot stays";
+        EXPECT_EQ(document.tileset[1][2 * 16 + 3], 0) << "nothing loaded";
+        EXPECT_EQ(document.modified, 1);
+        EXPECT_EQ(std::string(document.filename), "tiles.dat");
+        EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap), 0)
+            << "no colour of the picture taken";
+        return;
+    }
+    EXPECT_EQ(document.tileset[1][2 * 16 + 3], 12) << "loaded";
+    EXPECT_EQ(std::string(document.filename), "art.dat");
+    EXPECT_NE(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap), 0)
+        << "the picture's colours taken";
+    EXPECT_EQ(currentscreen(),
+              c.picturefirst ? findscreen("tile editor") : findscreen("pcx image"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DroppingTogether,
+                         ::testing::Values(TogetherCase{false, false}, TogetherCase{true, false},
+                                           TogetherCase{false, true}, TogetherCase{true, true}));
 
 namespace {
 

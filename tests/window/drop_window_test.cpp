@@ -30,13 +30,14 @@ bool edittileis(const Picture& p, bool (*colour)(std::uint32_t)) {
     return colour(p.at(points::EDIT_X + 8 * 4 + 2, points::EDIT_Y + 8 * 4 + 2));
 }
 
-bool drop(EditorWindow& editor, const std::string& path) {
+bool drop(EditorWindow& editor, const std::string& path, const std::string& another = "") {
     int status = -1;
-    editor.display().run(
-        std::string(MOSARIX_BINARY_DIR) + "/xdnd-drop " + std::to_string(editor.id()) + " " +
-            std::to_string(editor.windowleft() + editor.windowwidth() / 2) + " " +
-            std::to_string(editor.windowtop() + editor.windowheight() / 2) + " '" + path + "'",
-        &status);
+    editor.display().run(std::string(MOSARIX_BINARY_DIR) + "/xdnd-drop " +
+                             std::to_string(editor.id()) + " " +
+                             std::to_string(editor.windowleft() + editor.windowwidth() / 2) + " " +
+                             std::to_string(editor.windowtop() + editor.windowheight() / 2) + " '" +
+                             path + "'" + (another.empty() ? "" : " '" + another + "'"),
+                         &status);
     return status == 0;
 }
 
@@ -77,4 +78,38 @@ TEST(DropInAWindow, DataFilesLoadAndAPictureIsImported) {
         return white(q.at(64, 10)) && white(q.at(10, 32)) && !white(q.at(70, 10));
     })) << "the PCX Image screen, the picture's extent lines at x = 64 and y = 32";
     EXPECT_TRUE(editor.program().alive());
+}
+
+TEST(DropInAWindow, ADataFileAndAPictureAnsweredNoChangeNothing) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    const testsupport::PcxFixture pcx =
+        testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
+    const std::string red = datafile(pcx.workdir + "/red.dat", 12);
+
+    EditorWindow editor;
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    editor.key("d");
+    editor.click(3, points::EDIT_X + 2, points::EDIT_Y + 2);
+    editor.move(300, 196);
+    Picture before;
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !windowtest::isblue(q.at(10, 10)); },
+                               &before));
+
+    ASSERT_TRUE(drop(editor, red, pcx.file.string()));
+    ASSERT_TRUE(editor.waitfor([](const Picture& q) {
+        return windowtest::isgreen(q.at(100, 111)) && windowtest::islightred(q.at(240, 111));
+    })) << "the load question";
+    editor.key("n");
+    Picture after;
+    EXPECT_TRUE(editor.waitfor(
+        [](const Picture& q) { return windowtest::messageshows(q, "Cancelled"); }, &after));
+    windowtest::pause(500);
+    after = editor.picture();
+    EXPECT_TRUE(windowtest::messageshows(after, "Cancelled")) << "no import reported after it";
+    EXPECT_FALSE(edittileis(after, windowtest::islightred)) << "nothing loaded";
+    int differ = 0;
+    for (int y = 0; y < 186; ++y)
+        for (int x = 0; x < 320; ++x)
+            differ += before.at(x, y) != after.at(x, y);
+    EXPECT_EQ(differ, 0) << "the tile editor as it was, in the same colours";
 }

@@ -1,6 +1,7 @@
 #include "platform/bridge/host.h"
 
 #include <deque>
+#include <utility>
 
 namespace host {
 
@@ -22,7 +23,8 @@ class nullhost final : public basehost {
 nullhost none;
 basehost* installed = &none;
 bool closerequested = false;
-std::deque<std::string> openrequests;
+std::deque<std::vector<std::string>> openrequests;
+std::vector<std::string> dropping; // the files of a drop still under way
 bool idlepasses = false;
 std::string messagetext;
 bool messagechanged = false;
@@ -49,12 +51,23 @@ void requestclose() {
 }
 
 void requestopen(const std::string& path) {
-    openrequests.push_back(path);
+    enddrop();
+    requestdropped(path);
+    enddrop();
 }
 
-bool takeopenrequest(std::string& path) {
+void requestdropped(const std::string& path) {
+    dropping.push_back(path);
+}
+
+void enddrop() {
+    if (!dropping.empty()) openrequests.push_back(std::move(dropping));
+    dropping.clear();
+}
+
+bool takeopenrequest(std::vector<std::string>& paths) {
     if (openrequests.empty()) return false;
-    path = openrequests.front();
+    paths = std::move(openrequests.front());
     openrequests.pop_front();
     return true;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -36,10 +37,14 @@ bool takecloserequest();
 void requestclose();
 
 // A file the user gave the program from outside (dropped on the window,
-// say): queued here, taken by the program one at a time at a safe point.
+// say): queued here, taken by the program one drop at a time at a safe point.
 void requestopen(const std::string& path);
-// The oldest file asked for, removed from the queue; false when none waits.
-bool takeopenrequest(std::string& path);
+// A file of a drop of several: the files given before enddrop are one drop,
+// which the program takes as a whole.
+void requestdropped(const std::string& path);
+void enddrop();
+// The files of the oldest whole drop, removed from the queue; false when none waits.
+bool takeopenrequest(std::vector<std::string>& paths);
 
 // The text the message line shows now, for a host that repeats it elsewhere
 // (a web page's live region); "" when the line shows its standing prompt.

@@ -67,7 +67,13 @@ void headlesshost::deliver(scriptstep& step) {
         host::requestclose();
         break;
     case stepkind::Drop:
-        host::requestopen(step.file);
+        if (step.files.empty()) {
+            host::requestopen(step.file);
+            break;
+        }
+        for (const std::string& file : step.files)
+            host::requestdropped(file);
+        host::enddrop();
         break;
     case stepkind::Wait:
         --step.count;

@@ -19,6 +19,16 @@ constexpr int DRAG_STEP = 4; // pixels per move of a drag, at most
 constexpr int MAX_COORDINATE = 10000;
 constexpr int MAX_WAIT = 100000000;
 
+// The files of "dropall": the text split at each " | ".
+std::vector<std::string> splitfiles(const std::string& text) {
+    std::vector<std::string> files;
+    std::size_t from = 0;
+    for (std::size_t bar; (bar = text.find(" | ", from)) != std::string::npos; from = bar + 3)
+        files.push_back(text.substr(from, bar - from));
+    files.push_back(text.substr(from));
+    return files;
+}
+
 struct parser {
     steplist& script;
     std::string& error;
@@ -117,12 +127,13 @@ struct parser {
             }
             return true;
         }
-        if (verb == "drop") {
-            const std::size_t at = text.find("drop") + 4;
-            if (at >= text.size() || text[at] != ' ') return fail("\"drop\" needs a file");
+        if (verb == "drop" || verb == "dropall") {
+            const std::size_t at = text.find(verb) + verb.size();
+            if (at >= text.size() || text[at] != ' ') return fail("\"" + verb + "\" needs a file");
             scriptstep s;
             s.kind = stepkind::Drop;
             s.file = text.substr(at + 1);
+            if (verb == "dropall") s.files = splitfiles(s.file);
             add(s);
             return true;
         }
@@ -203,10 +214,14 @@ bool loadscript(const std::string& path, steplist& script, std::string& error) {
     // dropped files are found, where the script was started.
     char here[PATH_MAX];
     if (::getcwd(here, sizeof here) == nullptr) return true;
-    for (scriptstep& step : script)
-        if ((step.kind == stepkind::Shot || step.kind == stepkind::Drop) && !step.file.empty() &&
-            step.file[0] != '/')
-            step.file = std::string(here) + "/" + step.file;
+    const auto fromhere = [&](std::string& file) {
+        if (!file.empty() && file[0] != '/') file = std::string(here) + "/" + file;
+    };
+    for (scriptstep& step : script) {
+        if (step.kind == stepkind::Shot || step.kind == stepkind::Drop) fromhere(step.file);
+        for (std::string& file : step.files)
+            fromhere(file);
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 //   wait N                        N polls without input
 //   shot FILE.png                 the shown page as a PNG
 //   drop FILE                     FILE dropped on the window (the rest of the line)
+//   dropall FILE | FILE ...       several files dropped on the window at once
 //
 // Each step below is delivered by one poll of its own.
 #pragma once
@@ -30,9 +31,10 @@ struct scriptstep {
     int button = 0;             // Press, Release: bit 0 left, bit 1 right
     std::uint8_t character = 0; // KeyTap, KeyDown, KeyUp
     std::uint8_t scancode = 0;
-    int count = 1;    // Wait: polls
-    std::string file; // Shot, Drop
-    int line = 0;     // where it came from
+    int count = 1;                  // Wait: polls
+    std::string file;               // Shot, Drop
+    std::vector<std::string> files; // Drop of several at once
+    int line = 0;                   // where it came from
 };
 
 using steplist = std::vector<scriptstep>;

@@ -9,7 +9,7 @@
 
 namespace sdlhost {
 
-// Returns true for a button or key change or a dropped file, which ends the poll.
+// Returns true for a button or key change or a whole drop, which ends the poll.
 bool windowhost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
@@ -57,11 +57,15 @@ bool windowhost::handle(const SDL_Event& event) {
         return true;
     }
     case SDL_DROPFILE:
-        // The program takes it at its next pass; the poll ends for that.
+        // One file of the drop: the program takes the drop whole once it is complete.
         if (event.drop.file == nullptr) return false;
-        host::requestopen(event.drop.file);
+        host::requestdropped(event.drop.file);
         if constexpr (HOST_LOG) loginput("drop", 0, 0);
         SDL_free(event.drop.file);
+        return false;
+    case SDL_DROPCOMPLETE:
+        // The program takes the drop at its next pass; the poll ends for that.
+        host::enddrop();
         return true;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11) {
