@@ -132,7 +132,8 @@ TEST_P(DroppingTogether, TheLoadQuestionTakesOrCancelsTheWholeDrop) {
         EXPECT_EQ(document.tileset[1][2 * 16 + 3], 0) << "nothing loaded";
         EXPECT_EQ(document.modified, 1);
         EXPECT_EQ(std::string(document.filename), "tiles.dat");
-        EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap), 0)
+        EXPECT_EQ(
+            std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap), 0)
             << "no colour of the picture taken";
         return;
     }
