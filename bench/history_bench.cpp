@@ -39,7 +39,8 @@ void starteditors() {
         createmapeditor();
         createoverview();
         createhueeditor();
-        for (object* ob : {edittile, tileselection, clusterobject, mapobject, overviewobject})
+        for (object* ob :
+             {edittile, tileeditor.tileselection, clusterobject, mapobject, overviewobject})
             showobject(ob);
         return true;
     }();

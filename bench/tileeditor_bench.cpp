@@ -26,7 +26,7 @@ void starteditor(bool zoom) {
         return true;
     }();
     (void)started;
-    if (zoom != (zoommode != 0)) togglezoom();
+    if (zoom != (tileeditor.zoommode != 0)) togglezoom();
 }
 
 // The whole screen as entertileeditor draws it.
@@ -42,7 +42,7 @@ void BM_DrawLargestZoomedCluster(benchmark::State& state) {
     starteditor(true);
     resizecluster(clustermaxcols, clustermaxrows);
     for (auto _ : state)
-        drawobject(zoomedcluster);
+        drawobject(tileeditor.zoomedcluster);
 }
 BENCHMARK(BM_DrawLargestZoomedCluster);
 

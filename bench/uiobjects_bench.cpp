@@ -3,6 +3,7 @@
 #include "input/input.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
+#include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // The tile editor's own Main Menu labels.
-const char* const mainlabels[] = {filelabel,    undolabel,  morelabel, zoomlabel,
+const char* const mainlabels[] = {filelabel,    undolabel,  morelabel, tileeditor.zoomlabel,
                                   maplabeltext, toolslabel, hueslabel, optnslabel};
 
 int noselect(menu*, int) {

@@ -5,11 +5,12 @@
 #include "mapeditor/screen.h"
 #include "pcx/screen.h"
 #include "tileeditor/screen.h"
+#include "tileeditor/state.h"
 #include "ui/screen.h"
 
 // One line a screen, in the order their objects are built at start-up.
 void registerscreens() {
-    registerscreen(tileeditorscreen);
+    registerscreen(tileeditor.tileeditorscreen);
     registerscreen(mapeditorscreen);
     registerscreen(overviewscreen);
     registerscreen(hueeditorscreen);

@@ -100,7 +100,7 @@ int startup(const char* name, int keyboard) {
     clearhistory();
     keepsavedcopy();
     document.curtile = 1;
-    zoommode = 0;
+    tileeditor.zoommode = 0;
     curscreen = 0; // the tile editor
 
     waitpress();

@@ -24,7 +24,7 @@ void clustersizerdrawcell(object* ob, int col, int row) {
 
 int clustersizerhandler(object*, int, int, int) {
     saveundo(UNDO_LAYOUT, document.curtile);
-    eraseobject(clustersizer);
+    eraseobject(tileeditor.clustersizer);
     const int x0 = clusterobject->x;
     const int y0 = clusterobject->y;
     int x = x0;

@@ -40,16 +40,17 @@ void promotecolour(int position) {
         recentcolours[i] = recentcolours[i - 1];
     recentcolours[0] = colour;
     showcolour();
-    drawobject(colourselection);
+    drawobject(tileeditor.colourselection);
 }
 
 void showcolour() {
     hidepointer();
-    if (hilitecolour >= 0)
-        framecell(colourmapobject, hilitecolour % 16, hilitecolour / 16, colourmapobject->grid);
-    hilitecolour = curcolour;
+    if (tileeditor.hilitecolour >= 0)
+        framecell(tileeditor.colourmapobject, tileeditor.hilitecolour % 16,
+                  tileeditor.hilitecolour / 16, tileeditor.colourmapobject->grid);
+    tileeditor.hilitecolour = curcolour;
     if (curcolour >= 0) {
-        framecell(colourmapobject, curcolour % 16, curcolour / 16, HILITEFRAME);
+        framecell(tileeditor.colourmapobject, curcolour % 16, curcolour / 16, HILITEFRAME);
         std::snprintf(colourmessage, sizeof colourmessage, colourtext, curcolour);
         showmessage(colourmessage);
     }
@@ -69,7 +70,7 @@ void replaceincluster(int oldcolour, int newcolour) {
 }
 
 void replacecurrentcolour(int newcolour) {
-    if (zoommode) {
+    if (tileeditor.zoommode) {
         saveundo(UNDO_CLUSTERTILES, document.curtile);
         beginedit(UNDO_CLUSTERTILES, document.curtile, replaceclusterstep, curcolour, newcolour);
         replaceincluster(curcolour, newcolour);

@@ -30,9 +30,16 @@ void tiledrawn(int, int) {
 }
 
 pixelpanel tilepanel() {
-    return {
-        edittile, &tilebox, &tileeditor.tilepaste, tilepixel, settilepixel, 0, UNDO_TILE, tiledot,
-        tiledot,  tiledrawn};
+    return {edittile,
+            &tileeditor.tilebox,
+            &tileeditor.tilepaste,
+            tilepixel,
+            settilepixel,
+            0,
+            UNDO_TILE,
+            tiledot,
+            tiledot,
+            tiledrawn};
 }
 
 } // namespace

@@ -54,20 +54,22 @@ int load() {
 }
 
 int exportdocument() {
-    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, exportprompt, exportname, NAMEENTRYMAX) <= 0)
+    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, exportprompt, tileeditor.exportname,
+                  NAMEENTRYMAX) <= 0)
         return cancelled();
-    exportfile(exportname);
+    exportfile(tileeditor.exportname);
     return MENU_CLOSE;
 }
 
 // A picture that is refused keeps the menu open for another name; without
 // the PCX screens there is nothing to import into.
 int import() {
-    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, importname, NAMEENTRYMAX) <= 0)
+    if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, tileeditor.importname,
+                  NAMEENTRYMAX) <= 0)
         return cancelled();
-    if (importpicture == nullptr || importpicture(importname) == 0) return MENU_KEEPOPEN;
+    if (importpicture == nullptr || importpicture(tileeditor.importname) == 0) return MENU_KEEPOPEN;
     reportmessage(importedtext);
-    hideobject(filemenu->object);
+    hideobject(tileeditor.filemenu->object);
     switchscreen("pcx image");
     return MENU_SWITCHEDSCREEN;
 }
@@ -77,7 +79,7 @@ int import() {
 void openfilemenu() {
     showfilename();
     holdmessage();
-    if (popupmenu(filemenu) == MENU_SWITCHEDSCREEN) return;
+    if (popupmenu(tileeditor.filemenu) == MENU_SWITCHEDSCREEN) return;
     redrawafterload();
     releasemessage();
 }
@@ -87,7 +89,7 @@ void redrawafterload() {
     if (const screen* up = currentscreen()) drawscreenobjects(*up);
     // The Colour Map was drawn without its highlight frame; with the message
     // held, this puts back the frame alone.
-    hilitecolour = -1;
+    tileeditor.hilitecolour = -1;
     showcolour();
     showpointer();
 }
@@ -96,11 +98,11 @@ int filemenuselect(menu* m, int item) {
     showfilename();
     switch (menuhotkey(m, item)) {
     case 't':
-        return toggleoption(document.tilesoption, tileslabel);
+        return toggleoption(document.tilesoption, tileeditor.tileslabel);
     case 'm':
-        return toggleoption(document.mapoption, maplabel);
+        return toggleoption(document.mapoption, tileeditor.maplabel);
     case 'c':
-        return toggleoption(document.coloursoption, colourslabel);
+        return toggleoption(document.coloursoption, tileeditor.colourslabel);
     case 'f':
         return entername();
     case 's':

@@ -20,13 +20,13 @@ void togglegrid() {
         edittile->border = GRIDCOLOUR;
         edittile->x = EDITTILE_X + 1;
         edittile->y = EDITTILE_Y + 1;
-        settogglelabel(gridlabel, 0);
+        settogglelabel(tileeditor.gridlabel, 0);
     } else {
         edittile->grid = GRIDCOLOUR;
         edittile->border = -1;
         edittile->x = EDITTILE_X;
         edittile->y = EDITTILE_Y;
-        settogglelabel(gridlabel, 1);
+        settogglelabel(tileeditor.gridlabel, 1);
     }
     layoutobject(edittile);
     drawobject(edittile);
@@ -36,9 +36,9 @@ void togglegrid() {
 
 void openoptionsmenu() {
     setcurrent(-1);
-    popupmenu(optionsmenu);
+    popupmenu(tileeditor.optionsmenu);
     hidepointer();
-    drawobject(tileselection);
+    drawobject(tileeditor.tileselection);
     drawobject(edittile);
     showpointer();
     synccurrent();

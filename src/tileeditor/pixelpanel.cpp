@@ -63,8 +63,8 @@ void pickorcopy(const pixelpanel& panel, int cx, int cy) {
 
     if (ex == cx && ey == cy) {
         selectcolour(panel.get(cx, cy));
-        if (drawmode == DM_PASTE) setdrawmode(DM_DOTS);
-        drawobject(colourselection);
+        if (tileeditor.drawmode == DM_PASTE) setdrawmode(DM_DOTS);
+        drawobject(tileeditor.colourselection);
         return;
     }
 
@@ -136,9 +136,9 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
             beginedit(UNDO_TILE, document.curtile, drawtilestep, document.curtile);
         else
             beginedit(panel.undokind, document.curtile, drawclusterstep);
-        if (drawmode == DM_PASTE && largepaste(*panel.paste)) {
+        if (tileeditor.drawmode == DM_PASTE && largepaste(*panel.paste)) {
             placepaste(panel, cx, cy);
-        } else if (drawmode == DM_LINE) {
+        } else if (tileeditor.drawmode == DM_LINE) {
             placeline(panel, cx, cy);
         } else {
             panel.dot(cx, cy, curcolour);

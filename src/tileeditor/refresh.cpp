@@ -37,10 +37,10 @@ void tilechanged(int tile, int everywhere) {
 
 void redrawclustercell(int col, int row) {
     redrawcell(clusterobject, col, row);
-    if (!zoommode) return;
+    if (!tileeditor.zoommode) return;
     for (int i = 0; i < tilewidth; ++i)
         for (int j = 0; j < tileheight; ++j)
-            redrawcell(zoomedcluster, col * tilewidth + i, row * tileheight + j);
+            redrawcell(tileeditor.zoomedcluster, col * tilewidth + i, row * tileheight + j);
 }
 
 void clusterchanged() {
@@ -56,25 +56,25 @@ void clusterchanged() {
             redrawcell(clusterobject, c, r);
         }
     }
-    drawobject(zoomedcluster);
+    drawobject(tileeditor.zoomedcluster);
     showpointer();
 }
 
 void redrawselcell(int tile) {
-    if (showall) {
-        redrawcell(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
+    if (tileeditor.showall) {
+        redrawcell(tileeditor.tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
         return;
     }
-    const int index = tile - curbank * banktiles;
+    const int index = tile - tileeditor.curbank * banktiles;
     if (index >= 0 && index < banktiles)
-        redrawcell(tileselection, index % selcols, index / selcols);
+        redrawcell(tileeditor.tileselection, index % selcols, index / selcols);
 }
 
 void resizecluster(int columns, int rows) {
     if (columns == clusterobject->cols && rows == clusterobject->rows) {
         drawobject(clusterobject);
-        drawobject(clustersizer);
-        drawobject(zoomedcluster);
+        drawobject(tileeditor.clustersizer);
+        drawobject(tileeditor.zoomedcluster);
         return;
     }
     document.clustercols = std::clamp(columns, 1, clustermaxcols);
@@ -84,13 +84,13 @@ void resizecluster(int columns, int rows) {
     clusterobject->cols = document.clustercols;
     clusterobject->rows = document.clusterrows;
     layoutobject(clusterobject);
-    eraseobject(zoomedcluster);
-    zoomedcluster->cols = tilewidth * document.clustercols;
-    zoomedcluster->rows = tileheight * document.clusterrows;
-    layoutobject(zoomedcluster);
+    eraseobject(tileeditor.zoomedcluster);
+    tileeditor.zoomedcluster->cols = tilewidth * document.clustercols;
+    tileeditor.zoomedcluster->rows = tileheight * document.clusterrows;
+    layoutobject(tileeditor.zoomedcluster);
 
-    moveobject(clustersizer, clusterobject->x + clusterobject->width,
+    moveobject(tileeditor.clustersizer, clusterobject->x + clusterobject->width,
                clusterobject->y + clusterobject->height);
     drawobject(clusterobject);
-    drawobject(zoomedcluster);
+    drawobject(tileeditor.zoomedcluster);
 }

@@ -33,17 +33,18 @@ constexpr int PRESSES = EV_LPRESS | EV_RPRESS;
 constexpr int PAINTING = EV_MOVE | EV_LPRESS | EV_RPRESS | EV_KEY;
 
 int normalarrangement() {
-    return !zoommode;
+    return !tileeditor.zoommode;
 }
 
 int zoomarrangement() {
-    return zoommode;
+    return tileeditor.zoommode;
 }
 
 // Both paste boxes 1 x 1 and off the screen; setdrawmode sizes them.
 void initboxes() {
-    initdragbox(&tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
-    initdragbox(&clusterbox, zoomedcluster, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    initdragbox(&tileeditor.tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    initdragbox(&tileeditor.clusterbox, tileeditor.zoomedcluster, 1, 1, DB_HIDEPOINTER, 1,
+                COLOUR_WHITE);
 }
 
 // The Cluster object takes the cluster's size before it is shown.
@@ -54,16 +55,16 @@ void fitcluster() {
 // After an undo or a redo: the whole screen, the cluster at its size.
 void redrawdocument(int) {
     fitcluster();
-    drawscreenobjects(tileeditorscreen);
+    drawscreenobjects(tileeditor.tileeditorscreen);
     // The Colour Map was drawn without its highlight frame.
-    hilitecolour = -1;
+    tileeditor.hilitecolour = -1;
     showcolour();
 }
 
 } // namespace
 
 int createtileeditor() {
-    if (!createmenus(tileeditorscreen)) return 0;
+    if (!createmenus(tileeditor.tileeditorscreen)) return 0;
     choosecolour = selectcolour;
     sizecluster = resizecluster;
 
@@ -74,8 +75,8 @@ int createtileeditor() {
     const int editcell = EDITAREA_SIZE / tilewidth;
     const int editwidth = tilewidth * editcell + 1;
     const int editheight = tileheight * (EDITAREA_SIZE / tileheight) + 1;
-    const int drawmodex = zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
-    const int drawmodey = zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
+    const int drawmodex = tileeditor.zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
+    const int drawmodey = tileeditor.zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
 
     // clang-format off
     const objectrow table[] = {
@@ -85,31 +86,31 @@ int createtileeditor() {
         {&clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
             document.clustercols, document.clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
             nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
-        {&clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * tilewidth, CLUSTER_Y + document.clusterrows * tileheight,
+        {&tileeditor.clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * tilewidth, CLUSTER_Y + document.clusterrows * tileheight,
             1, 1, 4, 4, -1, -1, PRESSES,
             nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
         {&edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
             tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, COLOUR_WHITE, PAINTING,
             nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, normalarrangement},
-        {&colourmapobject, colourmaphelp, 0, COLOURMAP_Y,
+        {&tileeditor.colourmapobject, colourmaphelp, 0, COLOURMAP_Y,
             16, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
             nullptr, colourmapdrawcell, colourmaphandler, nullptr, nullptr, nullptr},
-        {&colourselection, colourselectionhelp, COLOURSELECTION_X, 0,
+        {&tileeditor.colourselection, colourselectionhelp, COLOURSELECTION_X, 0,
             1, 8, 8, 8, -1, COLOUR_LIGHTGREY, PRESSES,
             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, nullptr},
-        {&tileselection, tileselectionhelp, TILESELECTION_X, TILESELECTION_Y,
+        {&tileeditor.tileselection, tileselectionhelp, TILESELECTION_X, TILESELECTION_Y,
             selcols, selrows, bankcellwidth(), bankcellheight(), COLOUR_WHITE, -1, PRESSES,
             tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
-        {&zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
+        {&tileeditor.zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
             tilewidth * document.clustercols, tileheight * document.clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
             nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, zoomarrangement},
-        {&drawmodebox, drawmodehelp, drawmodex, drawmodey,
+        {&tileeditor.drawmodebox, drawmodehelp, drawmodex, drawmodey,
             1, 1, editwidth - 1, DRAWMODE_HEIGHT, COLOUR_WHITE, -1, PRESSES,
             nullptr, drawmodedrawcell, drawmodehandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    if (!buildobjects(tileeditorscreen, table)) return 0;
-    arrangescreenobjects(tileeditorscreen);
+    if (!buildobjects(tileeditor.tileeditorscreen, table)) return 0;
+    arrangescreenobjects(tileeditor.tileeditorscreen);
 
     // Set up here too, so that nothing meets an unowned box before the
     // screen is first entered.
@@ -118,21 +119,23 @@ int createtileeditor() {
 }
 
 void entertileeditor() {
-    hilitecolour = -1;
+    tileeditor.hilitecolour = -1;
     showcolour();
     initboxes();
-    setdrawmode(drawmode);
+    setdrawmode(tileeditor.drawmode);
 
     saveundo(UNDO_TILE, document.curtile);
     releasemessage();
 }
 
-screen tileeditorscreen = {
-    .name = "tile editor",
-    .curscreenvalue = 0,
-    .create = createtileeditor,
-    .prepare = fitcluster,
-    .enter = entertileeditor,
-    .defaulthandler = tileeditorkeys,
-    .documentchanged = redrawdocument,
-};
+screen tileeditorscreenrecord() {
+    return {
+        .name = "tile editor",
+        .curscreenvalue = 0,
+        .create = createtileeditor,
+        .prepare = fitcluster,
+        .enter = entertileeditor,
+        .defaulthandler = tileeditorkeys,
+        .documentchanged = redrawdocument,
+    };
+}

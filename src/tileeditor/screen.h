@@ -3,10 +3,8 @@
 #pragma once
 
 #include "tileeditor/keys.h"
+#include "tileeditor/state.h"
 #include "ui/screen.h"
-
-// The screen's record; the shell registers it.
-extern screen tileeditorscreen;
 
 // Builds every object of the screen once, without entering it; 0 when
 // memory ran out.

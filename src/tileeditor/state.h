@@ -2,11 +2,28 @@
 #pragma once
 
 #include "ui/dragbox.h"
+#include "ui/screen.h"
 #include "ui/screenlinks.h"
 
 #include <cstdint>
 
 struct object;
+struct menu;
+
+// Draw modes of the Edit Tile and the Zoomed Cluster.
+inline constexpr int DM_PASTE = 0;
+inline constexpr int DM_DOTS = 1;
+inline constexpr int DM_LINE = 2;
+
+// What an edit changes: one tile's pixels, the pixels of every distinct tile
+// of the cluster, or the cluster's layout.
+inline constexpr int UNDO_TILE = 0;
+inline constexpr int UNDO_LAYOUT = 1;
+inline constexpr int UNDO_CLUSTERTILES = 2;
+
+// Names of the C export and of the picture to import, at most 29 characters.
+inline constexpr int NAMEFIELD = 31;
+inline constexpr int NAMEENTRYMAX = 30;
 
 // A paste buffer: width x height pixels (each at least 1), pixel (i, j) at
 // pixels[j * width + i].
@@ -23,8 +40,62 @@ struct distincttiles {
     int count;
 };
 
-// The tile editor's state: one record, reset by resettileeditor.
+// The screen's record as the program starts; the shell registers it.
+screen tileeditorscreenrecord();
+
+// The tile editor's state: one record, reset by resettileeditor. The recent
+// colours, curcolour, clusterobject and edittile are the ui's: other screens
+// use them too.
 struct tileeditorstate {
+    screen tileeditorscreen = tileeditorscreenrecord();
+
+    int drawmode = DM_DOTS;
+    int zoommode = 0;      // the Zoomed Cluster replaces the Edit Tile and the Tile Selection
+    int showall = 0;       // the Tile Selection shows all 256 tiles
+    int curbank = 0;       // the bank shown by the Tile Selection
+    int hilitecolour = -1; // the Colour Map cell that carries the highlight frame
+
+    // The outlines that follow the pointer over the Edit Tile and the Zoomed Cluster.
+    dragbox tilebox{};
+    dragbox clusterbox{};
+
+    // The screen's objects, created once by createtileeditor.
+    object* clustersizer = nullptr;
+    object* colourselection = nullptr;
+    object* colourmapobject = nullptr;
+    object* tileselection = nullptr;
+    object* zoomedcluster = nullptr;
+    object* drawmodebox = nullptr;
+
+    // The menus that createmenus makes.
+    menu* mainmenu = nullptr;
+    menu* filemenu = nullptr;
+    menu* toolsmenu = nullptr;
+    menu* optionsmenu = nullptr;
+
+    // Labels that carry a toggle marker in their first character.
+    char zoomlabel[6] = " \xDA"
+                        "oom";
+    char tileslabel[10] = "* \xD4"
+                          "iles  ";
+    char maplabel[10] = "* \xCD"
+                        "ap    ";
+    char colourslabel[10] = "* \xC3"
+                            "olours";
+    char gridlabel[10] = "* \xC7"
+                         "rid   ";
+    char showalllabel[10] = "  \xD3"
+                            "howall";
+
+    // The names last entered.
+    char exportname[NAMEFIELD] = "export.h";
+    char importname[NAMEFIELD] = "import.pcx";
+
+    // The undo record.
+    int undokind = UNDO_TILE;
+    int undotile = 1; // made the current tile by Undo
+    int undocols = 0; // the cluster size saved with UNDO_LAYOUT
+    int undorows = 0;
     pastebuffer tilepaste{};    // room for tilesize pixels
     pastebuffer clusterpaste{}; // room for the largest Zoomed Cluster, 96 x 64 pixels
     distincttiles distinctlist{};
@@ -41,29 +112,3 @@ inline tileeditorstate tileeditor;
 int alloctileeditor();
 // Frees what alloctileeditor took and puts every field back to its start-up value.
 void resettileeditor();
-
-// Draw modes of the Edit Tile and the Zoomed Cluster.
-inline constexpr int DM_PASTE = 0;
-inline constexpr int DM_DOTS = 1;
-inline constexpr int DM_LINE = 2;
-
-// The recent colours, curcolour, clusterobject and edittile are in
-// ui/screenlinks.h: other screens use them too.
-
-inline int drawmode = DM_DOTS;
-inline int zoommode = 0;      // the Zoomed Cluster replaces the Edit Tile and the Tile Selection
-inline int showall = 0;       // the Tile Selection shows all 256 tiles
-inline int curbank = 0;       // the bank shown by the Tile Selection
-inline int hilitecolour = -1; // the Colour Map cell that carries the highlight frame
-
-// The outlines that follow the pointer over the Edit Tile and the Zoomed Cluster.
-inline dragbox tilebox;
-inline dragbox clusterbox;
-
-// The screen's objects, created once by createtileeditor.
-inline object* clustersizer = nullptr;
-inline object* colourselection = nullptr;
-inline object* colourmapobject = nullptr;
-inline object* tileselection = nullptr;
-inline object* zoomedcluster = nullptr;
-inline object* drawmodebox = nullptr;

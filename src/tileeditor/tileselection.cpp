@@ -34,15 +34,15 @@ char tiletypemessage[40];
 char tilebankmessage[40];
 
 int tileofcell(int col, int row) {
-    if (showall) return row * SHOWALL_COLS + col;
-    return col + row * selcols + curbank * banktiles;
+    if (tileeditor.showall) return row * SHOWALL_COLS + col;
+    return col + row * selcols + tileeditor.curbank * banktiles;
 }
 
 // The white or grey frame around a Showall cell, on its grid lines.
 void showallframe(int tile, int colour) {
     int x = 0;
     int y = 0;
-    celltopixel(tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS, x, y);
+    celltopixel(tileeditor.tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS, x, y);
     hidepointer();
     drawframe(x, y, x + SHOWALL_CELLWIDTH, y + SHOWALL_CELLHEIGHT, colour);
     showpointer();
@@ -74,7 +74,7 @@ void tileselectiondrawcell(object* ob, int col, int row) {
     int y = 0;
     celltopixel(ob, col, row, x, y);
     const int tile = tileofcell(col, row);
-    if (showall)
+    if (tileeditor.showall)
         drawshowallcell(tile, x, y);
     else
         drawbankcell(tile, x, y);
@@ -84,7 +84,7 @@ void tileselectiondrawall(object* ob) {
     for (int c = 0; c < ob->cols; ++c)
         for (int r = 0; r < ob->rows; ++r)
             redrawcell(ob, c, r);
-    if (showall) showallframe(document.curtile, COLOUR_WHITE);
+    if (tileeditor.showall) showallframe(document.curtile, COLOUR_WHITE);
 }
 
 int tileselectionhandler(object* ob, int flags, int px, int py) {
@@ -126,15 +126,15 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
         endstep();
         redrawcell(ob, cx, cy);
         drawobject(clusterobject);
-        drawobject(zoomedcluster);
+        drawobject(tileeditor.zoomedcluster);
         selecttile(tile);
     }
     return 1;
 }
 
 void selecttile(int tile) {
-    if (showall) {
-        if (isshown(tileselection)) {
+    if (tileeditor.showall) {
+        if (isshown(tileeditor.tileselection)) {
             showallframe(document.curtile, COLOUR_LIGHTGREY);
             showallframe(tile, COLOUR_WHITE);
         }
@@ -154,26 +154,26 @@ void selecttile(int tile) {
 void toggleshowall() {
     setcurrent(-1);
     hidepointer();
-    showall = !showall;
-    settogglelabel(showalllabel, showall);
-    eraseobject(tileselection);
-    if (showall) {
-        tileselection->cols = SHOWALL_COLS;
-        tileselection->rows = SHOWALL_COLS;
-        tileselection->cellwidth = SHOWALL_CELLWIDTH;
-        tileselection->cellheight = SHOWALL_CELLHEIGHT;
-        tileselection->border = -1;
-        tileselection->grid = 7;
+    tileeditor.showall = !tileeditor.showall;
+    settogglelabel(tileeditor.showalllabel, tileeditor.showall);
+    eraseobject(tileeditor.tileselection);
+    if (tileeditor.showall) {
+        tileeditor.tileselection->cols = SHOWALL_COLS;
+        tileeditor.tileselection->rows = SHOWALL_COLS;
+        tileeditor.tileselection->cellwidth = SHOWALL_CELLWIDTH;
+        tileeditor.tileselection->cellheight = SHOWALL_CELLHEIGHT;
+        tileeditor.tileselection->border = -1;
+        tileeditor.tileselection->grid = 7;
     } else {
-        tileselection->cols = selcols;
-        tileselection->rows = selrows;
-        tileselection->cellwidth = bankcellwidth();
-        tileselection->cellheight = bankcellheight();
-        tileselection->border = 15;
-        tileselection->grid = -1;
+        tileeditor.tileselection->cols = selcols;
+        tileeditor.tileselection->rows = selrows;
+        tileeditor.tileselection->cellwidth = bankcellwidth();
+        tileeditor.tileselection->cellheight = bankcellheight();
+        tileeditor.tileselection->border = 15;
+        tileeditor.tileselection->grid = -1;
     }
-    layoutobject(tileselection);
-    drawobject(tileselection);
+    layoutobject(tileeditor.tileselection);
+    drawobject(tileeditor.tileselection);
     selecttile(document.curtile);
     showpointer();
     // No synccurrent: inside the Options Menu it would put a paste box on
@@ -183,12 +183,13 @@ void toggleshowall() {
 
 void nextbank() {
     setcurrent(-1);
-    curbank = curbank + 1 == numbanks ? 0 : curbank + 1;
-    if (showall) toggleshowall();
-    if (zoommode)
+    tileeditor.curbank = tileeditor.curbank + 1 == numbanks ? 0 : tileeditor.curbank + 1;
+    if (tileeditor.showall) toggleshowall();
+    if (tileeditor.zoommode)
         togglezoom();
     else
-        drawobject(tileselection);
-    std::snprintf(tilebankmessage, sizeof tilebankmessage, tilebanktext, curbank + 1, numbanks);
+        drawobject(tileeditor.tileselection);
+    std::snprintf(tilebankmessage, sizeof tilebankmessage, tilebanktext, tileeditor.curbank + 1,
+                  numbanks);
     showmessage(tilebankmessage);
 }

@@ -25,8 +25,8 @@ constexpr int TOOLCOUNT = sizeof TOOLS / sizeof TOOLS[0];
 void opentoolsmenu() {
     saveundo(UNDO_TILE, document.curtile);
     setcurrent(-1);
-    if (zoommode) togglezoom();
-    popupmenu(toolsmenu);
+    if (tileeditor.zoommode) togglezoom();
+    popupmenu(tileeditor.toolsmenu);
     hidepointer();
     tilechanged(document.curtile, 1);
     showpointer();

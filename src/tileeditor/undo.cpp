@@ -42,53 +42,55 @@ void swapbytes(std::uint8_t* a, std::uint8_t* b) {
 } // namespace
 
 void saveundo(int kind, int tile) {
-    undotile = tile;
+    tileeditor.undotile = tile;
     if (kind == UNDO_LAYOUT) {
-        undokind = UNDO_LAYOUT;
-        undocols = document.clustercols;
-        undorows = document.clusterrows;
+        tileeditor.undokind = UNDO_LAYOUT;
+        tileeditor.undocols = document.clustercols;
+        tileeditor.undorows = document.clusterrows;
         savelayout();
     } else if (kind == UNDO_CLUSTERTILES) {
-        undokind = UNDO_CLUSTERTILES;
+        tileeditor.undokind = UNDO_CLUSTERTILES;
         eachdistinctclustertile([](int t, int k) {
             std::memcpy(tileeditor.undobuffers[k], document.tileset[t],
                         static_cast<std::size_t>(tilesize));
         });
     } else {
-        undokind = UNDO_TILE;
+        tileeditor.undokind = UNDO_TILE;
         std::memcpy(tileeditor.undobuffers[0], document.tileset[tile],
                     static_cast<std::size_t>(tilesize));
     }
 }
 
 int undo() {
-    if (undokind == UNDO_LAYOUT) {
-        const int cols = undocols;
-        const int rows = undorows;
-        undocols = document.clustercols;
-        undorows = document.clusterrows;
+    if (tileeditor.undokind == UNDO_LAYOUT) {
+        const int cols = tileeditor.undocols;
+        const int rows = tileeditor.undorows;
+        tileeditor.undocols = document.clustercols;
+        tileeditor.undorows = document.clusterrows;
         swaplayout();
         resizecluster(cols, rows);
         clusterchanged();
-    } else if (undokind == UNDO_CLUSTERTILES) {
+    } else if (tileeditor.undokind == UNDO_CLUSTERTILES) {
         eachdistinctclustertile(
             [](int t, int k) { swapbytes(document.tileset[t], tileeditor.undobuffers[k]); });
         clusterchanged();
     } else {
-        swapbytes(tileeditor.undobuffers[0], document.tileset[undotile]);
-        tilechanged(undotile, 1);
+        swapbytes(tileeditor.undobuffers[0], document.tileset[tileeditor.undotile]);
+        tilechanged(tileeditor.undotile, 1);
     }
-    return undotile;
+    return tileeditor.undotile;
 }
 
 void undocommand() {
     // The paste box comes off before undo erases or redraws what lies under it.
     setcurrent(-1);
     // The exchange is a step of the history too.
-    beginedit(undokind, undotile, undokind == UNDO_TILE ? undotilestep : undoclusterstep, undotile);
+    beginedit(tileeditor.undokind, tileeditor.undotile,
+              tileeditor.undokind == UNDO_TILE ? undotilestep : undoclusterstep,
+              tileeditor.undotile);
     document.curtile = undo();
     endstep();
     drawobject(edittile);
-    drawobject(tileselection);
+    drawobject(tileeditor.tileselection);
     synccurrent();
 }

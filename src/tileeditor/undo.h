@@ -2,13 +2,10 @@
 #pragma once
 
 #include "document/document.h"
-#include "tileeditor/steps.h"
+#include "tileeditor/state.h"
 
-// The undo record; its buffers (undobuffers, undolayout) belong to the document.
-inline int undokind = UNDO_TILE;
-inline int undotile = 1; // made the current tile by Undo
-inline int undocols = 0; // the cluster size saved with UNDO_LAYOUT
-inline int undorows = 0;
+// The undo record (undokind, undotile, undocols, undorows) and its buffers
+// (undobuffers, undolayout) are in the tile editor's record.
 
 // Fills the undo record before an edit.
 void saveundo(int kind, int tile);

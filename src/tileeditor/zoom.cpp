@@ -12,29 +12,29 @@
 void togglezoom() {
     setcurrent(-1);
     const char* message = nullptr;
-    if (zoommode) {
-        zoommode = 0;
-        deactivateobject(zoomedcluster);
-        hideobject(zoomedcluster);
-        moveobject(drawmodebox, DRAWMODE_X, edittile->height + 3);
-        enableobject(tileselection);
-        showobject(tileselection);
+    if (tileeditor.zoommode) {
+        tileeditor.zoommode = 0;
+        deactivateobject(tileeditor.zoomedcluster);
+        hideobject(tileeditor.zoomedcluster);
+        moveobject(tileeditor.drawmodebox, DRAWMODE_X, edittile->height + 3);
+        enableobject(tileeditor.tileselection);
+        showobject(tileeditor.tileselection);
         showobject(edittile);
-        showobject(clustersizer);
-        zoomlabel[0] = TOGGLE_OFF;
+        showobject(tileeditor.clustersizer);
+        tileeditor.zoomlabel[0] = TOGGLE_OFF;
         message = leavingzoomtext;
     } else {
-        zoommode = 1;
-        deactivateobject(tileselection);
-        hideobject(tileselection);
+        tileeditor.zoommode = 1;
+        deactivateobject(tileeditor.tileselection);
+        hideobject(tileeditor.tileselection);
         hideobject(edittile);
-        moveobject(drawmodebox, DRAWMODE_ZOOM_X, DRAWMODE_ZOOM_Y);
-        enableobject(zoomedcluster);
-        showobject(zoomedcluster);
-        zoomlabel[0] = TOGGLE_ON;
+        moveobject(tileeditor.drawmodebox, DRAWMODE_ZOOM_X, DRAWMODE_ZOOM_Y);
+        enableobject(tileeditor.zoomedcluster);
+        showobject(tileeditor.zoomedcluster);
+        tileeditor.zoomlabel[0] = TOGGLE_ON;
         message = zoommodetext;
     }
-    if (mainmenu) redrawcell(mainmenu->object, 1, 1);
+    if (tileeditor.mainmenu) redrawcell(tileeditor.mainmenu->object, 1, 1);
     showmessage(message);
     synccurrent();
 }

@@ -34,7 +34,7 @@ void setclusterpixel(int zx, int zy, int colour) {
 
 void firstdot(int zx, int zy, int colour) {
     setclusterpixel(zx, zy, colour);
-    redrawcell(zoomedcluster, zx, zy);
+    redrawcell(tileeditor.zoomedcluster, zx, zy);
 }
 
 void zoomedkeydot(int zx, int zy, int colour) {
@@ -48,15 +48,22 @@ void zoomeddrawn(int zx, int zy) {
 }
 
 pixelpanel zoomedpanel() {
-    return {zoomedcluster,   &clusterbox, &tileeditor.clusterpaste, getclusterpixel,
-            setclusterpixel, 1,           UNDO_CLUSTERTILES,        firstdot,
-            zoomedkeydot,    zoomeddrawn};
+    return {tileeditor.zoomedcluster,
+            &tileeditor.clusterbox,
+            &tileeditor.clusterpaste,
+            getclusterpixel,
+            setclusterpixel,
+            1,
+            UNDO_CLUSTERTILES,
+            firstdot,
+            zoomedkeydot,
+            zoomeddrawn};
 }
 
 } // namespace
 
 void zoomedclusterdrawcell(object* ob, int col, int row) {
-    if (!zoommode) return;
+    if (!tileeditor.zoommode) return;
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
@@ -64,7 +71,7 @@ void zoomedclusterdrawcell(object* ob, int col, int row) {
 }
 
 int zoomedclusterhandler(object*, int flags, int px, int py) {
-    if (!zoommode) return 1;
+    if (!tileeditor.zoommode) return 1;
     return pixelpanelhandler(zoomedpanel(), flags, px, py);
 }
 

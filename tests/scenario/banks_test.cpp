@@ -26,7 +26,7 @@ std::string repeat(const std::string& step, int times) {
 
 TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast) {
     const Scenario run = runscenario(points::dismiss + "key m\n" + points::park);
-    EXPECT_EQ(curbank, 1);
+    EXPECT_EQ(tileeditor.curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
     // Bank 2 holds tiles 32 to 63: none is the current tile 1, so every frame is grey.
     for (int c = 0; c < 8; ++c)
@@ -35,7 +35,7 @@ TEST(Banks, MoreShowsTheNextBankAndWrapsAfterTheLast) {
 
 TEST(Banks, EightMoresComeBackToTheFirstBank) {
     const Scenario run = runscenario(points::dismiss + repeat("key m\n", 8) + points::park);
-    EXPECT_EQ(curbank, 0);
+    EXPECT_EQ(tileeditor.curbank, 0);
     EXPECT_EQ(run.message, "tile bank 1 (of 8)");
     EXPECT_EQ(run.pixel(points::SEL_X + 24, points::SEL_Y), 15) << "tile 1 framed in white";
 }
@@ -43,7 +43,7 @@ TEST(Banks, EightMoresComeBackToTheFirstBank) {
 TEST(Banks, EightPixelTilesHaveTwoBanks) {
     const Scenario run = runscenario(points::dismiss + "key m\n" + points::park, {.args = {"/8"}});
     EXPECT_EQ(run.message, "tile bank 2 (of 2)");
-    EXPECT_EQ(curbank, 1);
+    EXPECT_EQ(tileeditor.curbank, 1);
 }
 
 TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite) {
@@ -51,7 +51,7 @@ TEST(Showall, SamplesEveryTileAndFramesTheCurrentOneInWhite) {
     // Options, Showall, and any other key closes the menu.
     const Scenario run = runscenario(points::dismiss + "click right " + points::edit(2, 4) + "\n" +
                                      "key o\nkey s\nkey Esc\n" + points::park);
-    EXPECT_EQ(showall, 1);
+    EXPECT_EQ(tileeditor.showall, 1);
     // Tile 1 is cell (1, 0) of 9 x 6 pixels from (127, 86), behind a grey grid.
     EXPECT_EQ(run.pixel(127 + 9 + 1 + 1, 86 + 1 + 1), 15);
     EXPECT_EQ(run.pixel(127 + 9 + 1, 86 + 1), 0);
@@ -74,10 +74,10 @@ TEST(Showall, SelectingATileMovesTheWhiteFrameAndRestoresTheGrid) {
 TEST(Showall, MoreGoesBackToTheBankViewOnTheNextBank) {
     const Scenario run =
         runscenario(points::dismiss + "key o\nkey s\nkey Esc\nkey m\n" + points::park);
-    EXPECT_EQ(showall, 0);
-    EXPECT_EQ(curbank, 1);
+    EXPECT_EQ(tileeditor.showall, 0);
+    EXPECT_EQ(tileeditor.curbank, 1);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
-    EXPECT_EQ(showalllabel[0], ' ') << "the Options Menu's marker is off";
+    EXPECT_EQ(tileeditor.showalllabel[0], ' ') << "the Options Menu's marker is off";
     EXPECT_EQ(run.pixel(126, 85), 15) << "the bank view's border";
 }
 
@@ -87,7 +87,7 @@ TEST(Showall, TheOptionsKeysOverTheEditTileLeaveNoStrayPasteBox) {
     const Scenario run =
         runscenario(points::dismiss + "move " + points::edit(15, 5) +
                     "\nwait 1\nkey o\nkey s\nkey g\nkey g\nkey s\nkey Esc\n" + points::park);
-    EXPECT_EQ(showall, 0);
+    EXPECT_EQ(tileeditor.showall, 0);
     for (int y = points::EDIT_Y; y <= points::EDIT_Y + 64; ++y)
         for (int x = points::EDIT_X; x <= points::EDIT_X + 64; ++x) {
             const bool gridline = (x - points::EDIT_X) % 4 == 0 || (y - points::EDIT_Y) % 4 == 0;

@@ -57,7 +57,7 @@ TEST(Drawing, ARightDragInDotsPaintsEveryCellItCrosses) {
 TEST(Drawing, ALineSetsTheCellsBetweenPressAndRelease) {
     const Scenario run = runscenario(points::dismiss + "key l\ndrag right " + points::edit(0, 0) +
                                      " " + points::edit(15, 3) + "\n" + points::park);
-    EXPECT_EQ(drawmode, DM_LINE);
+    EXPECT_EQ(tileeditor.drawmode, DM_LINE);
     // From (0, 0) to (15, 3): 16 cells, one per column, rows rising by one every few columns.
     int set = 0;
     for (int y = 0; y < 16; ++y)
@@ -81,7 +81,7 @@ TEST(Drawing, ALeftDragCopiesARegionAndARightClickPastesIt) {
                                      " " + points::edit(15, 0) + "\n" + "drag left " +
                                      points::edit(2, 1) + " " + points::edit(0, 0) + "\n" +
                                      "click right " + points::edit(5, 5) + "\n" + points::park);
-    EXPECT_EQ(drawmode, DM_PASTE);
+    EXPECT_EQ(tileeditor.drawmode, DM_PASTE);
     EXPECT_EQ(tileeditor.tilepaste.width, 3);
     EXPECT_EQ(tileeditor.tilepaste.height, 2);
     for (int x = 5; x < 8; ++x) {
@@ -120,7 +120,7 @@ TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots) {
         runscenario(points::dismiss + "key a\nclick right " + points::edit(4, 4) + "\n" +
                     "click left " + points::edit(8, 8) + "\n" + points::park);
     EXPECT_EQ(tilepixel(1, 4, 4), 15) << "a 1 x 1 paste buffer draws a dot";
-    EXPECT_EQ(drawmode, DM_DOTS);
+    EXPECT_EQ(tileeditor.drawmode, DM_DOTS);
 }
 
 TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours) {
@@ -154,7 +154,7 @@ class DrawModeBox : public ::testing::TestWithParam<DrawModeClicks> {};
 
 TEST_P(DrawModeBox, PressesStepThroughTheModes) {
     runscenario(points::dismiss + GetParam().clicks);
-    EXPECT_EQ(drawmode, GetParam().mode);
+    EXPECT_EQ(tileeditor.drawmode, GetParam().mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

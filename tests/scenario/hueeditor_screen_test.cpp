@@ -82,7 +82,7 @@ class HueLeaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(HueLeaving, TheCurrentHueBecomesTheTileEditorsColour) {
     const HueRun r =
         runhues(enter + select(77) + GetParam().steps + points::park, startwith(patterncolours()));
-    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
     EXPECT_EQ(r.run.message, "colour 77");
     // The Colour Map marks it in dark grey, the Colour Selection shows it first.
@@ -204,7 +204,7 @@ TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
                         "shot after.png\n",
                     options);
     EXPECT_TRUE(sameabovemessagearea(run));
-    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hues, HueArrangement, ::testing::Values("", "/8"), tilesizename);

@@ -8,6 +8,7 @@
 #include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
 #include "tileeditor/screen.h"
+#include "tileeditor/state.h"
 #include "ui/screen.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i)
             EXPECT_EQ(document.cluster[i][j], pattern(1 + i, 2 + j)) << i << ", " << j;
-    EXPECT_EQ(curscreen, tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
     // The Cluster shows them: its first cell from (4, 1).
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 1, points::CLUSTER_Y + 1), pattern(1, 2));
     EXPECT_EQ(run.pixel(points::CLUSTER_X + (cols - 1) * tiles.size + tiles.size / 2,

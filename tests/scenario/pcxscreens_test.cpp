@@ -56,7 +56,7 @@ bool onthepicture() {
 
 bool onthetileeditor(const Scenario& run) {
     return showpage == 0 && currentscreen() == findscreen("tile editor") &&
-           curscreen == tileeditorscreen.curscreenvalue && isshown(messagearea) &&
+           curscreen == tileeditor.tileeditorscreen.curscreenvalue && isshown(messagearea) &&
            run.pixel(300, 2) == 14; // the Main Menu's yellow
 }
 
@@ -213,7 +213,7 @@ TEST_P(PcxWayBack, LeadsToTheTileEditorAndTheKeyDoesNothingThere) {
     const auto fixture = testsupport::pcxfixture(PcxEncoder::imagemagick, 100, 80, 3);
     const Scenario run = runscenario(imported() + GetParam().steps + points::park, in(fixture));
     EXPECT_TRUE(onthetileeditor(run));
-    EXPECT_EQ(zoommode, 0) << "the key that left is not the tile editor's";
+    EXPECT_EQ(tileeditor.zoommode, 0) << "the key that left is not the tile editor's";
     EXPECT_TRUE(run.filled(points::EDIT_X, 0, points::EDIT_X + 64, 0, 15))
         << "the Edit Tile's grid";
 }

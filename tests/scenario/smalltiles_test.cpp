@@ -105,7 +105,8 @@ TEST(KeyboardMode, AltPressesTheLeftButton) {
     script += "down Alt\nup Alt\n";
     runscenario(script, {.args = {"/8k"}});
     EXPECT_EQ(pointery, 73);
-    EXPECT_EQ(drawmode, DM_PASTE) << "a left press on the Draw Mode box steps back from Dots";
+    EXPECT_EQ(tileeditor.drawmode, DM_PASTE)
+        << "a left press on the Draw Mode box steps back from Dots";
 }
 
 TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard) {
@@ -114,5 +115,5 @@ TEST(KeyboardMode, NoMouseFallsBackToTheKeyboard) {
         script += "key Up\n";
     script += "down Alt\nup Alt\n";
     runscenario(script, {.host = {.mouse = false, .display = true}});
-    EXPECT_EQ(drawmode, DM_PASTE);
+    EXPECT_EQ(tileeditor.drawmode, DM_PASTE);
 }

@@ -97,7 +97,7 @@ TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots) {
     EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 4), 20);
     EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 12), 5);
     EXPECT_EQ(document.curtile, 1);
-    EXPECT_EQ(drawmode, DM_DOTS);
+    EXPECT_EQ(tileeditor.drawmode, DM_DOTS);
     EXPECT_EQ(curcolour, 15);
     EXPECT_EQ(document.modified, 0);
     ASSERT_EQ(document.clustercols, 4);

@@ -26,7 +26,7 @@ int zoomview(const Scenario& run, int zx, int zy) {
 
 TEST(Zoom, ZKeySwapsTheEditTileAndTileSelectionForTheZoomedCluster) {
     const Scenario run = runscenario(points::dismiss + "key z\n" + points::park);
-    EXPECT_EQ(zoommode, 1);
+    EXPECT_EQ(tileeditor.zoommode, 1);
     EXPECT_EQ(run.message, "Zoom mode");
     EXPECT_EQ(run.pixel(123, 54), 15) << "Zoomed Cluster border";
     EXPECT_EQ(run.pixel(123 + 129, 54 + 129), 15) << "4 x 4 tiles of 32 x 32 pixels";
@@ -37,7 +37,7 @@ TEST(Zoom, ZKeySwapsTheEditTileAndTileSelectionForTheZoomedCluster) {
 
 TEST(Zoom, ZAgainRestoresTheNormalArrangementAndUpperCaseZDoesNothing) {
     const Scenario run = runscenario(points::dismiss + "key z\nkey Z\nkey z\n" + points::park);
-    EXPECT_EQ(zoommode, 0);
+    EXPECT_EQ(tileeditor.zoommode, 0);
     EXPECT_EQ(run.message, "Leaving zoom mode");
     EXPECT_EQ(run.pixel(124, 0), 15);
     EXPECT_EQ(run.pixel(126, 85), 15);
@@ -104,7 +104,7 @@ TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack) {
                 points::zoomcell(30, 40) + "\n" + points::park);
     EXPECT_EQ(tileeditor.clusterpaste.width, 2);
     EXPECT_EQ(tileeditor.clusterpaste.height, 2);
-    EXPECT_EQ(drawmode, DM_PASTE);
+    EXPECT_EQ(tileeditor.drawmode, DM_PASTE);
     // Zoomed (30, 40) and (31, 40) lie in cluster cell (1, 2), tile 14, at x 14 and 15, row 8.
     EXPECT_EQ(tilepixel(14, 14, 8), 15);
     EXPECT_EQ(tilepixel(14, 15, 8), 15);
@@ -113,7 +113,7 @@ TEST(Zoom, ALeftDragCopiesAcrossTilesAndPasteWritesThemBack) {
 
 TEST(Zoom, MoreInZoomModeLeavesZoomMode) {
     const Scenario run = runscenario(points::dismiss + "key z\nkey m\n" + points::park);
-    EXPECT_EQ(zoommode, 0);
+    EXPECT_EQ(tileeditor.zoommode, 0);
     EXPECT_EQ(run.message, "tile bank 2 (of 8)");
     EXPECT_EQ(run.pixel(126, 85), 15);
 }

@@ -59,9 +59,9 @@ TEST(FileMenu, ALongFileNameIsShownCutTo25Characters) {
 TEST(FileMenu, TheItemOptionsToggleTheirMarkerAndKeepTheMenuOpen) {
     const Scenario run = runscenario(points::dismiss + "key f\nkey c\nkey t\nkey t\n");
     EXPECT_EQ(document.coloursoption, 0);
-    EXPECT_EQ(colourslabel[0], ' ');
+    EXPECT_EQ(tileeditor.colourslabel[0], ' ');
     EXPECT_EQ(document.tilesoption, 1);
-    EXPECT_EQ(tileslabel[0], '*');
+    EXPECT_EQ(tileeditor.tileslabel[0], '*');
     EXPECT_EQ(document.mapoption, 1);
     EXPECT_TRUE(filemenuopen(run));
 }
@@ -113,7 +113,7 @@ TEST(FileMenu, LoadWithoutChangesAsksNothing) {
     // goes to the editor: "z" turns zoom mode on.
     const Scenario run =
         runscenario(points::dismiss + "key f\nkey s\nkey f\nkey l\nkey z\n" + points::park);
-    EXPECT_EQ(zoommode, 1);
+    EXPECT_EQ(tileeditor.zoommode, 1);
     EXPECT_EQ(run.message, "Zoom mode");
 }
 
@@ -135,7 +135,7 @@ TEST(FileMenu, LoadWithColoursOffKeepsTheColourMap) {
     EXPECT_EQ(pixel(1, 3, 2), 12);
     EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
               0);
-    EXPECT_EQ(colourslabel[0], ' ');
+    EXPECT_EQ(tileeditor.colourslabel[0], ' ');
 }
 
 TEST(FileMenu, LoadOfAMissingFileKeepsTheMenuOpen) {
@@ -163,7 +163,7 @@ TEST(FileMenu, ExportWritesTheNamedFile) {
 TEST(FileMenu, ExportToATypedNameKeepsThatName) {
     const Scenario run =
         runscenario(points::dismiss + "key f\nkey e\ntype x\nkey Enter\n" + points::park);
-    EXPECT_STREQ(exportname, "export.hx");
+    EXPECT_STREQ(tileeditor.exportname, "export.hx");
     EXPECT_TRUE(std::filesystem::exists(run.workdir + "/export.hx"));
     EXPECT_FALSE(std::filesystem::exists(run.workdir + "/export.h"));
 }
@@ -171,7 +171,7 @@ TEST(FileMenu, ExportToATypedNameKeepsThatName) {
 TEST(FileMenu, AnImportNameLeftWithEscIsCancelled) {
     const Scenario run = runscenario(points::dismiss + "key f\nkey i\ntype x\nkey Esc\n");
     EXPECT_EQ(run.message, "Cancelled");
-    EXPECT_STREQ(importname, "import.pcx");
+    EXPECT_STREQ(tileeditor.importname, "import.pcx");
     EXPECT_TRUE(filemenuopen(run));
 }
 

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace) {
     const Scenario run =
         runscenario(points::dismiss + points::dot(0, 0) + points::park + "key o\nkey g\n");
-    EXPECT_EQ(gridlabel[0], ' ');
+    EXPECT_EQ(tileeditor.gridlabel[0], ' ');
     EXPECT_EQ(edittile->x, 125);
     EXPECT_EQ(edittile->y, 1);
     EXPECT_EQ(edittile->grid, -1);
@@ -78,7 +78,7 @@ TEST(OptionsMenu, GridOnAgainPutsTheGridBack) {
     const Scenario run =
         runscenario(points::dismiss + "key o\nkey g\n" + points::click("left", optionsitem(0)) +
                     points::click("left", "20 150") + points::park);
-    EXPECT_EQ(gridlabel[0], '*');
+    EXPECT_EQ(tileeditor.gridlabel[0], '*');
     EXPECT_EQ(edittile->x, 124);
     EXPECT_EQ(edittile->y, 0);
     EXPECT_EQ(edittile->grid, 15);
@@ -89,16 +89,16 @@ TEST(OptionsMenu, GridOnAgainPutsTheGridBack) {
 
 TEST(OptionsMenu, ShowallTogglesTheTileSelectionAndTheMarker) {
     runscenario(points::dismiss + "key o\nkey s\n");
-    EXPECT_EQ(showall, 1);
-    EXPECT_EQ(showalllabel[0], '*');
-    EXPECT_EQ(tileselection->cols, 16);
+    EXPECT_EQ(tileeditor.showall, 1);
+    EXPECT_EQ(tileeditor.showalllabel[0], '*');
+    EXPECT_EQ(tileeditor.tileselection->cols, 16);
 }
 
 TEST(OptionsMenu, AClickOutsideChangesNothingAndPutsTheScreenBack) {
     const Scenario run =
         runscenario(points::dismiss + "key o\n" + points::click("left", "20 150") + points::park);
     EXPECT_EQ(recentcolours[0], 15) << "the click went to no colour";
-    EXPECT_EQ(showall, 0);
+    EXPECT_EQ(tileeditor.showall, 0);
     EXPECT_EQ(edittile->grid, 15);
     EXPECT_EQ(run.pixel(226, 33), 14) << "the Main Menu under the Options Menu";
     EXPECT_EQ(run.pixel(300, 45), 0) << "the black under its second item";
@@ -132,16 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Scenario& r) { return r.message == "File = \"tiles.dat\""; }},
         MainItem{"Undo", 1, "",
                  [](const Scenario&) { return document.tileset[1][5 * 16 + 5] == 0; }},
-        MainItem{
-            "More", 2, "",
-            [](const Scenario& r) { return curbank == 1 && r.message == "tile bank 2 (of 8)"; }},
+        MainItem{"More", 2, "",
+                 [](const Scenario& r) {
+                     return tileeditor.curbank == 1 && r.message == "tile bank 2 (of 8)";
+                 }},
         MainItem{"Zoom", 3, "",
-                 [](const Scenario&) { return zoommode == 1 && zoomlabel[0] == '*'; }},
+                 [](const Scenario&) {
+                     return tileeditor.zoommode == 1 && tileeditor.zoomlabel[0] == '*';
+                 }},
         MainItem{"Map", 4, "",
                  [](const Scenario&) { return curscreen == mapeditorscreen.curscreenvalue; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return document.tileset[1][5 * 16 + 6] == 15; }},
         MainItem{"Hues", 6, "",
                  [](const Scenario&) { return curscreen == hueeditorscreen.curscreenvalue; }},
-        MainItem{"Optns", 7, "key g\n", [](const Scenario&) { return gridlabel[0] == ' '; }}),
+        MainItem{"Optns", 7, "key g\n",
+                 [](const Scenario&) { return tileeditor.gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

@@ -36,7 +36,7 @@ TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
     runscenario("key x\nwait 1\nkey z\nmove 318 199\nwait 1\n");
     leavescreen();
     enterscreen("tile editor");
-    EXPECT_EQ(zoommode, 1);
+    EXPECT_EQ(tileeditor.zoommode, 1);
     EXPECT_EQ(curscreen, 0);
     EXPECT_EQ(currentdefaulthandler, tileeditorkeys);
     EXPECT_EQ(shownpixel(123, 54), 15) << "Zoomed Cluster";
@@ -48,7 +48,7 @@ TEST(TileEditorScreen, ComingBackKeepsTheBankAndTheClusterSize) {
     runscenario("key x\nwait 1\nkey m\nkey m\ndrag left 69 66 38 34\nmove 318 199\nwait 1\n");
     leavescreen();
     enterscreen("tile editor");
-    EXPECT_EQ(curbank, 2);
+    EXPECT_EQ(tileeditor.curbank, 2);
     EXPECT_EQ(document.clustercols, 2);
     EXPECT_EQ(document.clusterrows, 2);
     EXPECT_EQ(shownpixel(37, 34), 12) << "the Sizer at the 2 x 2 cluster's corner";
@@ -58,12 +58,13 @@ TEST(TileEditorScreen, ComingBackInPasteKeepsThePasteBoxesTheSizeOfTheirBuffers)
     // A 3 x 2 copy on the Edit Tile puts the editor in Paste; the Zoomed
     // Cluster's buffer is still 1 x 1.
     runscenario("key x\nwait 1\ndrag left 134 6 126 2\nmove 318 199\nwait 1\n");
-    ASSERT_EQ(drawmode, DM_PASTE);
+    ASSERT_EQ(tileeditor.drawmode, DM_PASTE);
     leavescreen();
     enterscreen("tile editor");
-    EXPECT_EQ(tilebox.cols, 3);
-    EXPECT_EQ(tilebox.rows, 2);
-    EXPECT_EQ(clusterbox.cols, 1);
-    EXPECT_EQ(clusterbox.rows, 1);
-    EXPECT_EQ(tilebox.hidden, 1) << "off the screen until the pointer enters the Edit Tile";
+    EXPECT_EQ(tileeditor.tilebox.cols, 3);
+    EXPECT_EQ(tileeditor.tilebox.rows, 2);
+    EXPECT_EQ(tileeditor.clusterbox.cols, 1);
+    EXPECT_EQ(tileeditor.clusterbox.rows, 1);
+    EXPECT_EQ(tileeditor.tilebox.hidden, 1)
+        << "off the screen until the pointer enters the Edit Tile";
 }

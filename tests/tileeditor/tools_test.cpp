@@ -154,6 +154,6 @@ TEST(Tools, OpeningAndClosingTheMenuMarksTheDocumentModified) {
 
 TEST(Tools, InZoomModeTheMenuLeavesZoomModeFirst) {
     const Scenario run = runscenario(points::dismiss + "key z\nkey t\nkey Esc\n" + points::park);
-    EXPECT_EQ(zoommode, 0);
+    EXPECT_EQ(tileeditor.zoommode, 0);
     EXPECT_EQ(run.pixel(124, 30), 15) << "the Edit Tile's grid is back";
 }

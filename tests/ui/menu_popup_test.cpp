@@ -4,6 +4,7 @@
 #include "input/pointer.h"
 #include "support/glyphcheck.h"
 #include "support/headless.h"
+#include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/menu.h"
