@@ -2,6 +2,7 @@
 
 #include "document/datasections.h"
 #include "document/document.h"
+#include "document/filelock.h"
 #include "document/filemessages.h"
 #include "document/regularfile.h"
 #include "document/safereplace.h"
@@ -43,10 +44,23 @@ int readheader(std::FILE* stream, char letters[3], const char*& report) {
     return 1;
 }
 
-// The file for binary reading; null when it does not open or is no regular
-// file (a folder, a pipe, a device).
-std::FILE* openfile(const char* name) {
-    return readregular(name);
+// The file for binary reading under a shared lock, so that no writer is
+// half way through it; null with the result (-1 it does not open or is no
+// regular file, READ_BUSY a writer kept it) and report set.
+std::FILE* openfile(const char* name, int& result, const char*& report) {
+    std::FILE* stream = readregular(name);
+    if (stream == nullptr) {
+        report = filemessages::loadopenfailed;
+        result = -1;
+        return nullptr;
+    }
+    if (sharelock(::fileno(stream)) != LOCK_TAKEN) {
+        std::fclose(stream);
+        report = filemessages::fileinuse;
+        result = READ_BUSY;
+        return nullptr;
+    }
+    return stream;
 }
 
 } // namespace
@@ -64,13 +78,11 @@ int savewhole(std::FILE* stream) {
 
 int readdatafilehead(const char* name, datafilehead& head, const char*& report) {
     head = datafilehead{};
-    std::FILE* stream = openfile(name);
-    if (stream == nullptr) {
-        report = filemessages::loadopenfailed;
-        return -1;
-    }
+    int result = 0;
+    std::FILE* stream = openfile(name, result, report);
+    if (stream == nullptr) return result;
     char letters[3];
-    int result = readheader(stream, letters, report);
+    result = readheader(stream, letters, report);
     if (result) {
         head.tiles = letters[0] == tilesletter;
         head.map = letters[1] == mapletter;
@@ -90,11 +102,9 @@ int readdatafilehead(const char* name, datafilehead& head, const char*& report) 
 
 int readdocument(const char* name, const itemreader& tiles, const itemreader& map,
                  const itemreader& colours, const char*& report) {
-    std::FILE* stream = openfile(name);
-    if (stream == nullptr) {
-        report = filemessages::loadopenfailed;
-        return -1;
-    }
+    int opened = 0;
+    std::FILE* stream = openfile(name, opened, report);
+    if (stream == nullptr) return opened;
     char letters[3];
     if (!readheader(stream, letters, report)) {
         std::fclose(stream);

@@ -23,15 +23,21 @@ struct itemreader {
     const char* failure;
 };
 
-// -1 the file does not open, 0 its header was refused, 1 head is filled in.
-// report is set as readdocument sets it.
+// The result of a read that another program's write kept from the file:
+// nothing was read then.
+inline constexpr int READ_BUSY = -3;
+
+// -1 the file does not open, 0 its header was refused, 1 head is filled in,
+// or READ_BUSY. report is set as readdocument sets it.
 int readdatafilehead(const char* name, datafilehead& head, const char*& report);
 
 // Reads the sections the file holds with the readers, each with skip set when
 // its item's option is off. -1 the file does not open, 0 the header was
-// refused or a section failed, 1 everything requested was read. report is the
-// outcome for the user: the header's refusal, the first section's failure,
-// "file error during load", or "load completed".
+// refused or a section failed, 1 everything requested was read, READ_BUSY
+// another program was writing it (every file is read under a shared lock).
+// report is the outcome for the user: the header's refusal, the first
+// section's failure, "file error during load", "File in use by another
+// program", or "load completed".
 int readdocument(const char* name, const itemreader& tiles, const itemreader& map,
                  const itemreader& colours, const char*& report);
 

@@ -1,5 +1,6 @@
 #include "document/filelock.h"
 
+#include "document/lockholders.h"
 #include "document/regularfile.h"
 
 #include <fcntl.h>
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int RETRYMS = 20;
+// How long a lock that only readers hold is waited for: long enough for one
+// of this program's reads to finish.
+constexpr int READERSWAITMS = 250;
 
 filelock heldlock;
 
@@ -34,20 +38,36 @@ void pause(int milliseconds) {
     ::nanosleep(&delay, nullptr);
 }
 
+enum class turn { taken, passed, retry, busy, failed };
+
+// One try for the lock (LOCK_EX or LOCK_SH) on fd after waiting so long. A
+// lock held past a short wait only by processes that may not write the file
+// is passed by: it keeps no writer out.
+turn trylock(int fd, int operation, int waited) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return turn::taken;
+    if (errno != EWOULDBLOCK) return turn::failed;
+    if (waited >= READERSWAITMS && heldbyreadersonly(fd)) return turn::passed;
+    return waited >= LOCKWAITMS ? turn::busy : turn::retry;
+}
+
+bool heldhere(const struct stat& file) {
+    return heldlock.fd >= 0 && file.st_dev == heldlock.device && file.st_ino == heldlock.inode;
+}
+
 } // namespace
 
 int lockfile(const char* path, filelock& lock) {
     lock = filelock{};
     struct stat file {};
-    if (heldlock.fd >= 0 && ::stat(path, &file) == 0 && file.st_dev == heldlock.device &&
-        file.st_ino == heldlock.inode) {
+    if (::stat(path, &file) == 0 && heldhere(file)) {
         lock = heldlock;
         return LOCK_TAKEN;
     }
     for (int waited = 0;; waited += RETRYMS) {
         int fd = openforlock(path);
         if (fd < 0) return LOCK_NOFILE;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &file) == 0) {
+        const turn got = trylock(fd, LOCK_EX, waited);
+        if ((got == turn::taken || got == turn::passed) && ::fstat(fd, &file) == 0) {
             if (names(path, file)) {
                 lock.fd = fd;
                 lock.device = file.st_dev;
@@ -59,9 +79,21 @@ int lockfile(const char* path, filelock& lock) {
             if (waited >= LOCKWAITMS) return LOCK_BUSY;
             continue;
         }
-        const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
-        if (!busy || waited >= LOCKWAITMS) return busy ? LOCK_BUSY : LOCK_NOFILE;
+        if (got == turn::busy) return LOCK_BUSY;
+        if (got != turn::retry) return LOCK_NOFILE;
+        pause(RETRYMS);
+    }
+}
+
+int sharelock(int fd) {
+    struct stat file {};
+    if (::fstat(fd, &file) == 0 && heldhere(file)) return LOCK_TAKEN;
+    for (int waited = 0;; waited += RETRYMS) {
+        const turn got = trylock(fd, LOCK_SH, waited);
+        if (got == turn::busy) return LOCK_BUSY;
+        // A file system without locks has no writers to wait for.
+        if (got != turn::retry) return LOCK_TAKEN;
         pause(RETRYMS);
     }
 }

@@ -91,6 +91,7 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
     errno = 0;
     const int opened = readdatafilehead(file.c_str(), head, report);
     if (opened == -1) return failed(file, reason(errno, report)), 0;
+    if (opened == READ_BUSY) return failed(file, busytext), 0;
     if (opened == 0) return failed(file, report), 0;
 
     settilegeometry(filetilesize(head, eight));
@@ -104,6 +105,7 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
     const int result = readdocument(file.c_str(), {readtiles, filemessages::errorloadingtiles},
                                     {loadmap, filemessages::errorloadingmap},
                                     {readcolours, filemessages::errorloadingcolours}, report);
+    if (result == READ_BUSY) return failed(file, busytext), 0;
     if (result != 1)
         return failed(file, wrongtilesize ? filemessages::incorrecttilesize : report), 0;
     inputread = ::stat(file.c_str(), &input) == 0;
