@@ -5,6 +5,7 @@
 #include "document/colourtransfer.h"
 #include "document/datasections.h"
 #include "document/datastore.h"
+#include "document/diskstate.h"
 #include "document/document.h"
 #include "document/filemessages.h"
 #include "document/history.h"
@@ -43,6 +44,7 @@ int savefile(const char* name) {
         return 0;
     }
     reportmessage(filemessages::savecompleted);
+    notediskstate(name);
     document.modified = 0;
     keepsavedcopy();
     remember(name);
@@ -55,8 +57,10 @@ int loadfile(const char* name) {
                               {loadmap, filemessages::errorloadingmap},
                               {loadcolours, filemessages::errorloadingcolours}, report);
     reportmessage(report);
+    if (result == -1 || result == READ_BUSY) return result;
+    notediskstate(name);
     // What was read replaces the document the steps were made on.
-    if (result != -1) clearhistory();
+    clearhistory();
     // A partly failed load leaves a mix of the file and the user's own edits:
     // modified then stays as it was, so that Quit still asks about them.
     if (result == 1) {

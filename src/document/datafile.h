@@ -9,7 +9,8 @@
 // 1 when the file was written completely and put in place, else 0.
 int savefile(const char* name);
 // -1 the file does not open, 0 the header was refused or a section failed,
-// 1 everything requested was loaded.
+// 1 everything requested was loaded, READ_BUSY (datastore.h) another program
+// was writing it and nothing was read.
 int loadfile(const char* name);
 // The whole path of the data file last saved, or loaded without a failure;
 // "" before either.

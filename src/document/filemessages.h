@@ -5,6 +5,7 @@ namespace filemessages {
 
 inline constexpr const char* overwritequestion =
     "  Warning ! Overwriting\nexisting file. Continue ?";
+inline constexpr const char* changedquestion = "File changed on disk\nsince loaded. Overwrite ?";
 inline constexpr const char* nofilewritten = "No file written";
 inline constexpr const char* fileopenfailed = "File open failed";
 inline constexpr const char* fileinuse = "File in use by another program";

@@ -1,5 +1,6 @@
 #include "document/overwrite.h"
 
+#include "document/diskstate.h"
 #include "document/filemessages.h"
 #include "document/regularfile.h"
 #include "ui/message.h"
@@ -21,7 +22,10 @@ bool readablefile(const char* name) {
 
 int mayoverwrite(const char* name) {
     if (!readablefile(name)) return 1;
-    if (confirm(filemessages::overwritequestion, answeryes, answerno, answerkey)) return 1;
+    // Another program's work in the file would be lost: that is the question then.
+    const char* question =
+        changedondisk(name) ? filemessages::changedquestion : filemessages::overwritequestion;
+    if (confirm(question, answeryes, answerno, answerkey)) return 1;
     reportmessage(filemessages::nofilewritten);
     return 0;
 }

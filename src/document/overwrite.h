@@ -5,9 +5,9 @@
 #include "document/safereplace.h"
 
 // 1 when no file of that name can be read (a folder, a pipe or a device is
-// no file) or the user
-// agreed to replace it;
-// 0 after reporting "No file written" when the user declined.
+// no file) or the user agreed to replace it; 0 after reporting "No file
+// written" when the user declined. The question says so when the file is the
+// one last loaded or saved and has changed on disk since (diskstate.h).
 int mayoverwrite(const char* name);
 
 // Asks before replacing an existing file, then writes the document file as

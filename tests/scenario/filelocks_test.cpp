@@ -56,7 +56,7 @@ TEST(FileLocks, ALoadDuringAnotherProgramsWriteInPlaceIsRefusedAndLoadsNothing) 
     halfwrite(options.workdir + "/t.dat");
     const Scenario run = runscenario(points::dismiss + points::park, options);
     EXPECT_EQ(run.message, "File in use by another program");
-    EXPECT_EQ(tileset[1][PIXEL], 0) << "nothing loaded";
+    EXPECT_EQ(document.tileset[1][PIXEL], 0) << "nothing loaded";
 }
 
 TEST(FileLocks, AReadOnlyUsersLockStopsNeitherTheLoadNorTheSave) {
@@ -68,7 +68,7 @@ TEST(FileLocks, AReadOnlyUsersLockStopsNeitherTheLoadNorTheSave) {
     ::stat(path.c_str(), &before);
     const Scenario run =
         runscenario(points::dismiss + "key f\nkey s\nkey y\nwait 1\n" + points::park, options);
-    EXPECT_EQ(tileset[1][PIXEL], 12) << "loaded";
+    EXPECT_EQ(document.tileset[1][PIXEL], 12) << "loaded";
     EXPECT_EQ(run.message, "save completed");
     struct stat after {};
     ::stat(path.c_str(), &after);
