@@ -7,6 +7,7 @@
 #include "document/savedcopy.h"
 #include "document/tileimages.h"
 #include "input/keys.h"
+#include "ui/keytable.h"
 #include "ui/message.h"
 #include "ui/screen.h"
 
@@ -52,12 +53,19 @@ void redolaststep() {
     step(redostep, redoneformat, nothingtoredo);
 }
 
+namespace {
+
+constexpr keyrow rows[] = {
+    {KEY_CTRLZ, does<undolaststep>,
+     "undo the last change to the tiles, the cluster, the map or the colours", nullptr, UNSHIFTED},
+    {KEY_CTRLY, does<redolaststep>, "redo it"},
+    {KEY_CTRLZ, does<redolaststep>, "redo it", nullptr, SHIFTED},
+};
+
+} // namespace
+
+const keytable historykeytable = rows;
+
 int historykey(int key, int shift) {
-    if (key == KEY_CTRLZ && !shift)
-        undolaststep();
-    else if (key == KEY_CTRLY || key == KEY_CTRLZ)
-        redolaststep();
-    else
-        return 0;
-    return 1;
+    return runkey(historykeytable, key, shift);
 }

@@ -4,7 +4,11 @@
 // outcome on the message line.
 #pragma once
 
+#include "ui/keytable.h"
+
 void undolaststep();
 void redolaststep();
+// The keys every screen shares for them.
+extern const keytable historykeytable;
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo: 1 when the key was one of them.
 int historykey(int key, int shift);

@@ -2,6 +2,9 @@
 // is shown there. Letters with bit 7 set are drawn in the hot-key colour.
 #pragma once
 
+// The Hue Menu's text, written from the key table (keys.cpp).
+extern const char* const huemenuhelp;
+
 // clang-format off
 inline constexpr char clusterreferencehelp[] =
     "[Cluster]\n"
@@ -40,16 +43,4 @@ inline constexpr char huemaphelp[] =
     "    SELECT a hue or a region\n"
     "Right Press:\n"
     "    PLACE current hue into map";
-
-inline constexpr char huemenuhelp[] =
-    "[Hue Menu]\n"
-    "\n"
-    "\xD4" "iles: go to tile editor.\n"
-    "Ma\xF0" ": go to map editor.\n"
-    "\xC2" "lend: when a hue region is selected,\n"
-    "    joins the top left and bottom right\n"
-    "    corners by a gradual run of hues.\n"
-    "\xC4" "im: dim all selected hues.\n"
-    "B\xF2" "ight: brighten all selected hues.\n"
-    "\xD5" "ndo: undo recent changes.";
 // clang-format on

@@ -108,36 +108,6 @@ void leavehueeditor() {
     if (choosecolour) choosecolour(curhue);
 }
 
-int hueeditorcommand(int key) {
-    switch (key) {
-    case 't':
-        switchscreen("tile editor");
-        break;
-    case 'p':
-        switchscreen("map editor");
-        break;
-    case 'b':
-        blendhues();
-        break;
-    case 'd':
-        dimhues();
-        break;
-    case 'r':
-        brighthues();
-        break;
-    case 'u':
-        undohues();
-        break;
-    default:
-        return 0;
-    }
-    return 1;
-}
-
-void hueeditorkeys(int flags) {
-    if (const int key = takekey(flags)) hueeditorcommand(key);
-}
-
 screen hueeditorscreen = {
     .name = "hue editor",
     .curscreenvalue = 3,

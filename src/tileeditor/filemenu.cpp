@@ -8,6 +8,7 @@
 #include "tileeditor/menutexts.h"
 #include "tileeditor/state.h"
 #include "ui/draw.h"
+#include "ui/keytable.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/popup.h"
@@ -74,7 +75,44 @@ int import() {
     return MENU_SWITCHEDSCREEN;
 }
 
+int tilesitem() {
+    return toggleoption(document.tilesoption, tileslabel);
+}
+
+int mapitem() {
+    return toggleoption(document.mapoption, maplabel);
+}
+
+int coloursitem() {
+    return toggleoption(document.coloursoption, colourslabel);
+}
+
+int save() {
+    savefile(document.filename);
+    return MENU_CLOSE;
+}
+
+int quit() {
+    quitcommand();
+    return MENU_CLOSE;
+}
+
+// The items by their hot keys, in the menu's order; any other closes it.
+constexpr keyrow rows[] = {
+    {'t', tilesitem, "whether the tiles take part"},
+    {'m', mapitem, "whether the map takes part"},
+    {'c', coloursitem, "whether the colours take part"},
+    {'f', entername, "file name"},
+    {'s', save, "save"},
+    {'l', load, "load"},
+    {'e', exportdocument, "export as C source"},
+    {'i', import, "import a PCX picture"},
+    {'q', quit, "quit"},
+};
+
 } // namespace
+
+const keytable filemenukeytable = rows;
 
 void openfilemenu() {
     showfilename();
@@ -96,30 +134,7 @@ void redrawafterload() {
 
 int filemenuselect(menu* m, int item) {
     showfilename();
-    switch (menuhotkey(m, item)) {
-    case 't':
-        return toggleoption(document.tilesoption, tileeditor.tileslabel);
-    case 'm':
-        return toggleoption(document.mapoption, tileeditor.maplabel);
-    case 'c':
-        return toggleoption(document.coloursoption, tileeditor.colourslabel);
-    case 'f':
-        return entername();
-    case 's':
-        savefile(document.filename);
-        return MENU_CLOSE;
-    case 'l':
-        return load();
-    case 'e':
-        return exportdocument();
-    case 'i':
-        return import();
-    case 'q':
-        quitcommand();
-        return MENU_CLOSE;
-    default:
-        return MENU_CLOSE;
-    }
+    return runkey(filemenukeytable, menuhotkey(m, item));
 }
 
 void quitcommand() {

@@ -2,6 +2,9 @@
 // drawn in the hot-key colour.
 #pragma once
 
+// The Main Menu's text, written from the key table (keys.cpp).
+extern const char* const mainmenuhelp;
+
 // clang-format off
 inline constexpr char edittilehelp[] =
     "[Edit Tile]\n"
@@ -97,18 +100,6 @@ inline constexpr char optionsmenuhelp[] =
     "\xD3" "howall: when set the tile selection\n"
     "    displays all the tiles, but in a\n"
     "    compressed form.";
-
-inline constexpr char mainmenuhelp[] =
-    "[Main Menu]\n"
-    "\n"
-    "\xC6" "ile: save, load or quit.\n"
-    "\xD5" "ndo: undo previous tile edit.\n"
-    "\xCD" "ore: see more tiles.\n"
-    "\xDA" "oom: edit close up of cluster.\n"
-    "Ma\xF0" ":  edit global map.\n"
-    "\xD4" "ools: perform operations on the\n"
-    "       current edit tile.\n"
-    "\xCF" "ptns: set options for display.";
 
 inline constexpr char clusterhelp[] =
     "[Cluster]\n"

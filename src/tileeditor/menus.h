@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tileeditor/menustate.h"
+#include "ui/keytable.h"
 #include "ui/menu.h"
 
 #include <string>
@@ -24,12 +25,16 @@ void redrawafterload();
 // is refused. With unsaved changes and a data file among them, the load
 // question comes first; a No takes none of them.
 void takefile(const std::vector<std::string>& paths);
+// The File Menu's items by their hot keys.
+extern const keytable filemenukeytable;
 int filemenuselect(menu* m, int item);
 // The Tools command of the Main Menu and the key "t": whole-tile operations
 // on the current edit tile.
 void opentoolsmenu();
 int toolsmenuselect(menu* m, int item);
 void openoptionsmenu();
+// The Options Menu's items by their hot keys.
+extern const keytable optionsmenukeytable;
 int optionsmenuselect(menu* m, int item);
 
 // The Quit item, also a request to close the window: asks "Really Quit ?"

@@ -5,6 +5,7 @@
 #include "tileeditor/state.h"
 #include "tileeditor/tileselection.h"
 #include "ui/draw.h"
+#include "ui/keytable.h"
 #include "ui/object.h"
 
 namespace {
@@ -32,7 +33,25 @@ void togglegrid() {
     drawobject(edittile);
 }
 
+int griditem() {
+    togglegrid();
+    return MENU_KEEPOPEN;
+}
+
+int showallitem() {
+    toggleshowall();
+    return MENU_KEEPOPEN;
+}
+
+// The items by their hot keys; any other closes the menu.
+constexpr keyrow rows[] = {
+    {'g', griditem, "the Edit Tile's grid on or off"},
+    {'s', showallitem, "Showall: every tile in the Tile Selection, or one bank"},
+};
+
 } // namespace
+
+const keytable optionsmenukeytable = rows;
 
 void openoptionsmenu() {
     setcurrent(-1);
@@ -45,14 +64,5 @@ void openoptionsmenu() {
 }
 
 int optionsmenuselect(menu* m, int item) {
-    switch (menuhotkey(m, item)) {
-    case 'g':
-        togglegrid();
-        return MENU_KEEPOPEN;
-    case 's':
-        toggleshowall();
-        return MENU_KEEPOPEN;
-    default:
-        return MENU_CLOSE;
-    }
+    return runkey(optionsmenukeytable, menuhotkey(m, item));
 }

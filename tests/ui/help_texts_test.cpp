@@ -98,6 +98,39 @@ TEST(HelpTexts, TextsWrittenFromKeyTablesReadAsQuoted) {
                       "ues: enter hue edit mode\n\xD7"
                       "orld: overview of whole map\nHo\xED"
                       "e: go to top left corner of map"},
+        {mainmenuhelp, "[Main Menu]\n\n\xC6"
+                       "ile: save, load or quit.\n\xD5"
+                       "ndo: undo previous tile edit.\n\xCD"
+                       "ore: see more tiles.\n\xDA"
+                       "oom: edit close up of cluster.\nMa\xF0"
+                       ":  edit global map.\n\xD4"
+                       "ools: perform operations on the\n       current edit tile.\n\xCF"
+                       "ptns: set options for display."},
+        {huemenuhelp, "[Hue Menu]\n\n\xD4"
+                      "iles: go to tile editor.\nMa\xF0"
+                      ": go to map editor.\n\xC2"
+                      "lend: when a hue region is selected,\n    joins the top left and bottom "
+                      "right\n    corners by a gradual run of hues.\n\xC4"
+                      "im: dim all selected hues.\nB\xF2"
+                      "ight: brighten all selected hues.\n\xD5"
+                      "ndo: undo recent changes."},
+        {pcximagehelp, "[PCX Image]\n\nParts of the pcx image can be copied\ninto tiles. Click "
+                       "and drag on the image\nto select a portion. You will travel\nautomatically "
+                       "to a tile screen.\n\nPress \xD5"
+                       " to cancel the new colours\n  (if loaded).\nClick outside the image to "
+                       "return to\n  the tile editor\nPress \xD4"
+                       ", \xC8"
+                       " or \xF0"
+                       " to go to\n  tile tile, hue or map editor."},
+        {pcxtileshelp, "[PCX Tiles]\n\nThis page shows all the tiles.\n\nRight press: PLACE PCX "
+                       "selection\nLeft press: RETURN to PCX image\nPress \xD5"
+                       " to cancel the new colours\n  (if loaded).\nPress \xD4"
+                       ", \xC8"
+                       " or \xF0"
+                       " to go to\n  the \xD4"
+                       "ile, \xC8"
+                       "ue or Ma\xF0"
+                       " editor."},
     };
     for (const auto& e : expected)
         EXPECT_STREQ(e.text, e.quoted);
