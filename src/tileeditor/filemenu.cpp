@@ -76,15 +76,15 @@ int import() {
 }
 
 int tilesitem() {
-    return toggleoption(document.tilesoption, tileslabel);
+    return toggleoption(document.tilesoption, tileeditor.tileslabel);
 }
 
 int mapitem() {
-    return toggleoption(document.mapoption, maplabel);
+    return toggleoption(document.mapoption, tileeditor.maplabel);
 }
 
 int coloursitem() {
-    return toggleoption(document.coloursoption, colourslabel);
+    return toggleoption(document.coloursoption, tileeditor.colourslabel);
 }
 
 int save() {
