@@ -39,8 +39,8 @@ void starteditors() {
         createmapeditor();
         createoverview();
         createhueeditor();
-        for (object* ob :
-             {edittile, tileeditor.tileselection, clusterobject, mapobject, overviewobject})
+        for (object* ob : {edittile, tileeditor.tileselection, clusterobject, mapeditor.mapobject,
+                           mapeditor.overviewobject})
             showobject(ob);
         return true;
     }();
@@ -107,7 +107,7 @@ void BM_PaintDragDrawn(benchmark::State& state) {
     for (auto _ : state) {
         paint(passcolour());
         for (int i = 0; i < PAINTCELLS; ++i)
-            redrawcell(mapobject, i, 8);
+            redrawcell(mapeditor.mapobject, i, 8);
     }
 }
 BENCHMARK(BM_PaintDragDrawn);
@@ -169,7 +169,7 @@ void BM_ResizeLargestDrawn(benchmark::State& state) {
     starteditors();
     for (auto _ : state) {
         resize();
-        drawobject(overviewobject);
+        drawobject(mapeditor.overviewobject);
     }
 }
 BENCHMARK(BM_ResizeLargestDrawn);

@@ -34,7 +34,7 @@ void startmapeditor(int size) {
     for (int i = 0; i < 287 * 167; ++i)
         document.mapblock[i] = static_cast<std::uint8_t>(i % 251);
     initmessagearea();
-    mapeditorscreen.objectcount = 0;
+    mapeditor.mapeditorscreen.objectcount = 0;
     createmapeditor();
     entermapeditor();
 }
@@ -43,7 +43,7 @@ void startmapeditor(int size) {
 void BM_DrawMapView(benchmark::State& state) {
     startmapeditor(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        drawobject(mapobject);
+        drawobject(mapeditor.mapobject);
 }
 BENCHMARK(BM_DrawMapView)->Arg(16)->Arg(8);
 
@@ -53,7 +53,7 @@ void BM_ScrollStep(benchmark::State& state) {
     startmapeditor(static_cast<int>(state.range(0)));
     mapeditor.mapx = 100;
     pointery = 80;
-    scrollcount = 32;
+    mapeditor.scrollcount = 32;
     int edge = 0;
     for (auto _ : state) {
         pointerx = edge;

@@ -145,11 +145,11 @@ void mapdrawall(object* ob) {
 
 void mapenter(object*) {
     hidepointer();
-    showdragbox(&mapdrag);
+    showdragbox(&mapeditor.mapdrag);
 }
 
 void mapleave(object*) {
-    hidedragbox(&mapdrag);
+    hidedragbox(&mapeditor.mapdrag);
     showpointer();
 }
 
@@ -159,38 +159,38 @@ int maphandler(object* ob, int flags, int px, int py) {
     pixeltocell(ob, px, py, col, row);
     endpainting();
     if (flags & EV_LPRESS) {
-        hidedragbox(&mapdrag);
+        hidedragbox(&mapeditor.mapdrag);
         selectregion(ob, col, row);
-        setdragboxsize(&mapdrag, mapeditor.bufcols, mapeditor.bufrows);
-        showdragbox(&mapdrag);
+        setdragboxsize(&mapeditor.mapdrag, mapeditor.bufcols, mapeditor.bufrows);
+        showdragbox(&mapeditor.mapdrag);
         return 1;
     }
     if (flags & EV_RPRESS) {
-        hidedragbox(&mapdrag);
+        hidedragbox(&mapeditor.mapdrag);
         placebuffer(ob, col, row);
         document.modified = 1;
         showcursor(col, row);
-        showdragbox(&mapdrag);
+        showdragbox(&mapeditor.mapdrag);
         return 1;
     }
     if ((buttons & RIGHT_BUTTON) && mapeditor.bufcols == 1 && mapeditor.bufrows == 1) {
-        hidedragbox(&mapdrag);
+        hidedragbox(&mapeditor.mapdrag);
         painting();
         paintcell(ob, col, row);
         document.modified = 1;
         showcursor(col, row);
-        showdragbox(&mapdrag);
+        showdragbox(&mapeditor.mapdrag);
         return 1;
     }
     showcursor(col, row);
-    trackdragbox(&mapdrag);
+    trackdragbox(&mapeditor.mapdrag);
     return 0;
 }
 
 void redrawmapview() {
-    hidedragbox(&mapdrag);
-    drawobject(mapobject);
-    showdragbox(&mapdrag);
+    hidedragbox(&mapeditor.mapdrag);
+    drawobject(mapeditor.mapobject);
+    showdragbox(&mapeditor.mapdrag);
 }
 
 void showtopleft() {

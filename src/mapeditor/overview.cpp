@@ -75,11 +75,11 @@ void overviewdrawall(object* ob) {
 
 void overviewenter(object*) {
     hidepointer();
-    showdragbox(&overviewdrag);
+    showdragbox(&mapeditor.overviewdrag);
 }
 
 void overviewleave(object*) {
-    hidedragbox(&overviewdrag);
+    hidedragbox(&mapeditor.overviewdrag);
     showpointer();
     setpointershape(nullptr);
 }
@@ -90,21 +90,23 @@ int createoverview() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&overviewobject, overviewhelp, OVERVIEW_X, OVERVIEW_Y,
+        {&mapeditor.overviewobject, overviewhelp, OVERVIEW_X, OVERVIEW_Y,
             OVERVIEW_COLS, OVERVIEW_ROWS, 1, 1, COLOUR_LIGHTRED, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
             overviewdrawall, overviewdrawcell, overviewhandler, overviewenter, overviewleave, nullptr},
     };
     // clang-format on
-    if (!buildobjects(overviewscreen, table)) return 0;
-    initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
-                COLOUR_WHITE);
+    if (!buildobjects(mapeditor.overviewscreen, table)) return 0;
+    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, mapviewcols, mapviewrows,
+                DB_POINTER, 0, COLOUR_WHITE);
     return 1;
 }
 
 // Showing and leaving it are the steps every screen shares.
-screen overviewscreen = {
-    .name = "overview",
-    .curscreenvalue = 2,
-    .create = createoverview,
-    .defaulthandler = clearkeyhandler,
-};
+screen overviewscreenrecord() {
+    return {
+        .name = "overview",
+        .curscreenvalue = 2,
+        .create = createoverview,
+        .defaulthandler = clearkeyhandler,
+    };
+}

@@ -4,13 +4,12 @@
 // map.
 #pragma once
 
+#include "mapeditor/state.h"
 #include "ui/screen.h"
 
 struct object;
 
 // The screen's record; the shell registers it.
-extern screen overviewscreen;
-
 // Cells of the object: the largest part of a map it shows.
 inline constexpr int OVERVIEW_COLS = 288;
 inline constexpr int OVERVIEW_ROWS = 168;

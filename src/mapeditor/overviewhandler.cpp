@@ -33,7 +33,7 @@ void showmapsize(int cols, int rows) {
 void sizefeedback(int, int, int x, int y) {
     int col = 0;
     int row = 0;
-    pixeltocell(overviewobject, x, y, col, row);
+    pixeltocell(mapeditor.overviewobject, x, y, col, row);
     showmapsize(col, row);
 }
 
@@ -60,9 +60,9 @@ void chooseview(object* ob) {
         mapeditor.mapy = row - mapviewrows / 2;
         clampmaporigin();
         if (mapeditor.mapx != shownx || mapeditor.mapy != showny) {
-            hidedragbox(&overviewdrag);
+            hidedragbox(&mapeditor.overviewdrag);
             showtopleft();
-            showdragbox(&overviewdrag);
+            showdragbox(&mapeditor.overviewdrag);
             shownx = mapeditor.mapx;
             showny = mapeditor.mapy;
         }
@@ -74,7 +74,7 @@ void chooseview(object* ob) {
 
 // Right press: a frame dragged from the origin gives the new size.
 void resizefromframe(object* ob) {
-    hidedragbox(&overviewdrag);
+    hidedragbox(&mapeditor.overviewdrag);
     showpointer();
     int x = ob->x;
     int y = ob->y;
@@ -105,7 +105,7 @@ void resizefromframe(object* ob) {
         }
     }
     hidepointer();
-    showdragbox(&overviewdrag);
+    showdragbox(&mapeditor.overviewdrag);
 }
 
 } // namespace
@@ -116,6 +116,6 @@ int overviewhandler(object* ob, int flags, int, int) {
     else if (flags & EV_RPRESS)
         resizefromframe(ob);
     else
-        trackdragbox(&overviewdrag);
+        trackdragbox(&mapeditor.overviewdrag);
     return 0;
 }

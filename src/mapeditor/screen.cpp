@@ -32,15 +32,15 @@ int mapmenuselect(menu* m, int item) {
     return MENU_CLOSE;
 }
 
-const menuitems mapitems = {&mapmenu, mapmenulabels, BARMENU, mapmenuselect};
+const menuitems mapitems = {&mapeditor.mapmenu, mapmenulabels, BARMENU, mapmenuselect};
 
 void initboxes() {
-    initdragbox(&mapdrag, mapobject, mapeditor.bufcols, mapeditor.bufrows, DB_HIDEPOINTER, 1,
-                COLOUR_WHITE);
-    if (overviewobject == nullptr) return;
-    initdragbox(&overviewdrag, overviewobject, mapviewcols, mapviewrows, DB_POINTER, 0,
-                COLOUR_WHITE);
-    setdragboxhot(&overviewdrag, mapviewcols / 2, mapviewrows / 2);
+    initdragbox(&mapeditor.mapdrag, mapeditor.mapobject, mapeditor.bufcols, mapeditor.bufrows,
+                DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (mapeditor.overviewobject == nullptr) return;
+    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, mapviewcols, mapviewrows,
+                DB_POINTER, 0, COLOUR_WHITE);
+    setdragboxhot(&mapeditor.overviewdrag, mapviewcols / 2, mapviewrows / 2);
 }
 
 // The cluster's cells into the buffer, which takes the cluster's size.
@@ -63,13 +63,13 @@ int createmapeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&mapobject, maphelp, 0, 0,
+        {&mapeditor.mapobject, maphelp, 0, 0,
             mapviewcols, mapviewrows, tilewidth, tileheight, -1, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
             mapdrawall, mapdrawcell, maphandler, mapenter, mapleave, nullptr},
     };
     // clang-format on
-    if (!buildobjects(mapeditorscreen, table)) return 0;
-    initdragbox(&mapdrag, mapobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (!buildobjects(mapeditor.mapeditorscreen, table)) return 0;
+    initdragbox(&mapeditor.mapdrag, mapeditor.mapobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
     return 1;
 }
 
@@ -103,11 +103,13 @@ void maphome() {
     redrawmapview();
 }
 
-screen mapeditorscreen = {
-    .name = "map editor",
-    .curscreenvalue = 1,
-    .create = createmapeditor,
-    .enter = entermapeditor,
-    .leave = leavemapeditor,
-    .defaulthandler = mapeditorkeys,
-};
+screen mapeditorscreenrecord() {
+    return {
+        .name = "map editor",
+        .curscreenvalue = 1,
+        .create = createmapeditor,
+        .enter = entermapeditor,
+        .leave = leavemapeditor,
+        .defaulthandler = mapeditorkeys,
+    };
+}

@@ -2,11 +2,10 @@
 // and the exchange of the copy buffer with the tile editor's cluster.
 #pragma once
 
+#include "mapeditor/state.h"
 #include "ui/screen.h"
 
 // The screen's record; the shell registers it.
-extern screen mapeditorscreen;
-
 // Builds the Map Menu and the Map once, without entering the screen; 0 when
 // memory ran out.
 int createmapeditor();

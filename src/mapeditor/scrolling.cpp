@@ -16,7 +16,7 @@ constexpr int FASTESTCOUNT = 32; // the count from which the step is the fastest
 constexpr int STEPWAIT_MS = 100; // after every step that moved the view
 
 int scrollstep() {
-    return scrollcount == 1 ? 1 : std::min(scrollcount / 4, FASTESTSTEP);
+    return mapeditor.scrollcount == 1 ? 1 : std::min(mapeditor.scrollcount / 4, FASTESTSTEP);
 }
 
 // -1 with the pointer on the low edge (0), 1 on the high edge, 0 between.
@@ -32,7 +32,7 @@ void scrollatedges() {
     const int oldy = mapeditor.mapy;
     bool atedge = false;
     if (buttons != 0) {
-        scrollcount = 1;
+        mapeditor.scrollcount = 1;
     } else {
         const int step = scrollstep();
         const int sidex = edgeside(pointerx, SCREEN_WIDTH - 1);
@@ -47,10 +47,10 @@ void scrollatedges() {
     const bool moved = mapeditor.mapx != oldx || mapeditor.mapy != oldy;
     if (atedge) {
         // Past the fastest count the step no longer changes.
-        if (scrollcount < FASTESTCOUNT) ++scrollcount;
+        if (mapeditor.scrollcount < FASTESTCOUNT) ++mapeditor.scrollcount;
         if (moved) delay(STEPWAIT_MS);
     } else {
-        scrollcount = 1;
+        mapeditor.scrollcount = 1;
     }
     if (moved) {
         setcurrent(-1);

@@ -1,13 +1,36 @@
-// The map editor's own state: its objects, the two drag boxes and the
-// edge-scroll counter.
+// The map editor's own state: its screens, objects, the two drag boxes, the
+// edge-scroll counter, the view origin and the copy buffer.
 #pragma once
 
 #include "ui/dragbox.h"
+#include "ui/screen.h"
 
 #include <cstdint>
 
+struct object;
+struct menu;
+
+// The screens' records as the program starts; the shell registers them.
+screen mapeditorscreenrecord();
+screen overviewscreenrecord();
+
 // The map editor's state: one record, reset by resetmapeditor.
 struct mapeditorstate {
+    screen mapeditorscreen = mapeditorscreenrecord();
+    screen overviewscreen = overviewscreenrecord();
+
+    object* mapobject = nullptr;      // the map view
+    menu* mapmenu = nullptr;          // Tiles, Hues, World, Home
+    object* overviewobject = nullptr; // the Global Map Overview
+
+    // bufcols x bufrows cells on the Map: where the buffer would land.
+    dragbox mapdrag{};
+    // The part of the map the view shows, on the overview, centred on the pointer.
+    dragbox overviewdrag{};
+
+    // Passes the pointer has stood on an edge of the screen, from 1.
+    int scrollcount = 1;
+
     int mapx = 0; // view origin, 0..mapcols - mapviewcols
     int mapy = 0; // view origin, 0..maprows - mapviewrows
     // The copy buffer: mapviewcols * mapviewrows bytes, of which bufcols x
@@ -24,18 +47,3 @@ int allocmapbuffer();
 void resetmapeditor();
 // Keeps the view origin inside the map.
 void clampmaporigin();
-
-struct object;
-struct menu;
-
-inline object* mapobject = nullptr;      // the map view
-inline menu* mapmenu = nullptr;          // Tiles, Hues, World, Home
-inline object* overviewobject = nullptr; // the Global Map Overview
-
-// bufcols x bufrows cells on the Map: where the buffer would land.
-inline dragbox mapdrag;
-// The part of the map the view shows, on the overview, centred on the pointer.
-inline dragbox overviewdrag;
-
-// Passes the pointer has stood on an edge of the screen, from 1.
-inline int scrollcount = 1;

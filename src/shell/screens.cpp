@@ -3,6 +3,7 @@
 #include "hueeditor/screen.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "pcx/screen.h"
 #include "tileeditor/screen.h"
 #include "tileeditor/state.h"
@@ -11,8 +12,8 @@
 // One line a screen, in the order their objects are built at start-up.
 void registerscreens() {
     registerscreen(tileeditor.tileeditorscreen);
-    registerscreen(mapeditorscreen);
-    registerscreen(overviewscreen);
+    registerscreen(mapeditor.mapeditorscreen);
+    registerscreen(mapeditor.overviewscreen);
     registerscreen(hueeditorscreen);
     registerscreen(pcximagescreen);
     registerscreen(pcxtilesscreen);

@@ -4,6 +4,7 @@
 #include "hueeditor/screen.h"
 #include "hueeditor/state.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "support/casenames.h"
 #include "support/helpcheck.h"
 #include "support/huescreen.h"
@@ -103,7 +104,7 @@ TEST(HueLeaving, AFixedHueSelectedLastIsHandedOnToo) {
 
 TEST(HueLeaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
     runscenario(enter + select(77) + "key p\n" + points::park);
-    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
 }
 
@@ -234,7 +235,7 @@ TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
         runscenario(points::dismiss + "key p\n" + points::park + "shot before.png\n" + mapmenuhues +
                         points::park + "key p\n" + points::park + "shot after.png\n",
                     options);
-    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_TRUE(sameabovemessagearea(run));
 }
 
@@ -281,7 +282,7 @@ TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
 
 TEST(HueMenu, TheMapItemGoesToTheMapEditor) {
     runscenario(enter + select(77) + "click left " + menuitem(1) + "\n" + points::park);
-    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(curcolour, 77);
 }
 

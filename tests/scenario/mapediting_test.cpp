@@ -209,7 +209,7 @@ TEST_P(MapEditing, BackFromTheHueEditorTheBufferIsKept) {
                         tiles.cell(cols, rows) + "\nkey h\nwait 1\nkey p\nwait 1\nclick right " +
                         tiles.cell(2, 3) + "\n" + mapscreen::park,
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(document.clustercols, tiles.clustermaxcols());
     EXPECT_EQ(mapeditor.bufcols, cols);
     EXPECT_EQ(mapeditor.bufrows, rows);

@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "pcx/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
@@ -263,11 +264,12 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
     EXPECT_TRUE(isshown(messagearea));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editors, PcxOnward,
-    ::testing::Values(Onward{"HueEditor", "h", "hue editor", hueeditorscreen.curscreenvalue},
-                      Onward{"MapEditor", "p", "map editor", mapeditorscreen.curscreenvalue}),
-    casename<Onward>);
+INSTANTIATE_TEST_SUITE_P(Editors, PcxOnward,
+                         ::testing::Values(Onward{"HueEditor", "h", "hue editor",
+                                                  hueeditorscreen.curscreenvalue},
+                                           Onward{"MapEditor", "p", "map editor",
+                                                  mapeditor.mapeditorscreen.curscreenvalue}),
+                         casename<Onward>);
 
 TEST(PcxScreens, ASecondImportShowsTheNewPictureOverWhatTheFirstLeft) {
     const auto first = testsupport::pcxfixture(PcxEncoder::pillow, 320, 200, 1);

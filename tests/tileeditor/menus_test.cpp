@@ -2,6 +2,7 @@
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "mapeditor/screen.h"
+#include "mapeditor/state.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/menus.h"
@@ -140,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Scenario&) {
                      return tileeditor.zoommode == 1 && tileeditor.zoomlabel[0] == '*';
                  }},
-        MainItem{"Map", 4, "",
-                 [](const Scenario&) { return curscreen == mapeditorscreen.curscreenvalue; }},
+        MainItem{
+            "Map", 4, "",
+            [](const Scenario&) { return curscreen == mapeditor.mapeditorscreen.curscreenvalue; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return document.tileset[1][5 * 16 + 6] == 15; }},
         MainItem{"Hues", 6, "",
