@@ -110,11 +110,19 @@ std::string padded(int value) {
     return std::string(text.size() < 3 ? 3 - text.size() : 0, ' ') + text;
 }
 
+// before, middle and after, each appended as it is (no temporary joined text).
+void appendaround(textbuffer& text, const char* before, const std::string& middle,
+                  const char* after) {
+    text.append(before);
+    text.append(middle);
+    text.append(after);
+}
+
 void appendtiles(textbuffer& text, const cnames& n) {
     const int count = exportedtiles();
-    text.append("\n" + tilesdeclarator(n) + " = {\n");
+    appendaround(text, "\n", tilesdeclarator(n), " = {\n");
     for (int t = 0; t < count; ++t) {
-        text.append("    /* tile #" + padded(t) + " */\n    {");
+        appendaround(text, "    /* tile #", padded(t), " */\n    {");
         for (int y = 0; y < tileheight; ++y) {
             text.append(y > 0 ? ",\n     " : "");
             appendrow(text, document.tileset[t] + y * tilewidth, tilewidth);
@@ -125,9 +133,9 @@ void appendtiles(textbuffer& text, const cnames& n) {
 }
 
 void appendmap(textbuffer& text, const cnames& n) {
-    text.append("\n" + mapdeclarator(n) + " = {\n");
+    appendaround(text, "\n", mapdeclarator(n), " = {\n");
     for (int r = 0; r < document.maprows; ++r) {
-        text.append("    /* row #" + padded(r) + " */ ");
+        appendaround(text, "    /* row #", padded(r), " */ ");
         appendrow(text, document.mapblock + r * document.mapcols, document.mapcols);
         text.append(r < document.maprows - 1 ? ",\n" : "\n");
     }
@@ -135,9 +143,9 @@ void appendmap(textbuffer& text, const cnames& n) {
 }
 
 void appendcolours(textbuffer& text, const cnames& n) {
-    text.append("\n" + coloursdeclarator(n) + " = {\n");
+    appendaround(text, "\n", coloursdeclarator(n), " = {\n");
     for (int i = 0; i < colourcount; ++i) {
-        text.append("    /* colour #" + padded(i) + " */ ");
+        appendaround(text, "    /* colour #", padded(i), " */ ");
         appendrow(text, document.colourmap[i], 3);
         text.append(i < colourcount - 1 ? ",\n" : "\n");
     }

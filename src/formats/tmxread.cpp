@@ -75,7 +75,8 @@ void tilelayers(const xmlelement& element, std::vector<const xmlelement*>& layer
 }
 
 std::string layername(const xmlelement& layer) {
-    return "\"" + textof(layer, "name") + "\"";
+    const std::string name = textof(layer, "name");
+    return '"' + name + '"';
 }
 
 int readtileset(const std::string& mappath, const xmlelement& entry, tmxlevel& level,

@@ -7,6 +7,7 @@
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
+#include "support/pointtext.h"
 #include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/screen.h"
@@ -31,8 +32,7 @@ std::string differences(const Map& a, const Map& b) {
     std::string out;
     for (int r = 0; r < a.rows; ++r)
         for (int c = 0; c < a.cols; ++c)
-            if (a.at(c, r) != b.at(c, r))
-                out += "(" + std::to_string(c) + ", " + std::to_string(r) + ") ";
+            if (a.at(c, r) != b.at(c, r)) out += testsupport::pointtext(c, r) + " ";
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "support/glyphcheck.h"
+#include "support/pointtext.h"
 #include "ui/draw.h"
 #include "ui/object.h"
 
@@ -43,9 +44,12 @@ object* gridobject(int x, int y, int border, int grid) {
 template <typename Want> std::string regionmismatch(int x1, int y1, int x2, int y2, Want want) {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (at(x, y) != want(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                       std::to_string(at(x, y)) + ", want " + std::to_string(want(x, y));
+            if (at(x, y) != want(x, y)) {
+                std::string text = testsupport::pointtext(x, y);
+                text += " is " + std::to_string(at(x, y));
+                text += ", want " + std::to_string(want(x, y));
+                return text;
+            }
     return {};
 }
 

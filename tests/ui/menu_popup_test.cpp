@@ -4,6 +4,7 @@
 #include "input/pointer.h"
 #include "support/glyphcheck.h"
 #include "support/headless.h"
+#include "support/pointtext.h"
 #include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -69,8 +70,7 @@ void paintpattern() {
 std::string patternmismatch() {
     for (int y = 20; y < 80; ++y)
         for (int x = 30; x < 150; ++x)
-            if (testsupport::shownpixel(x, y) != pattern(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (testsupport::shownpixel(x, y) != pattern(x, y)) return testsupport::pointtext(x, y);
     return {};
 }
 
