@@ -1,9 +1,11 @@
 #!/bin/bash
 # Sets up what is missing, checks that every source file keeps the repository's
 # format and every include in src/ the layer order, builds with warnings as
-# errors and runs every test, builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the tests once more, runs the web page in
-# a headless browser, and fuzzes the data file and picture readers briefly.
+# errors and runs every test (RelWithDebInfo, then Release), each time
+# checking that the tests left nothing in the temporary directory, builds
+# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
+# tests once more, runs the web page in a headless browser, and fuzzes the
+# data file and picture readers briefly.
 # JOBS=N limits the parallel build and test jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,11 +13,22 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
 
+# Builds with warnings as errors and runs every test in a temporary directory
+# of its own, which must be empty of the tests' folders and files afterwards.
 run_suite() {
     local dir="$1"; shift
     cmake -S "$root" -B "$dir" -DMOSARIX_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300)
+    local scratch
+    scratch="$(mktemp -d)"
+    (cd "$dir" && TMPDIR="$scratch" ctest --output-on-failure -j"$jobs" --timeout 300)
+    local left
+    left="$(find "$scratch" -mindepth 1 -maxdepth 1 -name 'mosarix-*' | wc -l)"
+    rm -rf "$scratch"
+    if [[ "$left" -ne 0 ]]; then
+        echo "the tests left $left mosarix-* folder(s) or file(s) in the temporary directory" >&2
+        return 1
+    fi
 }
 
 echo "== format =="
@@ -25,6 +38,9 @@ echo "== layer order =="
 /usr/bin/python3 "$root/scripts/check-circles.py"
 echo "== build and tests =="
 run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== release build and tests =="
+# -O3 brings warnings of its own (GCC's overlap checks among them).
+run_suite "$root/build-release" -DCMAKE_BUILD_TYPE=Release
 echo "== sanitizer build and tests =="
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DMOSARIX_SANITIZE=ON -DMOSARIX_BENCHMARKS=OFF

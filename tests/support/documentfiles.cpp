@@ -6,10 +6,9 @@
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/input.h"
+#include "support/tempfolders.h"
 #include "ui/message.h"
 #include "ui/object.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,37 +39,8 @@ void startdocument(int size) {
     document.modified = 0;
 }
 
-namespace {
-
-// Removes the test's folders when the test's process ends (not a child of
-// it, such as a death test's, which ends first).
-struct folders {
-    std::vector<std::filesystem::path> made;
-    pid_t owner = ::getpid();
-    ~folders() {
-        if (::getpid() != owner) return;
-        for (const auto& folder : made) {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    }
-};
-
-folders& testfolders() {
-    static folders all;
-    return all;
-}
-
-} // namespace
-
 std::filesystem::path testfolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mosarix-test-XXXXXX").string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const char* made = ::mkdtemp(name.data());
-    EXPECT_NE(made, nullptr);
-    if (made != nullptr) testfolders().made.emplace_back(made);
-    return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
+    return testsupport::maketempfolder("test");
 }
 
 bytes readbytes(const std::filesystem::path& path) {

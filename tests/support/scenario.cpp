@@ -3,6 +3,7 @@
 #include "shell/entry.h"
 #include "support/headless.h"
 #include "support/subprocess.h"
+#include "support/tempfolders.h"
 #include "ui/message.h"
 
 #include <unistd.h>
@@ -28,9 +29,7 @@ bool Scenario::filled(int x1, int y1, int x2, int y2, int colour) const {
 }
 
 std::string makeworkdir() {
-    std::string pattern = "/tmp/mosarix-scenario-XXXXXX";
-    if (!mkdtemp(pattern.data())) return "/tmp";
-    return pattern;
+    return maketempfolder("scenario");
 }
 
 Scenario runscenario(const std::string& script, const ScenarioOptions& options) {

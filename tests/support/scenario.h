@@ -41,7 +41,8 @@ struct Scenario {
     int count(int x1, int y1, int x2, int y2, int colour) const;
 };
 
-// A new empty directory in the temporary directory.
+// A new empty directory in the temporary directory, removed when the
+// test's process ends.
 std::string makeworkdir();
 
 // The program in this process on the headless host. Each test runs in a

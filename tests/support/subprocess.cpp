@@ -1,5 +1,7 @@
 #include "support/subprocess.h"
 
+#include "support/tempfolders.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,11 +15,6 @@ namespace testsupport {
 
 namespace {
 
-std::string tempdir() {
-    const char* dir = std::getenv("TMPDIR");
-    return dir != nullptr && *dir != '\0' ? dir : "/tmp";
-}
-
 std::string readwhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -26,8 +23,7 @@ std::string readwhole(const std::string& path) {
 }
 
 int maketemp(std::string& path, const std::string& suffix) {
-    path = tempdir() + "/mosarix-test-XXXXXX" + suffix;
-    return mkstemps(path.data(), static_cast<int>(suffix.size()));
+    return maketempfile(path, "test", suffix);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ ProcessResult runprocess(const std::vector<std::string>& command,
                          const std::vector<std::string>& environment = {},
                          const std::string& workdir = "");
 
-// A new file in the temporary directory holding text; returns its path.
+// A new file in the temporary directory holding text, removed when the
+// test's process ends; returns its path.
 std::string writetempfile(const std::string& text, const std::string& suffix = ".txt");
 
 } // namespace testsupport

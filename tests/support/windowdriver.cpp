@@ -171,8 +171,6 @@ EditorWindow::EditorWindow(const std::vector<std::string>& args, const std::stri
 EditorWindow::~EditorWindow() {
     app.reset();
     manager.reset();
-    // makeworkdir falls back to /tmp itself, which stays.
-    if (workdir.rfind("/tmp/mosarix-", 0) == 0) std::filesystem::remove_all(workdir);
 }
 
 std::string EditorWindow::problem() const {

@@ -1,6 +1,7 @@
 #include "support/xserver.h"
 
 #include "support/pngfile.h"
+#include "support/tempfolders.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -41,9 +42,8 @@ std::string readwhole(const std::string& path) {
 }
 
 std::string tempname(const char* suffix) {
-    const char* dir = std::getenv("TMPDIR");
-    std::string path = std::string(dir && *dir ? dir : "/tmp") + "/mosarix-window-XXXXXX" + suffix;
-    const int fd = mkstemps(path.data(), static_cast<int>(std::char_traits<char>::length(suffix)));
+    std::string path;
+    const int fd = maketempfile(path, "window", suffix);
     if (fd >= 0) close(fd);
     return path;
 }

@@ -25,13 +25,14 @@ void makevariant(const std::string& kind, const std::filesystem::path& folder,
     ASSERT_EQ(made.status, 0) << made.err;
 }
 
-// Tiled's command line, offscreen: the map read and written in format.
+// Tiled's command line, offscreen: the map read and written in format; its
+// lock file goes in the folder.
 void tiledexport(const std::filesystem::path& folder, const std::string& format,
                  const std::string& in, const std::string& out) {
-    const ProcessResult run = testsupport::runprocess({"/usr/bin/env", "QT_QPA_PLATFORM=offscreen",
-                                                       "XDG_RUNTIME_DIR=" + folder.string(),
-                                                       "tiled", "--export-map", format, in, out},
-                                                      {}, folder.string());
+    const ProcessResult run = testsupport::runprocess(
+        {"/usr/bin/env", "QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + folder.string(),
+         "TMPDIR=" + folder.string(), "tiled", "--export-map", format, in, out},
+        {}, folder.string());
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     ASSERT_TRUE(std::filesystem::exists(folder / out)) << out;
 }
