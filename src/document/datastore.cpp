@@ -7,6 +7,8 @@
 #include "document/regularfile.h"
 #include "document/safereplace.h"
 
+#include <vector>
+
 namespace {
 
 // Header bytes 10 to 12: the letter of each section that follows.
@@ -61,6 +63,99 @@ std::FILE* openfile(const char* name, int& result, const char*& report) {
         return nullptr;
     }
     return stream;
+}
+
+// Passes one section with its reader's skip; 1 when it lies whole in the file.
+int passtiles(std::FILE* stream) {
+    int touched = 0;
+    return readtilessection(stream, 1, touched);
+}
+int passmap(std::FILE* stream) {
+    return loadmap(stream, 1);
+}
+int passcolours(std::FILE* stream) {
+    int touched = 0;
+    return readcolourssection(stream, 1, touched);
+}
+
+// A save with an item's option off leaves that item of the file it replaces
+// as it stands there: the section's bytes, copied whole.
+struct keptsection {
+    bool wanted = false;  // the option is off
+    bool present = false; // the old file has the section
+    bool whole = false;   // and it could be passed to its end
+    std::vector<char> bytes;
+};
+
+struct keptsections {
+    keptsection items[3];
+    int options[3] = {};
+};
+
+keptsections kept;
+
+// Reads the sections of the old file whose options are off.
+void readkept(const char* name) {
+    kept = keptsections{};
+    kept.options[0] = document.tilesoption;
+    kept.options[1] = document.mapoption;
+    kept.options[2] = document.coloursoption;
+    for (int s = 0; s < 3; ++s)
+        kept.items[s].wanted = !kept.options[s];
+    if (document.tilesoption && document.mapoption && document.coloursoption) return;
+    std::FILE* stream = openfile(name);
+    if (stream == nullptr) return;
+    char letters[3];
+    const char* report = nullptr;
+    if (readheader(stream, letters, report)) {
+        const struct {
+            char letter;
+            int (*pass)(std::FILE*);
+        } sections[] = {
+            {tilesletter, passtiles}, {mapletter, passmap}, {coloursletter, passcolours}};
+        bool passed = true; // every section before this one lies whole in the file
+        for (int s = 0; s < 3; ++s) {
+            if (letters[s] != sections[s].letter) continue;
+            keptsection& item = kept.items[s];
+            item.present = true;
+            const long start = std::ftell(stream);
+            passed = passed && start >= 0 && sections[s].pass(stream) && !std::feof(stream) &&
+                     !std::ferror(stream);
+            const long end = passed ? std::ftell(stream) : -1;
+            if (!passed || end < start || !item.wanted) continue;
+            item.bytes.resize(static_cast<std::size_t>(end - start));
+            item.whole =
+                std::fseek(stream, start, SEEK_SET) == 0 &&
+                std::fread(item.bytes.data(), 1, item.bytes.size(), stream) == item.bytes.size() &&
+                std::fseek(stream, end, SEEK_SET) == 0;
+            passed = item.whole;
+        }
+    }
+    std::fclose(stream);
+}
+
+// An item's section: from the document when its option is on, else the old
+// file's bytes.
+int writeitem(std::FILE* stream, int s, int (*save)(std::FILE*)) {
+    if (kept.options[s]) return save(stream);
+    const keptsection& item = kept.items[s];
+    if (!item.whole) return 0;
+    return std::fwrite(item.bytes.data(), 1, item.bytes.size(), stream) == item.bytes.size() &&
+           !std::ferror(stream);
+}
+int writetiles(std::FILE* stream) {
+    return writeitem(stream, 0, savetiles);
+}
+int writemap(std::FILE* stream) {
+    return writeitem(stream, 1, savemap);
+}
+int writecolours(std::FILE* stream) {
+    return writeitem(stream, 2, savecolours);
+}
+
+// Whether the item's section goes in the new file.
+int written(int s) {
+    return kept.options[s] || kept.items[s].present;
 }
 
 } // namespace
@@ -137,8 +232,20 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
 }
 
 const char* writedatafile(const char* name) {
-    return replacedocument(name, writeheader, {savetiles, filemessages::errorsavingtiles},
-                           {savemap, filemessages::errorsavingmap},
-                           {savecolours, filemessages::errorsavingcolours},
-                           filemessages::errorduringsave);
+    // The header and the writers see an option as on for every section that
+    // goes in the file, kept ones too; a kept section that cannot be read
+    // whole fails as its item.
+    readkept(name);
+    document.tilesoption = written(0);
+    document.mapoption = written(1);
+    document.coloursoption = written(2);
+    const char* failure = replacedocument(
+        name, writeheader, {writetiles, filemessages::errorsavingtiles},
+        {writemap, filemessages::errorsavingmap}, {writecolours, filemessages::errorsavingcolours},
+        filemessages::errorduringsave);
+    document.tilesoption = kept.options[0];
+    document.mapoption = kept.options[1];
+    document.coloursoption = kept.options[2];
+    kept = keptsections{};
+    return failure;
 }

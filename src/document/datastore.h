@@ -42,8 +42,9 @@ int readdocument(const char* name, const itemreader& tiles, const itemreader& ma
                  const itemreader& colours, const char*& report);
 
 // The header and the sections whose options are on, to a replacement of name.
-// Null when the file is in place; otherwise the old file is kept and the
-// result is the report.
+// A section whose option is off is kept from the data file being replaced,
+// byte for byte, when that file has it. Null when the file is in place;
+// otherwise the old file is kept and the result is the report.
 const char* writedatafile(const char* name);
 
 // The header and all three sections, whatever the options say; 1 when every
