@@ -94,19 +94,21 @@ struct keptsections {
 
 keptsections kept;
 
-// Reads the sections of the old file whose options are off.
-void readkept(const char* name) {
+// Reads the sections of the old file whose options are off; null, or the
+// report when the file is there but a writer keeps it.
+const char* readkept(const char* name) {
     kept = keptsections{};
     kept.options[0] = document.tilesoption;
     kept.options[1] = document.mapoption;
     kept.options[2] = document.coloursoption;
     for (int s = 0; s < 3; ++s)
         kept.items[s].wanted = !kept.options[s];
-    if (document.tilesoption && document.mapoption && document.coloursoption) return;
-    std::FILE* stream = openfile(name);
-    if (stream == nullptr) return;
-    char letters[3];
+    if (document.tilesoption && document.mapoption && document.coloursoption) return nullptr;
+    int opened = 0;
     const char* report = nullptr;
+    std::FILE* stream = openfile(name, opened, report);
+    if (stream == nullptr) return opened == READ_BUSY ? report : nullptr;
+    char letters[3];
     if (readheader(stream, letters, report)) {
         const struct {
             char letter;
@@ -132,6 +134,7 @@ void readkept(const char* name) {
         }
     }
     std::fclose(stream);
+    return nullptr;
 }
 
 // An item's section: from the document when its option is on, else the old
@@ -235,7 +238,7 @@ const char* writedatafile(const char* name) {
     // The header and the writers see an option as on for every section that
     // goes in the file, kept ones too; a kept section that cannot be read
     // whole fails as its item.
-    readkept(name);
+    if (const char* busy = readkept(name)) return busy;
     document.tilesoption = written(0);
     document.mapoption = written(1);
     document.coloursoption = written(2);
