@@ -3,9 +3,13 @@
 #include "platform/host/stop.h"
 
 #include <csignal>
-#include <initializer_list>
 
 namespace {
+
+void stophandler(int signal, siginfo_t* info, void*) {
+    if (host::stopfromoutside(signal, info->si_code == SI_USER ? info->si_pid : 0))
+        host::recordstop(signal);
+}
 
 void install(int signal, void (*handler)(int)) {
     struct sigaction action = {};
@@ -19,10 +23,6 @@ void breakhandler(int) {}
 
 void criticalhandler(int) {}
 
-void stophandler(int signal) {
-    host::recordstop(signal);
-}
-
 } // namespace
 
 void installbreakhandler() {
@@ -31,10 +31,14 @@ void installbreakhandler() {
 
 void installcriticalhandler() {
     install(SIGPIPE, criticalhandler);
-    install(SIGXFSZ, criticalhandler);
 }
 
 void installstophandlers() {
-    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT})
-        install(signal, stophandler);
+    for (const int signal : host::stopsignals()) {
+        struct sigaction action = {};
+        action.sa_sigaction = stophandler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART | SA_SIGINFO;
+        sigaction(signal, &action, nullptr);
+    }
 }

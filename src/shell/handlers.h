@@ -4,8 +4,10 @@
 // makes the write fail (SIGPIPE, SIGXFSZ), and the program's own checks report it.
 //
 // The signals that end a session from outside (TERM from a logout or a
-// shutdown, HUP from a closed terminal, QUIT) are only recorded; the program
-// ends at its next safe point (see platform/host/stop.h and shell/rescue.h).
+// shutdown, HUP from a closed terminal, QUIT, a CPU limit's XCPU, and every
+// other one whose default would end the program: platform/host/stop.h) are
+// only recorded; the program ends at its next safe point (shell/rescue.h).
+// XFSZ is one of them unless the program's own write raised it.
 #pragma once
 
 void installbreakhandler();

@@ -9,6 +9,7 @@
 #include "support/documentfiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstring>
@@ -76,5 +77,42 @@ TEST_P(StopSignal, WithoutChangesTheProgramJustEnds) {
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
                          testing::Values(stopcase{"Terminate", SIGTERM, 143},
                                          stopcase{"HangUp", SIGHUP, 129},
-                                         stopcase{"Quit", SIGQUIT, 131}),
+                                         stopcase{"Quit", SIGQUIT, 131},
+                                         stopcase{"User1", SIGUSR1, 128 + SIGUSR1},
+                                         stopcase{"User2", SIGUSR2, 128 + SIGUSR2},
+                                         stopcase{"Alarm", SIGALRM, 128 + SIGALRM},
+                                         stopcase{"VirtualAlarm", SIGVTALRM, 128 + SIGVTALRM},
+                                         stopcase{"Profiling", SIGPROF, 128 + SIGPROF},
+                                         stopcase{"CpuLimit", SIGXCPU, 128 + SIGXCPU},
+                                         stopcase{"FileSizeFromOutside", SIGXFSZ, 128 + SIGXFSZ},
+                                         stopcase{"Power", SIGPWR, 128 + SIGPWR},
+                                         stopcase{"StackFault", SIGSTKFLT, 128 + SIGSTKFLT},
+                                         stopcase{"InputOutput", SIGIO, 128 + SIGIO},
+                                         stopcase{"RealTime", SIGRTMIN, 128 + SIGRTMIN}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A write past the file-size limit fails that write; the program goes on.
+TEST(StopSignal, TheProgramsOwnWritePastTheFileSizeLimitDoesNotStopIt) {
+    startdocument(16);
+    document.modified = 1;
+    auto file = namefile();
+    auto overrun = [&] {
+        testsupport::HeadlessRun user("wait 5\n");
+        installcriticalhandler();
+        installstophandlers();
+        installrescue();
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        const std::string text(64, 'x');
+        const bool failed =
+            std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fflush(out) != 0;
+        std::fclose(out);
+        pollinput();
+        // The error output is under the limit too: a short word.
+        std::fputs(failed ? "went on" : "wrote", stderr);
+        std::exit(0);
+    };
+    EXPECT_EXIT(overrun(), testing::ExitedWithCode(0), "^went on$");
+    EXPECT_FALSE(fs::exists(file.string() + ".rescue"));
+}

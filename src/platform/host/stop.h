@@ -1,10 +1,22 @@
-// Requests from outside to end the program: a signal (TERM, HUP, QUIT) or
-// the loss of the display. A signal is only recorded where it arrives; the
+// Requests from outside to end the program: a signal whose default action
+// would end it (TERM, HUP, QUIT, USR1, USR2, ALRM, VTALRM, PROF, XCPU, XFSZ
+// from another process, PWR, STKFLT, IO, the real-time ones) or the loss of
+// the display. A signal is only recorded where it arrives; the
 // program acts on it at the next safe point, inside the input poll and the
 // host's waits, through the hook the shell installs.
 #pragma once
 
+#include <vector>
+
 namespace host {
+
+// The signals that ask the program to stop. The break key (INT) and a
+// broken pipe (PIPE) are answered by the shell, the faults the program
+// causes itself are not caught, and KILL cannot be.
+std::vector<int> stopsignals();
+// Whether a caught stop signal is one to act on: XFSZ that the program's
+// own write past a file-size limit raised only fails that write.
+bool stopfromoutside(int signal, int sender);
 
 // The reason given to the stop hook when the display connection or the
 // window is gone.

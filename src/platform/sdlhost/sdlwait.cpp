@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
-#include <initializer_list>
 
 namespace sdlhost {
 
@@ -22,10 +21,10 @@ namespace {
 constexpr int FALLBACK_WAIT_MS = 250;
 
 // The signals that ask the program to stop (see host/stop.h).
-sigset_t stopsignals() {
+sigset_t stopset() {
     sigset_t set;
     sigemptyset(&set);
-    for (const int signal : {SIGTERM, SIGHUP, SIGQUIT})
+    for (const int signal : host::stopsignals())
         sigaddset(&set, signal);
     return set;
 }
@@ -39,7 +38,7 @@ sigset_t sleepmask; // the mask as it was: inside the sleep
 
 void holdstops() {
     if (stopsheld) return;
-    const sigset_t stops = stopsignals();
+    const sigset_t stops = stopset();
     sigprocmask(SIG_BLOCK, &stops, &sleepmask);
     stopsheld = true;
 }
