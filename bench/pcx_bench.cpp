@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "formats/pcximage.h"
 #include "pcx/importpcx.h"
+#include "pcx/state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,7 @@ void readontopage(benchmark::State& state, const std::vector<std::uint8_t>& file
     std::FILE* stream = std::tmpfile();
     std::fwrite(file.data(), 1, file.size(), stream);
     for (auto _ : state)
-        if (readpcx(stream, pcxheader) != PCX_OK) state.SkipWithError("not decoded");
+        if (readpcx(stream, pcx.pcxheader) != PCX_OK) state.SkipWithError("not decoded");
     std::fclose(stream);
     state.SetItemsProcessed(state.iterations() * 320 * 200);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.size()));

@@ -3,6 +3,7 @@
 #include "base/geometry.h"
 #include "display/video.h"
 #include "pcx/importpcx.h"
+#include "pcx/state.h"
 #include "platform/bridge/host.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* file =
         ::fmemopen(size > 1 ? const_cast<std::uint8_t*>(data + 1) : &none, size - 1, "rb");
     if (file == nullptr) return 0;
-    readpcx(file, pcxheader);
+    readpcx(file, pcx.pcxheader);
     std::fclose(file);
     return 0;
 }

@@ -40,12 +40,12 @@ void fillbarrows(const object* ob, int i, int top, int bottom, int colour) {
 } // namespace
 
 void huemessage() {
-    if (curhue < 0) return;
-    const std::uint8_t* a = document.colourmap[curhue];
-    if (endhue < 0) {
+    if (hueeditor.curhue < 0) return;
+    const std::uint8_t* a = document.colourmap[hueeditor.curhue];
+    if (hueeditor.endhue < 0) {
         std::snprintf(messagebuffer, sizeof messagebuffer, singlehuetext, a[0], a[1], a[2]);
     } else {
-        const std::uint8_t* b = document.colourmap[endhue];
+        const std::uint8_t* b = document.colourmap[hueeditor.endhue];
         std::snprintf(messagebuffer, sizeof messagebuffer, regionhuetext, a[0], a[1], a[2], b[0],
                       b[1], b[2]);
     }
@@ -54,30 +54,30 @@ void huemessage() {
 
 void setcomponent(int i, int value) {
     hidepointer();
-    const int o = clampvalue(document.colourmap[curhue][i]);
+    const int o = clampvalue(document.colourmap[hueeditor.curhue][i]);
     const int n = clampvalue(value);
     // A value v fills rows 64 - v to 63 of the cell.
     if (n > o)
-        fillbarrows(huecomposition, i, BARHEIGHT - n, BARHEIGHT - 1 - o, barcolours[i]);
+        fillbarrows(hueeditor.huecomposition, i, BARHEIGHT - n, BARHEIGHT - 1 - o, barcolours[i]);
     else if (n < o)
-        fillbarrows(huecomposition, i, BARHEIGHT - o, BARHEIGHT - 1 - n, COLOUR_BLACK);
-    document.colourmap[curhue][i] = static_cast<std::uint8_t>(n);
+        fillbarrows(hueeditor.huecomposition, i, BARHEIGHT - o, BARHEIGHT - 1 - n, COLOUR_BLACK);
+    document.colourmap[hueeditor.curhue][i] = static_cast<std::uint8_t>(n);
     huemessage();
-    sethue(curhue);
+    sethue(hueeditor.curhue);
     showpointer();
 }
 
 void huesampledrawcell(object* ob, int col, int row) {
-    if (curhue < 0) return;
+    if (hueeditor.curhue < 0) return;
     int x = 0;
     int y = 0;
     celltopixel(ob, col, row, x, y);
-    fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, curhue);
+    fillrect(x, y, x + ob->cellwidth - 1, y + ob->cellheight - 1, hueeditor.curhue);
 }
 
 void compositiondrawcell(object* ob, int col, int) {
-    if (curhue < 0 || col < 0 || col > 2) return;
-    const int v = clampvalue(document.colourmap[curhue][col]);
+    if (hueeditor.curhue < 0 || col < 0 || col > 2) return;
+    const int v = clampvalue(document.colourmap[hueeditor.curhue][col]);
     if (v < MAXVALUE) fillbarrows(ob, col, 1, BARHEIGHT - 1 - v, COLOUR_BLACK);
     if (v > 0) fillbarrows(ob, col, BARHEIGHT - v, BARHEIGHT - 1, barcolours[col]);
 }
@@ -87,12 +87,12 @@ int compositionhandler(object* ob, int flags, int px, int py) {
     int bar = 0;
     int row = 0;
     pixeltocell(ob, px, py, bar, row);
-    if (fixedhue(curhue)) {
+    if (fixedhue(hueeditor.curhue)) {
         refusefixed();
         return 1;
     }
-    beginstep(barsteps[bar], curhue);
-    notecolours(curhue, curhue);
+    beginstep(barsteps[bar], hueeditor.curhue);
+    notecolours(hueeditor.curhue, hueeditor.curhue);
     int lasty = INT_MIN;
     while (buttons) {
         if (pointery != lasty) {

@@ -25,23 +25,24 @@ constexpr int DRAGCOLOUR = COLOUR_WHITE;
 
 // The mark of the present selection, in the colour given.
 void markselection(int colour) {
-    if (curhue < 0 || !isshown(huemap)) return;
-    if (endhue < 0) {
-        framecell(huemap, curhue % HUEMAP_COLS, curhue / HUEMAP_COLS, colour);
+    if (hueeditor.curhue < 0 || !isshown(hueeditor.huemap)) return;
+    if (hueeditor.endhue < 0) {
+        framecell(hueeditor.huemap, hueeditor.curhue % HUEMAP_COLS, hueeditor.curhue / HUEMAP_COLS,
+                  colour);
         return;
     }
-    const int c1 = std::min(curhue % HUEMAP_COLS, endhue % HUEMAP_COLS);
-    const int c2 = std::max(curhue % HUEMAP_COLS, endhue % HUEMAP_COLS);
-    const int r1 = curhue / HUEMAP_COLS;
-    const int r2 = endhue / HUEMAP_COLS;
+    const int c1 = std::min(hueeditor.curhue % HUEMAP_COLS, hueeditor.endhue % HUEMAP_COLS);
+    const int c2 = std::max(hueeditor.curhue % HUEMAP_COLS, hueeditor.endhue % HUEMAP_COLS);
+    const int r1 = hueeditor.curhue / HUEMAP_COLS;
+    const int r2 = hueeditor.endhue / HUEMAP_COLS;
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
-    celltopixel(huemap, c1, r1, x1, y1);
-    celltopixel(huemap, c2, r2, x2, y2);
+    celltopixel(hueeditor.huemap, c1, r1, x1, y1);
+    celltopixel(hueeditor.huemap, c2, r2, x2, y2);
     hidepointer();
-    drawframe(x1, y1, x2 + huemap->cellwidth, y2 + huemap->cellheight, colour);
+    drawframe(x1, y1, x2 + hueeditor.huemap->cellwidth, y2 + hueeditor.huemap->cellheight, colour);
     showpointer();
 }
 
@@ -61,8 +62,8 @@ void selectregion(object* ob, int px, int py, int c, int r) {
         if (r2 < r) std::swap(r, r2);
         selecthues(r * HUEMAP_COLS + c, r2 * HUEMAP_COLS + c2);
     }
-    redrawcell(huesample, 0, 0);
-    drawobject(huecomposition);
+    redrawcell(hueeditor.huesample, 0, 0);
+    drawobject(hueeditor.huecomposition);
     huemessage();
 }
 
@@ -71,9 +72,9 @@ void placehue(int entry) {
         refusefixed();
         return;
     }
-    beginstep(placehuestep, curhue, entry);
+    beginstep(placehuestep, hueeditor.curhue, entry);
     notecolours(entry, entry);
-    std::copy_n(document.colourmap[curhue], 3, document.colourmap[entry]);
+    std::copy_n(document.colourmap[hueeditor.curhue], 3, document.colourmap[entry]);
     endstep();
     sethue(entry);
     document.modified = 1;
@@ -83,14 +84,15 @@ void placehue(int entry) {
 
 void selecthues(int a, int b) {
     savehues();
-    if (a == curhue && b == endhue) return;
+    if (a == hueeditor.curhue && b == hueeditor.endhue) return;
     hidepointer();
     markselection(UNMARKED);
-    curhue = a;
-    endhue = b;
-    if (curhue >= 0 && endhue >= 0 && endhue < curhue) std::swap(curhue, endhue);
+    hueeditor.curhue = a;
+    hueeditor.endhue = b;
+    if (hueeditor.curhue >= 0 && hueeditor.endhue >= 0 && hueeditor.endhue < hueeditor.curhue)
+        std::swap(hueeditor.curhue, hueeditor.endhue);
     markselection(MARKED);
-    drawobject(huecomposition);
+    drawobject(hueeditor.huecomposition);
     huemessage();
     showpointer();
 }

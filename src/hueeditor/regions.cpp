@@ -22,9 +22,10 @@ struct huerect {
 };
 
 huerect selection() {
-    const int last = endhue < 0 ? curhue : endhue;
-    return {std::min(curhue % HUEMAP_COLS, last % HUEMAP_COLS), curhue / HUEMAP_COLS,
-            std::max(curhue % HUEMAP_COLS, last % HUEMAP_COLS), last / HUEMAP_COLS};
+    const int last = hueeditor.endhue < 0 ? hueeditor.curhue : hueeditor.endhue;
+    return {std::min(hueeditor.curhue % HUEMAP_COLS, last % HUEMAP_COLS),
+            hueeditor.curhue / HUEMAP_COLS,
+            std::max(hueeditor.curhue % HUEMAP_COLS, last % HUEMAP_COLS), last / HUEMAP_COLS};
 }
 
 // Every entry of the selection, row by row, each row from the left.
@@ -37,16 +38,16 @@ template <typename F> void eachselected(F f) {
 
 // Opens the step of an edit of the selection and notes its entries.
 void beginselectionstep(const char* single, const char* region) {
-    if (endhue < 0)
-        beginstep(single, curhue);
+    if (hueeditor.endhue < 0)
+        beginstep(single, hueeditor.curhue);
     else
-        beginstep(region, curhue, endhue);
-    notecolours(curhue, endhue < 0 ? curhue : endhue);
+        beginstep(region, hueeditor.curhue, hueeditor.endhue);
+    notecolours(hueeditor.curhue, hueeditor.endhue < 0 ? hueeditor.curhue : hueeditor.endhue);
 }
 
 void applytable(const huetable& table, const char* single, const char* region) {
-    if (curhue < 0) return;
-    if (fixedhue(curhue) || (endhue >= 0 && fixedhue(endhue))) {
+    if (hueeditor.curhue < 0) return;
+    if (fixedhue(hueeditor.curhue) || (hueeditor.endhue >= 0 && fixedhue(hueeditor.endhue))) {
         refusefixed();
         return;
     }
@@ -57,7 +58,7 @@ void applytable(const huetable& table, const char* single, const char* region) {
     });
     endstep();
     setpalette();
-    drawobject(huecomposition);
+    drawobject(hueeditor.huecomposition);
     huemessage();
     document.modified = 1;
 }
@@ -65,8 +66,8 @@ void applytable(const huetable& table, const char* single, const char* region) {
 } // namespace
 
 void blendhues() {
-    if (curhue < 0 || endhue < 0) return;
-    if (fixedhue(curhue) || fixedhue(endhue)) {
+    if (hueeditor.curhue < 0 || hueeditor.endhue < 0) return;
+    if (fixedhue(hueeditor.curhue) || fixedhue(hueeditor.endhue)) {
         refusefixed();
         return;
     }
@@ -75,9 +76,9 @@ void blendhues() {
     int start[3];
     float step[3];
     for (int i = 0; i < 3; ++i) {
-        start[i] = document.colourmap[curhue][i];
-        step[i] =
-            static_cast<float>(document.colourmap[endhue][i] - start[i]) / static_cast<float>(n);
+        start[i] = document.colourmap[hueeditor.curhue][i];
+        step[i] = static_cast<float>(document.colourmap[hueeditor.endhue][i] - start[i]) /
+                  static_cast<float>(n);
     }
     beginselectionstep(blendstep, blendstep);
     int k = 0;
@@ -106,6 +107,6 @@ void brighthues() {
 
 void undohues() {
     swaphues();
-    drawobject(huecomposition);
+    drawobject(hueeditor.huecomposition);
     huemessage();
 }

@@ -46,8 +46,8 @@ int startinghue() {
 
 // Its objects are drawn with the starting hue alone as the selection.
 void preparehueeditor() {
-    curhue = startinghue();
-    endhue = -1;
+    hueeditor.curhue = startinghue();
+    hueeditor.endhue = -1;
 }
 
 int huemenuselect(menu* m, int item) {
@@ -55,7 +55,7 @@ int huemenuselect(menu* m, int item) {
     return MENU_CLOSE;
 }
 
-const menuitems hueitems = {&huemenu, huemenulabels, BARMENU, huemenuselect};
+const menuitems hueitems = {&hueeditor.huemenu, huemenulabels, BARMENU, huemenuselect};
 
 } // namespace
 
@@ -69,22 +69,22 @@ int createhueeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&huesample, huesamplehelp, HUESAMPLE_X, HUESAMPLE_Y,
+        {&hueeditor.huesample, huesamplehelp, HUESAMPLE_X, HUESAMPLE_Y,
             1, 1, samplewidth, sampleheight, COLOUR_WHITE, -1, 0,
             nullptr, huesampledrawcell, nullptr, nullptr, nullptr, nullptr},
-        {&huecomposition, huecompositionhelp, COMPOSITION_X, COMPOSITION_Y,
+        {&hueeditor.huecomposition, huecompositionhelp, COMPOSITION_X, COMPOSITION_Y,
             3, 1, 32, 64, COLOUR_WHITE, -1, PRESSES,
             nullptr, compositiondrawcell, compositionhandler, nullptr, nullptr, nullptr},
-        {&huemap, huemaphelp, HUEMAP_X, HUEMAP_Y,
+        {&hueeditor.huemap, huemaphelp, HUEMAP_X, HUEMAP_Y,
             HUEMAP_COLS, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
             nullptr, huemapdrawcell, huemaphandler, nullptr, nullptr, nullptr},
         menurow(huemenuhelp, MENU_X, MENU_Y, 1, 6, hueitems),
     };
     // clang-format on
-    if (!buildobjects(hueeditorscreen, table)) return 0;
+    if (!buildobjects(hueeditor.hueeditorscreen, table)) return 0;
     // The Cluster is shown here with a text of its own.
-    return clusterobject == nullptr ||
-           addscreenobject(hueeditorscreen, &clusterobject, shownbyenter, clusterreferencehelp);
+    return clusterobject == nullptr || addscreenobject(hueeditor.hueeditorscreen, &clusterobject,
+                                                       shownbyenter, clusterreferencehelp);
 }
 
 namespace {
@@ -93,28 +93,30 @@ namespace {
 // Hue Map and the sample show their entries' colours by themselves.
 void huedocumentchanged(int) {
     if (sizecluster) sizecluster(document.clustercols, document.clusterrows);
-    drawobject(huecomposition);
+    drawobject(hueeditor.huecomposition);
 }
 
 } // namespace
 
 void enterhueeditor() {
     enableobject(clusterobject);
-    curhue = -1;
+    hueeditor.curhue = -1;
     selecthues(startinghue(), -1);
 }
 
 void leavehueeditor() {
-    if (choosecolour) choosecolour(curhue);
+    if (choosecolour) choosecolour(hueeditor.curhue);
 }
 
-screen hueeditorscreen = {
-    .name = "hue editor",
-    .curscreenvalue = 3,
-    .create = createhueeditor,
-    .prepare = preparehueeditor,
-    .enter = enterhueeditor,
-    .leave = leavehueeditor,
-    .defaulthandler = hueeditorkeys,
-    .documentchanged = huedocumentchanged,
-};
+screen hueeditorscreenrecord() {
+    return {
+        .name = "hue editor",
+        .curscreenvalue = 3,
+        .create = createhueeditor,
+        .prepare = preparehueeditor,
+        .enter = enterhueeditor,
+        .leave = leavehueeditor,
+        .defaulthandler = hueeditorkeys,
+        .documentchanged = huedocumentchanged,
+    };
+}

@@ -1,10 +1,8 @@
 // The hue editor screen: its objects, entering and leaving it, and its keys.
 #pragma once
 
+#include "hueeditor/state.h"
 #include "ui/screen.h"
-
-// The screen's record; the shell registers it.
-extern screen hueeditorscreen;
 
 // Builds every object of the screen once, without entering it; 0 when
 // memory ran out.

@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/regularfile.h"
 #include "input/pointer.h"
+#include "pcx/state.h"
 #include "pcx/texts.h"
 #include "ui/message.h"
 
@@ -22,19 +23,19 @@ void drawonpage(void*, int x, int y, std::uint8_t value) {
 int readpcx(std::FILE* file, pcxfileheader& header) {
     const int page = drawpage;
     setdrawpage(PCX_PAGE);
-    const int result = decodepcx(file, header, pcxpalette, drawonpage, nullptr);
+    const int result = decodepcx(file, header, pcx.pcxpalette, drawonpage, nullptr);
     setdrawpage(page);
     return result;
 }
 
 int importpcxfile(std::FILE* file) {
     hidepointer();
-    const int code = readpcx(file, pcxheader);
+    const int code = readpcx(file, pcx.pcxheader);
     int result = 0;
     if (code == PCX_OK) {
         if (document.coloursoption) {
             savehues();
-            loadhues(pcxpalette);
+            loadhues(pcx.pcxpalette);
             // New colours are a change like any other to the colour map.
             if (std::memcmp(document.colourmap, document.huebackup, sizeof document.colourmap) != 0)
                 document.modified = 1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/pcxdecoder.h"
+#include "pcx/state.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -10,10 +11,7 @@
 // The display page the picture is decoded onto and shown from.
 inline constexpr int PCX_PAGE = 1;
 
-// The last picture read; the PCX screens take its width and height.
-inline pcxfileheader pcxheader;
-// The last palette read in full, 256 entries of red, green, blue, 0..63.
-inline std::uint8_t pcxpalette[PCX_PALETTEBYTES];
+// The last picture read and its palette are pcx.pcxheader and pcx.pcxpalette.
 
 // Reads the open file from its start onto page 1, whichever page is drawn on
 // or shown, filling header and pcxpalette. A result of pcxdecoder.h.

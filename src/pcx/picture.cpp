@@ -13,8 +13,8 @@
 #include <algorithm>
 
 void drawextentlines(int colour) {
-    const int width = pcxheader.width;
-    const int height = pcxheader.height;
+    const int width = pcx.pcxheader.width;
+    const int height = pcx.pcxheader.height;
     if (width < SCREEN_WIDTH) drawvline(width, 0, std::min(height, SCREEN_HEIGHT - 1), colour);
     if (height < SCREEN_HEIGHT) drawhline(height, 0, std::min(width, SCREEN_WIDTH - 1), colour);
 }
@@ -28,14 +28,14 @@ void pcximagedrawall(object*) {
 
 int pcximagehandler(object*, int flags, int px, int py) {
     if (!(flags & (EV_LPRESS | EV_RPRESS))) return 0;
-    pcxleft = px;
-    pcxtop = py;
+    pcx.pcxleft = px;
+    pcx.pcxtop = py;
     int cx = px;
     int cy = py;
-    dragframe(cx, cy, px + tilewidth - 1, pcxheader.width - 1, py + tileheight - 1,
-              pcxheader.height - 1, tilewidth, tileheight, COLOUR_WHITE, nullptr);
-    pcxcols = (cx - px + 1) / tilewidth;
-    pcxrows = (cy - py + 1) / tileheight;
+    dragframe(cx, cy, px + tilewidth - 1, pcx.pcxheader.width - 1, py + tileheight - 1,
+              pcx.pcxheader.height - 1, tilewidth, tileheight, COLOUR_WHITE, nullptr);
+    pcx.pcxcols = (cx - px + 1) / tilewidth;
+    pcx.pcxrows = (cy - py + 1) / tileheight;
     switchscreen("pcx tiles");
     return 1;
 }

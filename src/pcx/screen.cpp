@@ -26,7 +26,7 @@ constexpr int INTERFACEPAGE = 0;
 // Going from the picture to the tiles page or back, as against leaving both.
 bool stayingonpcxscreens() {
     const screen* next = nextscreen();
-    return next == &pcximagescreen || next == &pcxtilesscreen;
+    return next == &pcx.pcximagescreen || next == &pcx.pcxtilesscreen;
 }
 
 // Both pages back to the interface page.
@@ -60,12 +60,12 @@ int createpcximage() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&pcximageobject, pcximagehelp, 0, 0,
+        {&pcx.pcximageobject, pcximagehelp, 0, 0,
             1, 1, SCREEN_WIDTH, SCREEN_HEIGHT, -1, -1, PRESSES,
             pcximagedrawall, nullptr, pcximagehandler, nullptr, nullptr, nullptr},
     };
     // clang-format on
-    if (!buildobjects(pcximagescreen, table)) return 0;
+    if (!buildobjects(pcx.pcximagescreen, table)) return 0;
     importpicture = importpcx;
     return 1;
 }
@@ -73,51 +73,55 @@ int createpcximage() {
 int createpcxtiles() {
     // clang-format off
     const objectrow table[] = {
-        {&pcxtilesobject, pcxtileshelp, 0, 0,
+        {&pcx.pcxtilesobject, pcxtileshelp, 0, 0,
             SCREEN_WIDTH / tilewidth, PCXTILES_ROWS, tilewidth, tileheight, -1, COLOUR_DARKGREY, EV_MOVE | PRESSES,
             nullptr, pcxtilesdrawcell, pcxtileshandler, pcxtilesenter, pcxtilesleave, nullptr},
     };
     // clang-format on
-    if (!buildobjects(pcxtilesscreen, table)) return 0;
-    initdragbox(&pcxdrag, pcxtilesobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    if (!buildobjects(pcx.pcxtilesscreen, table)) return 0;
+    initdragbox(&pcx.pcxdrag, pcx.pcxtilesobject, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
     return 1;
 }
 
 void enterpcxscreens() {
     hideobject(messagearea);
     // The cell is the picture: screen pixel (x, y) is picture pixel (x, y).
-    pcximageobject->cellwidth = pcxheader.width;
-    pcximageobject->cellheight = pcxheader.height;
-    layoutobject(pcximageobject);
+    pcx.pcximageobject->cellwidth = pcx.pcxheader.width;
+    pcx.pcximageobject->cellheight = pcx.pcxheader.height;
+    layoutobject(pcx.pcximageobject);
     setshowpage(PCX_PAGE, 1);
     setdrawpage(PCX_PAGE);
 }
 
 void leavepcxscreens() {
-    hideobject(pcximageobject);
+    hideobject(pcx.pcximageobject);
     showinterfacepage();
-    hideobject(pcxtilesobject);
+    hideobject(pcx.pcxtilesobject);
     enableobject(messagearea);
 }
 
 void enterpcxtiles() {
-    setdragboxsize(&pcxdrag, pcxcols, pcxrows);
+    setdragboxsize(&pcx.pcxdrag, pcx.pcxcols, pcx.pcxrows);
 }
 
-screen pcximagescreen = {
-    .name = "pcx image",
-    .curscreenvalue = NOCURSCREEN,
-    .create = createpcximage,
-    .prepare = enterpcxscreens,
-    .leave = leavepcximage,
-    .defaulthandler = pcxkeys,
-};
-screen pcxtilesscreen = {
-    .name = "pcx tiles",
-    .curscreenvalue = NOCURSCREEN,
-    .create = createpcxtiles,
-    .prepare = preparepcxtiles,
-    .enter = enterpcxtiles,
-    .leave = leavepcxtiles,
-    .defaulthandler = pcxkeys,
-};
+screen pcximagescreenrecord() {
+    return {
+        .name = "pcx image",
+        .curscreenvalue = NOCURSCREEN,
+        .create = createpcximage,
+        .prepare = enterpcxscreens,
+        .leave = leavepcximage,
+        .defaulthandler = pcxkeys,
+    };
+}
+screen pcxtilesscreenrecord() {
+    return {
+        .name = "pcx tiles",
+        .curscreenvalue = NOCURSCREEN,
+        .create = createpcxtiles,
+        .prepare = preparepcxtiles,
+        .enter = enterpcxtiles,
+        .leave = leavepcxtiles,
+        .defaulthandler = pcxkeys,
+    };
+}

@@ -5,10 +5,6 @@
 
 #include "ui/screen.h"
 
-// The records; the shell registers them.
-extern screen pcximagescreen;
-extern screen pcxtilesscreen;
-
 // Build each screen's object once; 0 when memory ran out.
 int createpcximage();
 int createpcxtiles();

@@ -56,10 +56,10 @@ void placepcx(int c0, int r0) {
     // A selection that reaches past the picture's edge copies no lines.
     drawextentlines(COLOUR_BLACK);
     beginstep(pcxtexts::placestep);
-    for (int i = c0; i < c0 + pcxcols && i < pcxtilesobject->cols; ++i)
-        for (int j = r0; j < r0 + pcxrows && j < PCXTILES_ROWS; ++j)
-            cuttile(pcxtileat(i, j), pcxleft + (i - c0) * tilewidth,
-                    pcxtop + (j - r0) * tileheight);
+    for (int i = c0; i < c0 + pcx.pcxcols && i < pcx.pcxtilesobject->cols; ++i)
+        for (int j = r0; j < r0 + pcx.pcxrows && j < PCXTILES_ROWS; ++j)
+            cuttile(pcxtileat(i, j), pcx.pcxleft + (i - c0) * tilewidth,
+                    pcx.pcxtop + (j - r0) * tileheight);
     endstep();
     document.modified = 1;
     setdrawpage(page);
@@ -74,10 +74,10 @@ void pcxtilesdrawcell(object* ob, int c, int r) {
 }
 
 int pcxtileshandler(object* ob, int flags, int px, int py) {
-    hidedragbox(&pcxdrag);
+    hidedragbox(&pcx.pcxdrag);
     if (flags & EV_LPRESS) {
         // Back to the picture; leaving the object hides the box again.
-        showdragbox(&pcxdrag);
+        showdragbox(&pcx.pcxdrag);
         switchscreen("pcx image");
         return 1;
     }
@@ -88,16 +88,16 @@ int pcxtileshandler(object* ob, int flags, int px, int py) {
         placepcx(c, r);
         drawobject(ob);
     }
-    showdragbox(&pcxdrag);
+    showdragbox(&pcx.pcxdrag);
     return 1;
 }
 
 void pcxtilesenter(object*) {
     hidepointer();
-    showdragbox(&pcxdrag);
+    showdragbox(&pcx.pcxdrag);
 }
 
 void pcxtilesleave(object*) {
-    hidedragbox(&pcxdrag);
+    hidedragbox(&pcx.pcxdrag);
     showpointer();
 }

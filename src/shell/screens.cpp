@@ -1,10 +1,12 @@
 #include "shell/screens.h"
 
 #include "hueeditor/screen.h"
+#include "hueeditor/state.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
 #include "pcx/screen.h"
+#include "pcx/state.h"
 #include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/screen.h"
@@ -14,7 +16,7 @@ void registerscreens() {
     registerscreen(tileeditor.tileeditorscreen);
     registerscreen(mapeditor.mapeditorscreen);
     registerscreen(mapeditor.overviewscreen);
-    registerscreen(hueeditorscreen);
-    registerscreen(pcximagescreen);
-    registerscreen(pcxtilesscreen);
+    registerscreen(hueeditor.hueeditorscreen);
+    registerscreen(pcx.pcximagescreen);
+    registerscreen(pcx.pcxtilesscreen);
 }

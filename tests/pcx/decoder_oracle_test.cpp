@@ -5,6 +5,7 @@
 #include "formats/pcximage.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
+#include "pcx/state.h"
 #include "pcxbytes.h"
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
@@ -64,10 +65,10 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
     const bytes before = colourscopy();
     const int hidden = hidecount;
     ASSERT_EQ(importpcx(file.c_str()), 1);
-    EXPECT_EQ(pcxheader.width, p.width);
-    EXPECT_EQ(pcxheader.height, p.height);
-    EXPECT_EQ(pcxheader.xmin, p.shift);
-    EXPECT_EQ(pcxheader.bytesperline > p.width, p.padded);
+    EXPECT_EQ(pcx.pcxheader.width, p.width);
+    EXPECT_EQ(pcx.pcxheader.height, p.height);
+    EXPECT_EQ(pcx.pcxheader.xmin, p.shift);
+    EXPECT_EQ(pcx.pcxheader.bytesperline > p.width, p.padded);
     EXPECT_EQ(hidecount, hidden);
 
     const auto page = page1();
@@ -81,16 +82,17 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
             const std::size_t i = static_cast<std::size_t>(y * p.width + x);
             ASSERT_EQ(shown, pillow.indices[i]) << "pixel " << x << ", " << y;
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(pcxpalette[shown * 3 + c], netpbm.rgb[i * 3 + c] >> 2)
+                ASSERT_EQ(pcx.pcxpalette[shown * 3 + c], netpbm.rgb[i * 3 + c] >> 2)
                     << "colour of pixel " << x << ", " << y;
         }
     }
     for (int k = 0; k < 768; ++k)
-        ASSERT_EQ(pcxpalette[k], pillow.palette[static_cast<std::size_t>(k)] >> 2) << "byte " << k;
+        ASSERT_EQ(pcx.pcxpalette[k], pillow.palette[static_cast<std::size_t>(k)] >> 2)
+            << "byte " << k;
 
     // Entries 16 and up come from the file; the fixed 16 stay; the old map is the undo copy.
     for (int k = 0; k < 768; ++k) {
-        const int expected = k < 48 ? before[static_cast<std::size_t>(k)] : pcxpalette[k];
+        const int expected = k < 48 ? before[static_cast<std::size_t>(k)] : pcx.pcxpalette[k];
         ASSERT_EQ(document.colourmap[k / 3][k % 3], expected) << "colour map byte " << k;
         ASSERT_EQ(document.huebackup[k / 3][k % 3], before[static_cast<std::size_t>(k)]);
         const adapter::dacentry dac = adapter::dac(k / 3);
@@ -104,7 +106,7 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
     EXPECT_EQ(image.width, p.width);
     EXPECT_EQ(image.height, p.height);
     EXPECT_EQ(image.indices, pillow.indices);
-    EXPECT_TRUE(std::equal(image.palette, image.palette + 768, pcxpalette));
+    EXPECT_TRUE(std::equal(image.palette, image.palette + 768, pcx.pcxpalette));
 }
 
 INSTANTIATE_TEST_SUITE_P(

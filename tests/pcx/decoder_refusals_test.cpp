@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "input/pointer.h"
 #include "pcx/importpcx.h"
+#include "pcx/state.h"
 #include "pcxbytes.h"
 #include "support/documentfiles.h"
 
@@ -139,14 +140,14 @@ TEST(DecoderRefusal, PictureWithoutWholePaletteIsTakenAlone) {
         paintpage1(EARLIER);
         fillcolours(9);
         const bytes colours = colourscopy();
-        std::memset(pcxpalette, 0x2A, sizeof pcxpalette);
+        std::memset(pcx.pcxpalette, 0x2A, sizeof pcx.pcxpalette);
         writebytes(file, c.content);
         EXPECT_EQ(importpcx(file.c_str()), 1) << c.name;
         EXPECT_EQ(currentmessage(), "warning: error reading colour map") << c.name;
         EXPECT_TRUE(samebytes(colourscopy(), colours)) << c.name;
-        EXPECT_EQ(pcxpalette[767], 0x2A) << c.name;
+        EXPECT_EQ(pcx.pcxpalette[767], 0x2A) << c.name;
         EXPECT_EQ(adapter::pixel(1, 15, 15), 5) << c.name;
-        EXPECT_EQ(pcxheader.width, 16);
+        EXPECT_EQ(pcx.pcxheader.width, 16);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "pcx/importpcx.h"
+#include "pcx/state.h"
 #include "pcxbytes.h"
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
@@ -55,7 +56,7 @@ TEST_P(DecoderRuns, PageHoldsTheDecodedPixels) {
 
     // The palette is found right after the data, so it is read whole.
     ASSERT_EQ(importpcx(file.c_str()), 1);
-    EXPECT_EQ(pcxpalette[3 * 3], 3 >> 2);
+    EXPECT_EQ(pcx.pcxpalette[3 * 3], 3 >> 2);
     EXPECT_EQ(messageshowing, 0) << "no warning: the marker follows the data";
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x)
@@ -113,13 +114,13 @@ TEST(DecoderPalette, ComponentsAreShiftedToSixBits) {
     ASSERT_EQ(importpcx(file.c_str()), 1);
     // Entry k is red k, green 255 - k, blue 3k in the file.
     for (int k = 0; k < 256; ++k) {
-        ASSERT_EQ(pcxpalette[k * 3], k / 4) << "entry " << k;
-        ASSERT_EQ(pcxpalette[k * 3 + 1], (255 - k) / 4) << "entry " << k;
-        ASSERT_EQ(pcxpalette[k * 3 + 2], (k * 3 % 256) / 4) << "entry " << k;
+        ASSERT_EQ(pcx.pcxpalette[k * 3], k / 4) << "entry " << k;
+        ASSERT_EQ(pcx.pcxpalette[k * 3 + 1], (255 - k) / 4) << "entry " << k;
+        ASSERT_EQ(pcx.pcxpalette[k * 3 + 2], (k * 3 % 256) / 4) << "entry " << k;
     }
-    EXPECT_EQ(pcxpalette[252 * 3], 63);
-    EXPECT_EQ(pcxpalette[255 * 3], 63);
-    EXPECT_EQ(pcxpalette[3 * 3], 0);
+    EXPECT_EQ(pcx.pcxpalette[252 * 3], 63);
+    EXPECT_EQ(pcx.pcxpalette[255 * 3], 63);
+    EXPECT_EQ(pcx.pcxpalette[3 * 3], 0);
 }
 
 TEST(DecoderPalette, ColoursOptionOffLeavesColourMapAndAdapter) {

@@ -90,14 +90,14 @@ TEST(Dropping, ALoadAnsweredNoChangesNeitherTheDocumentNorItsName) {
 
 TEST(Dropping, APictureIsImportedAsTheFileMenuDoes) {
     // Dropped on the map editor: the picture still comes up from the tile editor.
-    const testsupport::PcxFixture pcx =
+    const testsupport::PcxFixture fixture =
         testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
-    const Scenario run = runscenario(points::dismiss + "key p\nwait 1\ndrop " + pcx.file.string() +
-                                     "\nwait 1\nmove 316 196\nwait 1\n");
+    const Scenario run = runscenario(points::dismiss + "key p\nwait 1\ndrop " +
+                                     fixture.file.string() + "\nwait 1\nmove 316 196\nwait 1\n");
     EXPECT_EQ(currentscreen(), findscreen("pcx image"));
     EXPECT_EQ(curscreen, 0) << "the tile editor's";
     for (const auto& [x, y] : {std::pair{0, 0}, {10, 7}, {63, 31}})
-        EXPECT_EQ(run.pixel(x, y), pcx.index(x, y)) << x << ", " << y;
+        EXPECT_EQ(run.pixel(x, y), fixture.index(x, y)) << x << ", " << y;
     EXPECT_EQ(std::string(document.filename), "tiles.dat") << "an import names no data file";
 }
 
@@ -117,11 +117,11 @@ class DroppingTogether : public ::testing::TestWithParam<TogetherCase> {};
 
 TEST_P(DroppingTogether, TheLoadQuestionTakesOrCancelsTheWholeDrop) {
     const TogetherCase c = GetParam();
-    const testsupport::PcxFixture pcx =
+    const testsupport::PcxFixture fixture =
         testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
-    const std::string data = artfile(pcx.workdir);
-    const std::string files =
-        c.picturefirst ? pcx.file.string() + " | " + data : data + " | " + pcx.file.string();
+    const std::string data = artfile(fixture.workdir);
+    const std::string files = c.picturefirst ? fixture.file.string() + " | " + data
+                                             : data + " | " + fixture.file.string();
     const Scenario run =
         runscenario(points::dismiss + points::dot(5, 5) + "dropall " + files + "\nwait 1\nkey " +
                     (c.yes ? "y" : "n") + "\nwait 2\n" + points::park);

@@ -26,8 +26,8 @@ constexpr char FIXED[] = "First 16 colours are fixed !";
 
 TEST(HueSelection, AClickSelectsTheHueMarksItAndShowsItsComponents) {
     const HueRun r = runhues(enter + select(50) + points::park, startwith(patterncolours()));
-    EXPECT_EQ(curhue, 50);
-    EXPECT_EQ(endhue, -1);
+    EXPECT_EQ(hueeditor.curhue, 50);
+    EXPECT_EQ(hueeditor.endhue, -1);
     EXPECT_EQ(r.run.message, "red=50, green= 7, blue=58");
     EXPECT_EQ(r.run.pixel(cellx(50), celly(50)), 8) << "the new mark";
     EXPECT_EQ(r.run.pixel(cellx(50) + 7, celly(50) + 6), 8);
@@ -44,8 +44,8 @@ TEST(HueSelection, ADragUpAndLeftSelectsTheRegionTopLeftFirst) {
     // From cell (14, 9) to cell (2, 3).
     const HueRun r = runhues(enter + region(9 * 16 + 14, 3 * 16 + 2) + points::park,
                              startwith(patterncolours()));
-    EXPECT_EQ(curhue, 50);
-    EXPECT_EQ(endhue, 158);
+    EXPECT_EQ(hueeditor.curhue, 50);
+    EXPECT_EQ(hueeditor.endhue, 158);
     EXPECT_EQ(r.run.message, "r=50, g= 7, b=58 to r=30, g=51, b=22");
     // One frame in colour 8 around the region's cells.
     const int left = cellx(50);
@@ -64,8 +64,8 @@ TEST(HueSelection, ADragUpAndLeftSelectsTheRegionTopLeftFirst) {
 TEST(HueSelection, ANewSelectionTakesTheOldRegionsMarkOff) {
     const HueRun r =
         runhues(enter + region(50, 158) + select(200) + points::park, startwith(patterncolours()));
-    EXPECT_EQ(curhue, 200);
-    EXPECT_EQ(endhue, -1);
+    EXPECT_EQ(hueeditor.curhue, 200);
+    EXPECT_EQ(hueeditor.endhue, -1);
     // Below the top row, whose cell 8 is itself dark grey.
     EXPECT_EQ(r.run.count(0, MAP_Y + CELL_H + 1, 112, MAP_Y + 96, 8), 2 * 8 + 2 * 7 - 4)
         << "one cell's frame only";
@@ -118,7 +118,7 @@ int cellwritesbefore = 0;
 int cellwritesafter = 0;
 
 void watchcell(std::uint32_t address, std::uint8_t mapmask) {
-    if (curscreen != hueeditorscreen.curscreenvalue) return;
+    if (curscreen != hueeditor.hueeditorscreen.curscreenvalue) return;
     for (int y = celly(50) + 1; y < celly(50) + CELL_H; ++y)
         for (int x = cellx(50) + 1; x < cellx(50) + CELL_W; ++x)
             if (address == adapter::startaddress() + static_cast<std::uint32_t>(y * 80 + x / 4) &&
@@ -158,7 +158,7 @@ TEST(HuePlacing, ARightPressCopiesTheCurrentHueIntoTheEntry) {
     huetesting::colours expected = patterncolours();
     expected[60] = expected[50];
     EXPECT_TRUE(holds(expected));
-    EXPECT_EQ(curhue, 50) << "the selection stays";
+    EXPECT_EQ(hueeditor.curhue, 50) << "the selection stays";
     EXPECT_EQ(document.modified, 1);
     EXPECT_EQ(r.run.pixel(cellx(60) + 3, celly(60) + 3), 60) << "the cell keeps its index";
 }

@@ -51,8 +51,8 @@ TEST_P(HueBlend, RunsFromTheTopLeftHueAndKeepsTheBottomRightOne) {
             expected[c.entries[k]][i] = static_cast<std::uint8_t>(c.runs[i][k]);
     EXPECT_TRUE(holds(expected));
     EXPECT_EQ(document.modified, 1);
-    EXPECT_EQ(curhue, c.first);
-    EXPECT_EQ(endhue, c.last);
+    EXPECT_EQ(hueeditor.curhue, c.first);
+    EXPECT_EQ(hueeditor.endhue, c.last);
     EXPECT_EQ(r.bells(), 0);
 }
 

@@ -44,9 +44,9 @@ TEST_P(HueEntering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
     const HueRun r = runhues(points::dismiss + "click left " + points::colourcell(c.colour) +
                                  "\nkey h\n" + points::park,
                              startwith(patterncolours()));
-    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
-    EXPECT_EQ(curhue, c.hue);
-    EXPECT_EQ(endhue, -1);
+    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(hueeditor.curhue, c.hue);
+    EXPECT_EQ(hueeditor.endhue, -1);
     EXPECT_EQ(r.run.pixel(cellx(c.hue), celly(c.hue)), 8) << "its cell is marked";
     EXPECT_EQ(r.run.pixel(SAMPLE_X + 30, SAMPLE_Y + 30), c.hue);
     char message[40];
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Hues, HueEntering,
 
 TEST(HueEntering, TheTileEditorsHuesItemEntersToo) {
     runscenario(points::dismiss + "click left " + points::mainitem(6) + "\n" + points::park);
-    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
-    EXPECT_EQ(curhue, 16);
+    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(hueeditor.curhue, 16);
 }
 
 namespace {
@@ -146,10 +146,10 @@ constexpr area pointerarea = {310, 190, 319, 199};
 // What the hue editor shows: its objects, the Cluster, the message area and
 // the pointer.
 std::vector<area> huescreenareas() {
-    return {covered(huemap),
-            covered(huesample),
-            covered(huecomposition),
-            covered(huemenu->object),
+    return {covered(hueeditor.huemap),
+            covered(hueeditor.huesample),
+            covered(hueeditor.huecomposition),
+            covered(hueeditor.huemenu->object),
             covered(clusterobject),
             covered(messagearea),
             pointerarea};
@@ -223,8 +223,8 @@ TEST_P(HueArrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run =
         runscenario(points::dismiss + "key p\n" + points::park + "key h\n" + points::park, options);
-    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
-    EXPECT_EQ(curhue, 16);
+    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(hueeditor.curhue, 16);
     EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
 
@@ -256,7 +256,7 @@ TEST(HueScreen, TheClusterIsShownButTakesNoPresses) {
                 points::clustercell(0, 3) + "\n" + points::park);
     EXPECT_EQ(document.curtile, 1) << "no tile was selected";
     EXPECT_EQ(document.cluster[0][3], 19) << "the cell keeps the tile start-up gave it";
-    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
 }
 
 TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {

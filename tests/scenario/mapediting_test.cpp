@@ -3,6 +3,7 @@
 // edits checked in the data file saved afterwards.
 #include "document/document.h"
 #include "hueeditor/screen.h"
+#include "hueeditor/state.h"
 #include "input/input.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
@@ -225,7 +226,7 @@ TEST_P(MapEditing, TheHuesItemLeadsToTheHueEditor) {
     // Hues is the menu's second item.
     runscenario(mapscreen::enter + "click left 72 182\nwait 1\n",
                 mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTileSizes, MapEditing, ::testing::Values(16, 8), mapscreen::tilesname);

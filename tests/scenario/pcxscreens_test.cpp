@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "document/document.h"
 #include "hueeditor/screen.h"
+#include "hueeditor/state.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
 #include "pcx/state.h"
@@ -266,7 +267,7 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
 
 INSTANTIATE_TEST_SUITE_P(Editors, PcxOnward,
                          ::testing::Values(Onward{"HueEditor", "h", "hue editor",
-                                                  hueeditorscreen.curscreenvalue},
+                                                  hueeditor.hueeditorscreen.curscreenvalue},
                                            Onward{"MapEditor", "p", "map editor",
                                                   mapeditor.mapeditorscreen.curscreenvalue}),
                          casename<Onward>);
@@ -428,7 +429,7 @@ TEST(PcxScreens, InKeyboardModeTheArrowsMoveThePointerAndAltSelects) {
                                                   "down Alt\nwait 1\nup Alt\nwait 1\n",
                                      options);
     EXPECT_EQ(currentscreen(), findscreen("pcx tiles"));
-    EXPECT_EQ(pcxcols, 1);
-    EXPECT_EQ(pcxrows, 1);
-    EXPECT_GT(pcxleft, 160) << "the arrow moved the pointer";
+    EXPECT_EQ(pcx.pcxcols, 1);
+    EXPECT_EQ(pcx.pcxrows, 1);
+    EXPECT_GT(pcx.pcxleft, 160) << "the arrow moved the pointer";
 }

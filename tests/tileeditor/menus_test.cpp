@@ -1,6 +1,7 @@
 // The Main Menu's items by pointer and the Options Menu's Grid and Showall.
 #include "document/document.h"
 #include "hueeditor/screen.h"
+#include "hueeditor/state.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
 #include "support/scenario.h"
@@ -146,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
             [](const Scenario&) { return curscreen == mapeditor.mapeditorscreen.curscreenvalue; }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return document.tileset[1][5 * 16 + 6] == 15; }},
-        MainItem{"Hues", 6, "",
-                 [](const Scenario&) { return curscreen == hueeditorscreen.curscreenvalue; }},
+        MainItem{
+            "Hues", 6, "",
+            [](const Scenario&) { return curscreen == hueeditor.hueeditorscreen.curscreenvalue; }},
         MainItem{"Optns", 7, "key g\n",
                  [](const Scenario&) { return tileeditor.gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

@@ -45,10 +45,10 @@ bool drop(EditorWindow& editor, const std::string& path, const std::string& anot
 
 TEST(DropInAWindow, DataFilesLoadAndAPictureIsImported) {
     if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
-    const testsupport::PcxFixture pcx =
+    const testsupport::PcxFixture fixture =
         testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
-    const std::string red = datafile(pcx.workdir + "/red.dat", 12);
-    const std::string green = datafile(pcx.workdir + "/green.dat", 2);
+    const std::string red = datafile(fixture.workdir + "/red.dat", 12);
+    const std::string green = datafile(fixture.workdir + "/green.dat", 2);
 
     EditorWindow editor;
     ASSERT_TRUE(windowtest::pastthetitlebox(editor));
@@ -72,7 +72,7 @@ TEST(DropInAWindow, DataFilesLoadAndAPictureIsImported) {
         return edittileis(q, windowtest::isgreen) && windowtest::messageshows(q, "load completed");
     }));
 
-    ASSERT_TRUE(drop(editor, pcx.file.string()));
+    ASSERT_TRUE(drop(editor, fixture.file.string()));
     EXPECT_TRUE(editor.waitfor([](const Picture& q) {
         const auto white = [](std::uint32_t c) { return c == 0xFFFFFF; };
         return white(q.at(64, 10)) && white(q.at(10, 32)) && !white(q.at(70, 10));
@@ -82,9 +82,9 @@ TEST(DropInAWindow, DataFilesLoadAndAPictureIsImported) {
 
 TEST(DropInAWindow, ADataFileAndAPictureAnsweredNoChangeNothing) {
     if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
-    const testsupport::PcxFixture pcx =
+    const testsupport::PcxFixture fixture =
         testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 64, 32, 5, "picture.pcx");
-    const std::string red = datafile(pcx.workdir + "/red.dat", 12);
+    const std::string red = datafile(fixture.workdir + "/red.dat", 12);
 
     EditorWindow editor;
     ASSERT_TRUE(windowtest::pastthetitlebox(editor));
@@ -95,7 +95,7 @@ TEST(DropInAWindow, ADataFileAndAPictureAnsweredNoChangeNothing) {
     ASSERT_TRUE(editor.waitfor([](const Picture& q) { return !windowtest::isblue(q.at(10, 10)); },
                                &before));
 
-    ASSERT_TRUE(drop(editor, red, pcx.file.string()));
+    ASSERT_TRUE(drop(editor, red, fixture.file.string()));
     ASSERT_TRUE(editor.waitfor([](const Picture& q) {
         return windowtest::isgreen(q.at(100, 111)) && windowtest::islightred(q.at(240, 111));
     })) << "the load question";

@@ -1,0 +1,5 @@
+#include "hueeditor/state.h"
+
+void resethueeditor() {
+    hueeditor = hueeditorstate{};
+}

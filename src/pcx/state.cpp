@@ -1,0 +1,5 @@
+#include "pcx/state.h"
+
+void resetpcx() {
+    pcx = pcxstate{};
+}
