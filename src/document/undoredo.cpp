@@ -58,8 +58,8 @@ namespace {
 constexpr keyrow rows[] = {
     {KEY_CTRLZ, does<undolaststep>,
      "undo the last change to the tiles, the cluster, the map or the colours", nullptr, UNSHIFTED},
-    {KEY_CTRLY, does<redolaststep>, "redo it"},
-    {KEY_CTRLZ, does<redolaststep>, "redo it", nullptr, SHIFTED},
+    {KEY_CTRLY, does<redolaststep>, "redo the last change undone"},
+    {KEY_CTRLZ, does<redolaststep>, "redo the last change undone", nullptr, SHIFTED},
 };
 
 } // namespace

@@ -32,7 +32,7 @@ constexpr keyrow rows[] = {
     {'d', does<dimhues>, "Dim the selected hues", "\xC4" "im: dim all selected hues."},
     {'r', does<brighthues>, "Bright: brighten the selected hues",
         "B\xF2" "ight: brighten all selected hues."},
-    {'u', does<undohues>, "undo the last change of the colours",
+    {'u', does<undohues>, "undo the last change to the colours; once more, redo it",
         "\xD5" "ndo: undo recent changes."},
 };
 // clang-format on

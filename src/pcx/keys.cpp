@@ -30,7 +30,7 @@ int tomapeditor() {
 // The help texts tell t, h and p in one line of their own, after the rows'.
 // clang-format off
 constexpr keyrow rows[] = {
-    {'u', does<swaphues>, "undo the new colours, and again to redo them",
+    {'u', does<swaphues>, "undo the new colours; once more, redo them",
         "Press \xD5" " to cancel the new colours\n  (if loaded)."},
     {'t', switchback, "back to the tile editor"},
     {'h', tohueeditor, "hue editor"},

@@ -99,15 +99,15 @@ int quit() {
 
 // The items by their hot keys, in the menu's order; any other closes it.
 constexpr keyrow rows[] = {
-    {'t', tilesitem, "whether the tiles take part"},
-    {'m', mapitem, "whether the map takes part"},
-    {'c', coloursitem, "whether the colours take part"},
-    {'f', entername, "file name"},
-    {'s', save, "save"},
-    {'l', load, "load"},
-    {'e', exportdocument, "export as C source"},
-    {'i', import, "import a PCX picture"},
-    {'q', quit, "quit"},
+    {'t', tilesitem, "Tiles: whether the tiles are loaded and saved"},
+    {'m', mapitem, "Map: whether the map is loaded and saved"},
+    {'c', coloursitem, "Colours: whether the colours are loaded and saved"},
+    {'f', entername, "File Name: the name of the data file"},
+    {'s', save, "Save"},
+    {'l', load, "Load"},
+    {'e', exportdocument, "Export as C source"},
+    {'i', import, "Import a PCX picture"},
+    {'q', quit, "Quit"},
 };
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr keyrow rows[] = {
     {'d', drawin<DM_DOTS>, "Dots draw mode"},
     {'l', drawin<DM_LINE>, "Line draw mode"},
     {'f', does<openfilemenu>, "File menu", "\xC6" "ile: save, load or quit."},
-    {'u', does<undocommand>, "undo the last tile edit", "\xD5" "ndo: undo previous tile edit."},
+    {'u', does<undocommand>, "undo the last tile edit; once more, redo it", "\xD5" "ndo: undo previous tile edit."},
     {'m', does<nextbank>, "next tile bank", "\xCD" "ore: see more tiles."},
     {'z', does<togglezoom>, "zoom mode (edit the whole cluster at once)",
         "\xDA" "oom: edit close up of cluster."},

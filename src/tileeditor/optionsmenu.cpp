@@ -45,8 +45,8 @@ int showallitem() {
 
 // The items by their hot keys; any other closes the menu.
 constexpr keyrow rows[] = {
-    {'g', griditem, "the Edit Tile's grid on or off"},
-    {'s', showallitem, "Showall: every tile in the Tile Selection, or one bank"},
+    {'g', griditem, "Grid: the Edit Tile's grid on or off"},
+    {'s', showallitem, "Showall: every tile in the Tile Selection, or one bank at a time"},
 };
 
 } // namespace
