@@ -9,6 +9,7 @@
 #include "document/document.h"
 #include "document/filemessages.h"
 #include "document/history.h"
+#include "document/historytexts.h"
 #include "document/overwrite.h"
 #include "document/savedcopy.h"
 #include "document/tileimages.h"
@@ -53,14 +54,22 @@ int savefile(const char* name) {
 
 int loadfile(const char* name) {
     const char* report = nullptr;
+    // The document as it was, kept as one step: a load that fails part way
+    // through can be undone. A load that changed nothing leaves no step.
+    beginstep(loadstep);
+    for (int tile = 0; tile < 256; ++tile)
+        notetile(tile);
+    notemap();
+    notecolours(0, 255);
     int result = readdocument(name, {loadtiles, filemessages::errorloadingtiles},
                               {loadmap, filemessages::errorloadingmap},
                               {loadcolours, filemessages::errorloadingcolours}, report);
+    endstep();
     reportmessage(report);
     if (result == -1 || result == READ_BUSY) return result;
     notediskstate(name);
-    // What was read replaces the document the steps were made on.
-    clearhistory();
+    // What was read whole replaces the document the steps were made on.
+    if (result == 1) clearhistory();
     // A partly failed load leaves a mix of the file and the user's own edits:
     // modified then stays as it was, so that Quit still asks about them.
     if (result == 1) {

@@ -8,5 +8,6 @@ inline constexpr char nothingtoundo[] = "nothing to undo";
 inline constexpr char nothingtoredo[] = "nothing to redo";
 inline constexpr char historyoutofmemory[] = "out of memory";
 
+inline constexpr char loadstep[] = "load";
 inline constexpr char swaphuesstep[] = "u on the colours";
 inline constexpr char loadhuesstep[] = "import colours";

@@ -234,3 +234,22 @@ TEST(UndoRedo, PictureImportsUndoneGiveTheLoadedFile) {
     EXPECT_TRUE(file(run, "undone.dat") == file(run, "start.dat"));
     EXPECT_TRUE(file(run, "redone.dat") == file(run, "edited.dat"));
 }
+
+// A load that fails part way (the map section cut short) has already taken
+// the file's tiles: undo brings back the document as it was before it.
+TEST(UndoRedo, ALoadThatFailedPartWayIsOneStepUndone) {
+    const std::string cutfile = std::string("MOSARIX\x01\x01", 9) + '\0' + "TMX***" +
+                                "TILES16 16 2  *" + std::string(2 * 256, '\x09') + "MAP30  20  *" +
+                                std::string(10, '\x01');
+    const std::string name = "cut.dat";
+    const std::string load = "key f\nkey f\n" + times(30, "key Backspace\n") + "type " + name +
+                             "\nkey Enter\nkey l\nkey y\nwait 1\n";
+    auto options = mapscreen::withmap(tiles, 30, 20);
+    std::ofstream(options.workdir + "/" + name, std::ios::binary) << cutfile;
+    const Scenario failed =
+        runscenario(points::dismiss + dot(3, 2) + saveas("edited.dat") + load +
+                        saveas("failed.dat") + undo + saveas("undone.dat") + points::park,
+                    options);
+    ASSERT_NE(file(failed, "failed.dat"), file(failed, "edited.dat")) << "the load changed things";
+    EXPECT_TRUE(file(failed, "undone.dat") == file(failed, "edited.dat"));
+}
