@@ -186,13 +186,16 @@ std::vector<rgbcolour> mediancut(const colourimage& image, int count, int bits) 
 }
 
 indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolour>& palette,
-                            int dither, int transparent) {
+                            int dither, int transparent, const diffusion& spread) {
     indexedimage result;
     result.width = image.width;
     result.height = image.height;
     result.pixels.assign(static_cast<std::size_t>(image.width) * image.height,
                          static_cast<std::uint8_t>(transparent));
     nearestcache cache(palette);
+    const int blockwidth = spread.width > 0 ? spread.width : image.width + 1;
+    const int blockheight = spread.height > 0 ? spread.height : image.height + 1;
+    const int shift = 8 - spread.bits;
     // The errors carried into this row and the next, three components a
     // pixel, with a pixel of room at either end.
     const std::size_t span = 3 * (static_cast<std::size_t>(image.width) + 2);
@@ -200,9 +203,20 @@ indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolou
     std::vector<int> below(span, 0);
     for (int y = 0; y < image.height; ++y) {
         std::uint8_t* out = result.row(y);
+        const int down = (y + 1) % blockheight != 0; // the row below is in the same blocks
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.at(x, y);
             if (p[3] < opaque) continue;
+            if (dither && spread.bits > 0) {
+                // A colour the palette holds keeps its entry, and its error stops here.
+                const int held = cache.lookup(p[0], p[1], p[2]);
+                const rgbcolour& entry = palette[static_cast<std::size_t>(held)];
+                if (entry[0] >> shift == p[0] >> shift && entry[1] >> shift == p[1] >> shift &&
+                    entry[2] >> shift == p[2] >> shift) {
+                    out[x] = static_cast<std::uint8_t>(held);
+                    continue;
+                }
+            }
             int* error = &here[3 * static_cast<std::size_t>(x + 1)];
             const int r = clamped(p[0] + (error[0] + 8) / 16);
             const int g = clamped(p[1] + (error[1] + 8) / 16);
@@ -211,14 +225,17 @@ indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolou
             out[x] = static_cast<std::uint8_t>(index);
             if (!dither) continue;
             const int wanted[3] = {r, g, b};
+            const int right = (x + 1) % blockwidth != 0 && x + 1 < image.width;
+            const int left = x % blockwidth != 0;
             int* next = &below[3 * static_cast<std::size_t>(x + 1)];
             for (int c = 0; c < 3; ++c) {
                 const int e = wanted[c] -
                               palette[static_cast<std::size_t>(index)][static_cast<std::size_t>(c)];
-                error[3 + c] += 7 * e;
-                next[c - 3] += 3 * e;
+                if (right) error[3 + c] += 7 * e;
+                if (!down) continue;
+                if (left) next[c - 3] += 3 * e;
                 next[c] += 5 * e;
-                next[c + 3] += e;
+                if (right) next[c + 3] += e;
             }
         }
         here.swap(below);

@@ -15,10 +15,20 @@
 // A picture of no more distinct colours than count gets each of them.
 std::vector<rgbcolour> mediancut(const colourimage& image, int count, int bits);
 
+// How the error of a pixel is spread with dither set: within blocks of
+// width x height pixels from the top left (0 x 0: the whole picture), and
+// never from or to a pixel the palette holds exactly at bits bits a
+// component (0: every pixel takes part).
+struct diffusion {
+    int width = 0;
+    int height = 0;
+    int bits = 0;
+};
+
 // Each pixel as the palette entry nearest to it by squared distance in
 // 8-bit red, green and blue (the lowest entry among equals); a pixel whose
 // alpha is below 128 becomes transparent. With dither set, each pixel's
 // error is spread over its neighbours to the right and below
-// (Floyd-Steinberg). The result has no palette of its own.
+// (Floyd-Steinberg), as spread says. The result has no palette of its own.
 indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolour>& palette,
-                            int dither, int transparent);
+                            int dither, int transparent, const diffusion& spread = {});

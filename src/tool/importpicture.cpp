@@ -1,5 +1,6 @@
 #include "tool/importpicture.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "formats/colours.h"
 #include "formats/picturereaders.h"
@@ -23,31 +24,156 @@ void takepalette(const std::vector<rgbcolour>& palette) {
     }
 }
 
+// 1 when every index the picture uses is in its palette and, below entry
+// upto, gives the colour map's colour at its 6 bits.
+int agrees(const indexedimage& image, int upto) {
+    std::vector<std::uint8_t> used(256, 0);
+    for (std::uint8_t index : image.pixels)
+        used[index] = 1;
+    for (int i = 0; i < 256; ++i) {
+        if (!used[static_cast<std::size_t>(i)]) continue;
+        if (static_cast<std::size_t>(i) >= image.palette.size()) return 0;
+        if (i >= upto) continue;
+        for (int c = 0; c < 3; ++c)
+            if (sixbit(image.palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]) !=
+                (document.colourmap[i][c] & 63))
+                return 0;
+    }
+    return 1;
+}
+
+long rgbof(const rgbcolour& colour) {
+    return static_cast<long>(colour[0]) << 16 | colour[1] << 8 | colour[2];
+}
+
+// An indexed picture's colours, an index past its palette black.
+colourimage truecolours(const indexedimage& image) {
+    colourimage colours;
+    colours.width = image.width;
+    colours.height = image.height;
+    colours.pixels.reserve(image.pixels.size() * 4);
+    for (std::uint8_t index : image.pixels) {
+        const rgbcolour colour = index < image.palette.size() ? image.palette[index] : rgbcolour{};
+        colours.pixels.insert(colours.pixels.end(), {colour[0], colour[1], colour[2], 255});
+    }
+    return colours;
+}
+
+// Keyed-out pixels made transparent.
+void keyout(colourimage& colours, long key) {
+    if (key < 0) return;
+    for (std::size_t i = 0; i + 3 < colours.pixels.size(); i += 4) {
+        const std::uint8_t* p = &colours.pixels[i];
+        if ((static_cast<long>(p[0]) << 16 | p[1] << 8 | p[2]) == key) colours.pixels[i + 3] = 0;
+    }
+}
+
+// How a picture read is taken: its indices kept, or its true colours mapped.
+struct pictureread {
+    anypicture picture;
+    int keep = 0;
+    int nopalette = 0;
+};
+
 } // namespace
 
 colourchoice colourchoiceof(const invocation& call) {
-    return {call.has("--colours"), call.has("--dither")};
+    // A level's tiles are compared whole: error carried over a tile's edge
+    // would make equal tiles differ.
+    return {call.has("--colours"), call.has("--dither"), call.has("--map")};
+}
+
+int readimportpictures(const std::vector<picturesource>& sources, const colourchoice& colours,
+                       const sizecheck& check, std::vector<importedpicture>& pictures,
+                       std::vector<std::pair<std::string, std::string>>& warnings,
+                       std::string& failed, std::string& error) {
+    std::vector<pictureread> read(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        std::string warning;
+        const int done =
+            readpicture(sources[i].name.c_str(), check, read[i].picture, warning, error);
+        if (!warning.empty()) warnings.push_back({sources[i].name, warning});
+        if (!done) {
+            failed = sources[i].name;
+            return 0;
+        }
+        read[i].nopalette = read[i].picture.indexed && !warning.empty();
+    }
+    const int lone = sources.size() == 1;
+    for (pictureread& r : read) {
+        // A picture without its palette gives none: its indices are all it has.
+        r.keep =
+            r.picture.indexed &&
+            (r.nopalette || agrees(r.picture.image, colours.take && lone ? fixedcolours : 256));
+    }
+    if (colours.take) {
+        if (lone && read[0].keep && read[0].nopalette) {
+            warnings.push_back({sources[0].name, "its colours were not taken"});
+        } else if (lone && read[0].keep) {
+            takepalette(read[0].picture.image.palette);
+        } else {
+            // One palette for every picture that gives true colours.
+            colourimage all;
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                if (read[i].keep && read[i].nopalette) continue;
+                read[i].keep = 0;
+                colourimage one = read[i].picture.indexed ? truecolours(read[i].picture.image)
+                                                          : read[i].picture.colours;
+                keyout(one, sources[i].key);
+                all.pixels.insert(all.pixels.end(), one.pixels.begin(), one.pixels.end());
+            }
+            all.width = static_cast<int>(all.pixels.size() / 4);
+            all.height = all.width > 0 ? 1 : 0;
+            const std::vector<rgbcolour> made = mediancut(all, madecolours, colourbits);
+            std::vector<rgbcolour> entries(fixedcolours + made.size());
+            std::copy(made.begin(), made.end(), entries.begin() + fixedcolours);
+            takepalette(entries);
+        }
+    }
+    const std::vector<rgbcolour> palette = colourmappalette();
+    pictures.assign(sources.size(), {});
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        anypicture& picture = read[i].picture;
+        importedpicture& out = pictures[i];
+        const long key = sources[i].key;
+        if (read[i].keep) {
+            out.image = std::move(picture.image);
+            out.shown.assign(out.image.pixels.size(), 1);
+            if (key >= 0) {
+                for (std::size_t p = 0; p < out.image.pixels.size(); ++p) {
+                    const std::uint8_t index = out.image.pixels[p];
+                    if (index < out.image.palette.size() && rgbof(out.image.palette[index]) == key)
+                        out.shown[p] = 0;
+                }
+            }
+            continue;
+        }
+        colourimage truecolour =
+            picture.indexed ? truecolours(picture.image) : std::move(picture.colours);
+        keyout(truecolour, key);
+        diffusion spread;
+        spread.bits = colourbits;
+        if (colours.tiles) {
+            spread.width = tilewidth;
+            spread.height = tileheight;
+        }
+        out.image = nearestcolours(truecolour, palette, colours.dither, 0, spread);
+        out.shown.resize(out.image.pixels.size());
+        for (std::size_t p = 0; p < out.shown.size(); ++p)
+            out.shown[p] = truecolour.pixels[4 * p + 3] >= 128;
+    }
+    return 1;
 }
 
 int readimportpicture(const std::string& name, const colourchoice& colours, const sizecheck& check,
                       indexedimage& image, std::string& warning, std::string& error) {
-    anypicture picture;
-    if (!readpicture(name.c_str(), check, picture, warning, error)) return 0;
-    if (picture.indexed) {
-        // A picture without its palette gives none.
-        if (!warning.empty() && colours.take)
-            warning += "; its colours were not taken";
-        else if (colours.take)
-            takepalette(picture.image.palette);
-        image = std::move(picture.image);
-        return 1;
-    }
-    if (colours.take) {
-        const std::vector<rgbcolour> made = mediancut(picture.colours, madecolours, colourbits);
-        std::vector<rgbcolour> entries(fixedcolours);
-        entries.insert(entries.end(), made.begin(), made.end());
-        takepalette(entries);
-    }
-    image = nearestcolours(picture.colours, colourmappalette(), colours.dither, 0);
-    return 1;
+    std::vector<importedpicture> pictures;
+    std::vector<std::pair<std::string, std::string>> warnings;
+    std::string failed;
+    const int read =
+        readimportpictures({{name, -1}}, colours, check, pictures, warnings, failed, error);
+    for (const auto& [picture, text] : warnings)
+        warning += (warning.empty() ? "" : "; ") + text;
+    if (read) image = std::move(pictures[0].image);
+    return read;
 }

@@ -81,6 +81,46 @@ bytes sheettile(const pillowimage& sheet, int n, int size) {
     return tile;
 }
 
+// The entry of colours (6 bits a component) nearest to the picture's colour
+// of index by squared distance in 8 bits, the lowest among equals.
+int nearest(const testsupport::DecodedPicture& picture, int index, const bytes& colours) {
+    int best = 0;
+    int bestdistance = 1 << 30;
+    for (int e = 0; e < 256; ++e) {
+        int distance = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = picture.palette[static_cast<std::size_t>(3 * index + c)] -
+                          eightbit(colours[static_cast<std::size_t>(3 * e + c)]);
+            distance += d * d;
+        }
+        if (distance < bestdistance) {
+            bestdistance = distance;
+            best = e;
+        }
+    }
+    return best;
+}
+
+// 1 when every index the picture uses has the colour of colours' entry at
+// 6 bits.
+bool agrees(const testsupport::DecodedPicture& picture, const bytes& colours) {
+    for (std::uint8_t index : picture.indices)
+        for (int c = 0; c < 3; ++c)
+            if (picture.palette[static_cast<std::size_t>(3 * index + c)] >> 2 !=
+                colours[static_cast<std::size_t>(3 * index + c)])
+                return false;
+    return true;
+}
+
+// The picture's indices as the import gives them for a file of those
+// colours: kept when the palette agrees, else each the nearest colour.
+testsupport::DecodedPicture imported(testsupport::DecodedPicture picture, const bytes& colours) {
+    if (agrees(picture, colours)) return picture;
+    for (std::uint8_t& index : picture.indices)
+        index = static_cast<std::uint8_t>(nearest(picture, index, colours));
+    return picture;
+}
+
 // Tile k of the picture's whole tiles, left to right and top to bottom.
 bytes picturetile(const testsupport::DecodedPicture& picture, int k, int size) {
     const int across = picture.width / size;
@@ -137,9 +177,15 @@ TEST(ToolImport, PicturesOfOutsideEncodersComeBackInTheSheet) {
             const pillowimage sheet = pillowread((folder / "sheet.png").string());
             const int count = c.across * c.down;
             const bytes blank(static_cast<std::size_t>(c.size * c.size), 0);
+            // A PCX palette is read as the editor reads it, at 6 bits.
+            testsupport::DecodedPicture read = decoded;
+            if (std::string(maker.name).find("PCX") != std::string::npos)
+                for (std::uint8_t& v : read.palette)
+                    v = static_cast<std::uint8_t>(eightbit(v >> 2));
+            const testsupport::DecodedPicture taken = imported(read, file.palette);
             for (int n = 0; n < 256; ++n) {
                 const bytes expected = n >= c.at && n < c.at + count
-                                           ? picturetile(decoded, n - c.at, c.size)
+                                           ? picturetile(taken, n - c.at, c.size)
                                        : n < 16 ? file.tiles[static_cast<std::size_t>(n)]
                                                 : blank;
                 ASSERT_TRUE(samebytes(sheettile(sheet, n, c.size), expected)) << "tile " << n;
@@ -155,17 +201,17 @@ TEST(ToolImport, ColoursTakesEntriesSixteenToTheEndShiftedToSixBits) {
         const std::filesystem::path picture = maker.make(folder, 32, 16);
         const testsupport::DecodedPicture decoded = testsupport::pillowdecode(picture);
         datafile file = sample(16, 1, 20, 11);
-        file.hascolours = false; // the file gains a colours section
+        // Colours 0 to 15 as the picture's, so that its indices are kept.
+        for (std::size_t i = 0; i < 48; ++i)
+            file.palette[i] = static_cast<unsigned char>(decoded.palette[i] >> 2);
         const std::string data = (folder / "tiles.dat").string();
         writefile(data, file);
         const ProcessResult run = tool({"import", picture.string(), data, "--colours"});
         ASSERT_EQ(run.status, 0) << run.err;
 
         const bytes colours = tail(readbytes(data), 768);
-        const std::uint8_t* startup = bios::defaultpalette();
         for (int i = 0; i < 768; ++i) {
-            const int expected =
-                i < 48 ? startup[i] : decoded.palette[static_cast<std::size_t>(i)] >> 2;
+            const int expected = decoded.palette[static_cast<std::size_t>(i)] >> 2;
             ASSERT_EQ(colours[static_cast<std::size_t>(i)], expected) << "component " << i;
         }
     }

@@ -25,8 +25,13 @@ std::filesystem::path solidpicture(const std::filesystem::path& path, int index)
     indexedimage image;
     image.width = image.height = 16;
     image.pixels.assign(256, static_cast<std::uint8_t>(index));
-    for (int i = 0; i < 256; ++i)
-        image.palette.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i), 0});
+    // The colours of the files it goes into, so that its index is kept.
+    const bytes colours = sample(16, 2, 20, 11).palette;
+    for (std::size_t i = 0; i < 768; i += 3) {
+        image.palette.push_back({static_cast<std::uint8_t>(eightbit(colours[i])),
+                                 static_cast<std::uint8_t>(eightbit(colours[i + 1])),
+                                 static_cast<std::uint8_t>(eightbit(colours[i + 2]))});
+    }
     std::FILE* stream = std::fopen(path.c_str(), "wb");
     EXPECT_NE(stream, nullptr);
     EXPECT_EQ(writepng(stream, image), 1);
