@@ -1,5 +1,6 @@
 // mosarix-tool render of the largest map (287 x 167 cells, 256 tiles): the
 // whole command for both tile sizes, and its two steps in this process. The
+// import of its picture as a level against libpng's decode of that picture. The
 // C export, the TMX map and the render of that map against what they are
 // held to: writing the same bytes with one write, and deflating the same
 // rows at level 1.
@@ -91,6 +92,45 @@ void RenderCommand(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 BENCHMARK(RenderCommand)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// import --map of the largest map's render into a copy of its data file,
+// against libpng decoding the same picture in a process of its own.
+std::string largestlevel() {
+    static const std::string level = [] {
+        const std::string out = (benchfolder() / "level.png").string();
+        runtool({MOSARIX_TOOL, "render", largestfile(16), out});
+        return out;
+    }();
+    return level;
+}
+
+void ImportLevelCommand(benchmark::State& state) {
+    const std::string level = largestlevel();
+    const std::filesystem::path source = largestfile(16);
+    const std::filesystem::path target = benchfolder() / "imported.dat";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::copy_file(source, target,
+                                   std::filesystem::copy_options::overwrite_existing);
+        state.ResumeTiming();
+        if (runtool({MOSARIX_TOOL, "import", level, target.string(), "--map"}) != 0) {
+            state.SkipWithError("mosarix-tool import --map failed");
+            break;
+        }
+    }
+}
+BENCHMARK(ImportLevelCommand)->Unit(benchmark::kMillisecond);
+
+void DecodeLevelCommand(benchmark::State& state) {
+    const std::string level = largestlevel();
+    for (auto _ : state) {
+        if (runtool({PNG_DECODE, level}) != 0) {
+            state.SkipWithError("pngdecode failed");
+            break;
+        }
+    }
+}
+BENCHMARK(DecodeLevelCommand)->Unit(benchmark::kMillisecond);
 
 void largestdocument() {
     static const bool made = [] {

@@ -8,9 +8,9 @@
 #include "tool/verbs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -21,53 +21,149 @@ std::string sizetext(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-// The tile whose top left is at (x, y) of the picture, as bytes.
-std::string tileat(const indexedimage& image, int x, int y) {
-    std::string tile;
-    tile.reserve(static_cast<std::size_t>(tilesize));
-    for (int ty = 0; ty < tileheight; ++ty) {
-        tile.append(reinterpret_cast<const char*>(image.row(y + ty) + x),
-                    static_cast<std::size_t>(tilewidth));
-    }
-    return tile;
+// A tile where it lies: its top row and the distance from row to row.
+struct tileview {
+    const std::uint8_t* pixels = nullptr;
+    std::size_t stride = 0;
+};
+
+tileview pictureview(const indexedimage& image, int x, int y) {
+    return {image.row(y) + x, static_cast<std::size_t>(image.width)};
 }
 
-void storetile(int n, const std::string& tile) {
-    std::memcpy(document.tileset[n], tile.data(), static_cast<std::size_t>(tilesize));
+tileview heldview(int n) {
+    return {document.tileset[n], static_cast<std::size_t>(tilewidth)};
 }
+
+void storetile(int n, tileview tile) {
+    for (int ty = 0; ty < tileheight; ++ty) {
+        std::memcpy(document.tileset[n] + static_cast<std::size_t>(ty) * tilewidth,
+                    tile.pixels + ty * tile.stride, static_cast<std::size_t>(tilewidth));
+    }
+}
+
+bool sametile(tileview a, tileview b) {
+    for (int ty = 0; ty < tileheight; ++ty) {
+        const std::uint8_t* p = a.pixels + ty * a.stride;
+        const std::uint8_t* q = b.pixels + ty * b.stride;
+        for (int x = 0; x < tilewidth; x += 8) {
+            std::uint64_t u = 0;
+            std::uint64_t v = 0;
+            std::memcpy(&u, p + x, sizeof u);
+            std::memcpy(&v, q + x, sizeof v);
+            if (u != v) return false;
+        }
+    }
+    return true;
+}
+
+// A tile's pixels mixed into 64 bits, each row on its own (the rows' products
+// do not wait for one another) and then folded in; equal hashes are still
+// compared in full. Tiles are 8 or 16 pixels wide: whole 8-byte words.
+std::uint64_t tilehash(tileview tile) {
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = 0x243F6A8885A308D3u;
+    for (int ty = 0; ty < tileheight; ++ty) {
+        const std::uint8_t* row = tile.pixels + ty * tile.stride;
+        std::uint64_t sum = static_cast<std::uint64_t>(ty + 1) * odd;
+        for (int x = 0; x < tilewidth; x += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, row + x, sizeof word);
+            sum = (sum ^ word) * odd;
+            sum ^= sum >> 32;
+        }
+        h = (h ^ sum) * odd;
+    }
+    return h ^ (h >> 29);
+}
+
+// Distinct tiles by content. The table of slots, a power of two never more
+// than half full, holds a part of each hash and the tile's place in the list
+// of distinct tiles, which stays as short as the picture's distinct tiles.
+class tiletable {
+  public:
+    struct entry {
+        tileview tile;
+        int code = 0;     // a kept tile's number, or -1 - k for the k-th new tile
+        bool met = false; // a cell of the picture holds it
+    };
+
+    explicit tiletable(std::size_t most) {
+        std::size_t size = 16;
+        while (size < 2 * most)
+            size *= 2;
+        slots.assign(size, {0, empty});
+        entries.reserve(2 * alltiles);
+    }
+
+    // The entry of a tile equal to this one, or null, with the slot for it.
+    entry* find(tileview tile, std::uint64_t hash, std::size_t& slot) {
+        const std::size_t mask = slots.size() - 1;
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const place& p = slots[i];
+            if (p.index == empty) {
+                slot = i;
+                return nullptr;
+            }
+            entry& e = entries[p.index];
+            if (p.tag == tag && sametile(e.tile, tile)) return &e;
+        }
+    }
+
+    entry& add(std::size_t slot, std::uint64_t hash, const entry& e) {
+        slots[slot] = {static_cast<std::uint32_t>(hash >> 32),
+                       static_cast<std::uint32_t>(entries.size())};
+        entries.push_back(e);
+        return entries.back();
+    }
+
+  private:
+    static constexpr std::uint32_t empty = 0xFFFFFFFFu;
+    struct place {
+        std::uint32_t tag;
+        std::uint32_t index;
+    };
+    std::vector<place> slots;
+    std::vector<entry> entries;
+};
 
 // Gives each cell's tile a number: a tile the file already holds that
 // matches it exactly is kept (the lowest of equals), and the other distinct
 // tiles are stored, in the order met, in the tiles from first on that are
 // not kept. 1, or 0 with the reason.
-int placetiles(const std::vector<std::string>& celltiles, int first,
+int placetiles(const indexedimage& image, int cols, int rows, int first,
                std::vector<std::uint8_t>& cells, std::string& error) {
-    std::unordered_map<std::string, int> held; // the file's tiles: content to number
-    for (int n = alltiles - 1; n >= 0; --n) {
-        held[std::string(reinterpret_cast<const char*>(document.tileset[n]),
-                         static_cast<std::size_t>(tilesize))] = n;
+    const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
+    tiletable table(count + alltiles);
+    std::size_t slot = 0;
+    for (int n = 0; n < alltiles; ++n) {
+        const tileview held = heldview(n);
+        const std::uint64_t hash = tilehash(held);
+        if (table.find(held, hash, slot) == nullptr) table.add(slot, hash, {held, n, false});
     }
-    // A cell's code: a kept tile's number, or -1 - k for the k-th new tile.
-    std::unordered_map<std::string, int> codes;
-    std::vector<const std::string*> fresh;
+    std::vector<tileview> fresh;
     std::vector<int> kept(alltiles, 0);
-    std::vector<int> cellcodes;
-    cellcodes.reserve(celltiles.size());
-    for (const std::string& tile : celltiles) {
-        auto known = codes.find(tile);
-        if (known == codes.end()) {
-            auto match = held.find(tile);
-            int code = 0;
-            if (match != held.end()) {
-                code = match->second;
-                kept[static_cast<std::size_t>(code)] = 1;
-            } else {
-                code = -1 - static_cast<int>(fresh.size());
-                fresh.push_back(&tile);
+    std::vector<int> cellcodes(count);
+    std::size_t distinct = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const tileview tile = pictureview(image, c * tilewidth, r * tileheight);
+            const std::uint64_t hash = tilehash(tile);
+            tiletable::entry* e = table.find(tile, hash, slot);
+            if (e == nullptr) {
+                e = &table.add(slot, hash, {tile, -1 - static_cast<int>(fresh.size()), false});
+                fresh.push_back(tile);
+            } else if (e->code >= 0) {
+                kept[static_cast<std::size_t>(e->code)] = 1;
             }
-            known = codes.emplace(tile, code).first;
+            if (!e->met) {
+                e->met = true;
+                ++distinct;
+            }
+            cellcodes[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(c)] = e->code;
         }
-        cellcodes.push_back(known->second);
     }
     std::vector<int> newnumber;
     for (int n = first; n < alltiles && newnumber.size() < fresh.size(); ++n)
@@ -76,18 +172,20 @@ int placetiles(const std::vector<std::string>& celltiles, int first,
         std::size_t free = 0;
         for (int n = first; n < alltiles; ++n)
             free += kept[static_cast<std::size_t>(n)] ? 0 : 1;
-        error = "the picture holds " + std::to_string(codes.size()) + " distinct tiles, " +
+        error = "the picture holds " + std::to_string(distinct) + " distinct tiles, " +
                 std::to_string(fresh.size()) + " of them not in the file, but only " +
                 std::to_string(free) + " tiles from tile " + std::to_string(first) +
                 " to 255 are free for them";
         return 0;
     }
+    // The held tiles' views are not read again: the new tiles may now overwrite them.
     for (std::size_t k = 0; k < fresh.size(); ++k)
-        storetile(newnumber[k], *fresh[k]);
-    cells.clear();
-    for (int code : cellcodes) {
+        storetile(newnumber[k], fresh[k]);
+    cells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int code = cellcodes[i];
         const int n = code >= 0 ? code : newnumber[static_cast<std::size_t>(-1 - code)];
-        cells.push_back(static_cast<std::uint8_t>(n));
+        cells[i] = static_cast<std::uint8_t>(n);
     }
     return 1;
 }
@@ -143,7 +241,7 @@ int tmxtiles(const tmxlevel& level, const indexedimage& sheet, int first, std::s
                     sizetext(sheet.width, sheet.height) + ")";
             return -1;
         }
-        storetile(first + k, tileat(sheet, x, y));
+        storetile(first + k, pictureview(sheet, x, y));
     }
     return count;
 }
@@ -161,14 +259,9 @@ int importlevel(const invocation& call, int first) {
     if (!readimport(call, name, fits, image)) return TOOL_FAILED;
     const int cols = image.width / tilewidth;
     const int rows = image.height / tileheight;
-    std::vector<std::string> celltiles;
-    celltiles.reserve(static_cast<std::size_t>(cols) * rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            celltiles.push_back(tileat(image, c * tilewidth, r * tileheight));
     std::vector<std::uint8_t> cells;
     std::string error;
-    if (!placetiles(celltiles, first, cells, error)) return failed(name, error);
+    if (!placetiles(image, cols, rows, first, cells, error)) return failed(name, error);
     if (!setmap(cols, rows, cells)) return failed(file, "out of memory");
     return storedocument(file, head, 1, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }

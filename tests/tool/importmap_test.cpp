@@ -100,6 +100,40 @@ TEST(ToolImportMap, TilesTheFileHoldsAreKeptAndNewOnesGoAroundThemFromAtOn) {
     EXPECT_TRUE(samebytes(readbytes(folder / "picture.dat"), picture.build()));
 }
 
+TEST(ToolImportMap, TilesThatDifferInOnePixelStayApartAndEqualTilesBecomeOne) {
+    for (int size : {16, 8}) {
+        SCOPED_TRACE(size);
+        const int area = size * size;
+        // Tile 0, tile 0 again, and tile 0 with one pixel changed at each of
+        // these places: the first, the end of the first row, the middle, the
+        // start of the last row, the last.
+        const int changed[] = {0, size - 1, area / 2 + 3, area - size, area - 1};
+        datafile picture = level(size, 1, 9, 4);
+        const bytes plain(static_cast<std::size_t>(area), 40);
+        picture.tiles = {plain, plain};
+        for (int at : changed) {
+            bytes tile = plain;
+            tile[static_cast<std::size_t>(at)] = 41;
+            picture.tiles.push_back(tile);
+        }
+        for (std::size_t i = 0; i < picture.cells.size(); ++i)
+            picture.cells[i] = static_cast<unsigned char>(i * 5 % picture.tiles.size());
+        const std::filesystem::path folder = testfolder();
+        writefile(folder / "picture.dat", picture);
+        ASSERT_EQ(tool({"render", "picture.dat", "picture.png"}, folder.string()).status, 0);
+        ASSERT_EQ(tool(withsize({"new", "fresh.dat"}, size), folder.string()).status, 0);
+        const ProcessResult run =
+            tool({"import", "picture.png", "fresh.dat", "--map", "--at", "16", "--colours"},
+                 folder.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        // The six distinct tiles go in 16 to 21, so the file holds 22 tiles.
+        ASSERT_EQ(tool({"render", "fresh.dat", "again.png"}, folder.string()).status, 0);
+        EXPECT_TRUE(samebytes(readbytes(folder / "again.png"), readbytes(folder / "picture.png")));
+        const bytes data = readbytes(folder / "fresh.dat");
+        EXPECT_EQ(std::string(data.begin() + 27, data.begin() + 30), "22 ");
+    }
+}
+
 // Pillow writes an indexed picture of width x height whose pixels are
 // random indices (the same for a given seed) in 16 x 16 tiles that repeat
 // every distinct tiles.
