@@ -30,7 +30,7 @@ struct namedtable {
 };
 
 // The names the documents give the tables.
-std::vector<namedtable> tables() {
+std::vector<namedtable> programtables() {
     return {
         {"Tile editor", tileeditorkeytable},   {"File menu", filemenukeytable},
         {"Options menu", optionsmenukeytable}, {"Map editor", mapeditorkeytable},
@@ -109,10 +109,11 @@ keylists manlists(const std::vector<std::string>& lines) {
 }
 
 // What is wrong with one document's lists, one line a fault; empty when none.
-std::string disagreements(const std::string& document, const keylists& lists) {
+std::string disagreements(const std::string& document, const keylists& lists,
+                          const std::vector<namedtable>& tables = programtables()) {
     std::ostringstream wrong;
     std::map<std::string, bool> known;
-    for (const namedtable& t : tables()) {
+    for (const namedtable& t : tables) {
         known[t.name] = true;
         const auto found = lists.find(t.name);
         if (found == lists.end()) {
@@ -156,9 +157,27 @@ TEST(KeyLists, TheManualPageListsEveryKeyAsTheProgramHasIt) {
     EXPECT_EQ(disagreements("mosarix.1", manlists(lines)), "");
 }
 
-// The reading of the documents, on small lists with the faults the check
-// must catch.
+int nothing() {
+    return 1;
+}
+
+constexpr keyrow maprows[] = {
+    {'t', nothing, "tile editor"},
+    {'h', nothing, "hue editor"},
+    {'m', nothing, "home"},
+};
+
+constexpr keyrow pcxrows[] = {
+    {'u', nothing, "undo the new colours; once more, redo them"},
+    {'h', nothing, "hue editor"},
+    {ANYKEY, nothing, "back to the tile editor"},
+};
+
+// The reading of the documents, on small lists and tables with the faults
+// the check must catch.
 TEST(KeyLists, AKeyMissingExtraOrDescribedDifferentlyIsReported) {
+    const std::vector<namedtable> fixture = {
+        {"Map editor", maprows}, {"Hue editor", maprows}, {"PCX screens", pcxrows}};
     const std::vector<std::string> readme = {
         "## Keys",
         "Map editor:",
@@ -166,20 +185,17 @@ TEST(KeyLists, AKeyMissingExtraOrDescribedDifferentlyIsReported) {
         "|---|---|",
         "| `t` | tile editor |",
         "| `h` | the hue editor |",
-        "| `w` | Global Map Overview |",
         "| `x` | nothing at all |",
         "## Next",
         "Hue editor:",
         "| `t` | tile editor |",
     };
-    const std::string wrong = disagreements("README.md", readmelists(readme));
+    const std::string wrong = disagreements("README.md", readmelists(readme), fixture);
     EXPECT_NE(wrong.find("README.md, Map editor: key h is described as \"the hue editor\"; the "
                          "program says \"hue editor\""),
               std::string::npos)
         << wrong;
-    EXPECT_NE(wrong.find("README.md, Map editor: key m (back to the top-left corner of the map) "
-                         "is missing"),
-              std::string::npos)
+    EXPECT_NE(wrong.find("README.md, Map editor: key m (home) is missing"), std::string::npos)
         << wrong;
     EXPECT_NE(wrong.find("README.md, Map editor: key x (nothing at all) is not a key of the "
                          "program"),
@@ -203,7 +219,7 @@ TEST(KeyLists, AKeyMissingExtraOrDescribedDifferentlyIsReported) {
         ".B c",
         "Clear",
     };
-    const std::string manwrong = disagreements("mosarix.1", manlists(man));
+    const std::string manwrong = disagreements("mosarix.1", manlists(man), fixture);
     EXPECT_EQ(manwrong.find("PCX screens: key u"), std::string::npos) << manwrong;
     EXPECT_EQ(manwrong.find("PCX screens: key any other key"), std::string::npos) << manwrong;
     EXPECT_NE(manwrong.find("PCX screens: key h (hue editor) is missing"), std::string::npos)
