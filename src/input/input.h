@@ -56,6 +56,9 @@ void waitbutton();
 void waitrelease();
 // Forget the key of the last poll.
 void clearkey();
+// Puts the key of the last poll back at the key buffer's end, for a later
+// poll to read again, and forgets it as clearkey does.
+void keepkey();
 // Waits the milliseconds; the drawn pointer keeps following the mouse.
 void delay(int milliseconds);
 // While wanted, polls come round now and then without input (a screen that

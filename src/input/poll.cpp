@@ -78,6 +78,15 @@ void waitrelease() {
     }
 }
 
+void keepkey() {
+    if (!(eventflags & EV_KEY)) return;
+    if (eventkey > 0)
+        keyboard::storekey(static_cast<std::uint8_t>(eventkey), 0);
+    else
+        keyboard::storekey(0, static_cast<std::uint8_t>(-eventkey));
+    clearkey();
+}
+
 void clearkey() {
     eventflags &= ~EV_KEY;
     eventkey = 0;

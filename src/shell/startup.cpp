@@ -121,6 +121,9 @@ int startup(const char* name, int keyboard) {
 void runeditor() {
     enterscreen("tile editor");
     pollinput();
+    // A key typed right after the one that closed the title box is the
+    // editor's: the main loop's first poll reads it again.
+    keepkey();
     waitrelease();
     showpointer();
     mainloop();

@@ -41,6 +41,22 @@ TEST(Keyboard, TheBufferHoldsSixteenKeysAndDropsTheRest) {
     EXPECT_EQ(drain(), "z") << "room again once read";
 }
 
+TEST(Keyboard, AStoredKeyQueuesBehindTypedOnesUnseenByTheInterceptUntilTheBufferIsFull) {
+    setintercept(swallowarrows);
+    hostkeydown('a', 0x1E);
+    EXPECT_TRUE(storekey(0, SCAN_UP)) << "stored, not typed: the intercept does not swallow it";
+    EXPECT_TRUE(storekey('b', 0));
+    EXPECT_EQ(seen, std::vector<int>{0x1E});
+    EXPECT_EQ(drain(), std::string("a\0\x48"
+                                   "b",
+                                   4));
+    setintercept(nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(storekey('x', 0));
+    EXPECT_FALSE(storekey('y', 0));
+    EXPECT_EQ(drain(), std::string(16, 'x'));
+}
+
 TEST(Keyboard, TheInterceptSeesMakeAndBreakCodesAndMaySwallow) {
     setintercept(swallowarrows);
     hostkeydown(0, SCAN_UP);

@@ -2,8 +2,10 @@
 // and the tile editor that follows.
 #include "document/document.h"
 #include "shell/texts.h"
+#include "support/casenames.h"
 #include "support/scenario.h"
 #include "tileeditor/state.h"
+#include "ui/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -124,3 +126,32 @@ TEST(StartUp, WithoutADisplayTheProgramEndsWithStatusTwoAndTheReason) {
     EXPECT_GT(err.size(), std::string(NOVGATEXT).size()) << "the host's reason follows";
     EXPECT_EQ(err.back(), '\n');
 }
+
+// A key right after the one (or the click) that closed the title box is the
+// editor's first: none is lost to the poll that first draws the pointer.
+struct firstkeycase {
+    const char* name;
+    const char* script;
+    const char* screen;
+    bool keyboard = false;
+};
+
+class FirstKeyAfterTheTitleBox : public ::testing::TestWithParam<firstkeycase> {};
+
+TEST_P(FirstKeyAfterTheTitleBox, ReachesTheEditor) {
+    testsupport::ScenarioOptions options;
+    if (GetParam().keyboard) options.args = {"/k"};
+    const Scenario run = runscenario(GetParam().script, options);
+    ASSERT_TRUE(run.scriptended);
+    ASSERT_NE(currentscreen(), nullptr);
+    EXPECT_STREQ(currentscreen()->name, GetParam().screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndClicks, FirstKeyAfterTheTitleBox,
+    ::testing::Values(
+        firstkeycase{"KeyThenMap", "key x\nkey p\nwait 2\n", "map editor"},
+        firstkeycase{"KeyThenHues", "key Enter\nkey h\nwait 2\n", "hue editor"},
+        firstkeycase{"ClickThenMap", "click left 10 10\nkey p\nwait 2\n", "map editor"},
+        firstkeycase{"KeyboardModeKeyThenMap", "key x\nkey p\nwait 2\n", "map editor", true}),
+    testsupport::casename<firstkeycase>);

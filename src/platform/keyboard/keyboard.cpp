@@ -72,6 +72,13 @@ std::uint8_t readchar() {
     return k.character;
 }
 
+bool storekey(std::uint8_t character, std::uint8_t scancode) {
+    if (buffer.count == CAPACITY) return false;
+    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = bufferedkey{character, scancode};
+    ++buffer.count;
+    return true;
+}
+
 interceptfn setintercept(interceptfn handler) {
     const interceptfn previous = intercept;
     intercept = handler;
@@ -88,9 +95,7 @@ void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
         shifts |= flag;
         return;
     }
-    if (buffer.count == CAPACITY) return;
-    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = bufferedkey{character, scancode};
-    ++buffer.count;
+    storekey(character, scancode);
 }
 
 void hostkeyup(std::uint8_t scancode) {

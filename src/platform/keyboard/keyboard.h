@@ -16,6 +16,10 @@ bool keywaiting();
 // Reads one character: an extended key (character 0 or E0h) reads as 0, and
 // the next read gives its scan code. An empty buffer reads as 0.
 std::uint8_t readchar();
+// Stores a key at the buffer's end as if it had been typed (the keyboard
+// service's key write): character 0 for an extended key. The intercept does
+// not see it. false when the buffer is full.
+bool storekey(std::uint8_t character, std::uint8_t scancode);
 // Installs an intercept and returns the one that was there (nullptr: none, all codes pass).
 interceptfn setintercept(interceptfn handler);
 
