@@ -276,6 +276,100 @@ async function reload(page, answer) {
   return asked;
 }
 
+// f s, with the overwrite question answered where it comes, until the
+// message line reads report.
+async function savereport(page, screen, report) {
+  await page.keyboard.press('f');
+  await page.keyboard.press('s');
+  let last = '', answered = false;
+  await until('the report ' + report, async () => {
+    if (!answered && await screen.shows(...YES, GREEN)) {
+      answered = true;
+      await page.keyboard.press('y');
+    }
+    last = await livetext(page);
+    return last === report;
+  }, STOREFAILMS).catch(error => {
+    throw new Error(error.message + ', the message line: ' + JSON.stringify(last));
+  });
+}
+
+// Storage that cannot take the folder: refused by a quota far below what
+// the folder needs (Chromium takes the override only before the origin's
+// first use), or never answering, as a nearly full storage does for
+// minutes. Each save is reported as failed, the document stays modified
+// and the program goes on; once storage takes it, nothing was lost.
+async function storagefailures(browser, url, downloads) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+  const screen = new Screen(page);
+  const origin = url.replace(/\/$/, '');
+  const cdp = await page.createCDPSession();
+  await cdp.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 2000});
+  await page.goto(url);
+  await waitstate(page, 'running');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+  const storages = {
+    refused: [async () => {}, () => cdp.send('Storage.overrideQuotaForOrigin', {origin})],
+    'never answering': [() => page.evaluate(() => {
+      // A write transaction that takes its records and never completes.
+      window.realtransaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function(names, mode) {
+        if (mode !== 'readwrite') return window.realtransaction.apply(this, arguments);
+        const request = {};
+        return {objectStore: () => ({put: () => request, delete: () => request}), commit() {}};
+      };
+    }), () => page.evaluate(() => { IDBDatabase.prototype.transaction = window.realtransaction; })],
+  };
+  let row = 3;
+  for (const [storage, [fail, mend]] of Object.entries(storages)) {
+    await fail();
+    await screen.click('right', ...editcell(2, row));
+    await until('the dot of row ' + row, () => screen.shows(...editcell(2, row), WHITE));
+    await savereport(page, screen, 'error during save');
+    assert.equal(await page.evaluate(() => document.body.dataset.folder), 'unstored');
+    assert.match(await page.$eval('#status', s => s.textContent), /could not be stored/);
+    // Still modified: leaving asks first.
+    assert.equal(await reload(page, false), true, 'asked before leaving');
+    // The program goes on: another dot, and F1's help.
+    await screen.click('right', ...editcell(3, row));
+    await until('the second dot', () => screen.shows(...editcell(3, row), WHITE));
+    await screen.move(160, 40);
+    const before = JSON.stringify((await screen.shot()).at(160, 40));
+    await page.keyboard.press('F1');
+    await until('the help', async () => JSON.stringify((await screen.shot()).at(160, 40)) !== before);
+    await screen.click('left', 160, 40);
+    await until('the help to close',
+                async () => JSON.stringify((await screen.shot()).at(160, 40)) === before);
+    const upload = path.join(downloads, 'upload' + row + '.bin');
+    fs.writeFileSync(upload, Buffer.alloc(1000, row));
+    await (await page.$('#upload')).uploadFile(upload);
+    await page.waitForFunction(() => document.body.dataset.folder === 'unstored',
+                               {timeout: STOREFAILMS});
+    await mend();
+    step('storage ' + storage + ': the save reports "error during save" beside "could not be ' +
+         'stored", the document stays modified, the program takes input');
+    row += 2;
+  }
+  await savereport(page, screen, 'save completed');
+  await waitstored(page, 'upload5.bin');
+  assert.equal(await reload(page, true), false, 'saved: nothing to ask');
+  await waitstored(page, 'tiles.dat');
+  await waitstored(page, 'upload3.bin');
+  await waitstored(page, 'upload5.bin');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+  const kept = await screen.shot();
+  for (const at of [[2, 3], [3, 3], [2, 5], [3, 5]])
+    assert.deepEqual(kept.at(...editcell(...at)), WHITE, 'kept after the reload: ' + at);
+  step('storage back: the save completes, and after a reload the file has every dot and both uploads');
+  await context.close();
+}
+
 // The page used for real: files opened and dropped, kept across reloads,
 // the keyboard, touch, small screens, offline.
 async function realuse(browser, url, downloads, datafile) {
@@ -715,50 +809,10 @@ async function main() {
     await waitstate(page, 'ended');
     step('with /k the arrows move the pointer and Alt clicks: the File menu quits');
 
-    // Storage that cannot take the folder. Chromium's quota override does not
-    // refuse IndexedDB writes here, so the instance's storing is made to fail
-    // at once, or to never answer as a nearly full storage does for minutes.
-    // The reload would start on small.dat, saved last; this works on tiles.dat.
-    await page.evaluate(() => localStorage.setItem('mosarix.datafile', 'tiles.dat'));
-    await page.reload();
-    await waitstate(page, 'running');
-    await until('the title box', () => screen.shows(160, 100, BLUE));
-    await page.keyboard.press('x');
-    await until('the editor', () => screen.shows(...MENU, YELLOW));
-    await screen.click('right', dx, dy + 8);
-    for (const storage of ['failing', 'slow']) {
-      await page.evaluate(kind => {
-        window.storesyncfs = window.storesyncfs || program.FS.syncfs;
-        program.FS.syncfs = function(populate, callback) {
-          if (kind === 'failing') setTimeout(() => (callback || populate)(new Error('full')), 10);
-        };
-      }, storage);
-      const upload = path.join(downloads, storage + '.bin');
-      fs.writeFileSync(upload, Buffer.alloc(1000, 7));
-      await (await page.$('#upload')).uploadFile(upload);
-      await page.waitForFunction(() => document.body.dataset.folder === 'unstored',
-                                 {timeout: STOREFAILMS});
-      assert.match(await page.$eval('#status', s => s.textContent), /could not be stored/);
-      await page.keyboard.press('f');
-      await page.keyboard.press('s');
-      await until('the question', () => screen.shows(...YES, GREEN));
-      await page.keyboard.press('y');
-      await until('the report', () => screen.says('error during save'), STOREFAILMS);
-      step('storage ' + storage + ': an upload is reported beside the canvas, a save on the ' +
-           'message line');
-    }
-    await page.evaluate(() => { program.FS.syncfs = window.storesyncfs; });
-    await page.keyboard.press('f');
-    await page.keyboard.press('s');
-    await until('the question', () => screen.shows(...YES, GREEN));
-    await page.keyboard.press('y');
-    await until('the report', () => screen.says('save completed'), STOREFAILMS);
-    await waitstored(page, 'tiles.dat');
-    assert.equal((await download(page, downloads, 'tiles.dat'))[tilebyte(1, 2, 5)], 15);
-    step('the program went on: once the storage takes it, the save completes');
     await page.keyboard.press('f');
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
+    await storagefailures(browser, url, downloads);
     await realuse(browser, url, downloads, saved);
     await inputsandplaces(browser, url, downloads, saved);
 

@@ -298,6 +298,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // A file's fsync answers at once: the folder lives in memory, where a
+  // written file is whole already, and a save has the page store it
+  // (webhost_store) within a time limit; the usual one waits on the
+  // browser's storage with none.
+  fd_sync: function(fd) {
+    return 0;
+  },
+
   webhost_present__deps: ['$WebHost'],
   webhost_present: function(pixels, firstrow, lastrow) {
     // For measuring the start-up (scripts/measure-webstart.mjs).

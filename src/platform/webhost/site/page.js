@@ -83,10 +83,101 @@ function setstate(state, text) {
   page.run.disabled = state !== 'ended';
 }
 
-// Writes the folder to the browser's storage, one write at a time; a promise
-// of true when it was stored. Storage that fails, or takes longer than
-// STORE_MS (a nearly full one can take minutes), is reported and given up,
-// so that neither the page nor a save of the program waits on it.
+// The folder's files in the browser's storage: one record a path (its
+// time, mode and bytes), in the database the page's head opened. Only the
+// paths this page changed are written, so that a store never puts back a
+// file that was changed or removed elsewhere.
+const STORE = 'FILE_DATA';
+let database = null;      // null: the folder is kept in this page alone
+const changed = new Set(); // paths changed since they were last stored
+let carried = {};          // the records of those, from the run before
+
+// What the browser hands back within STORE_MS, or failing: a storage that
+// is full, refused or slow gets an answer in time, never a wait with no end.
+function bounded(promise, failing) {
+  return new Promise(function(resolve) {
+    const timer = setTimeout(function() { resolve(failing); }, STORE_MS);
+    promise.then(function(value) {
+      clearTimeout(timer);
+      resolve(value);
+    }, function() {
+      clearTimeout(timer);
+      resolve(failing);
+    });
+  });
+}
+
+function record(fs, path) {
+  let stat;
+  try {
+    stat = fs.stat(path);
+  } catch (error) {
+    return null; // gone: its record goes too
+  }
+  const entry = {timestamp: stat.mtime, mode: stat.mode};
+  if (fs.isFile(stat.mode)) entry.contents = fs.readFile(path);
+  return entry;
+}
+
+// The records of paths written, or removed, in one transaction; true once
+// it has been committed.
+function writerecords(fs, paths) {
+  if (paths.length === 0) return Promise.resolve(true);
+  if (!database) return Promise.resolve(false);
+  return bounded(new Promise(function(resolve, reject) {
+    const transaction = database.transaction([STORE], 'readwrite');
+    const store = transaction.objectStore(STORE);
+    for (const path of paths) {
+      const entry = record(fs, path);
+      if (entry) store.put(entry, path);
+      else store.delete(path);
+    }
+    transaction.oncomplete = function() { resolve(true); };
+    transaction.onabort = function() { reject(transaction.error); };
+    if (transaction.commit) transaction.commit();
+  }), false);
+}
+
+// The folder's records: {path: entry}, or null when storage does not answer.
+function readrecords() {
+  if (!database) return Promise.resolve(null);
+  return bounded(new Promise(function(resolve, reject) {
+    const transaction = database.transaction([STORE], 'readonly');
+    const store = transaction.objectStore(STORE);
+    const keys = store.getAllKeys();
+    const values = store.getAll();
+    transaction.oncomplete = function() {
+      const records = {};
+      keys.result.forEach(function(key, i) { records[key] = values.result[i]; });
+      resolve(records);
+    };
+    transaction.onabort = function() { reject(transaction.error); };
+  }), null);
+}
+
+// A record put in the folder as it was stored (folders first).
+function placerecord(fs, path, entry) {
+  if (!path.startsWith(FOLDER + '/')) return;
+  if (fs.isDir(entry.mode)) {
+    try {
+      fs.mkdir(path, entry.mode & 0o7777);
+    } catch (error) {
+      // There already.
+    }
+    return;
+  }
+  if (!entry.contents) return;
+  fs.writeFile(path, entry.contents, {canOwn: false});
+  fs.chmod(path, entry.mode & 0o7777);
+  const time = new Date(entry.timestamp).getTime();
+  fs.utime(path, time, time);
+}
+
+// Writes the changed paths to the browser's storage, one write at a time;
+// a promise of true when they were stored. Storage that fails, or takes
+// longer than STORE_MS (a nearly full one can take minutes), is reported
+// and given up, its paths kept for the next store, so that neither the page
+// nor a save of the program waits on it.
 function store() {
   if (!program) return Promise.resolve(true);
   if (storing) {
@@ -95,21 +186,18 @@ function store() {
   }
   document.body.dataset.folder = 'storing';
   const fs = program.FS;
-  storing = new Promise(function(resolve) {
-    const timer = setTimeout(function() { resolve(false); }, STORE_MS);
-    fs.syncfs(false, function(error) {
-      clearTimeout(timer);
-      resolve(!error);
-    });
-  }).then(function(stored) {
+  const paths = Array.from(changed).sort();
+  changed.clear();
+  storing = writerecords(fs, paths).then(function(stored) {
     storing = null;
     if (!stored) {
+      for (const path of paths) changed.add(path);
       storeagain = false;
       document.body.dataset.folder = 'unstored';
       page.status.textContent = UNSTORED;
       return false;
     }
-    if (storeagain) {
+    if (storeagain || changed.size) {
       storeagain = false;
       return store();
     }
@@ -121,8 +209,10 @@ function store() {
   return storing;
 }
 
-// The program changed the folder: list it again and store it soon.
-function folderchanged() {
+// The program or the page changed a path of the folder: list it again and
+// store it soon.
+function folderchanged(path) {
+  if (typeof path === 'string' && path.startsWith(FOLDER + '/')) changed.add(path);
   listfiles();
   if (storetimer !== null) return;
   document.body.dataset.folder = 'storing';
@@ -132,24 +222,58 @@ function folderchanged() {
   }, 50);
 }
 
-// Every call that can change a file of the folder reports it.
+// Every call that can change a file of the folder reports its path.
 function watchfolder(fs) {
   const WRITING = 3; // O_WRONLY | O_RDWR
+  const whole = function(path) {
+    const parts = [];
+    const full = String(path).startsWith('/') ? String(path) : fs.cwd() + '/' + path;
+    for (const part of full.split('/')) {
+      if (part === '..') parts.pop();
+      else if (part !== '' && part !== '.') parts.push(part);
+    }
+    return '/' + parts.join('/');
+  };
   const close = fs.close;
   fs.close = function(stream) {
     const writable = (stream.flags & WRITING) !== 0;
     const result = close.apply(this, arguments);
-    if (writable) folderchanged();
+    if (writable) folderchanged(stream.path);
     return result;
   };
-  for (const name of ['rename', 'unlink', 'truncate', 'ftruncate']) {
+  const rename = fs.rename;
+  fs.rename = function(from, to) {
+    const result = rename.apply(this, arguments);
+    folderchanged(whole(from));
+    folderchanged(whole(to));
+    return result;
+  };
+  for (const name of ['unlink', 'truncate']) {
     const original = fs[name];
-    fs[name] = function() {
+    fs[name] = function(path) {
       const result = original.apply(this, arguments);
-      folderchanged();
+      folderchanged(whole(path));
       return result;
     };
   }
+  const ftruncate = fs.ftruncate;
+  fs.ftruncate = function(fd) {
+    const result = ftruncate.apply(this, arguments);
+    const stream = fs.getStream(fd);
+    folderchanged(stream ? stream.path : null);
+    return result;
+  };
+}
+
+// The folder is the user's only copy of their files: the browser is asked
+// not to clear it when space runs short.
+let askedpersistent = false;
+function askpersistent() {
+  if (askedpersistent || !navigator.storage || !navigator.storage.persist) return;
+  askedpersistent = true;
+  navigator.storage.persist().then(function(granted) {
+    document.body.dataset.persistent = granted ? 'yes' : 'no';
+  }, function() {});
 }
 
 // Before the program starts: the folder from the browser's storage, in the
@@ -158,19 +282,30 @@ function watchfolder(fs) {
 function mountfolder(module, args) {
   const fs = module.FS;
   fs.mkdir(FOLDER);
-  fs.mount(fs.filesystems.IDBFS, {}, FOLDER);
+  fs.mount(fs.filesystems.MEMFS, {}, FOLDER);
   fs.chdir(FOLDER);
   module.addRunDependency('folder');
-  early.database.then(function(database) {
-    if (database) fs.filesystems.IDBFS.dbs[FOLDER] = database;
-    fs.syncfs(true, function(error) {
-      if (error) page.status.textContent = 'The folder could not be read from this browser.';
-      watchfolder(fs);
-      document.body.dataset.folder = 'stored';
-      listfiles();
-      startingfile(args);
-      module.removeRunDependency('folder');
-    });
+  askpersistent();
+  bounded(early.database, null).then(function(opened) {
+    database = opened;
+    return readrecords();
+  }).then(function(records) {
+    if (records === null) {
+      page.status.textContent = 'The folder could not be read from this browser.';
+    } else {
+      for (const path of Object.keys(records).sort()) placerecord(fs, path, records[path]);
+    }
+    // What the last run could not store yet goes on in this one.
+    for (const path of Object.keys(carried).sort()) {
+      if (carried[path]) placerecord(fs, path, carried[path]);
+      else if (records && records[path]) fs.unlink(path);
+    }
+    carried = {};
+    watchfolder(fs);
+    document.body.dataset.folder = 'stored';
+    listfiles();
+    startingfile(args);
+    module.removeRunDependency('folder');
   });
 }
 
@@ -315,6 +450,9 @@ function ended(text) {
 async function start(args) {
   setstate('starting', 'Starting\u2026');
   if (storing) await storing;
+  if (program && program.FS) {
+    for (const path of changed) carried[path] = record(program.FS, path);
+  }
   page.terminal.textContent = '';
   page.terminal.hidden = true;
   page.canvas.hidden = false;
@@ -425,14 +563,11 @@ function hiding() {
 // One file written to the browser's storage within this task, as the
 // folder's store writes it: a page that is going away runs no later task.
 function storenow(name) {
-  const database = program.FS.filesystems.IDBFS.dbs[FOLDER];
   if (!database) return;
   const path = FOLDER + '/' + name;
   try {
-    const stat = program.FS.stat(path);
-    const entry = {timestamp: stat.mtime, mode: stat.mode, contents: program.FS.readFile(path)};
-    const transaction = database.transaction(['FILE_DATA'], 'readwrite');
-    transaction.objectStore('FILE_DATA').put(entry, path);
+    const transaction = database.transaction([STORE], 'readwrite');
+    transaction.objectStore(STORE).put(record(program.FS, path), path);
     // Committed at once, not when this task's end is seen.
     if (transaction.commit) transaction.commit();
   } catch (error) {
