@@ -11,12 +11,14 @@
 #include "document/history.h"
 #include "document/historytexts.h"
 #include "document/overwrite.h"
+#include "document/safereplace.h"
 #include "document/savedcopy.h"
 #include "document/tileimages.h"
 #include "ui/message.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 
 namespace {
@@ -39,9 +41,10 @@ const std::string& lastdatafile() {
 
 int savefile(const char* name) {
     if (!mayoverwrite(name)) return 0;
+    errno = 0;
     const char* failure = writedatafile(name);
     if (failure != nullptr) {
-        reportmessage(failure);
+        reportmessage(reportwithcause(failure, errno));
         return 0;
     }
     reportmessage(filemessages::savecompleted);

@@ -7,6 +7,7 @@
 #include "ui/popup.h"
 #include "ui/texts.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -33,9 +34,10 @@ int mayoverwrite(const char* name) {
 int writedocument(const char* name, void (*head)(std::FILE* stream), const itemwriter& tiles,
                   const itemwriter& map, const itemwriter& colours, const char* unfinished) {
     if (!mayoverwrite(name)) return 0;
+    errno = 0;
     const char* failure = replacedocument(name, head, tiles, map, colours, unfinished);
     if (failure != nullptr) {
-        reportmessage(failure);
+        reportmessage(reportwithcause(failure, errno));
         return 0;
     }
     return 1;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -231,6 +232,31 @@ int replacefile(const char* name, const std::function<int(std::FILE*)>& write) {
     return commitreplace(file) ? REPLACE_DONE : REPLACE_UNFINISHED;
 }
 
+int createfile(const char* name, const std::function<int(std::FILE*)>& write) {
+    std::error_code error;
+    if (fs::symlink_status(name, error).type() != fs::file_type::not_found) {
+        errno = EEXIST;
+        return REPLACE_EXISTS;
+    }
+    replacement file;
+    file.target = name;
+    if (file.target.filename().empty()) return REPLACE_NOTCREATED;
+    signalhold hold;
+    if (!begintemporary(file)) return REPLACE_NOTCREATED;
+    std::FILE* stream = file.stream;
+    file.stream = nullptr;
+    if (!write(stream) || std::fflush(stream) != 0 || std::ferror(stream)) {
+        discardtemporary(stream, file.temporary);
+        return REPLACE_NOTWRITTEN;
+    }
+    if (renameasnew(stream, file.temporary, file.target.string())) return REPLACE_DONE;
+    return errno == EEXIST ? REPLACE_EXISTS : REPLACE_UNFINISHED;
+}
+
+int writtenfile(const char* name, fs::path& target) {
+    return resolvetarget(name, target);
+}
+
 const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
                             const itemwriter& tiles, const itemwriter& map,
                             const itemwriter& colours, const char* unfinished) {
@@ -264,4 +290,11 @@ const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
     default:
         return unfinished;
     }
+}
+
+const char* reportwithcause(const char* failure, int cause) {
+    if (failure == filemessages::fileopenfailed || failure == filemessages::fileinuse)
+        return failure;
+    const bool diskfault = cause == ENOSPC || cause == EDQUOT || cause == EFBIG || cause == EIO;
+    return diskfault ? std::strerror(cause) : failure;
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 // Results of replacefile.
@@ -22,10 +23,21 @@ inline constexpr int REPLACE_NOTCREATED = 0;  // no replacement could be created
 inline constexpr int REPLACE_NOTWRITTEN = -1; // write returned 0
 inline constexpr int REPLACE_UNFINISHED = -2; // no clean flush, or not put in place
 inline constexpr int REPLACE_BUSY = -3;       // another writer kept the file locked
+inline constexpr int REPLACE_EXISTS = -4;     // createfile: the name was taken
 
 // Writes the new contents of name with write, which returns 1 when it wrote
 // everything. On any result but REPLACE_DONE the old file is kept as it was.
 int replacefile(const char* name, const std::function<int(std::FILE*)>& write);
+
+// Writes a new file name with write, as replacefile does, but only where no
+// file of that name exists (not even a link), also when another program
+// creates one meanwhile: REPLACE_EXISTS then, and nothing is changed.
+int createfile(const char* name, const std::function<int(std::FILE*)>& write);
+
+// The file that a write to name changes: symbolic links followed, also to a
+// file not there yet. 0 for a loop, an unreadable link or one the program
+// may not follow.
+int writtenfile(const char* name, std::filesystem::path& target);
 
 // One item of a document file: its writer and the report when it fails.
 struct itemwriter {
@@ -42,3 +54,8 @@ struct itemwriter {
 const char* replacedocument(const char* name, void (*head)(std::FILE* stream),
                             const itemwriter& tiles, const itemwriter& map,
                             const itemwriter& colours, const char* unfinished);
+
+// The report for a failed write: the system's reason where the disk gave one
+// ("No space left on device", "Disk quota exceeded", "File too large",
+// "Input/output error"), otherwise failure itself.
+const char* reportwithcause(const char* failure, int cause);

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +80,38 @@ int renameintoplace(std::FILE* stream, std::string& temporary, const std::string
     }
     std::remove(temporary.c_str());
     temporary.clear();
+    return 0;
+}
+
+namespace {
+
+// A rename that never replaces; where the file system has no such rename, a
+// second link that fails on an existing name does the same.
+int movenew(const std::string& from, const std::string& to) {
+#if defined(RENAME_NOREPLACE)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 1;
+    if (errno != EINVAL && errno != ENOSYS) return 0;
+#endif
+    if (::link(from.c_str(), to.c_str()) != 0) return 0;
+    ::unlink(from.c_str());
+    return 1;
+}
+
+} // namespace
+
+int renameasnew(std::FILE* stream, std::string& temporary, const std::string& target) {
+    bool clean = std::fflush(stream) == 0 && !std::ferror(stream);
+    clean = clean && ::fsync(::fileno(stream)) == 0;
+    clean = std::fclose(stream) == 0 && clean;
+    if (clean && movenew(temporary, target)) {
+        syncfolder(folderof(target));
+        temporary.clear();
+        return 1;
+    }
+    const int cause = errno;
+    std::remove(temporary.c_str());
+    temporary.clear();
+    errno = cause;
     return 0;
 }
 

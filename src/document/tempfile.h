@@ -25,5 +25,10 @@ mode_t newfilemode();
 // temporary file is removed and target is as it was. Either way the name is cleared.
 int renameintoplace(std::FILE* stream, std::string& temporary, const std::string& target);
 
+// The same for a target that must not exist: the temporary file takes the
+// name only while nothing has it (EEXIST otherwise), never replacing a file
+// another program created meanwhile.
+int renameasnew(std::FILE* stream, std::string& temporary, const std::string& target);
+
 // Closes the stream (if any) and removes the temporary file (if any).
 void discardtemporary(std::FILE* stream, std::string& temporary);

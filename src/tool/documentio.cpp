@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -53,6 +54,12 @@ std::string reason(int error, const char* otherwise) {
     return error != 0 ? std::strerror(error) : otherwise;
 }
 
+// What failed, with the system's reason when there is one: "error saving
+// map (No space left on device)".
+std::string withcause(const std::string& failure, int cause) {
+    return cause != 0 ? failure + " (" + std::strerror(cause) + ")" : failure;
+}
+
 bool isinput(const std::string& name) {
     struct stat output {};
     return inputread && ::stat(name.c_str(), &output) == 0 && output.st_dev == input.st_dev &&
@@ -61,9 +68,11 @@ bool isinput(const std::string& name) {
 
 // Why an output cannot be created, errno as the failed replacement left it.
 std::string creationfailure(const std::string& name) {
+    // Looking at the name sets errno itself.
+    const int cause = errno;
     const std::string kind = notregular(name.c_str());
     if (!kind.empty()) return kind + ", not a regular file";
-    return "cannot be created: " + reason(errno, "no file of that name");
+    return "cannot be created: " + reason(cause, "no file of that name");
 }
 
 // Refuses to write an output over the data file that was read.
@@ -78,6 +87,21 @@ int readablefile(const std::string& name) {
     const std::string kind = notregular(name.c_str());
     if (!kind.empty()) return failed(name, kind + ", not a regular file"), 0;
     return 1;
+}
+
+bool sameoutput(const std::string& first, const std::string& second) {
+    std::filesystem::path one;
+    std::filesystem::path other;
+    if (!writtenfile(first.c_str(), one) || !writtenfile(second.c_str(), other)) return false;
+    struct stat a {};
+    struct stat b {};
+    if (::stat(one.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    std::error_code error;
+    const auto whole = [&](const std::filesystem::path& path) {
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    };
+    return whole(one) == whole(other);
 }
 
 int lockdocument(const std::string& file) {
@@ -119,17 +143,27 @@ int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& w
     if (result == REPLACE_DONE) return 1;
     if (result == REPLACE_NOTCREATED) return failed(name, creationfailure(name)), 0;
     if (result == REPLACE_BUSY) return failed(name, busytext), 0;
-    return failed(name, "writing failed; the file is as it was"), 0;
+    return failed(name, withcause("writing failed", errno) + "; the file is as it was"), 0;
+}
+
+int writenewoutput(const std::string& name, const std::function<int(std::FILE*)>& write) {
+    errno = 0;
+    const int result = createfile(name.c_str(), write);
+    if (result == REPLACE_DONE) return 1;
+    if (result == REPLACE_EXISTS) return failed(name, "already exists; --force replaces it"), 0;
+    if (result == REPLACE_NOTCREATED) return failed(name, creationfailure(name)), 0;
+    return failed(name, withcause("writing failed", errno) + "; nothing was written"), 0;
 }
 
 int writedocumentback(const std::string& name, const std::function<const char*()>& write) {
     errno = 0;
     const char* failure = write();
     if (failure == nullptr) return 1;
+    const int cause = errno;
     if (std::strcmp(failure, filemessages::fileopenfailed) == 0)
         return failed(name, creationfailure(name)), 0;
     if (std::strcmp(failure, filemessages::fileinuse) == 0) return failed(name, busytext), 0;
-    return failed(name, std::string(failure) + "; the file is as it was"), 0;
+    return failed(name, withcause(failure, cause) + "; the file is as it was"), 0;
 }
 
 int writedocumentoutput(const std::string& name, const std::function<const char*()>& write) {

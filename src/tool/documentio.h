@@ -21,10 +21,18 @@ int lockdocument(const std::string& file);
 // after reporting why on the error output.
 int opendocument(const std::string& file, int eight, datafilehead& head);
 
+// Whether two output names lead to one file (through links, or as names of
+// one file), whatever exists of it yet.
+bool sameoutput(const std::string& first, const std::string& second);
+
 // Writes name through write into a replacement that takes its place only
 // when everything was written. 1, or 0 after reporting why. An output that
 // is the data file read (the same file by device and inode) is refused.
 int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write);
+
+// The same for a new file, which is never put in place of an existing one
+// (nor of one another program creates meanwhile).
+int writenewoutput(const std::string& name, const std::function<int(std::FILE*)>& write);
 
 // The same for the document file writers, which give the report on failure.
 int writedocumentoutput(const std::string& name, const std::function<const char*()>& write);

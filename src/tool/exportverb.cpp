@@ -44,6 +44,8 @@ int linkableexport(const invocation& call) {
     const std::string header = call.has("--header") ? call.options.at("--header") : "";
     if (call.has("--header") && !includable(basename(header)))
         return usageerror(call.verb, "the header's name cannot stand in an #include line");
+    if (!header.empty() && sameoutput(header, out))
+        return failed(header, "is the output file as well; nothing was written");
     datafilehead head;
     if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
     chooseitems(call);

@@ -54,6 +54,7 @@ int newverb(const invocation& call) {
     document.tilesoption = 1;
     document.mapoption = 1;
     document.coloursoption = 1;
+    if (!call.has("--force")) return writenewoutput(file, savewhole) ? TOOL_DONE : TOOL_FAILED;
     const auto write = [&] { return writedatafile(file.c_str()); };
     return writedocumentoutput(file, write) ? TOOL_DONE : TOOL_FAILED;
 }

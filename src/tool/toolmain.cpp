@@ -5,6 +5,7 @@
 #include "tool/toolhelp.h"
 #include "tool/verbs.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -112,6 +113,8 @@ int parsearguments(const verbspec& verb, int argc, char* argv[], invocation& cal
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A write past a file-size limit fails and is reported, the old file kept.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) return usageerror("", "no verb given");
     const std::string first = argv[1];
     if (first == "--help" || first == "-h") return printhelp(TOOLHELP);
