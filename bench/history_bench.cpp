@@ -21,6 +21,7 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,8 @@ void starteditors() {
         createmapeditor();
         createoverview();
         createhueeditor();
-        for (object* ob : {edittile, tileeditor.tileselection, clusterobject, mapeditor.mapobject,
-                           mapeditor.overviewobject})
+        for (object* ob : {ui.edittile, tileeditor.tileselection, ui.clusterobject,
+                           mapeditor.mapobject, mapeditor.overviewobject})
             showobject(ob);
         return true;
     }();
@@ -77,7 +78,7 @@ void BM_StrokeDrawn(benchmark::State& state) {
     for (auto _ : state) {
         stroke(passcolour());
         for (int i = 0; i < STROKECELLS; ++i)
-            redrawcell(edittile, i % tilewidth, 5);
+            redrawcell(ui.edittile, i % tilewidth, 5);
         tilechanged(document.curtile, 1);
     }
 }

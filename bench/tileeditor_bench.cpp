@@ -10,6 +10,7 @@
 #include "ui/draw.h"
 #include "ui/message.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +59,7 @@ BENCHMARK(BM_TileChangedEverywhere);
 void BM_RedrawOneEditTileCell(benchmark::State& state) {
     starteditor(false);
     for (auto _ : state)
-        redrawcell(edittile, 5, 5);
+        redrawcell(ui.edittile, 5, 5);
 }
 BENCHMARK(BM_RedrawOneEditTileCell);
 

@@ -18,6 +18,7 @@
 #include "ui/objecttable.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int shownbyenter() {
 // The hue the screen starts from: the current colour, or the first one that
 // may be changed.
 int startinghue() {
-    return curcolour < FIXEDCOLOURS ? FIXEDCOLOURS : curcolour;
+    return ui.curcolour() < FIXEDCOLOURS ? FIXEDCOLOURS : ui.curcolour();
 }
 
 // Its objects are drawn with the starting hue alone as the selection.
@@ -61,8 +62,8 @@ const menuitems hueitems = {&hueeditor.huemenu, huemenulabels, BARMENU, huemenus
 
 int createhueeditor() {
     // The sample is as large as the Edit Tile is now.
-    const int samplewidth = edittile ? edittile->width : 0;
-    const int sampleheight = edittile ? edittile->height : 0;
+    const int samplewidth = ui.edittile ? ui.edittile->width : 0;
+    const int sampleheight = ui.edittile ? ui.edittile->height : 0;
 
     // clang-format off
     const objectrow table[] = {
@@ -83,8 +84,9 @@ int createhueeditor() {
     // clang-format on
     if (!buildobjects(hueeditor.hueeditorscreen, table)) return 0;
     // The Cluster is shown here with a text of its own.
-    return clusterobject == nullptr || addscreenobject(hueeditor.hueeditorscreen, &clusterobject,
-                                                       shownbyenter, clusterreferencehelp);
+    return ui.clusterobject == nullptr ||
+           addscreenobject(hueeditor.hueeditorscreen, &ui.clusterobject, shownbyenter,
+                           clusterreferencehelp);
 }
 
 namespace {
@@ -92,20 +94,20 @@ namespace {
 // After an undo or a redo: the bars of the current hue and the Cluster; the
 // Hue Map and the sample show their entries' colours by themselves.
 void huedocumentchanged(int) {
-    if (sizecluster) sizecluster(document.clustercols, document.clusterrows);
+    if (ui.sizecluster) ui.sizecluster(document.clustercols, document.clusterrows);
     drawobject(hueeditor.huecomposition);
 }
 
 } // namespace
 
 void enterhueeditor() {
-    enableobject(clusterobject);
+    enableobject(ui.clusterobject);
     hueeditor.curhue = -1;
     selecthues(startinghue(), -1);
 }
 
 void leavehueeditor() {
-    if (choosecolour) choosecolour(hueeditor.curhue);
+    if (ui.choosecolour) ui.choosecolour(hueeditor.curhue);
 }
 
 screen hueeditorscreenrecord() {

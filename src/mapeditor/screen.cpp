@@ -17,6 +17,7 @@
 #include "ui/objecttable.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ void buffertocluster() {
     const int columns = std::clamp(std::min(mapeditor.bufcols, clustermaxcols), 1, clustermaxcols);
     const int rows = std::clamp(std::min(mapeditor.bufrows, clustermaxrows), 1, clustermaxrows);
     // The Cluster object takes the new size too (hidden now, it draws nothing).
-    if (sizecluster) sizecluster(columns, rows);
+    if (ui.sizecluster) ui.sizecluster(columns, rows);
     document.clustercols = columns;
     document.clusterrows = rows;
     for (int i = 0; i < document.clustercols; ++i)

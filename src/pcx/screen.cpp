@@ -17,6 +17,7 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int createpcximage() {
     };
     // clang-format on
     if (!buildobjects(pcx.pcximagescreen, table)) return 0;
-    importpicture = importpcx;
+    ui.importpicture = importpcx;
     return 1;
 }
 
@@ -84,7 +85,7 @@ int createpcxtiles() {
 }
 
 void enterpcxscreens() {
-    hideobject(messagearea);
+    hideobject(ui.messagearea);
     // The cell is the picture: screen pixel (x, y) is picture pixel (x, y).
     pcx.pcximageobject->cellwidth = pcx.pcxheader.width;
     pcx.pcximageobject->cellheight = pcx.pcxheader.height;
@@ -97,7 +98,7 @@ void leavepcxscreens() {
     hideobject(pcx.pcximageobject);
     showinterfacepage();
     hideobject(pcx.pcxtilesobject);
-    enableobject(messagearea);
+    enableobject(ui.messagearea);
 }
 
 void enterpcxtiles() {

@@ -26,6 +26,7 @@
 #include "ui/object.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <cstdio>
 #include <string>
@@ -101,7 +102,7 @@ int startup(const char* name, int keyboard) {
     keepsavedcopy();
     document.curtile = 1;
     tileeditor.zoommode = 0;
-    curscreen = 0; // the tile editor
+    ui.curscreen = 0; // the tile editor
 
     waitpress();
     waitrelease();

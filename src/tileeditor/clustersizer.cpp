@@ -12,6 +12,7 @@
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <algorithm>
 
@@ -25,8 +26,8 @@ void clustersizerdrawcell(object* ob, int col, int row) {
 int clustersizerhandler(object*, int, int, int) {
     saveundo(UNDO_LAYOUT, document.curtile);
     eraseobject(tileeditor.clustersizer);
-    const int x0 = clusterobject->x;
-    const int y0 = clusterobject->y;
+    const int x0 = ui.clusterobject->x;
+    const int y0 = ui.clusterobject->y;
     int x = x0;
     int y = y0;
     dragframe(x, y, x0, x0 + tilewidth * clustermaxcols, y0, y0 + tileheight * clustermaxrows,

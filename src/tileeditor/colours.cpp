@@ -13,6 +13,7 @@
 #include "tileeditor/undo.h"
 #include "ui/draw.h"
 #include "ui/message.h"
+#include "ui/state.h"
 
 #include <cstdio>
 
@@ -26,19 +27,19 @@ char colourmessage[16];
 } // namespace
 
 void selectcolour(int colour) {
-    if (colour == recentcolours[0]) return;
+    if (colour == ui.recentcolours[0]) return;
     int i = 0;
-    while (i < RECENTCOLOURS - 1 && recentcolours[i] != colour)
+    while (i < RECENTCOLOURS - 1 && ui.recentcolours[i] != colour)
         ++i;
-    recentcolours[i] = colour;
+    ui.recentcolours[i] = colour;
     promotecolour(i);
 }
 
 void promotecolour(int position) {
-    const int colour = recentcolours[position];
+    const int colour = ui.recentcolours[position];
     for (int i = position; i > 0; --i)
-        recentcolours[i] = recentcolours[i - 1];
-    recentcolours[0] = colour;
+        ui.recentcolours[i] = ui.recentcolours[i - 1];
+    ui.recentcolours[0] = colour;
     showcolour();
     drawobject(tileeditor.colourselection);
 }
@@ -48,10 +49,11 @@ void showcolour() {
     if (tileeditor.hilitecolour >= 0)
         framecell(tileeditor.colourmapobject, tileeditor.hilitecolour % 16,
                   tileeditor.hilitecolour / 16, tileeditor.colourmapobject->grid);
-    tileeditor.hilitecolour = curcolour;
-    if (curcolour >= 0) {
-        framecell(tileeditor.colourmapobject, curcolour % 16, curcolour / 16, HILITEFRAME);
-        std::snprintf(colourmessage, sizeof colourmessage, colourtext, curcolour);
+    tileeditor.hilitecolour = ui.curcolour();
+    if (ui.curcolour() >= 0) {
+        framecell(tileeditor.colourmapobject, ui.curcolour() % 16, ui.curcolour() / 16,
+                  HILITEFRAME);
+        std::snprintf(colourmessage, sizeof colourmessage, colourtext, ui.curcolour());
         showmessage(colourmessage);
     }
     showpointer();
@@ -72,12 +74,13 @@ void replaceincluster(int oldcolour, int newcolour) {
 void replacecurrentcolour(int newcolour) {
     if (tileeditor.zoommode) {
         saveundo(UNDO_CLUSTERTILES, document.curtile);
-        beginedit(UNDO_CLUSTERTILES, document.curtile, replaceclusterstep, curcolour, newcolour);
-        replaceincluster(curcolour, newcolour);
+        beginedit(UNDO_CLUSTERTILES, document.curtile, replaceclusterstep, ui.curcolour(),
+                  newcolour);
+        replaceincluster(ui.curcolour(), newcolour);
     } else {
         saveundo(UNDO_TILE, document.curtile);
-        beginedit(UNDO_TILE, document.curtile, replacestep, curcolour, newcolour);
-        replacecolour(document.curtile, curcolour, newcolour);
+        beginedit(UNDO_TILE, document.curtile, replacestep, ui.curcolour(), newcolour);
+        replacecolour(document.curtile, ui.curcolour(), newcolour);
     }
     endstep();
 }

@@ -10,6 +10,7 @@
 #include "tileeditor/undo.h"
 #include "ui/dragbox.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void tiledrawn(int, int) {
 }
 
 pixelpanel tilepanel() {
-    return {edittile,
+    return {ui.edittile,
             &tileeditor.tilebox,
             &tileeditor.tilepaste,
             tilepixel,

@@ -14,6 +14,7 @@
 #include "ui/popup.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <cstdio>
@@ -68,7 +69,8 @@ int import() {
     if (getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, importprompt, tileeditor.importname,
                   NAMEENTRYMAX) <= 0)
         return cancelled();
-    if (importpicture == nullptr || importpicture(tileeditor.importname) == 0) return MENU_KEEPOPEN;
+    if (ui.importpicture == nullptr || ui.importpicture(tileeditor.importname) == 0)
+        return MENU_KEEPOPEN;
     reportmessage(importedtext);
     hideobject(tileeditor.filemenu->object);
     switchscreen("pcx image");

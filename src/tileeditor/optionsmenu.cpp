@@ -7,6 +7,7 @@
 #include "ui/draw.h"
 #include "ui/keytable.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -15,22 +16,22 @@ constexpr int GRIDCOLOUR = COLOUR_WHITE;
 // Without a grid the cells start one pixel further in and a border
 // surrounds them, so the Edit Tile keeps its place.
 void togglegrid() {
-    eraseobject(edittile);
-    if (edittile->grid >= 0) {
-        edittile->grid = -1;
-        edittile->border = GRIDCOLOUR;
-        edittile->x = EDITTILE_X + 1;
-        edittile->y = EDITTILE_Y + 1;
+    eraseobject(ui.edittile);
+    if (ui.edittile->grid >= 0) {
+        ui.edittile->grid = -1;
+        ui.edittile->border = GRIDCOLOUR;
+        ui.edittile->x = EDITTILE_X + 1;
+        ui.edittile->y = EDITTILE_Y + 1;
         settogglelabel(tileeditor.gridlabel, 0);
     } else {
-        edittile->grid = GRIDCOLOUR;
-        edittile->border = -1;
-        edittile->x = EDITTILE_X;
-        edittile->y = EDITTILE_Y;
+        ui.edittile->grid = GRIDCOLOUR;
+        ui.edittile->border = -1;
+        ui.edittile->x = EDITTILE_X;
+        ui.edittile->y = EDITTILE_Y;
         settogglelabel(tileeditor.gridlabel, 1);
     }
-    layoutobject(edittile);
-    drawobject(edittile);
+    layoutobject(ui.edittile);
+    drawobject(ui.edittile);
 }
 
 int griditem() {
@@ -58,7 +59,7 @@ void openoptionsmenu() {
     popupmenu(tileeditor.optionsmenu);
     hidepointer();
     drawobject(tileeditor.tileselection);
-    drawobject(edittile);
+    drawobject(ui.edittile);
     showpointer();
     synccurrent();
 }

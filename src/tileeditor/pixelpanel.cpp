@@ -14,6 +14,7 @@
 #include "ui/dragbox.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <utility>
 
@@ -47,7 +48,7 @@ void write(const pixelpanel& panel, int col, int row, int colour) {
 }
 
 void linecell(int col, int row) {
-    write(*linepanel, col, row, curcolour);
+    write(*linepanel, col, row, ui.curcolour());
 }
 
 } // namespace
@@ -109,7 +110,7 @@ void followdots(const pixelpanel& panel, int cx, int cy) {
         int row = 0;
         pixeltocell(panel.ob, pointerx, pointery, col, row);
         if (col != lastcol || row != lastrow) {
-            panel.put(col, row, curcolour);
+            panel.put(col, row, ui.curcolour());
             redrawcell(panel.ob, col, row);
             lastcol = col;
             lastrow = row;
@@ -141,13 +142,13 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
         } else if (tileeditor.drawmode == DM_LINE) {
             placeline(panel, cx, cy);
         } else {
-            panel.dot(cx, cy, curcolour);
+            panel.dot(cx, cy, ui.curcolour());
             followdots(panel, cx, cy);
         }
         panel.drawn(cx, cy);
         endstep();
     } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
-        const int colour = recentcolours[eventkey - '1'];
+        const int colour = ui.recentcolours[eventkey - '1'];
         beginedit(panel.undokind, document.curtile, keydotstep, colour);
         panel.keydot(cx, cy, colour);
         endstep();

@@ -8,6 +8,7 @@
 #include "tileeditor/state.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void tilechanged(int tile, int everywhere) {
     updatetileimage(tile);
     if (tile == document.curtile) {
         setcurrent(-1);
-        drawobject(edittile);
+        drawobject(ui.edittile);
     }
     if (everywhere) {
         redrawselcell(tile);
@@ -36,7 +37,7 @@ void tilechanged(int tile, int everywhere) {
 }
 
 void redrawclustercell(int col, int row) {
-    redrawcell(clusterobject, col, row);
+    redrawcell(ui.clusterobject, col, row);
     if (!tileeditor.zoommode) return;
     for (int i = 0; i < tilewidth; ++i)
         for (int j = 0; j < tileheight; ++j)
@@ -53,7 +54,7 @@ void clusterchanged() {
                 tilechanged(tile, 0);
                 redrawselcell(tile);
             }
-            redrawcell(clusterobject, c, r);
+            redrawcell(ui.clusterobject, c, r);
         }
     }
     drawobject(tileeditor.zoomedcluster);
@@ -71,8 +72,8 @@ void redrawselcell(int tile) {
 }
 
 void resizecluster(int columns, int rows) {
-    if (columns == clusterobject->cols && rows == clusterobject->rows) {
-        drawobject(clusterobject);
+    if (columns == ui.clusterobject->cols && rows == ui.clusterobject->rows) {
+        drawobject(ui.clusterobject);
         drawobject(tileeditor.clustersizer);
         drawobject(tileeditor.zoomedcluster);
         return;
@@ -80,17 +81,17 @@ void resizecluster(int columns, int rows) {
     document.clustercols = std::clamp(columns, 1, clustermaxcols);
     document.clusterrows = std::clamp(rows, 1, clustermaxrows);
 
-    eraseobject(clusterobject);
-    clusterobject->cols = document.clustercols;
-    clusterobject->rows = document.clusterrows;
-    layoutobject(clusterobject);
+    eraseobject(ui.clusterobject);
+    ui.clusterobject->cols = document.clustercols;
+    ui.clusterobject->rows = document.clusterrows;
+    layoutobject(ui.clusterobject);
     eraseobject(tileeditor.zoomedcluster);
     tileeditor.zoomedcluster->cols = tilewidth * document.clustercols;
     tileeditor.zoomedcluster->rows = tileheight * document.clusterrows;
     layoutobject(tileeditor.zoomedcluster);
 
-    moveobject(tileeditor.clustersizer, clusterobject->x + clusterobject->width,
-               clusterobject->y + clusterobject->height);
-    drawobject(clusterobject);
+    moveobject(tileeditor.clustersizer, ui.clusterobject->x + ui.clusterobject->width,
+               ui.clusterobject->y + ui.clusterobject->height);
+    drawobject(ui.clusterobject);
     drawobject(tileeditor.zoomedcluster);
 }

@@ -26,6 +26,7 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int zoomarrangement() {
 
 // Both paste boxes 1 x 1 and off the screen; setdrawmode sizes them.
 void initboxes() {
-    initdragbox(&tileeditor.tilebox, edittile, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
+    initdragbox(&tileeditor.tilebox, ui.edittile, 1, 1, DB_HIDEPOINTER, 1, COLOUR_WHITE);
     initdragbox(&tileeditor.clusterbox, tileeditor.zoomedcluster, 1, 1, DB_HIDEPOINTER, 1,
                 COLOUR_WHITE);
 }
@@ -65,8 +66,8 @@ void redrawdocument(int) {
 
 int createtileeditor() {
     if (!createmenus(tileeditor.tileeditorscreen)) return 0;
-    choosecolour = selectcolour;
-    sizecluster = resizecluster;
+    ui.choosecolour = selectcolour;
+    ui.sizecluster = resizecluster;
 
     for (int c = 0; c < clustermaxcols; ++c)
         for (int r = 0; r < clustermaxrows; ++r)
@@ -83,13 +84,13 @@ int createtileeditor() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        {&clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
+        {&ui.clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
             document.clustercols, document.clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
             nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
         {&tileeditor.clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * tilewidth, CLUSTER_Y + document.clusterrows * tileheight,
             1, 1, 4, 4, -1, -1, PRESSES,
             nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
-        {&edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
+        {&ui.edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
             tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, COLOUR_WHITE, PAINTING,
             nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, normalarrangement},
         {&tileeditor.colourmapobject, colourmaphelp, 0, COLOURMAP_Y,

@@ -12,6 +12,7 @@
 #include "ui/popup.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <cstdio>
@@ -60,7 +61,7 @@ void loaddropped(const filepath& parts) {
 
 void importdropped(const char* path) {
     totileeditor();
-    if (importpicture == nullptr || importpicture(path) == 0) return;
+    if (ui.importpicture == nullptr || ui.importpicture(path) == 0) return;
     reportmessage(importedtext);
     switchscreen("pcx image");
 }

@@ -21,6 +21,7 @@
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -125,7 +126,7 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
         copytile(document.curtile, tile);
         endstep();
         redrawcell(ob, cx, cy);
-        drawobject(clusterobject);
+        drawobject(ui.clusterobject);
         drawobject(tileeditor.zoomedcluster);
         selecttile(tile);
     }
@@ -139,13 +140,13 @@ void selecttile(int tile) {
             showallframe(tile, COLOUR_WHITE);
         }
         document.curtile = tile;
-        drawobject(edittile);
+        drawobject(ui.edittile);
     } else if (tile != document.curtile) {
         const int old = document.curtile;
         document.curtile = tile;
         redrawselcell(old);
         redrawselcell(tile);
-        drawobject(edittile);
+        drawobject(ui.edittile);
     }
     std::snprintf(tiletypemessage, sizeof tiletypemessage, tiletypetext, tile);
     showmessage(tiletypemessage);

@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "tileeditor/refresh.h"
 #include "tileeditor/state.h"
+#include "ui/state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,7 @@ std::uint8_t& pixel(int tile, int x, int y) {
 
 void cleartile(int tile) {
     std::fill(document.tileset[tile], document.tileset[tile] + tilesize,
-              static_cast<std::uint8_t>(curcolour));
+              static_cast<std::uint8_t>(ui.curcolour()));
     tilechanged(tile, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "tileeditor/texts.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,7 +91,7 @@ void undocommand() {
               tileeditor.undotile);
     document.curtile = undo();
     endstep();
-    drawobject(edittile);
+    drawobject(ui.edittile);
     drawobject(tileeditor.tileselection);
     synccurrent();
 }

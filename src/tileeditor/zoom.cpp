@@ -8,6 +8,7 @@
 #include "ui/menu.h"
 #include "ui/message.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 void togglezoom() {
     setcurrent(-1);
@@ -16,10 +17,10 @@ void togglezoom() {
         tileeditor.zoommode = 0;
         deactivateobject(tileeditor.zoomedcluster);
         hideobject(tileeditor.zoomedcluster);
-        moveobject(tileeditor.drawmodebox, DRAWMODE_X, edittile->height + 3);
+        moveobject(tileeditor.drawmodebox, DRAWMODE_X, ui.edittile->height + 3);
         enableobject(tileeditor.tileselection);
         showobject(tileeditor.tileselection);
-        showobject(edittile);
+        showobject(ui.edittile);
         showobject(tileeditor.clustersizer);
         tileeditor.zoomlabel[0] = TOGGLE_OFF;
         message = leavingzoomtext;
@@ -27,7 +28,7 @@ void togglezoom() {
         tileeditor.zoommode = 1;
         deactivateobject(tileeditor.tileselection);
         hideobject(tileeditor.tileselection);
-        hideobject(edittile);
+        hideobject(ui.edittile);
         moveobject(tileeditor.drawmodebox, DRAWMODE_ZOOM_X, DRAWMODE_ZOOM_Y);
         enableobject(tileeditor.zoomedcluster);
         showobject(tileeditor.zoomedcluster);

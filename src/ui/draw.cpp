@@ -5,6 +5,7 @@
 #include "display/text.h"
 #include "display/video.h"
 #include "input/pointer.h"
+#include "ui/state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ void enableobject(object* ob) {
 
 void hideobject(object* ob) {
     if (!isregistered(ob)) return;
-    if (ob == currentobject) setcurrent(-1);
+    if (ob == ui.currentobject) setcurrent(-1);
     eraseobject(ob);
     ob->flags &= ~(OB_SHOWN | OB_ACTIVE);
 }

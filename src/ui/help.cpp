@@ -10,6 +10,7 @@
 #include "ui/object.h"
 #include "ui/popup.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 namespace {
@@ -45,12 +46,12 @@ const char* dialoghelp(int mode) {
 }
 
 void showhelp() {
-    const char* text = helpmode == HELP_OBJECT || helpmode == HELP_POPUPMENU
-                           ? helptext(currentobject)
-                           : dialoghelp(helpmode);
+    const char* text = ui.helpmode == HELP_OBJECT || ui.helpmode == HELP_POPUPMENU
+                           ? helptext(ui.currentobject)
+                           : dialoghelp(ui.helpmode);
     if (!text) return;
-    const char* kepttext = messagetext;
-    const int keptshowing = messageshowing;
+    const char* kepttext = ui.messagetext;
+    const int keptshowing = ui.messageshowing;
 
     hidepointer();
     scopedpopup box;
@@ -63,14 +64,14 @@ void showhelp() {
 }
 
 void helphook(int flags) {
-    if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && messageshowing) showmessage(nullptr);
-    if (helpguard || buttons != 0 || eventkey != KEY_F1) return;
-    helpguard = 1;
+    if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && ui.messageshowing) showmessage(nullptr);
+    if (ui.helpguard || buttons != 0 || eventkey != KEY_F1) return;
+    ui.helpguard = 1;
     eventflags &= ~EV_KEY;
     eventkey = 0;
     const int kept = eventflags;
     showhelp();
     eventflags = kept;
     eventkey = 0;
-    helpguard = 0;
+    ui.helpguard = 0;
 }

@@ -3,8 +3,7 @@
 
 struct object;
 
-// 1 while the help box is open, so that F1 inside it opens no other.
-inline int helpguard = 0;
+// helpguard, 1 while the help box is open, is in the framework's record.
 
 // The idle hook: clears a standing message on a press or key, opens help on F1.
 void helphook(int flags);

@@ -2,9 +2,10 @@
 
 #include "input/input.h"
 #include "input/keys.h"
+#include "ui/state.h"
 
 void quitmainloop() {
-    quitflag = 1;
+    ui.quitflag = 1;
 }
 
 void defaulthandler(int) {
@@ -24,5 +25,5 @@ int takekey(int flags) {
 }
 
 void setdefaulthandler(defaulthandlerfn fn) {
-    currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
+    ui.currentdefaulthandler = fn != nullptr ? fn : defaulthandler;
 }

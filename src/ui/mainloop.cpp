@@ -2,12 +2,13 @@
 
 #include "input/input.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <string>
 
 int offerevent(int slot, int flags, int px, int py) {
     if (slot < 0 || slot >= MAXOBJECTS) return OFFER_NOTHERE;
-    object* ob = objecttable[slot];
+    object* ob = ui.objecttable[slot];
     if (!isshown(ob) || !objectcontains(ob, px, py)) return OFFER_NOTHERE;
     setcurrent(slot);
     if ((ob->flags & OB_ACTIVE) && (flags & ob->eventmask) != 0 && ob->handler != nullptr &&
@@ -17,8 +18,8 @@ int offerevent(int slot, int flags, int px, int py) {
 }
 
 int dispatchevent(int flags, int px, int py) {
-    if (currentindex != -1) {
-        int result = offerevent(currentindex, flags, px, py);
+    if (ui.currentindex != -1) {
+        int result = offerevent(ui.currentindex, flags, px, py);
         if (result != OFFER_NOTHERE) return result == OFFER_CONSUMED;
     }
     for (int i = 0; i < MAXOBJECTS; ++i) {
@@ -61,7 +62,7 @@ void answeropen() {
 // What the main loop answers after each pass, on every screen.
 void answerrequests() {
     answerclose();
-    if (!quitflag) answeropen();
+    if (!ui.quitflag) answeropen();
 }
 
 } // namespace
@@ -75,23 +76,23 @@ void setopenhandler(openhandlerfn fn) {
 }
 
 void mainloop() {
-    if (!objectsinitialised) return;
-    int savedhelpmode = helpmode;
-    quitflag = 0;
-    while (!quitflag) {
-        helpmode = HELP_OBJECT;
+    if (!ui.objectsinitialised) return;
+    int savedhelpmode = ui.helpmode;
+    ui.quitflag = 0;
+    while (!ui.quitflag) {
+        ui.helpmode = HELP_OBJECT;
         int flags = pollinput();
         if (flags == 0) {
-            currentdefaulthandler(0);
+            ui.currentdefaulthandler(0);
             answerrequests();
             continue;
         }
         int consumed = dispatchevent(flags, pointerx, pointery);
         offersharedkey();
-        if (!consumed || (eventflags & EV_KEY)) currentdefaulthandler(eventflags);
+        if (!consumed || (eventflags & EV_KEY)) ui.currentdefaulthandler(eventflags);
         answerrequests();
     }
-    helpmode = savedhelpmode;
+    ui.helpmode = savedhelpmode;
 }
 
 void setsharedkeys(int (*fn)(int key, int shift)) {

@@ -5,6 +5,7 @@
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
+#include "ui/state.h"
 
 #include <cctype>
 #include <cstring>
@@ -34,7 +35,7 @@ menu* newmenu(int x, int y, int cols, int rows, const char* const* labels,
               const menucolours& colours, onselectfn onselect) {
     if (cols * rows > MAXMENUITEMS) return nullptr;
     menu* m = nullptr;
-    for (menu& record : menutable) {
+    for (menu& record : ui.menutable) {
         if (record.object == nullptr) {
             m = &record;
             break;
@@ -75,7 +76,7 @@ int menuhotkey(const menu* m, int item) {
 
 menu* findmenu(const object* ob) {
     if (!isregistered(ob)) return nullptr;
-    for (menu& record : menutable)
+    for (menu& record : ui.menutable)
         if (record.object != nullptr && record.object->id == ob->id) return &record;
     return nullptr;
 }
@@ -139,8 +140,8 @@ int popupmenu(menu* m) {
     if (m == nullptr || m->object == nullptr) return MENU_KEEPOPEN;
     object* ob = m->object;
     helpmodescope scope(HELP_POPUPMENU);
-    object* savedcurrent = currentobject;
-    currentobject = ob;
+    object* savedcurrent = ui.currentobject;
+    ui.currentobject = ob;
 
     scopedpopup saved;
     openpopup(&saved.p, ob->x, ob->y, ob->width, ob->height);
@@ -184,7 +185,7 @@ int popupmenu(menu* m) {
     // already took the menu down and they must not be put back. After a
     // switch the remembered object is the old screen's: F1 must not show its
     // help, so none is current until the next event.
-    currentobject = switched ? nullptr : savedcurrent;
+    ui.currentobject = switched ? nullptr : savedcurrent;
     return result;
 }
 

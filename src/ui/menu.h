@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/colours.h"
+#include "ui/menurecord.h"
 #include "ui/object.h"
 
 struct menu;
@@ -14,8 +15,6 @@ inline constexpr int MENU_KEEPOPEN = -1;
 inline constexpr int MENU_CLOSE = 0;
 // The item went to another screen: its caller must not draw the old one again.
 inline constexpr int MENU_SWITCHEDSCREEN = 1;
-
-using onselectfn = int (*)(menu* m, int item);
 
 // A menu's colours: its text, its background, its marked letters, its grid.
 struct menucolours {
@@ -30,22 +29,8 @@ inline constexpr menucolours BARMENU = {COLOUR_LIGHTRED, COLOUR_YELLOW, COLOUR_R
                                         COLOUR_LIGHTRED};
 inline constexpr menucolours POPUPMENU = {COLOUR_LIGHTRED, COLOUR_WHITE, COLOUR_BLUE, COLOUR_BLUE};
 
-inline constexpr int MAXMENUITEMS = 16;
-
-struct menu {
-    ::object* object;          // the menu's object; nullptr marks a free record
-    const char* const* labels; // one per item; item i is at column i % cols, row i / cols
-    // One hot-key character per item, in item order: the letter its label
-    // marks with bit 7, in lower case; 0 for a label that marks none.
-    char hotkeys[MAXMENUITEMS + 1];
-    int fg;
-    int bg;
-    int hot;
-    onselectfn onselect;
-};
-
-inline constexpr int MAXMENUS = 10;
-inline menu menutable[MAXMENUS] = {};
+// The menu record is in ui/menurecord.h, the table of MAXMENUS in the
+// framework's record.
 
 // Registers a new menu (not shown); nullptr when no record, object or slot is
 // free, or when it has more than MAXMENUITEMS items.

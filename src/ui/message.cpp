@@ -6,6 +6,7 @@
 #include "ui/draw.h"
 #include "ui/object.h"
 #include "ui/objecttable.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <cstring>
@@ -18,11 +19,11 @@ constexpr int messagehot = COLOUR_GREEN;
 constexpr int areaborder = COLOUR_WHITE;
 
 void drawmessage(const char* text) {
-    if (!messagearea) return;
+    if (!ui.messagearea) return;
     char cut[MESSAGE_MAXCHARS + 1];
     std::strncpy(cut, text, MESSAGE_MAXCHARS);
     cut[MESSAGE_MAXCHARS] = 0;
-    celltext(messagearea, 0, 0, messagecolour, messageback, messagehot, cut);
+    celltext(ui.messagearea, 0, 0, messagecolour, messageback, messagehot, cut);
 }
 
 // Whole redraws of the area show the standing prompt.
@@ -31,24 +32,24 @@ void messagedrawcell(object* ob, int col, int row) {
 }
 
 void putmessage(const char* text, bool holdable) {
-    if (holdable && messagehold && isshown(messagearea)) return;
+    if (holdable && ui.messagehold && isshown(ui.messagearea)) return;
     if (text && *text) {
-        messagetext = text;
-        messageshowing = 1;
+        ui.messagetext = text;
+        ui.messageshowing = 1;
     } else {
-        messagetext = standingprompt;
-        messageshowing = 0;
+        ui.messagetext = standingprompt;
+        ui.messageshowing = 0;
     }
-    drawmessage(messagetext);
-    host::setmessagetext(messageshowing ? messagetext : "");
+    drawmessage(ui.messagetext);
+    host::setmessagetext(ui.messageshowing ? ui.messagetext : "");
 }
 
 } // namespace
 
 int initmessagearea() {
-    messagehold = 0;
-    messageshowing = 0;
-    messagetext = standingprompt;
+    ui.messagehold = 0;
+    ui.messageshowing = 0;
+    ui.messagetext = standingprompt;
     // Placed below the screen's last row, layout keeps it and its border on
     // the screen: the bottom line.
     // clang-format off
@@ -56,12 +57,12 @@ int initmessagearea() {
         // object, help, x, y,
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
-        &messagearea, messageareahelp, 0, SCREEN_HEIGHT,
+        &ui.messagearea, messageareahelp, 0, SCREEN_HEIGHT,
             1, 1, MESSAGEAREA_WIDTH, MESSAGEAREA_HEIGHT, areaborder, -1, 0,
             nullptr, messagedrawcell, nullptr, nullptr, nullptr, nullptr};
     // clang-format on
     if (buildobject(row) == nullptr) return 0;
-    enableobject(messagearea);
+    enableobject(ui.messagearea);
     return 1;
 }
 
@@ -74,9 +75,9 @@ void reportmessage(const char* text) {
 }
 
 void holdmessage() {
-    messagehold = 1;
+    ui.messagehold = 1;
 }
 
 void releasemessage() {
-    messagehold = 0;
+    ui.messagehold = 0;
 }

@@ -3,14 +3,9 @@
 
 struct object;
 
-// The message area object (shown, never active).
-inline object* messagearea = nullptr;
-// The text last shown (borrowed, not copied); the standing prompt when none.
-inline const char* messagetext = nullptr;
-// 1 while the area shows a message other than the standing prompt.
-inline int messageshowing = 0;
-// While set, showmessage leaves the area unchanged.
-inline int messagehold = 0;
+// The area's object, the text last shown, whether a message shows and the
+// hold are in the framework's record: messagearea, messagetext,
+// messageshowing, messagehold.
 
 // The area's one cell, within its border.
 inline constexpr int MESSAGEAREA_WIDTH = 312;

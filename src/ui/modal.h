@@ -5,11 +5,12 @@
 
 #include "ui/mainloop.h"
 #include "ui/popup.h"
+#include "ui/state.h"
 
 class helpmodescope {
   public:
-    explicit helpmodescope(int mode) : saved_(helpmode) { helpmode = mode; }
-    ~helpmodescope() { helpmode = saved_; }
+    explicit helpmodescope(int mode) : saved_(ui.helpmode) { ui.helpmode = mode; }
+    ~helpmodescope() { ui.helpmode = saved_; }
     helpmodescope(const helpmodescope&) = delete;
     helpmodescope& operator=(const helpmodescope&) = delete;
 

@@ -3,6 +3,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "ui/loopstate.h"
+#include "ui/state.h"
 
 #include <new>
 
@@ -10,7 +11,7 @@ namespace {
 
 object* slotobject(int slot) {
     if (slot < 0 || slot >= MAXOBJECTS) return nullptr;
-    return objecttable[slot];
+    return ui.objecttable[slot];
 }
 
 int clampint(int v, int lo, int hi) {
@@ -22,14 +23,14 @@ int clampint(int v, int lo, int hi) {
 } // namespace
 
 void initobjects() {
-    for (object*& slot : objecttable)
+    for (object*& slot : ui.objecttable)
         slot = nullptr;
-    nextobjectid = 1;
-    currentindex = -1;
-    currentobject = nullptr;
-    helpmode = HELP_NONE;
-    currentdefaulthandler = defaulthandler;
-    objectsinitialised = 1;
+    ui.nextobjectid = 1;
+    ui.currentindex = -1;
+    ui.currentobject = nullptr;
+    ui.helpmode = HELP_NONE;
+    ui.currentdefaulthandler = defaulthandler;
+    ui.objectsinitialised = 1;
 }
 
 object* newobject() {
@@ -42,11 +43,11 @@ object* newobject() {
 
 int addobject(object* ob) {
     if (ob == nullptr) return 0;
-    if (!objectsinitialised) initobjects();
-    for (object*& slot : objecttable) {
+    if (!ui.objectsinitialised) initobjects();
+    for (object*& slot : ui.objecttable) {
         if (slot != nullptr) continue;
         slot = ob;
-        ob->id = nextobjectid++;
+        ob->id = ui.nextobjectid++;
         layoutobject(ob);
         return ob->id;
     }
@@ -123,18 +124,18 @@ int objectcontains(const object* ob, int px, int py) {
 
 void setcurrent(int slot) {
     if (slot < 0 || slot >= MAXOBJECTS) slot = -1;
-    currentobject = slotobject(slot);
-    if (slot == currentindex) return;
-    object* old = slotobject(currentindex);
+    ui.currentobject = slotobject(slot);
+    if (slot == ui.currentindex) return;
+    object* old = slotobject(ui.currentindex);
     if (old != nullptr && old->leave != nullptr) old->leave(old);
-    currentindex = slot;
+    ui.currentindex = slot;
     object* now = slotobject(slot);
     if (now != nullptr && now->enter != nullptr) now->enter(now);
 }
 
 void synccurrent() {
     for (int i = 0; i < MAXOBJECTS; ++i) {
-        const object* ob = objecttable[i];
+        const object* ob = ui.objecttable[i];
         if (isshown(ob) && objectcontains(ob, pointerx, pointery)) {
             setcurrent(i);
             return;

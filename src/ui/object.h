@@ -4,6 +4,8 @@
 // and hiding an object are in ui/draw.h.
 #pragma once
 
+#include "ui/state.h"
+
 #include <cstdint>
 
 struct object;
@@ -40,14 +42,8 @@ struct object {
     const char* help;    // the F1 text, nullptr: none
 };
 
-inline constexpr int MAXOBJECTS = 50;
-
-// Slots in registration order, which is also the hit-testing order.
-inline object* objecttable[MAXOBJECTS] = {};
-inline int objectsinitialised = 0;
-inline int nextobjectid = 1;
-inline int currentindex = -1;           // slot of the current object, -1 none
-inline object* currentobject = nullptr; // the current object, or none
+// The table itself (objecttable, MAXOBJECTS slots) and the current object
+// are in the framework's record, ui/state.h.
 
 // Empties the table and resets the module state (also helpmode and the default handler).
 void initobjects();

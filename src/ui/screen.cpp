@@ -3,68 +3,59 @@
 #include "input/pointer.h"
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <cstring>
 
-namespace {
-
-screen* registered[MAXSCREENS] = {};
-int registeredcount = 0;
-screen* upnow = nullptr;
-screen* entering = nullptr;
-screen* lasteditor = nullptr;
-
-} // namespace
-
 int registerscreen(screen& s) {
-    if (s.name == nullptr || findscreen(s.name) != nullptr || registeredcount >= MAXSCREENS)
+    if (s.name == nullptr || findscreen(s.name) != nullptr || ui.registeredcount >= MAXSCREENS)
         return 0;
-    registered[registeredcount++] = &s;
+    ui.registered[ui.registeredcount++] = &s;
     return 1;
 }
 
 screen* findscreen(const char* name) {
     if (name == nullptr) return nullptr;
-    for (int i = 0; i < registeredcount; ++i)
-        if (std::strcmp(registered[i]->name, name) == 0) return registered[i];
+    for (int i = 0; i < ui.registeredcount; ++i)
+        if (std::strcmp(ui.registered[i]->name, name) == 0) return ui.registered[i];
     return nullptr;
 }
 
 screen* currentscreen() {
-    return upnow;
+    return ui.upnow;
 }
 
 const screen* lasteditorscreen() {
-    return lasteditor;
+    return ui.lasteditor;
 }
 
 int createscreens() {
-    for (int i = 0; i < registeredcount; ++i)
-        if (registered[i]->create != nullptr && !registered[i]->create()) return 0;
+    for (int i = 0; i < ui.registeredcount; ++i)
+        if (ui.registered[i]->create != nullptr && !ui.registered[i]->create()) return 0;
     return 1;
 }
 
 int enterscreen(const char* name) {
     screen* s = findscreen(name);
     if (s == nullptr) return 0;
-    upnow = s;
+    ui.upnow = s;
     hidepointer();
     if (s->prepare != nullptr) s->prepare();
     showscreenobjects(*s);
     if (s->enter != nullptr) s->enter();
     makecurrent(*s);
-    if (s->curscreenvalue != NOCURSCREEN) lasteditor = s;
+    if (s->curscreenvalue != NOCURSCREEN) ui.lasteditor = s;
     showpointer();
     synccurrent();
     return 1;
 }
 
 void leavescreen() {
-    if (upnow == nullptr) return;
+    if (ui.upnow == nullptr) return;
     hidepointer();
     setcurrent(-1);
-    if (upnow->leave != nullptr) upnow->leave();
-    hidescreenobjects(*upnow);
+    if (ui.upnow->leave != nullptr) ui.upnow->leave();
+    hidescreenobjects(*ui.upnow);
     setdefaulthandler(clearkeyhandler);
     showpointer();
 }
@@ -72,14 +63,14 @@ void leavescreen() {
 int switchscreen(const char* name) {
     screen* next = findscreen(name);
     if (next == nullptr) return 0;
-    entering = next;
+    ui.entering = next;
     leavescreen();
-    entering = nullptr;
+    ui.entering = nullptr;
     return enterscreen(name);
 }
 
 screen* nextscreen() {
-    return entering;
+    return ui.entering;
 }
 
 int addscreenobject(screen& s, object** slot, int (*belongs)(), const char* help) {
@@ -110,7 +101,7 @@ void hidescreenobjects(const screen& s) {
 }
 
 void makecurrent(const screen& s) {
-    if (s.curscreenvalue != NOCURSCREEN) curscreen = s.curscreenvalue;
+    if (s.curscreenvalue != NOCURSCREEN) ui.curscreen = s.curscreenvalue;
     setdefaulthandler(s.defaulthandler);
 }
 
@@ -130,13 +121,13 @@ void drawscreenobjects(const screen& s) {
 }
 
 void screendocumentchanged(int changed) {
-    if (upnow == nullptr) return;
+    if (ui.upnow == nullptr) return;
     hidepointer();
     setcurrent(-1);
-    if (upnow->documentchanged != nullptr)
-        upnow->documentchanged(changed);
+    if (ui.upnow->documentchanged != nullptr)
+        ui.upnow->documentchanged(changed);
     else
-        drawscreenobjects(*upnow);
+        drawscreenobjects(*ui.upnow);
     showpointer();
     synccurrent();
 }

@@ -8,9 +8,7 @@
 
 struct object;
 
-// The editor screen that is up: the curscreen value of the last screen
-// entered that has one. The PCX screens leave it as it was.
-inline int curscreen = 0;
+// curscreen, the editor screen that is up, is in the framework's record.
 
 // The curscreen value of a screen that leaves curscreen as it was.
 inline constexpr int NOCURSCREEN = -1;
@@ -49,8 +47,6 @@ struct screen {
     screenobject objects[MAXSCREENOBJECTS] = {};
     int objectcount = 0;
 };
-
-inline constexpr int MAXSCREENS = 16;
 
 // Makes the record known under its name; 0 when the name is taken or there
 // is no room. The order of registration is the order of creation.

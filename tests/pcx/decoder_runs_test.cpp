@@ -8,6 +8,7 @@
 #include "platform/adapter/adapter.h"
 #include "support/documentfiles.h"
 #include "ui/message.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_P(DecoderRuns, PageHoldsTheDecodedPixels) {
     // The palette is found right after the data, so it is read whole.
     ASSERT_EQ(importpcx(file.c_str()), 1);
     EXPECT_EQ(pcx.pcxpalette[3 * 3], 3 >> 2);
-    EXPECT_EQ(messageshowing, 0) << "no warning: the marker follows the data";
+    EXPECT_EQ(ui.messageshowing, 0) << "no warning: the marker follows the data";
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(adapter::pixel(1, x, y), d.expected(x, y)) << x << ", " << y;

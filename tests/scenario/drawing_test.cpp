@@ -5,6 +5,7 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -126,12 +127,12 @@ TEST(Drawing, ALeftClickInPasteSwitchesToDotsAndAPasteOfOnePixelDrawsDots) {
 TEST(Drawing, DigitKeysOverTheEditTilePutRecentColours) {
     runscenario(points::dismiss + "move " + points::edit(2, 3) + "\nkey 3\nmove " +
                 points::edit(4, 3) + "\nkey 1\n" + points::park + "key 2\n");
-    EXPECT_EQ(tilepixel(1, 2, 3), recentcolours[2]);
-    EXPECT_EQ(tilepixel(1, 4, 3), recentcolours[0]);
+    EXPECT_EQ(tilepixel(1, 2, 3), ui.recentcolours[2]);
+    EXPECT_EQ(tilepixel(1, 4, 3), ui.recentcolours[0]);
     int changed = 0;
     for (int i = 0; i < 256; ++i)
         changed += document.tileset[1][i] != 0;
-    EXPECT_EQ(changed, recentcolours[2] != 0 ? 2 : 1)
+    EXPECT_EQ(changed, ui.recentcolours[2] != 0 ? 2 : 1)
         << "the last key, off the Edit Tile, drew nothing";
 }
 

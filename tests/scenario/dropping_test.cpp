@@ -9,6 +9,7 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -95,7 +96,7 @@ TEST(Dropping, APictureIsImportedAsTheFileMenuDoes) {
     const Scenario run = runscenario(points::dismiss + "key p\nwait 1\ndrop " +
                                      fixture.file.string() + "\nwait 1\nmove 316 196\nwait 1\n");
     EXPECT_EQ(currentscreen(), findscreen("pcx image"));
-    EXPECT_EQ(curscreen, 0) << "the tile editor's";
+    EXPECT_EQ(ui.curscreen, 0) << "the tile editor's";
     for (const auto& [x, y] : {std::pair{0, 0}, {10, 7}, {63, 31}})
         EXPECT_EQ(run.pixel(x, y), fixture.index(x, y)) << x << ", " << y;
     EXPECT_EQ(std::string(document.filename), "tiles.dat") << "an import names no data file";

@@ -10,6 +10,7 @@
 #include "support/huescreen.h"
 #include "support/pngfile.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ int cellwritesbefore = 0;
 int cellwritesafter = 0;
 
 void watchcell(std::uint32_t address, std::uint8_t mapmask) {
-    if (curscreen != hueeditor.hueeditorscreen.curscreenvalue) return;
+    if (ui.curscreen != hueeditor.hueeditorscreen.curscreenvalue) return;
     for (int y = celly(50) + 1; y < celly(50) + CELL_H; ++y)
         for (int x = cellx(50) + 1; x < cellx(50) + CELL_W; ++x)
             if (address == adapter::startaddress() + static_cast<std::uint32_t>(y * 80 + x / 4) &&

@@ -15,6 +15,7 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST_P(HueEntering, TheCurrentColourBecomesTheHueRaisedToSixteen) {
     const HueRun r = runhues(points::dismiss + "click left " + points::colourcell(c.colour) +
                                  "\nkey h\n" + points::park,
                              startwith(patterncolours()));
-    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, hueeditor.hueeditorscreen.curscreenvalue);
     EXPECT_EQ(hueeditor.curhue, c.hue);
     EXPECT_EQ(hueeditor.endhue, -1);
     EXPECT_EQ(r.run.pixel(cellx(c.hue), celly(c.hue)), 8) << "its cell is marked";
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Hues, HueEntering,
 
 TEST(HueEntering, TheTileEditorsHuesItemEntersToo) {
     runscenario(points::dismiss + "click left " + points::mainitem(6) + "\n" + points::park);
-    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, hueeditor.hueeditorscreen.curscreenvalue);
     EXPECT_EQ(hueeditor.curhue, 16);
 }
 
@@ -83,8 +84,8 @@ class HueLeaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(HueLeaving, TheCurrentHueBecomesTheTileEditorsColour) {
     const HueRun r =
         runhues(enter + select(77) + GetParam().steps + points::park, startwith(patterncolours()));
-    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
-    EXPECT_EQ(curcolour, 77);
+    EXPECT_EQ(ui.curscreen, tileeditor.tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curcolour(), 77);
     EXPECT_EQ(r.run.message, "colour 77");
     // The Colour Map marks it in dark grey, the Colour Selection shows it first.
     EXPECT_EQ(r.run.pixel(77 % 16 * 7, 86 + 77 / 16 * 6), 8);
@@ -99,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Hues, HueLeaving,
 
 TEST(HueLeaving, AFixedHueSelectedLastIsHandedOnToo) {
     runscenario(enter + select(3) + "key t\n" + points::park);
-    EXPECT_EQ(curcolour, 3);
+    EXPECT_EQ(ui.curcolour(), 3);
 }
 
 TEST(HueLeaving, TheMapKeyGoesToTheMapEditorWithTheHueAsTheColour) {
     runscenario(enter + select(77) + "key p\n" + points::park);
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
-    EXPECT_EQ(curcolour, 77);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curcolour(), 77);
 }
 
 namespace {
@@ -150,8 +151,8 @@ std::vector<area> huescreenareas() {
             covered(hueeditor.huesample),
             covered(hueeditor.huecomposition),
             covered(hueeditor.huemenu->object),
-            covered(clusterobject),
-            covered(messagearea),
+            covered(ui.clusterobject),
+            covered(ui.messagearea),
             pointerarea};
 }
 
@@ -163,7 +164,7 @@ std::vector<area> huescreenareas() {
         !testsupport::readpng(run.workdir + "/after.png", after))
         return ::testing::AssertionFailure() << "the shots are not readable";
     int differ = 0;
-    for (int y = 0; y < messagearea->y - 1; ++y)
+    for (int y = 0; y < ui.messagearea->y - 1; ++y)
         for (int x = 0; x < 320; ++x)
             differ += before.at(x, y) != after.at(x, y);
     if (differ != 0)
@@ -205,7 +206,7 @@ TEST_P(HueArrangement, LeavingGivesBackTheTileEditorAsItWas) {
                         "shot after.png\n",
                     options);
     EXPECT_TRUE(sameabovemessagearea(run));
-    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, tileeditor.tileeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hues, HueArrangement, ::testing::Values("", "/8"), tilesizename);
@@ -223,7 +224,7 @@ TEST_P(HueArrangement, FromTheMapEditorNothingOfTheMapIsLeftBehind) {
     if (*GetParam()) options.args = {GetParam()};
     const Scenario run =
         runscenario(points::dismiss + "key p\n" + points::park + "key h\n" + points::park, options);
-    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, hueeditor.hueeditorscreen.curscreenvalue);
     EXPECT_EQ(hueeditor.curhue, 16);
     EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
@@ -235,7 +236,7 @@ TEST_P(HueArrangement, TheMapEditorIsAsItWasAfterAVisitToTheHueEditor) {
         runscenario(points::dismiss + "key p\n" + points::park + "shot before.png\n" + mapmenuhues +
                         points::park + "key p\n" + points::park + "shot after.png\n",
                     options);
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_TRUE(sameabovemessagearea(run));
 }
 
@@ -256,7 +257,7 @@ TEST(HueScreen, TheClusterIsShownButTakesNoPresses) {
                 points::clustercell(0, 3) + "\n" + points::park);
     EXPECT_EQ(document.curtile, 1) << "no tile was selected";
     EXPECT_EQ(document.cluster[0][3], 19) << "the cell keeps the tile start-up gave it";
-    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, hueeditor.hueeditorscreen.curscreenvalue);
 }
 
 TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
@@ -282,8 +283,8 @@ TEST(HueMenu, TheItemsRunBlendDimBrightAndUndo) {
 
 TEST(HueMenu, TheMapItemGoesToTheMapEditor) {
     runscenario(enter + select(77) + "click left " + menuitem(1) + "\n" + points::park);
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
-    EXPECT_EQ(curcolour, 77);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curcolour(), 77);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "tileeditor/screen.h"
 #include "tileeditor/state.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST_P(MapEditing, LeavingGivesTheClusterTheBuffersTopLeftCells) {
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < cols; ++i)
             EXPECT_EQ(document.cluster[i][j], pattern(1 + i, 2 + j)) << i << ", " << j;
-    EXPECT_EQ(curscreen, tileeditor.tileeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, tileeditor.tileeditorscreen.curscreenvalue);
     // The Cluster shows them: its first cell from (4, 1).
     EXPECT_EQ(run.pixel(points::CLUSTER_X + 1, points::CLUSTER_Y + 1), pattern(1, 2));
     EXPECT_EQ(run.pixel(points::CLUSTER_X + (cols - 1) * tiles.size + tiles.size / 2,
@@ -210,7 +211,7 @@ TEST_P(MapEditing, BackFromTheHueEditorTheBufferIsKept) {
                         tiles.cell(cols, rows) + "\nkey h\nwait 1\nkey p\nwait 1\nclick right " +
                         tiles.cell(2, 3) + "\n" + mapscreen::park,
                     mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(document.clustercols, tiles.clustermaxcols());
     EXPECT_EQ(mapeditor.bufcols, cols);
     EXPECT_EQ(mapeditor.bufrows, rows);
@@ -226,7 +227,7 @@ TEST_P(MapEditing, TheHuesItemLeadsToTheHueEditor) {
     // Hues is the menu's second item.
     runscenario(mapscreen::enter + "click left 72 182\nwait 1\n",
                 mapscreen::withmap(tiles, 60, 40));
-    EXPECT_EQ(curscreen, hueeditor.hueeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, hueeditor.hueeditorscreen.curscreenvalue);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTileSizes, MapEditing, ::testing::Values(16, 8), mapscreen::tilesname);

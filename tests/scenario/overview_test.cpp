@@ -7,6 +7,7 @@
 #include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ class Overview : public ::testing::TestWithParam<int> {
 
 TEST_P(Overview, ShowsACellPerPixelWithTheMapAndViewFramesAndBlackBeyond) {
     const Scenario run = runscenario(world + park, map());
-    EXPECT_EQ(curscreen, mapeditor.overviewscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.overviewscreen.curscreenvalue);
     const int vc = tiles.viewcols();
     const int vr = tiles.viewrows();
     for (int r = 0; r < ROWS; ++r)
@@ -107,7 +108,7 @@ TEST_P(OverviewPress, PlacesTheViewAndGoesBackToTheMapEditor) {
                                      mapscreen::withmap(tiles, COLS, ROWS));
     const int x = std::clamp(p.asx - tiles.viewcols() / 2, 0, COLS - tiles.viewcols());
     const int y = std::clamp(p.asy - tiles.viewrows() / 2, 0, ROWS - tiles.viewrows());
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(mapeditor.mapx, x);
     EXPECT_EQ(mapeditor.mapy, y);
     EXPECT_EQ(run.message, topleft(x, y));
@@ -180,7 +181,7 @@ TEST_P(Overview, TheSameSizeAsksNothingAndChangesNothing) {
     const Scenario run = runscenario(world + resizeto(X0 + COLS, Y0 + ROWS) + park + "click left " +
                                          overviewcell(0, 0) + "\n" + park,
                                      map());
-    EXPECT_EQ(curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
     EXPECT_EQ(document.mapcols, COLS);
     EXPECT_EQ(document.maprows, ROWS);
     EXPECT_EQ(document.modified, 0);
@@ -211,7 +212,7 @@ TEST_P(Overview, WorldTakesTheViewHomeWhichTheNextRedrawShows) {
     const Scenario run = runscenario(world + "click left " + overviewcell(COLS - 1, ROWS - 1) +
                                          "\n" + "click left 120 182\nwait 1\n" + park,
                                      map());
-    EXPECT_EQ(curscreen, mapeditor.overviewscreen.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, mapeditor.overviewscreen.curscreenvalue);
     EXPECT_EQ(mapeditor.mapx, 0);
     EXPECT_EQ(mapeditor.mapy, 0);
     EXPECT_EQ(run.pixel(X0 + x, Y0 + y), VIEWFRAME) << "drawn before the view went home";

@@ -21,6 +21,7 @@
 #include "ui/message.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,12 @@ ScenarioOptions in(const PcxFixture& fixture) {
 }
 
 bool onthepicture() {
-    return showpage == 1 && currentscreen() == findscreen("pcx image") && !isshown(messagearea);
+    return showpage == 1 && currentscreen() == findscreen("pcx image") && !isshown(ui.messagearea);
 }
 
 bool onthetileeditor(const Scenario& run) {
     return showpage == 0 && currentscreen() == findscreen("tile editor") &&
-           curscreen == tileeditor.tileeditorscreen.curscreenvalue && isshown(messagearea) &&
+           ui.curscreen == tileeditor.tileeditorscreen.curscreenvalue && isshown(ui.messagearea) &&
            run.pixel(300, 2) == 14; // the Main Menu's yellow
 }
 
@@ -260,9 +261,9 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
         return;
     }
     EXPECT_EQ(currentscreen(), findscreen(o.screen));
-    EXPECT_EQ(curscreen, o.curscreenvalue);
+    EXPECT_EQ(ui.curscreen, o.curscreenvalue);
     EXPECT_EQ(showpage, 0);
-    EXPECT_TRUE(isshown(messagearea));
+    EXPECT_TRUE(isshown(ui.messagearea));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, PcxOnward,
@@ -415,8 +416,8 @@ TEST(PcxScreens, FOneRightAfterTheImportShowsNoHelpOfTheTileEditor) {
                                      in(fixture));
     EXPECT_TRUE(onthepicture());
     EXPECT_EQ(run.message, "click to continue...");
-    EXPECT_NE(std::string(helptext(currentobject)).rfind("[Main Menu]", 0), 0u)
-        << helptext(currentobject);
+    EXPECT_NE(std::string(helptext(ui.currentobject)).rfind("[Main Menu]", 0), 0u)
+        << helptext(ui.currentobject);
 }
 
 TEST(PcxScreens, InKeyboardModeTheArrowsMoveThePointerAndAltSelects) {

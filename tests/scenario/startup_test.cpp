@@ -6,6 +6,7 @@
 #include "support/scenario.h"
 #include "tileeditor/state.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(StartUp, EditorStartsOnTileOneWithTheFirstClusterAndDots) {
     EXPECT_GT(std::count(run.screen.begin() + 68 * 320, run.screen.begin() + 78 * 320, 12), 5);
     EXPECT_EQ(document.curtile, 1);
     EXPECT_EQ(tileeditor.drawmode, DM_DOTS);
-    EXPECT_EQ(curcolour, 15);
+    EXPECT_EQ(ui.curcolour(), 15);
     EXPECT_EQ(document.modified, 0);
     ASSERT_EQ(document.clustercols, 4);
     ASSERT_EQ(document.clusterrows, 4);

@@ -8,6 +8,7 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(UndoRedo, EditsOnEveryScreenUndoneGiveTheLoadedFileAndRedoneTheEditedOne) {
     EXPECT_TRUE(file(run, "undone.dat") == file(run, "start.dat"));
     EXPECT_TRUE(file(run, "redone.dat") == file(run, "edited.dat"));
     EXPECT_EQ(run.message, "nothing to redo");
-    EXPECT_EQ(curscreen, 0) << "undoing the other screens' steps switched no screen";
+    EXPECT_EQ(ui.curscreen, 0) << "undoing the other screens' steps switched no screen";
 }
 
 namespace {

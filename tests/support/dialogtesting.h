@@ -33,12 +33,12 @@ inline int pixel(int x, int y) {
     return adapter::plane(x & 3)[y * ROW_BYTES + x / 4];
 }
 
-using screen = std::vector<std::uint8_t>;
+using pagebytes = std::vector<std::uint8_t>;
 
 // Page 0 without the pointer on it (hides and shows it around the copy).
-inline screen page0() {
+inline pagebytes page0() {
     hidepointer();
-    screen s;
+    pagebytes s;
     s.reserve(SCREEN_WIDTH * SCREEN_HEIGHT);
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
@@ -47,7 +47,7 @@ inline screen page0() {
     return s;
 }
 
-inline int at(const screen& s, int x, int y) {
+inline int at(const pagebytes& s, int x, int y) {
     return s[static_cast<std::size_t>(y) * SCREEN_WIDTH + x];
 }
 
@@ -60,7 +60,7 @@ inline std::ostream& operator<<(std::ostream& out, const rect& r) {
 }
 
 // The smallest rectangle holding every pixel that differs; left -1 when none.
-inline rect changed(const screen& a, const screen& b) {
+inline rect changed(const pagebytes& a, const pagebytes& b) {
     rect r{-1, -1, -1, -1};
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
@@ -148,7 +148,7 @@ struct DialogTest : ::testing::Test {
 
 // Whether the screen shows text at (x, y) as drawtext draws it in those
 // colours (drawn for comparison on the unused page 3).
-inline bool showstext(const screen& s, int x, int y, const char* text, int fg, int bg, int hot) {
+inline bool showstext(const pagebytes& s, int x, int y, const char* text, int fg, int bg, int hot) {
     constexpr int scratch = 3;
     const int saved = drawpage;
     hidepointer();

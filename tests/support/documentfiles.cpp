@@ -9,6 +9,7 @@
 #include "support/tempfolders.h"
 #include "ui/message.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -79,7 +80,7 @@ void appendzeros(bytes& to, std::size_t count) {
 }
 
 std::string currentmessage() {
-    return messagetext != nullptr ? messagetext : "";
+    return ui.messagetext != nullptr ? ui.messagetext : "";
 }
 
 std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes) {

@@ -5,6 +5,7 @@
 #include "support/scenario.h"
 #include "ui/help.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,9 @@ inline ::testing::AssertionResult showshelp(const Scenario& run, const std::stri
     std::string wrong;
     if (run.message != "click to continue...")
         wrong += "the message line shows \"" + run.message + "\"\n";
-    if (currentobject == nullptr)
+    if (ui.currentobject == nullptr)
         wrong += "no object is current";
-    else if (const std::string text = helptext(currentobject); text.rfind(title, 0) != 0)
+    else if (const std::string text = helptext(ui.currentobject); text.rfind(title, 0) != 0)
         wrong += "the help text is:\n" + text;
     if (!wrong.empty()) return ::testing::AssertionFailure() << wrong;
     return ::testing::AssertionSuccess();

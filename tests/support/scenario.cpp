@@ -5,6 +5,7 @@
 #include "support/subprocess.h"
 #include "support/tempfolders.h"
 #include "ui/message.h"
+#include "ui/state.h"
 
 #include <unistd.h>
 
@@ -52,7 +53,7 @@ Scenario runscenario(const std::string& script, const ScenarioOptions& options) 
     if (result.scriptended) result.status = host::SCRIPT_ENDED_STATUS;
     result.clock = run.host().clock();
 
-    if (messagetext) result.message = std::string(messagetext).substr(0, MESSAGE_MAXCHARS);
+    if (ui.messagetext) result.message = std::string(ui.messagetext).substr(0, MESSAGE_MAXCHARS);
     result.screen.resize(320 * 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)

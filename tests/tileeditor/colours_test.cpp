@@ -4,6 +4,7 @@
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using testsupport::Scenario;
 namespace {
 
 std::vector<int> recent() {
-    return {recentcolours, recentcolours + 8};
+    return {ui.recentcolours, ui.recentcolours + 8};
 }
 
 std::string pick(int colour) {
@@ -63,7 +64,7 @@ TEST(ColourList, AColourInTheLastPlaceMovesToTheFront) {
     EXPECT_EQ(recent(), (std::vector<int>{5, 200, 3, 15, 0, 1, 2, 4}));
     EXPECT_EQ(run.message, "colour 5");
     for (int r = 0; r < 8; ++r)
-        EXPECT_EQ(run.pixel(112, r * 8 + 4), recentcolours[r]) << "swatch " << r;
+        EXPECT_EQ(run.pixel(112, r * 8 + 4), ui.recentcolours[r]) << "swatch " << r;
     EXPECT_EQ(frameat(run, 5), 8) << "the current colour is framed";
     EXPECT_EQ(frameat(run, 200), 15) << "the grid is back where the frame was";
     EXPECT_EQ(frameat(run, 15), 15);
@@ -93,7 +94,7 @@ TEST(ColourReplace, ARightPressInTheColourMapRepaintsTheCurrentColourInTheTile) 
     EXPECT_EQ(pixel(1, 5, 7), 40);
     EXPECT_EQ(pixel(1, 9, 9), 1);
     EXPECT_EQ(pixel(1, 1, 1), 0);
-    EXPECT_EQ(curcolour, 40);
+    EXPECT_EQ(ui.curcolour(), 40);
     EXPECT_EQ(run.pixel(124 + 2, 2), 40) << "the Edit Tile shows it";
     EXPECT_EQ(run.pixel(4, 1), 40) << "and the Cluster's first cell";
 }
@@ -119,7 +120,7 @@ TEST(ColourReplace, InZoomModeEveryClusterTileChangesAndOneUndoRestoresThemAll) 
     EXPECT_EQ(pixel(1, 2, 2), 40);
     EXPECT_EQ(pixel(3, 4, 3), 40);
     EXPECT_EQ(pixel(3, 0, 0), 0);
-    EXPECT_EQ(curcolour, 40);
+    EXPECT_EQ(ui.curcolour(), 40);
 }
 
 TEST(ColourReplace, OneUndoAfterAClusterReplaceRestoresEveryTile) {
@@ -139,9 +140,9 @@ TEST(ColourReplace, ARightPressOnASwatchRepaintsAndExchangesTheTwoColours) {
     runscenario(points::dismiss + pick(3) + pick(15) + points::dot(4, 4) +
                 points::click("right", points::swatch(1)) + points::park);
     EXPECT_EQ(pixel(1, 4, 4), 3);
-    EXPECT_EQ(recentcolours[0], 3);
-    EXPECT_EQ(recentcolours[1], 15);
-    EXPECT_EQ(recentcolours[2], 0);
+    EXPECT_EQ(ui.recentcolours[0], 3);
+    EXPECT_EQ(ui.recentcolours[1], 15);
+    EXPECT_EQ(ui.recentcolours[2], 0);
 }
 
 TEST(ColourReplace, TheTopSwatchReplacesNothingButMarksTheDocumentModified) {

@@ -8,6 +8,7 @@
 #include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,7 @@ TEST(Quit, AnsweredNoClosesTheMenuAndTheProgramGoesOn) {
     const Scenario run = runscenario(points::dismiss + points::dot(1, 1) + "key f\nkey q\nkey n\n" +
                                      points::dot(2, 2) + points::park);
     EXPECT_TRUE(run.scriptended);
-    EXPECT_EQ(quitflag, 0);
+    EXPECT_EQ(ui.quitflag, 0);
     EXPECT_FALSE(filemenuopen(run));
     EXPECT_EQ(pixel(1, 2, 2), 15);
 }

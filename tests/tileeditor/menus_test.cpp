@@ -10,6 +10,7 @@
 #include "tileeditor/state.h"
 #include "ui/object.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,9 @@ TEST(OptionsMenu, GridOffGivesTheEditTileABorderInItsPlace) {
     const Scenario run =
         runscenario(points::dismiss + points::dot(0, 0) + points::park + "key o\nkey g\n");
     EXPECT_EQ(tileeditor.gridlabel[0], ' ');
-    EXPECT_EQ(edittile->x, 125);
-    EXPECT_EQ(edittile->y, 1);
-    EXPECT_EQ(edittile->grid, -1);
+    EXPECT_EQ(ui.edittile->x, 125);
+    EXPECT_EQ(ui.edittile->y, 1);
+    EXPECT_EQ(ui.edittile->grid, -1);
     EXPECT_EQ(run.pixel(124, 30), 15) << "the border";
     EXPECT_EQ(run.pixel(128, 30), 0) << "no grid line between the cells";
     EXPECT_TRUE(run.filled(125, 1, 128, 4, 15)) << "pixel (0, 0) fills its whole cell";
@@ -81,10 +82,10 @@ TEST(OptionsMenu, GridOnAgainPutsTheGridBack) {
         runscenario(points::dismiss + "key o\nkey g\n" + points::click("left", optionsitem(0)) +
                     points::click("left", "20 150") + points::park);
     EXPECT_EQ(tileeditor.gridlabel[0], '*');
-    EXPECT_EQ(edittile->x, 124);
-    EXPECT_EQ(edittile->y, 0);
-    EXPECT_EQ(edittile->grid, 15);
-    EXPECT_EQ(edittile->border, -1);
+    EXPECT_EQ(ui.edittile->x, 124);
+    EXPECT_EQ(ui.edittile->y, 0);
+    EXPECT_EQ(ui.edittile->grid, 15);
+    EXPECT_EQ(ui.edittile->border, -1);
     EXPECT_EQ(run.pixel(128, 30), 15) << "a grid line";
     EXPECT_EQ(run.pixel(125, 30), 0) << "a cell";
 }
@@ -99,9 +100,9 @@ TEST(OptionsMenu, ShowallTogglesTheTileSelectionAndTheMarker) {
 TEST(OptionsMenu, AClickOutsideChangesNothingAndPutsTheScreenBack) {
     const Scenario run =
         runscenario(points::dismiss + "key o\n" + points::click("left", "20 150") + points::park);
-    EXPECT_EQ(recentcolours[0], 15) << "the click went to no colour";
+    EXPECT_EQ(ui.recentcolours[0], 15) << "the click went to no colour";
     EXPECT_EQ(tileeditor.showall, 0);
-    EXPECT_EQ(edittile->grid, 15);
+    EXPECT_EQ(ui.edittile->grid, 15);
     EXPECT_EQ(run.pixel(226, 33), 14) << "the Main Menu under the Options Menu";
     EXPECT_EQ(run.pixel(300, 45), 0) << "the black under its second item";
     EXPECT_EQ(run.pixel(126, 85), 15) << "the Tile Selection's border";
@@ -142,14 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Scenario&) {
                      return tileeditor.zoommode == 1 && tileeditor.zoomlabel[0] == '*';
                  }},
-        MainItem{
-            "Map", 4, "",
-            [](const Scenario&) { return curscreen == mapeditor.mapeditorscreen.curscreenvalue; }},
+        MainItem{"Map", 4, "",
+                 [](const Scenario&) {
+                     return ui.curscreen == mapeditor.mapeditorscreen.curscreenvalue;
+                 }},
         MainItem{"Tools", 5, "key r\n",
                  [](const Scenario&) { return document.tileset[1][5 * 16 + 6] == 15; }},
-        MainItem{
-            "Hues", 6, "",
-            [](const Scenario&) { return curscreen == hueeditor.hueeditorscreen.curscreenvalue; }},
+        MainItem{"Hues", 6, "",
+                 [](const Scenario&) {
+                     return ui.curscreen == hueeditor.hueeditorscreen.curscreenvalue;
+                 }},
         MainItem{"Optns", 7, "key g\n",
                  [](const Scenario&) { return tileeditor.gridlabel[0] == ' '; }}),
     [](const ::testing::TestParamInfo<MainItem>& p) { return std::string(p.param.name); });

@@ -6,6 +6,7 @@
 #include "tileeditor/state.h"
 #include "ui/mainloop.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(TileEditorScreen, LeavingClearsTheScreenButTheMessageArea) {
     leavescreen();
     EXPECT_EQ(litpixels(0, 0, 319, 186), 0);
     EXPECT_EQ(shownpixel(0, 188), 15) << "the message area's border stays";
-    EXPECT_EQ(currentdefaulthandler, clearkeyhandler);
+    EXPECT_EQ(ui.currentdefaulthandler, clearkeyhandler);
 }
 
 TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
@@ -37,8 +38,8 @@ TEST(TileEditorScreen, ComingBackInZoomModeShowsTheZoomedCluster) {
     leavescreen();
     enterscreen("tile editor");
     EXPECT_EQ(tileeditor.zoommode, 1);
-    EXPECT_EQ(curscreen, 0);
-    EXPECT_EQ(currentdefaulthandler, tileeditorkeys);
+    EXPECT_EQ(ui.curscreen, 0);
+    EXPECT_EQ(ui.currentdefaulthandler, tileeditorkeys);
     EXPECT_EQ(shownpixel(123, 54), 15) << "Zoomed Cluster";
     EXPECT_EQ(shownpixel(123, 42), 15) << "Draw Mode box above it";
     EXPECT_EQ(litpixels(124, 0, 188, 41), 0) << "no Edit Tile";

@@ -1,5 +1,6 @@
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ struct Confirm : DialogTest {
 };
 
 TEST_F(Confirm, ReallyQuitBoxIsLaidOutToThePixel) {
-    const screen before = page0();
-    screen during;
+    const pagebytes before = page0();
+    pagebytes during;
     look([&] { during = page0(); });
     key('y', 0x15);
     EXPECT_EQ(ask(), 1);
@@ -100,7 +101,7 @@ TEST_F(Confirm, AnswersByKeyAndByPointer) {
 
 TEST_F(Confirm, TheReleaseDecidesAndThePressedButtonIsHighlighted) {
     // Pressed on the second button, released over the first: yes.
-    screen pressed;
+    pagebytes pressed;
     move(secondx, buttonmidy);
     press(LEFT);
     look([&] { pressed = page0(); });
@@ -126,9 +127,9 @@ TEST_F(Confirm, TheReleaseDecidesAndThePressedButtonIsHighlighted) {
 TEST_F(Confirm, WaitsForTheOpeningPressToEndAndSwallowsTheClosingRelease) {
     press(LEFT);
     pollinput(); // the press that led to the question is still held
-    const screen before = page0();
-    screen whileheld;
-    screen afterrelease;
+    const pagebytes before = page0();
+    pagebytes whileheld;
+    pagebytes afterrelease;
     look([&] { whileheld = page0(); });
     move(firstx, buttonmidy); // over yes, but this press is not an answer
     release(LEFT);
@@ -150,26 +151,26 @@ TEST_F(Confirm, WithoutAHotKeyKeysAreThrownAway) {
 }
 
 TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack) {
-    helpmode = HELP_OBJECT;
-    const screen before = page0();
+    ui.helpmode = HELP_OBJECT;
+    const pagebytes before = page0();
     int during = -1;
-    look([&] { during = helpmode; });
+    look([&] { during = ui.helpmode; });
     click(LEFT, secondx, buttonmidy);
     EXPECT_EQ(ask(), 0);
     EXPECT_EQ(during, HELP_CONFIRM);
-    EXPECT_EQ(helpmode, HELP_OBJECT);
+    EXPECT_EQ(ui.helpmode, HELP_OBJECT);
     EXPECT_EQ(changed(before, page0()).left, -1);
     EXPECT_EQ(hidecount, 0);
 }
 
 TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored) {
-    helpmode = HELP_OBJECT;
+    ui.helpmode = HELP_OBJECT;
     EXPECT_THROW(ask(), host::scriptended);
-    EXPECT_EQ(helpmode, HELP_OBJECT);
+    EXPECT_EQ(ui.helpmode, HELP_OBJECT);
 }
 
 TEST_F(Confirm, AQuestionTooWideForTheScreenIsNotAsked) {
-    const screen before = page0();
+    const pagebytes before = page0();
     const std::string wide(40, 'x'); // 8 x 40 + 4 = 324 pixels
     EXPECT_EQ(confirm(wide.c_str(), answeryes, answerno, answerkey), 0);
     const std::string tall(24, '\n'); // 25 lines: 204 pixels, plus the buttons

@@ -5,6 +5,7 @@
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ std::vector<int> helpmodes;
 
 int keyhandler(object*, int flags, int, int) {
     handlerseen.push_back({flags, eventkey});
-    helpmodes.push_back(helpmode);
+    helpmodes.push_back(ui.helpmode);
     if (eventkey == 'c') clearkey();
     return 1;
 }
@@ -91,11 +92,11 @@ TEST(MainLoop, UnconsumedEventsAndIdlePassesReachTheDefaultHandler) {
 TEST(MainLoop, EscEndsTheLoopWithTheBuiltInDefaultHandler) {
     testsupport::HeadlessRun script("key x\nkey Esc\nkey y\n");
     startpanel();
-    helpmode = 4;
+    ui.helpmode = 4;
     EXPECT_FALSE(run());
     EXPECT_FALSE(script.host().finished());
     EXPECT_EQ(eventkey, 0);
-    EXPECT_EQ(helpmode, 4);
+    EXPECT_EQ(ui.helpmode, 4);
 }
 
 TEST(MainLoop, EscOverAHandlerThatKeepsTheKeyStillQuits) {

@@ -2,6 +2,7 @@
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(Dispatch, CurrentObjectKeepsTheEventsWhereObjectsOverlap) {
     EXPECT_EQ(dispatchevent(EV_MOVE, 100, 100), 0); // off both
     EXPECT_EQ(dispatchevent(EV_MOVE, 15, 5), 1);    // none current: the lower slot wins
     EXPECT_EQ(calls, (Calls{"leave B", "enter A", "handle A"}));
-    EXPECT_EQ(currentindex, 0);
+    EXPECT_EQ(ui.currentindex, 0);
 }
 
 TEST(Dispatch, ShownInactiveObjectSwallowsTheEvent) {
@@ -73,7 +74,7 @@ TEST(Dispatch, ShownInactiveObjectSwallowsTheEvent) {
     deactivateobject(front);
     EXPECT_EQ(dispatchevent(EV_LPRESS, 5, 5), 0);
     EXPECT_EQ(calls, (Calls{"enter A"}));
-    EXPECT_EQ(currentobject, front);
+    EXPECT_EQ(ui.currentobject, front);
 }
 
 TEST(Dispatch, UnwantedEventOrDecliningHandlerBlocksTheObjectsBehind) {
@@ -103,8 +104,8 @@ TEST(Dispatch, EnterAndLeaveRunOnceEach) {
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(calls.back(), "leave A");
-    EXPECT_EQ(currentobject, nullptr);
-    EXPECT_EQ(currentindex, -1);
+    EXPECT_EQ(ui.currentobject, nullptr);
+    EXPECT_EQ(ui.currentindex, -1);
     EXPECT_NE(a->flags & OB_SHOWN, 0u);
 }
 
@@ -114,10 +115,10 @@ TEST(Dispatch, HiddenObjectIsNotHitAndLeavesWhenHiddenWhileCurrent) {
     object* b = panel(0, 0);
     dispatchevent(EV_MOVE, 5, 5);
     hideobject(a);
-    EXPECT_EQ(currentobject, nullptr);
+    EXPECT_EQ(ui.currentobject, nullptr);
     EXPECT_EQ(dispatchevent(EV_MOVE, 6, 5), 1);
     EXPECT_EQ(calls, (Calls{"enter A", "handle A", "leave A", "enter B", "handle B"}));
-    EXPECT_EQ(currentobject, b);
+    EXPECT_EQ(ui.currentobject, b);
     EXPECT_EQ(a->flags, 0u);
 }
 
@@ -128,10 +129,10 @@ TEST(Dispatch, SyncCurrentPicksTheFirstShownObjectUnderThePointer) {
     pointerx = 5;
     pointery = 5;
     synccurrent();
-    EXPECT_EQ(currentobject, a);
+    EXPECT_EQ(ui.currentobject, a);
     pointerx = 200;
     synccurrent();
-    EXPECT_EQ(currentobject, a); // nothing under the pointer: unchanged
+    EXPECT_EQ(ui.currentobject, a); // nothing under the pointer: unchanged
     EXPECT_EQ(calls, (Calls{"enter A"}));
 }
 

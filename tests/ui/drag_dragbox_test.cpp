@@ -37,12 +37,12 @@ TEST_F(Dragbox, SnapsToTheCellUnderThePointerAndIsCutAtTheOwnersEdge) {
     EXPECT_EQ(box.hotx, 8);
     EXPECT_EQ(box.hidden, 1);
     pointerat(48 + 3 * 16 + 5, 40 + 16 + 3); // last column, second row
-    const screen before = page0();
+    const pagebytes before = page0();
     hidepointer();
     showdragbox(&box);
     EXPECT_EQ(hidecount, 0) << "a style-2 box shows the pointer after drawing";
     EXPECT_EQ(where(), (rect{96, 56, 111, 87}));
-    const screen shown = page0();
+    const pagebytes shown = page0();
     EXPECT_EQ(changed(before, shown), where());
     EXPECT_EQ(at(shown, 111, 70), at(before, 111, 70) ^ 15);
 
@@ -65,11 +65,11 @@ TEST_F(Dragbox, AnUnsnappedBoxKeepsItsHotSpotUnderThePointer) {
 TEST_F(Dragbox, HidesNestAndTheLastShowPlacesItAtThePointer) {
     pointerat(60, 50);
     showdragbox(&box);
-    const screen at60 = page0();
+    const pagebytes at60 = page0();
     hidedragbox(&box);
     hidedragbox(&box);
     pointerat(80, 70);
-    const screen hiddenscreen = page0();
+    const pagebytes hiddenscreen = page0();
     showdragbox(&box);
     EXPECT_EQ(changed(hiddenscreen, page0()).left, -1) << "one show for two hides";
     EXPECT_EQ(box.hidden, 1);
@@ -86,7 +86,7 @@ TEST_F(Dragbox, TrackingMovesOnlyAVisibleBox) {
     showdragbox(&box);
     hidedragbox(&box);
     const rect old = where();
-    const screen before = page0();
+    const pagebytes before = page0();
     pointerat(90, 80);
     trackdragbox(&box);
     EXPECT_EQ(where(), old);
@@ -102,7 +102,7 @@ TEST_F(Dragbox, TrackingMovesOnlyAVisibleBox) {
 
 TEST_F(Dragbox, ResizingRedrawsAVisibleBoxAtItsNewSize) {
     pointerat(60, 50);
-    const screen before = page0();
+    const pagebytes before = page0();
     showdragbox(&box);
     setdragboxsize(&box, 1, 1);
     EXPECT_EQ(where(), (rect{48, 40, 63, 55}));
@@ -113,7 +113,7 @@ TEST_F(Dragbox, ABoxShownWhileItsOwnerWasHiddenIsNotErasedBlindly) {
     owner->flags = 0;
     showdragbox(&box); // counted, but nothing placed or drawn
     owner->flags = OB_SHOWN;
-    const screen before = page0();
+    const pagebytes before = page0();
     hidedragbox(&box);
     EXPECT_EQ(changed(before, page0()).left, -1);
 }

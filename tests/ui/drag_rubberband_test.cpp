@@ -1,6 +1,7 @@
 #include "display/primitives.h"
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST_F(Rubberband, LimitsTheEndPointToTheOrderedRange) {
 }
 
 TEST_F(Rubberband, WithoutAButtonHeldReturnsTheAnchorAndDrawsNothing) {
-    const screen before = page0();
+    const pagebytes before = page0();
     int x = anchorx;
     int y = anchory;
     static int feedbacks = 0;
@@ -71,14 +72,14 @@ TEST_F(Rubberband, WithoutAButtonHeldReturnsTheAnchorAndDrawsNothing) {
 
 TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     pressatanchor();
-    const screen before = page0();
-    screen during;
+    const pagebytes before = page0();
+    pagebytes during;
     int during_helpmode = -1;
     int during_hidecount = -1;
     move(140, 80);
     look([&] {
         during = page0();
-        during_helpmode = helpmode;
+        during_helpmode = ui.helpmode;
         during_hidecount = hidecount;
     });
     release(LEFT);
@@ -98,7 +99,7 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     EXPECT_GT(during_hidecount, 0) << "no snapping: the pointer stays hidden";
     EXPECT_EQ(changed(before, page0()).left, -1);
     EXPECT_EQ(plotmode, PLOT_COPY);
-    EXPECT_EQ(helpmode, HELP_NONE);
+    EXPECT_EQ(ui.helpmode, HELP_NONE);
     EXPECT_EQ(hidecount, 0);
     EXPECT_EQ(ends.back(), std::make_pair(140, 80));
 }
@@ -138,7 +139,7 @@ TEST_F(Rubberband, LinewalkVisitsEveryPixelOfDrawlineOnce) {
         hidepointer();
         fillrect(0, 0, 63, 63, 0);
         drawline(l[0], l[1], l[2], l[3], 1);
-        const screen drawn = page0();
+        const pagebytes drawn = page0();
         std::set<std::pair<int, int>> lit;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)

@@ -1,5 +1,6 @@
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ struct Getstring : DialogTest {
 
 TEST_F(Getstring, ALongValueShowsItsLastCharactersAndTheCursor) {
     const std::string value = "abcdefghijklmnopqrstuvwxyz012"; // 29 characters, room 13
-    const screen before = page0();
-    screen during;
+    const pagebytes before = page0();
+    pagebytes during;
     look([&] { during = page0(); });
     pressenter();
     EXPECT_EQ(enter(value.c_str()), 29);
@@ -44,13 +45,13 @@ TEST_F(Getstring, ALongValueShowsItsLastCharactersAndTheCursor) {
 }
 
 TEST_F(Getstring, TypingAndBackspaceScrollTheValue) {
-    screen during;
+    pagebytes during;
     type("0123456789ab"); // 12 characters and the cursor fill the 13 cells
     type("c");            // one more: the first character scrolls out
     look([&] { during = page0(); });
     backspace();
     backspace();
-    screen after;
+    pagebytes after;
     look([&] { after = page0(); });
     pressenter();
     EXPECT_EQ(enter(""), 11);
@@ -121,11 +122,11 @@ TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged) {
     type("abc");
     EXPECT_THROW(enter("x"), host::scriptended);
     EXPECT_STREQ(buffer, "x");
-    EXPECT_EQ(helpmode, HELP_NONE);
+    EXPECT_EQ(ui.helpmode, HELP_NONE);
 }
 
 TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen) {
-    const screen before = page0();
+    const pagebytes before = page0();
     const std::string full(maxlen, 'f');
     EXPECT_EQ(enter(full.c_str()), 0);
     EXPECT_EQ(buffer, full);
@@ -138,11 +139,11 @@ TEST_F(Getstring, RefusesAFullValueOrABoxOffTheScreen) {
 }
 
 TEST_F(Getstring, TheStripIsKeptOnTheScreenAndRestoredExactly) {
-    const screen before = page0();
+    const pagebytes before = page0();
     int mode = -1;
-    screen during;
+    pagebytes during;
     look([&] {
-        mode = helpmode;
+        mode = ui.helpmode;
         during = page0();
     });
     pressenter();
@@ -150,7 +151,7 @@ TEST_F(Getstring, TheStripIsKeptOnTheScreenAndRestoredExactly) {
     EXPECT_EQ(getstring(300, 195, 25, prompt, buffer, maxlen), 1);
     EXPECT_EQ(changed(before, during), (rect{319 - 208, 187, 318, 198}));
     EXPECT_EQ(mode, HELP_GETSTRING);
-    EXPECT_EQ(helpmode, HELP_NONE);
+    EXPECT_EQ(ui.helpmode, HELP_NONE);
     EXPECT_EQ(changed(before, page0()).left, -1);
     EXPECT_EQ(hidecount, 0);
 }

@@ -2,6 +2,7 @@
 #include "tileeditor/helptexts.h"
 #include "ui/menu.h"
 #include "ui/popup.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ std::string title(const char* text) {
 }
 
 // Whether only the box and the message line differ.
-bool onlychanged(const screen& a, const screen& b, const rect& box) {
+bool onlychanged(const pagebytes& a, const pagebytes& b, const rect& box) {
     for (int y = 0; y < 188; ++y)
         for (int x = 0; x < 320; ++x) {
             const bool inbox = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
@@ -61,8 +62,8 @@ struct Help : DialogTest {
 TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly) {
     const rect box = helpbox("[Message Area]\n\nThis is where short messages\nare displayed.");
     ASSERT_EQ(box, (rect{46, 82, 273, 117}));
-    const screen before = page0();
-    screen during;
+    const pagebytes before = page0();
+    pagebytes during;
     move(areax, areay);
     f1();
     look([&] { during = page0(); });
@@ -84,7 +85,7 @@ TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly) {
 TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp) {
     const rect box = helpbox(helpnoobject);
     ASSERT_EQ(box, (rect{38, 90, 281, 109}));
-    screen during;
+    pagebytes during;
     move(300, 20);
     f1();
     look([&] { during = page0(); });
@@ -96,16 +97,16 @@ TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp) {
 }
 
 TEST_F(Help, F1InsideConfirmExplainsTheDialogAndReturnsToIt) {
-    screen question;
-    screen helpshown;
-    screen afterhelp;
+    pagebytes question;
+    pagebytes helpshown;
+    pagebytes afterhelp;
     look([&] { question = page0(); });
     f1();
     look([&] { helpshown = page0(); });
     click(LEFT, 130, 104); // on "Yes": closes the help, does not answer
     look([&] { afterhelp = page0(); });
     click(LEFT, 185, 104);
-    const screen before = page0();
+    const pagebytes before = page0();
     EXPECT_EQ(confirm("Really Quit ?", answeryes, answerno, answerkey), 0);
     EXPECT_TRUE(user.steps.empty());
 
@@ -119,7 +120,7 @@ TEST_F(Help, F1InsideConfirmExplainsTheDialogAndReturnsToIt) {
 
 TEST_F(Help, F1InsideGetstringExplainsTheEntry) {
     char buffer[31] = "tiles.dat";
-    screen helpshown;
+    pagebytes helpshown;
     f1();
     look([&] { helpshown = page0(); });
     key(' ', keyboard::SCAN_SPACE);
@@ -131,8 +132,8 @@ TEST_F(Help, F1InsideGetstringExplainsTheEntry) {
 }
 
 TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey) {
-    helpmode = HELP_OBJECT;
-    const screen before = page0();
+    ui.helpmode = HELP_OBJECT;
+    const pagebytes before = page0();
     press(LEFT);
     f1();
     pollinput();
@@ -144,7 +145,7 @@ TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey) {
 }
 
 TEST_F(Help, F1InsideTheHelpBoxClosesItAndOpensNoOther) {
-    const screen before = page0();
+    const pagebytes before = page0();
     move(areax, areay);
     f1();
     f1();
@@ -153,10 +154,10 @@ TEST_F(Help, F1InsideTheHelpBoxClosesItAndOpensNoOther) {
 }
 
 TEST_F(Help, InModesWithoutHelpF1IsSwallowed) {
-    const screen before = page0();
+    const pagebytes before = page0();
     for (int mode : {HELP_NONE, HELP_DRAG, HELP_MENU}) {
         SCOPED_TRACE(mode);
-        helpmode = mode;
+        ui.helpmode = mode;
         f1();
         EXPECT_EQ(pollinput(), 0);
         EXPECT_EQ(eventkey, 0);
@@ -176,8 +177,8 @@ TEST_F(Help, F1InAPopupMenuExplainsTheMenu) {
     ASSERT_EQ(title(text), "[File Menu]");
     const rect box = helpbox(text);
 
-    const screen before = page0();
-    screen helpshown;
+    const pagebytes before = page0();
+    pagebytes helpshown;
     f1();
     look([&] { helpshown = page0(); });
     click(LEFT, 300, 20); // closes the help; the menu stays open
@@ -196,7 +197,7 @@ TEST_F(Help, WhatTheMessageLineShowedComesBack) {
     click(LEFT, 300, 20);
     run();
     EXPECT_TRUE(showstext(page0(), 158 - 4 * 14, 191, "save completed", 10, 1, 2));
-    EXPECT_EQ(messagetext, std::string("save completed"));
+    EXPECT_EQ(ui.messagetext, std::string("save completed"));
 }
 
 } // namespace

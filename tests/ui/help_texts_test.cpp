@@ -10,6 +10,7 @@
 #include "ui/object.h"
 #include "ui/screen.h"
 #include "ui/screenlinks.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST(HelpTexts, TextsWrittenFromKeyTablesReadAsQuoted) {
 
 TEST(HelpTexts, TheClusterHasItsOwnTextOnTheHueEditorScreen) {
     testsupport::runscenario(points::dismiss);
-    const object* cluster = clusterobject;
+    const object* cluster = ui.clusterobject;
     switchscreen("tile editor");
     EXPECT_NE(std::strstr(helptext(cluster), "so all will change"), nullptr);
     switchscreen("map editor");

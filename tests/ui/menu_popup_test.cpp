@@ -10,6 +10,7 @@
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ int helpmodeseen = -1;
 object* currentseen = nullptr;
 
 int fileselect(menu*, int item) {
-    helpmodeseen = helpmode;
-    currentseen = currentobject;
+    helpmodeseen = ui.helpmode;
+    currentseen = ui.currentobject;
     switch (item) {
     case 0:
         ++toggles;
@@ -101,7 +102,7 @@ TEST(PopupMenu, ReturnsTheChosenItemsValueAndRestoresTheScreen) {
     EXPECT_EQ(isshown(m->object), 0u);
     EXPECT_EQ(helpmodeseen, HELP_POPUPMENU);
     EXPECT_EQ(currentseen, m->object);
-    EXPECT_EQ(helpmode, HELP_NONE);
+    EXPECT_EQ(ui.helpmode, HELP_NONE);
 }
 
 TEST(PopupMenu, ToggleReturningMinusOneKeepsItOpenWithTheNewMarker) {

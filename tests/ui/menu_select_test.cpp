@@ -7,6 +7,7 @@
 #include "ui/mainloop.h"
 #include "ui/menu.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -143,5 +144,5 @@ TEST(MenuSelect, TenMenusAtMost) {
     for (int i = 0; i < MAXMENUS; ++i)
         EXPECT_NE(newmenu(0, 0, 1, 1, labels, {1, 2, 3, -1}, nullptr), nullptr);
     EXPECT_EQ(newmenu(0, 0, 1, 1, labels, {1, 2, 3, -1}, nullptr), nullptr);
-    EXPECT_EQ(nextobjectid, MAXMENUS + 1);
+    EXPECT_EQ(ui.nextobjectid, MAXMENUS + 1);
 }

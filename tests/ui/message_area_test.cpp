@@ -1,5 +1,6 @@
 #include "support/dialogtesting.h"
 #include "ui/draw.h"
+#include "ui/state.h"
 #include "ui/texts.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,16 @@ bool areashows(const char* text) {
 using Message = DialogTest;
 
 TEST_F(Message, TheAreaShowsTheStandingPromptInItsBorder) {
-    const screen s = page0();
+    const pagebytes s = page0();
     EXPECT_TRUE(areashows(standingprompt));
     EXPECT_EQ(at(s, 0, 188), 15);
     EXPECT_EQ(at(s, 313, 199), 15);
     EXPECT_EQ(at(s, 1, 189), 1);
     EXPECT_EQ(at(s, 312, 198), 1);
     EXPECT_EQ(at(s, 314, 195), 16 + (314 * 7 + 195 * 13) % 240) << "the pattern right of it";
-    EXPECT_TRUE(isshown(messagearea));
-    EXPECT_EQ(messagearea->flags & OB_ACTIVE, 0u);
-    EXPECT_EQ(messageshowing, 0);
+    EXPECT_TRUE(isshown(ui.messagearea));
+    EXPECT_EQ(ui.messagearea->flags & OB_ACTIVE, 0u);
+    EXPECT_EQ(ui.messageshowing, 0);
 }
 
 TEST_F(Message, ALongMessageIsCutAt38Characters) {
@@ -45,7 +46,7 @@ TEST_F(Message, ALongMessageIsCutAt38Characters) {
     EXPECT_TRUE(areashows(text.substr(0, 38).c_str()));
     EXPECT_EQ(at(page0(), textx(text.substr(0, 38).c_str()) + 8 * 38, texty + 3), 1);
     EXPECT_EQ(text, copy);
-    EXPECT_EQ(messagetext, text.c_str());
+    EXPECT_EQ(ui.messagetext, text.c_str());
 }
 
 TEST_F(Message, AMessageStaysUntilTheNextPressOrKey) {
@@ -67,7 +68,7 @@ TEST_F(Message, AMessageStaysUntilTheNextPressOrKey) {
             press(c.ending);
         pollinput();
         EXPECT_TRUE(areashows(standingprompt));
-        EXPECT_EQ(messageshowing, 0);
+        EXPECT_EQ(ui.messageshowing, 0);
         if (c.ending != 3) {
             release(c.ending);
             pollinput();
@@ -80,7 +81,7 @@ TEST_F(Message, EmptyOrNoTextBringsBackThePrompt) {
         showmessage("x");
         showmessage(text);
         EXPECT_TRUE(areashows(standingprompt));
-        EXPECT_EQ(messageshowing, 0);
+        EXPECT_EQ(ui.messageshowing, 0);
     }
 }
 
@@ -100,12 +101,12 @@ TEST_F(Message, WhileHeldOnlyReportsGetThrough) {
 }
 
 TEST_F(Message, TextsAreRecordedWhileTheAreaIsOffTheScreen) {
-    hideobject(messagearea);
+    hideobject(ui.messagearea);
     holdmessage();
     showmessage("while hidden");
-    EXPECT_EQ(messagetext, std::string("while hidden"));
+    EXPECT_EQ(ui.messagetext, std::string("while hidden"));
     releasemessage();
-    enableobject(messagearea);
+    enableobject(ui.messagearea);
     EXPECT_TRUE(areashows(standingprompt)) << "a whole redraw shows the prompt";
 }
 

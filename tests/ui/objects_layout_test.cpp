@@ -1,5 +1,6 @@
 #include "ui/draw.h"
 #include "ui/object.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ TEST(ObjectTable, FiftyObjectsFillTheTableAndTheNextIsRefused) {
     EXPECT_EQ(addobject(extra), 0);
     EXPECT_EQ(extra->id, 0);
     for (int i = 0; i < MAXOBJECTS; ++i)
-        EXPECT_EQ(objecttable[i], registeredobjects[i]);
-    EXPECT_EQ(nextobjectid, MAXOBJECTS + 1);
+        EXPECT_EQ(ui.objecttable[i], registeredobjects[i]);
+    EXPECT_EQ(ui.nextobjectid, MAXOBJECTS + 1);
     delete extra;
 }
 

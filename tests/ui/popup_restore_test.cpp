@@ -11,7 +11,7 @@ namespace {
 using Popup = DialogTest;
 
 TEST_F(Popup, ClosingPutsTheSavedPixelsBack) {
-    const screen before = page0();
+    const pagebytes before = page0();
     popup p;
     ASSERT_EQ(openpopup(&p, 30, 40, 50, 20), 1);
     EXPECT_EQ(p.x, 30);
@@ -29,7 +29,7 @@ TEST_F(Popup, ClosingPutsTheSavedPixelsBack) {
 }
 
 TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen) {
-    const screen before = page0();
+    const pagebytes before = page0();
     const struct {
         int x, y;
         rect box;
@@ -47,7 +47,7 @@ TEST_F(Popup, ATextBoxIsFramedAndKeptOnTheScreen) {
                            "d"),
                   1);
         showpointer();
-        const screen shown = page0();
+        const pagebytes shown = page0();
         EXPECT_EQ(changed(before, shown), c.box);
         EXPECT_EQ(at(shown, c.box.left, c.box.top), 14);
         EXPECT_EQ(at(shown, c.box.right, c.box.bottom), 14);

@@ -14,6 +14,7 @@
 #include "ui/object.h"
 #include "ui/objecttable.h"
 #include "ui/screen.h"
+#include "ui/state.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ TEST(ScreenRecords, SwitchingLeavesOneScreenAndEntersTheOther) {
     EXPECT_TRUE(runmainloop());
 
     EXPECT_EQ(currentscreen(), &second);
-    EXPECT_EQ(curscreen, second.curscreenvalue);
-    EXPECT_EQ(currentdefaulthandler, secondkeys);
+    EXPECT_EQ(ui.curscreen, second.curscreenvalue);
+    EXPECT_EQ(ui.currentdefaulthandler, secondkeys);
     EXPECT_FALSE(isshown(firstpanel));
     EXPECT_TRUE(isshown(secondpanel));
     EXPECT_EQ(shownpixel(9, 9), 0) << "the first screen's frame is gone";
@@ -129,14 +130,14 @@ TEST(ScreenRecords, TheAnswerToCloseDecides) {
     document.modified = 1;
     EXPECT_FALSE(runmainloop()) << "the main loop ended with Quit";
     EXPECT_EQ(currentscreen(), &second);
-    EXPECT_EQ(quitflag, 1);
+    EXPECT_EQ(ui.quitflag, 1);
 }
 
 TEST(ScreenRecords, ClosingWithoutChangesEndsAtOnce) {
     testsupport::HeadlessRun run("move 300 20\nkey n\nwait 1\nclose\nwait 5\n");
     startscreens();
     EXPECT_FALSE(runmainloop());
-    EXPECT_EQ(quitflag, 1);
+    EXPECT_EQ(ui.quitflag, 1);
 }
 
 namespace {
@@ -190,18 +191,18 @@ TEST(ScreenRecords, ANewScreenBringsItsOwnObjectsMenuAndHelp) {
     enterscreen("scratch");
     showpointer();
 
-    EXPECT_EQ(curscreen, 12);
+    EXPECT_EQ(ui.curscreen, 12);
     EXPECT_TRUE(isshown(scratchpanel));
     EXPECT_TRUE(isshown(scratchmenu->object));
     EXPECT_EQ(menuhotkey(scratchmenu, 0), 'n') << "the hot key is the label's marked letter";
     EXPECT_STREQ(helptext(scratchpanel), scratchhelp);
     EXPECT_STREQ(helptext(scratchmenu->object), scratchmenuhelp);
-    EXPECT_STREQ(helptext(messagearea),
+    EXPECT_STREQ(helptext(ui.messagearea),
                  "[Message Area]\n\nThis is where short messages\nare displayed.");
 
     EXPECT_TRUE(runmainloop());
     EXPECT_EQ(currentscreen(), &second);
-    EXPECT_EQ(curscreen, 11);
+    EXPECT_EQ(ui.curscreen, 11);
     EXPECT_EQ(lasteditorscreen(), &second);
     EXPECT_FALSE(isshown(scratchpanel));
     EXPECT_FALSE(isshown(scratchmenu->object));
