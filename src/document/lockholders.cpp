@@ -35,7 +35,7 @@ bool fieldline(const std::string& line, const char* name, std::istringstream& re
 }
 
 // The uid and gid lines give real, effective, saved and file-system ids.
-bool readcredentials(long pid, credentials& who) {
+[[maybe_unused]] bool readcredentials(long pid, credentials& who) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     if (!status) return false;
     std::string line;
@@ -62,7 +62,7 @@ bool readcredentials(long pid, credentials& who) {
 }
 
 // The mode bits decide: the owner's, else the group's, else everyone's.
-bool maywrite(const credentials& who, const struct stat& file) {
+[[maybe_unused]] bool maywrite(const credentials& who, const struct stat& file) {
     if (who.uid == 0 || (who.capabilities >> CAPDACOVERRIDE & 1) != 0) return true;
     if (who.uid == file.st_uid) return (file.st_mode & S_IWUSR) != 0;
     bool member = who.gid == file.st_gid;
