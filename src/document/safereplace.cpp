@@ -30,15 +30,34 @@ constexpr const char* temporarytag = ".save-";
 // Links followed before a name counts as a loop.
 constexpr int MAXLINKS = 40;
 
+// Whether the program may follow the link path as the kernel's rule for
+// shared folders has it: a link in a sticky folder that anyone may write is
+// followed only when it belongs to the follower or to the folder's owner, so
+// that no other user's link can lead a write elsewhere.
+bool mayfollow(const fs::path& path) {
+    struct stat link {};
+    struct stat folder {};
+    if (::lstat(path.c_str(), &link) != 0 || ::stat(folderof(path).c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
 // The file that a write to name really changes: symbolic links followed,
-// also to a file that does not exist yet. 0 for a loop or an unreadable link.
-int resolvetarget(const char* name, fs::path& target) {
+// also to a file that does not exist yet. 0 for a loop, an unreadable link
+// or one the shared folder's rule refuses (refused names it then).
+int resolvetarget(const char* name, fs::path& target, fs::path* refused = nullptr) {
     fs::path path(name);
     for (int hops = 0; hops < MAXLINKS; ++hops) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(path, error))) {
             target = path;
             return 1;
+        }
+        if (!mayfollow(path)) {
+            if (refused != nullptr) *refused = path;
+            errno = EACCES;
+            return 0;
         }
         fs::path next = fs::read_symlink(path, error);
         if (error) return 0;
@@ -255,6 +274,12 @@ int createfile(const char* name, const std::function<int(std::FILE*)>& write) {
 
 int writtenfile(const char* name, fs::path& target) {
     return resolvetarget(name, target);
+}
+
+int plantedlink(const char* name, fs::path& link) {
+    fs::path target;
+    link.clear();
+    return !resolvetarget(name, target, &link) && !link.empty() ? 1 : 0;
 }
 
 const char* replacedocument(const char* name, void (*head)(std::FILE* stream),

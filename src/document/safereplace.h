@@ -5,7 +5,9 @@
 // than one link; an owner, group, mode, ACL or extended attribute the new
 // file cannot get; a folder that takes no new file) is written in place, its
 // old contents kept until the write succeeded and put back when it fails.
-// Symbolic links are written through, also to a file not there yet. A file
+// Symbolic links are written through, also to a file not there yet, but
+// never one that another user put in a shared sticky folder (the kernel's
+// rule for such folders, applied whatever the machine's setting). A file
 // the user may not write, or anything but a regular file (a folder, a pipe, a
 // device), is not replaced at all. An existing file is locked for the write
 // (document/filelock.h), and no signal ends the program in the middle of it
@@ -38,6 +40,11 @@ int createfile(const char* name, const std::function<int(std::FILE*)>& write);
 // file not there yet. 0 for a loop, an unreadable link or one the program
 // may not follow.
 int writtenfile(const char* name, std::filesystem::path& target);
+
+// 1 when following name meets a link that another user put in a shared
+// folder (sticky, and anyone may write it) that is neither the follower's nor
+// the folder owner's: link is that link, and nothing is written through it.
+int plantedlink(const char* name, std::filesystem::path& link);
 
 // One item of a document file: its writer and the report when it fails.
 struct itemwriter {

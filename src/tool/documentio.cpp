@@ -70,6 +70,11 @@ bool isinput(const std::string& name) {
 std::string creationfailure(const std::string& name) {
     // Looking at the name sets errno itself.
     const int cause = errno;
+    std::filesystem::path link;
+    if (plantedlink(name.c_str(), link)) {
+        const std::string what = "another user's link in a shared folder, which is not followed";
+        return link == name ? "is " + what : "leads through " + link.string() + ", " + what;
+    }
     const std::string kind = notregular(name.c_str());
     if (!kind.empty()) return kind + ", not a regular file";
     return "cannot be created: " + reason(cause, "no file of that name");
