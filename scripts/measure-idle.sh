@@ -30,7 +30,7 @@ launch() {
     app=$!
     sleep "$settle"
     local geometry
-    geometry="$(x search --name '^MOSARIX$' getwindowgeometry --shell 2>/dev/null | tail -n 5)"
+    geometry="$(x search --name 'MOSARIX$' getwindowgeometry --shell 2>/dev/null | tail -n 5)"
     local X Y WIDTH HEIGHT
     eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
     scale=$(( WIDTH / 320 < HEIGHT / 200 ? WIDTH / 320 : HEIGHT / 200 ))

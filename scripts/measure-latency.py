@@ -53,7 +53,7 @@ def run(name):
         display = x11.XOpenDisplay(name.encode())
         root = x11.XDefaultRootWindow(display)
         time.sleep(1.5)
-        geometry = subprocess.run(["xdotool", "search", "--name", "^MOSARIX$", "getwindowgeometry", "--shell"],
+        geometry = subprocess.run(["xdotool", "search", "--name", "MOSARIX$", "getwindowgeometry", "--shell"],
                                   env=env, capture_output=True, text=True).stdout
         values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
         left, top = int(values["X"]), int(values["Y"])

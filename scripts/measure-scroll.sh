@@ -17,7 +17,7 @@ cp "$root/examples/example.dat" "$workdir/tiles.dat"
 (cd "$workdir" && DISPLAY="$display" exec "$binary" </dev/null >/dev/null 2>"$workdir/log") &
 app=$!
 sleep 2
-eval "$(x search --name '^MOSARIX$' getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+eval "$(x search --name 'MOSARIX$' getwindowgeometry --shell | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
 scale=$(( WIDTH / 320 < HEIGHT / 200 ? WIDTH / 320 : HEIGHT / 200 ))
 left=$(( X + (WIDTH - 320 * scale) / 2 ))
 top=$(( Y + (HEIGHT - 200 * scale) / 2 ))

@@ -17,6 +17,7 @@
 #include "platform/keyboard/keyboard.h"
 #include "shell/screens.h"
 #include "shell/texts.h"
+#include "shell/title.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/state.h"
 #include "ui/help.h"
@@ -58,6 +59,7 @@ void discardkeys() {
 } // namespace
 
 int startup(const char* name, int keyboard) {
+    host::settitlesource(windowtitle);
     if (!initvideo()) {
         std::string reason;
         host::current().displayavailable(reason);

@@ -47,6 +47,26 @@ std::string Placement::screenpoint(int px, int py) const {
            std::to_string(top + py * scale + scale / 2);
 }
 
+std::string windowtitle(const testsupport::XServer& x, unsigned long window) {
+    const std::string said =
+        x.run("LC_ALL=C.UTF-8 xprop -notype -id " + std::to_string(window) + " _NET_WM_NAME");
+    const std::size_t first = said.find('"');
+    const std::size_t last = said.rfind('"');
+    if (first == std::string::npos || last <= first) return "";
+    return said.substr(first + 1, last - first - 1);
+}
+
+std::string waitfortitle(const testsupport::XServer& x, unsigned long window,
+                         const std::string& title) {
+    std::string now;
+    for (int i = 0; i < 60; ++i) {
+        now = windowtitle(x, window);
+        if (now == title) break;
+        pause(50);
+    }
+    return now;
+}
+
 bool closewindow(const testsupport::XServer& x, unsigned long window) {
     int status = -1;
     x.run("python3 " + std::string(MOSARIX_SOURCE_DIR) + "/tests/support/closewindow.py " +
@@ -68,7 +88,7 @@ testing::AssertionResult endedcleanly(testsupport::Background& program) {
 unsigned long findwindow(const testsupport::XServer& x, testsupport::Background& program,
                          bool onlyvisible) {
     const std::string search = std::string("xdotool search ") +
-                               (onlyvisible ? "--onlyvisible " : "") + "--name '^MOSARIX$'";
+                               (onlyvisible ? "--onlyvisible " : "") + "--name 'MOSARIX$'";
     for (int i = 0; i < 300 && program.alive(); ++i) {
         const std::string found = x.run(search);
         if (!found.empty()) return std::stoul(found);

@@ -59,6 +59,14 @@ Placement placement(const testsupport::XServer& x, unsigned long window);
 // The window's picture as it is on the screen now, read where it is placed.
 Picture picture(const testsupport::XServer& x, const Placement& place);
 
+// The window's title as the window system has it (_NET_WM_NAME), UTF-8;
+// "" when it has none.
+std::string windowtitle(const testsupport::XServer& x, unsigned long window);
+// Waits about three seconds for the window's title to be the text; the
+// title it had last.
+std::string waitfortitle(const testsupport::XServer& x, unsigned long window,
+                         const std::string& title);
+
 // Asks the window to close, as a window manager's close button does; false
 // when the request could not be sent.
 bool closewindow(const testsupport::XServer& x, unsigned long window);
@@ -67,7 +75,7 @@ bool closewindow(const testsupport::XServer& x, unsigned long window);
 // whole standard output.
 testing::AssertionResult endedcleanly(testsupport::Background& program);
 
-// The id of the program's window named MOSARIX (only a mapped one when asked),
+// The id of the program's window, whose title ends in MOSARIX (only a mapped one when asked),
 // waited for while the program runs; 0 when none came up.
 unsigned long findwindow(const testsupport::XServer& x, testsupport::Background& program,
                          bool onlyvisible = false);

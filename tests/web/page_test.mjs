@@ -238,6 +238,11 @@ async function dropfiles(page, selector, files) {
   }, selector, files.map(([name, data]) => [name, Array.from(data)]));
 }
 
+// Waits for the page's title to be the window's title the program gives.
+async function pagetitle(page, want) {
+  await until('the title "' + want + '"', async () => (await page.title()) === want);
+}
+
 async function livetext(page) {
   return page.$eval('#said', p => p.textContent);
 }
@@ -394,22 +399,25 @@ async function realuse(browser, url, downloads, datafile) {
   await waitstored(page, 'mine.dat');
   assert.equal(await livetext(page), 'load completed', 'the live region reads the message');
   assert.equal(await page.$eval('#said', p => p.getAttribute('aria-live')), 'polite');
+  await pagetitle(page, 'mine.dat \u2014 MOSARIX');
   step('a data file opened from the computer is loaded; the live region reads "load completed"');
 
   // An edit, then a reload: the leave-page question; staying keeps it.
   const [ex, ey] = editcell(5, 5);
   await screen.click('right', ex, ey);
   await until('the new dot', () => screen.shows(ex, ey, WHITE));
+  await pagetitle(page, '*mine.dat \u2014 MOSARIX');
   assert.equal(await reload(page, false), true, 'asked before leaving');
   assert.equal(await page.evaluate(() => window.samepage), true, 'stayed on the page');
   await save(page, screen);
+  await pagetitle(page, 'mine.dat \u2014 MOSARIX');
   await waitstored(page, 'mine.dat');
   assert.equal(await reload(page, true), false, 'nothing to ask after the save');
   assert.equal(await page.$eval('#name', f => f.value), 'mine.dat');
   await until('the title box', () => screen.shows(160, 100, BLUE));
   await page.keyboard.press('x');
   await until('the saved edit', () => screen.shows(ex, ey, WHITE));
-  step('unsaved: the leave-page question; saved, the reload starts on mine.dat with the edit');
+  step('unsaved: the leave-page question and the title\'s mark; saved, the reload starts on mine.dat with the edit');
 
   // Left with unsaved changes: the rescue copy is kept and offered.
   const [rx, ry] = editcell(7, 2);

@@ -61,7 +61,7 @@ TEST(DesktopEntry, LaunchedWithADataFileOpensAndSavesThatFile) {
                                            x.display(), elsewhere);
     unsigned long window = 0;
     for (int i = 0; i < 300 && window == 0; ++i) {
-        const std::string found = x.run("xdotool search --name '^MOSARIX$'");
+        const std::string found = x.run("xdotool search --name 'MOSARIX$'");
         if (!found.empty()) window = std::stoul(found);
         windowtest::pause(20);
     }
@@ -88,9 +88,9 @@ TEST(DesktopEntry, LaunchedWithADataFileOpensAndSavesThatFile) {
     EXPECT_TRUE(waitfor(
         x, place, [](const Picture& p) { return windowtest::messageshows(p, "save completed"); }));
     x.run("xdotool key --delay 60 f q");
-    for (int i = 0; i < 100 && !x.run("xdotool search --name '^MOSARIX$'").empty(); ++i)
+    for (int i = 0; i < 100 && !x.run("xdotool search --name 'MOSARIX$'").empty(); ++i)
         windowtest::pause(50);
-    if (!pid.empty() && !x.run("xdotool search --name '^MOSARIX$'").empty())
+    if (!pid.empty() && !x.run("xdotool search --name 'MOSARIX$'").empty())
         ::kill(std::stoi(pid), SIGKILL);
 
     EXPECT_GT(std::filesystem::file_size(file), before) << "the whole document saved over it";

@@ -29,6 +29,8 @@ bool idlepasses = false;
 std::string messagetext;
 bool messagechanged = false;
 bool textwanted = false;
+std::string (*titlesource)() = nullptr;
+std::string titletaken;
 
 } // namespace
 
@@ -81,6 +83,20 @@ bool takemessagetext(std::string& text) {
     if (!messagechanged) return false;
     messagechanged = false;
     text = messagetext;
+    return true;
+}
+
+void settitlesource(std::string (*source)()) {
+    titlesource = source;
+    titletaken.clear();
+}
+
+bool taketitle(std::string& title) {
+    if (titlesource == nullptr) return false;
+    std::string now = titlesource();
+    if (now == titletaken) return false;
+    titletaken = now;
+    title = std::move(now);
     return true;
 }
 

@@ -52,6 +52,13 @@ void setmessagetext(const std::string& text);
 // The text when it changed since the last call; false when it did not.
 bool takemessagetext(std::string& text);
 
+// The window's title as the program has it now, from the source the program
+// sets; a host that shows a title asks for it on every pass.
+void settitlesource(std::string (*source)());
+// The title when it changed since the last call; false when it did not, or
+// there is no source.
+bool taketitle(std::string& title);
+
 // Whether a dialog is taking typed text, so that a host leaves it every key
 // (a web page keeps Tab for its own focus otherwise). Not at first.
 void settakingtext(bool taking);

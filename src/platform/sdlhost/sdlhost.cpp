@@ -2,6 +2,7 @@
 #include "platform/sdlhost/sdlhost.h"
 
 #include "platform/adapter/adapter.h"
+#include "platform/bridge/host.h"
 #include "platform/host/stop.h"
 #include "platform/sdlhost/displaywatch.h"
 #include "platform/sdlhost/windowicon.h"
@@ -115,10 +116,18 @@ bool windowhost::displayavailable(std::string& reason) {
                 mode.refresh_rate > 0)
                 framems = std::max(1, 1000 / mode.refresh_rate);
             x11.attach(window);
+            std::string title = TITLE;
+            host::taketitle(title);
+            showtitle(title);
         }
     }
     if (!window) reason = failure;
     return window != nullptr;
+}
+
+void windowhost::showtitle(const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
+    x11.settitle(title.c_str());
 }
 
 void windowhost::modechanged(bool graphics) {
@@ -143,6 +152,8 @@ void windowhost::modechanged(bool graphics) {
 void windowhost::pump() {
     if (!window) return;
     followdriver();
+    std::string title;
+    if (host::taketitle(title)) showtitle(title);
     for (;;) {
         if (takeevents()) break;
         collectdamage();

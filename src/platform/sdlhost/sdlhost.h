@@ -56,6 +56,9 @@ class windowhost final : public host::pacedhost {
     wakereason waitforinput(int milliseconds);
     bool takexmotion();
 
+    // The window's title, for the window system and SDL alike.
+    void showtitle(const std::string& title);
+
     // Presenting (sdlpresent.cpp).
     void present() override;
     bool preparesurface();

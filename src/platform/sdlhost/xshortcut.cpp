@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <initializer_list>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -87,6 +89,18 @@ bool xshortcut::pointer(int& x, int& y) const {
                          &rootx, &rooty, &x, &y, &mask);
 }
 
+void xshortcut::settitle(const char* title) {
+    if (!haswindow()) return;
+    auto* x = static_cast<Display*>(display);
+    const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(title);
+    const int length = static_cast<int>(SDL_strlen(title));
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"})
+        XChangeProperty(x, static_cast<Window>(window), XInternAtom(x, name, False), utf8, 8,
+                        PropModeReplace, bytes, length);
+    XFlush(x);
+}
+
 bool xshortcut::sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int count) {
     if (gc == nullptr || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     auto* x = static_cast<Display*>(display);
@@ -126,6 +140,7 @@ bool xshortcut::takemotion(void (*)(void*, int, int), void*) {
 bool xshortcut::pointer(int&, int&) const {
     return false;
 }
+void xshortcut::settitle(const char*) {}
 bool xshortcut::sendrects(const SDL_Surface*, const SDL_Rect*, int) {
     return false;
 }

@@ -38,6 +38,11 @@ class xshortcut {
     // Where the pointer is now, in window coordinates, as the server says.
     bool pointer(int& x, int& y) const;
 
+    // The window's title as UTF-8 text, named so (_NET_WM_NAME and WM_NAME):
+    // SDL converts it through the C library's locale, which the program
+    // never sets, and then leaves the UTF-8 name out.
+    void settitle(const char* title);
+
     // The changed rectangles of the window surface sent in the request
     // itself, with no shared memory and so no round trip to wait for (SDL's
     // own update syncs with the server each time). False when they must go

@@ -10,6 +10,7 @@ int webhost_takeevent(int* fields, char* code, char* key, int textsize, int moti
 char* webhost_takepath();
 void webhost_message(const char* text);
 void webhost_takingtext(int taking);
+void webhost_title(const char* title);
 void webhost_wait(int milliseconds);
 int webhost_attach();
 void webhost_detach();
@@ -61,6 +62,10 @@ void showmessagetext(const std::string& text) {
 
 void showtakingtext(bool taking) {
     webhost_takingtext(taking ? 1 : 0);
+}
+
+void showtitle(const std::string& title) {
+    webhost_title(title.c_str());
 }
 
 bool attachcanvas() {

@@ -35,6 +35,8 @@ double now();
 void showmessagetext(const std::string& text);
 // Whether a dialog of the program takes typed text, Tab included.
 void showtakingtext(bool taking);
+// The page's title: the window's title of the program.
+void showtitle(const std::string& title);
 
 // The page's side of the host.
 bool attachcanvas();

@@ -105,11 +105,12 @@ void pagehost::delay(int milliseconds) {
     pacedelay(milliseconds);
 }
 
-// What the page repeats or acts on: the message line's text, and whether
+// What the page repeats or acts on: the message line's text, the title, and whether
 // a dialog takes typed text (then Tab is the program's).
 void pagehost::tellpage() {
     std::string text;
     if (host::takemessagetext(text)) showmessagetext(text);
+    if (host::taketitle(text)) showtitle(text);
     const bool taking = host::takingtext();
     if (taking != toldtakingtext) {
         toldtakingtext = taking;

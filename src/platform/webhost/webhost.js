@@ -259,6 +259,10 @@ mergeInto(LibraryManager.library, {
     if (said) said(UTF8ToString(text));
   },
 
+  webhost_title: function(title) {
+    document.title = UTF8ToString(title);
+  },
+
   webhost_takingtext__deps: ['$WebHost'],
   webhost_takingtext: function(taking) {
     WebHost.takingtext = taking !== 0;
