@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/scrolling.h"
 #include "mapeditor/state.h"
@@ -52,11 +53,11 @@ BENCHMARK(BM_DrawMapView)->Arg(16)->Arg(8);
 void BM_ScrollStep(benchmark::State& state) {
     startmapeditor(static_cast<int>(state.range(0)));
     mapeditor.mapx = 100;
-    pointery = 80;
+    input.pointery = 80;
     mapeditor.scrollcount = 32;
     int edge = 0;
     for (auto _ : state) {
-        pointerx = edge;
+        input.pointerx = edge;
         scrollatedges();
         edge = edge == 0 ? 319 : 0;
     }

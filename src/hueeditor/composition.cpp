@@ -10,6 +10,7 @@
 #include "hueeditor/texts.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "ui/message.h"
 #include "ui/object.h"
 
@@ -94,10 +95,10 @@ int compositionhandler(object* ob, int flags, int px, int py) {
     beginstep(barsteps[bar], hueeditor.curhue);
     notecolours(hueeditor.curhue, hueeditor.curhue);
     int lasty = INT_MIN;
-    while (buttons) {
-        if (pointery != lasty) {
-            lasty = pointery;
-            setcomponent(bar, ob->y + BARHEIGHT - pointery);
+    while (input.buttons) {
+        if (input.pointery != lasty) {
+            lasty = input.pointery;
+            setcomponent(bar, ob->y + BARHEIGHT - input.pointery);
         }
         clearkey();
         pollinput();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/screensize.h"
+#include "input/state.h"
 
 #include <cstdint>
 #include <string>
@@ -21,25 +22,9 @@ inline constexpr int EV_KEY = 32;      // a key was read into eventkey
 inline constexpr int LEFT_BUTTON = 1;
 inline constexpr int RIGHT_BUTTON = 2;
 
-// Values of inputmode.
-inline constexpr int INPUT_NEVER_STARTED = -2;
-inline constexpr int INPUT_STOPPED = -1;
-inline constexpr int INPUT_MOUSE = 0;
-inline constexpr int INPUT_KEYBOARD = 1;
-
-inline int inputmode = INPUT_NEVER_STARTED;
-
-// Poll results: written by pollinput only (and by placepointer, clearkey).
-inline int pointerx = SCREEN_WIDTH / 2;
-inline int pointery = SCREEN_HEIGHT / 2;
-inline int buttons = 0; // LEFT_BUTTON | RIGHT_BUTTON
-inline int eventflags = 0;
-inline std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
-inline int eventshift = 0;        // 1 when a Shift key was held as eventkey was read
-
-// Called by pollinput with the new eventflags; may change eventflags and
-// eventkey and may poll itself. Installed by setidlehook.
-inline void (*idlehook)(int flags) = nullptr;
+// The INPUT_ modes, inputmode, the poll results (pointerx, pointery,
+// buttons, eventflags, eventkey, eventshift) and the idle hook are in the
+// input's record, input/state.h.
 
 // Mode 0 mouse, 1 keyboard. 1 when input runs in that mode (or already ran),
 // 0 when the mode is not available.

@@ -5,6 +5,7 @@
 #include "input/input.h"
 #include "input/livestate.h"
 #include "input/pointerstate.h"
+#include "input/state.h"
 #include "platform/mouse/mousedriver.h"
 
 #include <algorithm>
@@ -29,10 +30,10 @@ constexpr pointershape ARROW = {8, 8, 3, 0, ARROW_PIXELS};
 
 // Puts the saved block back on the current draw target.
 void restoresaveunder() {
-    using namespace input;
-    if (savewidth > 0 && saveheight > 0)
-        putimage(saveunder.get(), savewidth, saveheight, savex, savey);
-    onscreen = false;
+    if (input.savewidth > 0 && input.saveheight > 0)
+        putimage(input.saveunder.get(), input.savewidth, input.saveheight, input.savex,
+                 input.savey);
+    input.onscreen = false;
 }
 
 // Points the draw target at the shown page while the pointer code draws.
@@ -58,83 +59,83 @@ bool reserve(std::unique_ptr<std::uint8_t[]>& buffer, int& capacity, int size) {
 } // namespace
 
 void drawpointer(int x, int y) {
-    using namespace input;
     ShownTargetScope target;
-    if (inputmode == INPUT_KEYBOARD)
+    if (input.inputmode == INPUT_KEYBOARD)
         unchainmode(); // the hook may have interrupted code that changed them
-    if (onscreen) restoresaveunder();
+    if (input.onscreen) restoresaveunder();
 
-    const int cornerx = x - shape.hotx;
-    const int cornery = y - shape.hoty;
-    savex = std::max(cornerx, 0);
-    savey = std::max(cornery, 0);
-    savewidth = std::max(std::min(cornerx + shape.width, SCREEN_WIDTH) - savex, 0);
-    saveheight = std::max(std::min(cornery + shape.height, SCREEN_HEIGHT) - savey, 0);
-    if (savewidth > 0 && saveheight > 0)
-        getimage(savex, savey, savewidth, saveheight, saveunder.get());
+    const int cornerx = x - input.shape.hotx;
+    const int cornery = y - input.shape.hoty;
+    input.savex = std::max(cornerx, 0);
+    input.savey = std::max(cornery, 0);
+    input.savewidth =
+        std::max(std::min(cornerx + input.shape.width, SCREEN_WIDTH) - input.savex, 0);
+    input.saveheight =
+        std::max(std::min(cornery + input.shape.height, SCREEN_HEIGHT) - input.savey, 0);
+    if (input.savewidth > 0 && input.saveheight > 0)
+        getimage(input.savex, input.savey, input.savewidth, input.saveheight,
+                 input.saveunder.get());
 
-    onscreen = true;
-    if (shape.width > 0 && shape.height > 0)
-        putsprite(shape.pixels, shape.width, shape.height, cornerx, cornery);
+    input.onscreen = true;
+    if (input.shape.width > 0 && input.shape.height > 0)
+        putsprite(input.shape.pixels, input.shape.width, input.shape.height, cornerx, cornery);
 }
 
 void hidepointer() {
-    using namespace input;
-    if (hidecount++ <= 0 && onscreen) {
+    if (input.hidecount++ <= 0 && input.onscreen) {
         ShownTargetScope target;
         restoresaveunder();
     }
 }
 
 void showpointer() {
-    if (hidecount > 1) {
-        --hidecount;
-    } else if (hidecount == 1) {
-        drawpointer(input::livex, input::livey);
-        hidecount = 0;
+    if (input.hidecount > 1) {
+        --input.hidecount;
+    } else if (input.hidecount == 1) {
+        drawpointer(input.livex, input.livey);
+        input.hidecount = 0;
     }
 }
 
 int setpointershape(const pointershape* requested) {
-    using namespace input;
     hidepointer();
     const pointershape& source = requested ? *requested : ARROW;
     const bool valid = source.width > 0 && source.height > 0;
     const bool fits = !valid || source.width <= std::numeric_limits<int>::max() / source.height;
     const int size = valid && fits ? source.width * source.height : 0;
 
-    if (!fits || !reserve(saveunder, saveundercapacity, size) ||
-        !reserve(shapepixels, shapecapacity, size)) {
-        shape = pointershape{};
-        saveunder.reset();
-        saveundercapacity = 0;
+    if (!fits || !reserve(input.saveunder, input.saveundercapacity, size) ||
+        !reserve(input.shapepixels, input.shapecapacity, size)) {
+        input.shape = pointershape{};
+        input.saveunder.reset();
+        input.saveundercapacity = 0;
         showpointer();
         return 0;
     }
 
-    shape = valid ? source : pointershape{0, 0, source.hotx, source.hoty, nullptr};
+    input.shape = valid ? source : pointershape{0, 0, source.hotx, source.hoty, nullptr};
     if (size > 0) {
         if (source.pixels)
-            std::memmove(shapepixels.get(), source.pixels, static_cast<std::size_t>(size));
+            std::memmove(input.shapepixels.get(), source.pixels, static_cast<std::size_t>(size));
         else
-            std::memset(shapepixels.get(), 0, static_cast<std::size_t>(size));
+            std::memset(input.shapepixels.get(), 0, static_cast<std::size_t>(size));
     }
-    shape.pixels = shapepixels.get();
+    input.shape.pixels = input.shapepixels.get();
     showpointer();
     return 1;
 }
 
 void setpointerpos(int x, int y) {
     hidepointer();
-    if (inputmode == INPUT_MOUSE)
+    if (input.inputmode == INPUT_MOUSE)
         mousedriver::setposition(static_cast<std::int16_t>(2 * x), static_cast<std::int16_t>(y));
-    input::livex = x;
-    input::livey = y;
+    input.livex = x;
+    input.livey = y;
     showpointer();
 }
 
 void placepointer(int x, int y) {
     setpointerpos(x, y);
-    pointerx = x;
-    pointery = y;
+    input.pointerx = x;
+    input.pointery = y;
 }

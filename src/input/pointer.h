@@ -2,19 +2,12 @@
 // the hide counter that takes it off the screen while others draw.
 #pragma once
 
+#include "input/state.h"
+
 #include <cstdint>
 
-struct pointershape {
-    int height = 0;
-    int width = 0;
-    int hotx = 0; // hot spot, drawn on the pointer position
-    int hoty = 0;
-    // height x width colour indices, row by row; 0 transparent
-    const std::uint8_t* pixels = nullptr;
-};
-
-// The pointer is on the screen only while this is 0.
-inline int hidecount = 1;
+// The shape record and the hide count (the pointer is on the screen only
+// while it is 0) are in the input's record.
 
 // Installs a copy of the shape; nullptr selects the built-in arrow. 0 when
 // the save-under buffer cannot be made large enough.

@@ -1,6 +1,7 @@
 #include "input/input.h"
 #include "input/livestate.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "platform/keyboard/keyboard.h"
 
 namespace {
@@ -17,47 +18,46 @@ constexpr std::uint8_t released(std::uint8_t scancode) {
 
 void mouseevent(std::uint16_t, std::uint16_t driverbuttons, std::int16_t driverx,
                 std::int16_t drivery) {
-    input::livebuttons = driverbuttons & (LEFT_BUTTON | RIGHT_BUTTON);
-    input::livex = driverx / 2;
-    input::livey = drivery;
-    if (hidecount <= 0) drawpointer(input::livex, input::livey);
+    input.livebuttons = driverbuttons & (LEFT_BUTTON | RIGHT_BUTTON);
+    input.livex = driverx / 2;
+    input.livey = drivery;
+    if (input.hidecount <= 0) drawpointer(input.livex, input.livey);
 }
 
 bool keyboardhook(std::uint8_t scancode) {
-    using namespace input;
     bool pass = true;
     switch (scancode) {
     case keyboard::SCAN_ALT:
-        livebuttons |= LEFT_BUTTON;
+        input.livebuttons |= LEFT_BUTTON;
         break;
     case released(keyboard::SCAN_ALT):
-        livebuttons &= ~LEFT_BUTTON;
+        input.livebuttons &= ~LEFT_BUTTON;
         break;
     case keyboard::SCAN_RSHIFT:
-        livebuttons |= RIGHT_BUTTON;
+        input.livebuttons |= RIGHT_BUTTON;
         break;
     case released(keyboard::SCAN_RSHIFT):
-        livebuttons &= ~RIGHT_BUTTON;
+        input.livebuttons &= ~RIGHT_BUTTON;
         break;
     case keyboard::SCAN_LEFT:
-        if (livex > 2) livex -= STEP_BACK;
+        if (input.livex > 2) input.livex -= STEP_BACK;
         pass = false;
         break;
     case keyboard::SCAN_RIGHT:
-        if (livex < 316) livex += STEP_FORWARD;
+        if (input.livex < 316) input.livex += STEP_FORWARD;
         pass = false;
         break;
     case keyboard::SCAN_UP:
-        if (livey > 2) livey -= STEP_BACK;
+        if (input.livey > 2) input.livey -= STEP_BACK;
         pass = false;
         break;
     case keyboard::SCAN_DOWN:
-        if (livey < 196) livey += STEP_FORWARD;
+        if (input.livey < 196) input.livey += STEP_FORWARD;
         pass = false;
         break;
     default:
         return true;
     }
-    if (hidecount <= 0) drawpointer(livex, livey);
+    if (input.hidecount <= 0) drawpointer(input.livex, input.livey);
     return pass;
 }

@@ -4,6 +4,7 @@
 #include "input/livestate.h"
 #include "input/pointer.h"
 #include "input/pointerstate.h"
+#include "input/state.h"
 #include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 
@@ -26,8 +27,7 @@ bool running(int mode) {
 } // namespace
 
 int startinput(int mode) {
-    using namespace input;
-    if (running(inputmode)) return 1;
+    if (running(input.inputmode)) return 1;
     if (!running(mode)) return 0;
     if (!videoactive) initvideo();
 
@@ -42,25 +42,24 @@ int startinput(int mode) {
         exitregistered = true;
     }
 
-    inputmode = mode;
-    livex = SCREEN_WIDTH / 2;
-    livey = SCREEN_HEIGHT / 2;
-    livebuttons = 0;
-    hidecount = 1;
-    onscreen = false;
+    input.inputmode = mode;
+    input.livex = SCREEN_WIDTH / 2;
+    input.livey = SCREEN_HEIGHT / 2;
+    input.livebuttons = 0;
+    input.hidecount = 1;
+    input.onscreen = false;
     setpointershape(nullptr);
     if (mode == INPUT_MOUSE) mousedriver::seteventroutine(ALL_POINTER_EVENTS, mouseevent);
     return 1;
 }
 
 void stopinput() {
-    using namespace input;
-    if (!running(inputmode)) return;
+    if (!running(input.inputmode)) return;
     hidepointer();
-    if (inputmode == INPUT_MOUSE)
+    if (input.inputmode == INPUT_MOUSE)
         mousedriver::reset();
     else
         keyboard::setintercept(previousintercept);
-    inputmode = INPUT_STOPPED;
-    onscreen = false;
+    input.inputmode = INPUT_STOPPED;
+    input.onscreen = false;
 }

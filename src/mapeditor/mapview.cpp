@@ -6,6 +6,7 @@
 #include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "mapeditor/state.h"
 #include "mapeditor/texts.h"
 #include "ui/dragbox.h"
@@ -27,7 +28,8 @@ int paintingstep = 0;
 
 // The painting step ends when the right button is up.
 void endpainting() {
-    if (paintingstep != 0 && !(buttons & RIGHT_BUTTON) && openstep() == paintingstep) endstep();
+    if (paintingstep != 0 && !(input.buttons & RIGHT_BUTTON) && openstep() == paintingstep)
+        endstep();
     if (openstep() != paintingstep) paintingstep = 0;
 }
 
@@ -83,7 +85,7 @@ void selectregion(object* ob, int col, int row) {
     }
     int nowcol = 0;
     int nowrow = 0;
-    pixeltocell(ob, pointerx, pointery, nowcol, nowrow);
+    pixeltocell(ob, input.pointerx, input.pointery, nowcol, nowrow);
     showcursor(nowcol, nowrow);
 }
 
@@ -173,7 +175,7 @@ int maphandler(object* ob, int flags, int px, int py) {
         showdragbox(&mapeditor.mapdrag);
         return 1;
     }
-    if ((buttons & RIGHT_BUTTON) && mapeditor.bufcols == 1 && mapeditor.bufrows == 1) {
+    if ((input.buttons & RIGHT_BUTTON) && mapeditor.bufcols == 1 && mapeditor.bufrows == 1) {
         hidedragbox(&mapeditor.mapdrag);
         painting();
         paintcell(ob, col, row);

@@ -5,6 +5,7 @@
 #include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "mapeditor/mapview.h"
 #include "mapeditor/overview.h"
 #include "mapeditor/state.h"
@@ -52,10 +53,10 @@ void xorframe(const object* ob, int x, int y) {
 void chooseview(object* ob) {
     int shownx = -1;
     int showny = -1;
-    while (buttons) {
+    while (input.buttons) {
         int col = 0;
         int row = 0;
-        pixeltocell(ob, pointerx, pointery, col, row);
+        pixeltocell(ob, input.pointerx, input.pointery, col, row);
         mapeditor.mapx = col - mapviewcols / 2;
         mapeditor.mapy = row - mapviewrows / 2;
         clampmaporigin();

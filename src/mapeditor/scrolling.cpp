@@ -3,6 +3,7 @@
 #include "display/video.h"
 #include "document/document.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "mapeditor/mapview.h"
 #include "mapeditor/state.h"
 #include "ui/object.h"
@@ -31,12 +32,12 @@ void scrollatedges() {
     const int oldx = mapeditor.mapx;
     const int oldy = mapeditor.mapy;
     bool atedge = false;
-    if (buttons != 0) {
+    if (input.buttons != 0) {
         mapeditor.scrollcount = 1;
     } else {
         const int step = scrollstep();
-        const int sidex = edgeside(pointerx, SCREEN_WIDTH - 1);
-        const int sidey = edgeside(pointery, SCREEN_HEIGHT - 1);
+        const int sidex = edgeside(input.pointerx, SCREEN_WIDTH - 1);
+        const int sidey = edgeside(input.pointery, SCREEN_HEIGHT - 1);
         mapeditor.mapx += sidex * step;
         mapeditor.mapy += sidey * step;
         atedge = sidex != 0 || sidey != 0;

@@ -2,6 +2,7 @@
 
 #include "document/colourtransfer.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "pcx/helptexts.h"
 #include "pcx/screen.h"
 #include "ui/screen.h"
@@ -79,7 +80,7 @@ void pcxkeys(int flags) {
     }
     // A press beside or below the picture, or below the tiles page.
     if (flags & (EV_LPRESS | EV_RPRESS)) {
-        eventflags = 0;
+        input.eventflags = 0;
         switchback();
     }
 }

@@ -5,6 +5,7 @@
 #include "document/history.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "tileeditor/colours.h"
 #include "tileeditor/drawmode.h"
 #include "tileeditor/state.h"
@@ -104,11 +105,11 @@ void placeline(const pixelpanel& panel, int cx, int cy) {
 void followdots(const pixelpanel& panel, int cx, int cy) {
     int lastcol = cx;
     int lastrow = cy;
-    while (buttons & 2) {
+    while (input.buttons & 2) {
         pollinput();
         int col = 0;
         int row = 0;
-        pixeltocell(panel.ob, pointerx, pointery, col, row);
+        pixeltocell(panel.ob, input.pointerx, input.pointery, col, row);
         if (col != lastcol || row != lastrow) {
             panel.put(col, row, ui.curcolour());
             redrawcell(panel.ob, col, row);
@@ -147,8 +148,8 @@ int pixelpanelhandler(const pixelpanel& panel, int flags, int px, int py) {
         }
         panel.drawn(cx, cy);
         endstep();
-    } else if ((flags & EV_KEY) && eventkey >= '1' && eventkey <= '8') {
-        const int colour = ui.recentcolours[eventkey - '1'];
+    } else if ((flags & EV_KEY) && input.eventkey >= '1' && input.eventkey <= '8') {
+        const int colour = ui.recentcolours[input.eventkey - '1'];
         beginedit(panel.undokind, document.curtile, keydotstep, colour);
         panel.keydot(cx, cy, colour);
         endstep();

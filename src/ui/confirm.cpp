@@ -3,6 +3,7 @@
 #include "display/primitives.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
@@ -91,11 +92,11 @@ int confirm(const char* question, const char* first, const char* second, int hot
     hidepointer();
 
     int answer = 0;
-    if (hotkey && (eventflags & EV_KEY)) {
-        answer = eventkey == hotkey;
+    if (hotkey && (input.eventflags & EV_KEY)) {
+        answer = input.eventkey == hotkey;
         clearkey();
     } else {
-        if (onfirst(l, pointerx, pointery)) {
+        if (onfirst(l, input.pointerx, input.pointery)) {
             fillfirst(l, boxcolour);
             textbox(first, firstcolour, boxcolour, answercolour, l.ax, l.ay);
         } else {
@@ -109,5 +110,5 @@ int confirm(const char* question, const char* first, const char* second, int hot
 
     closepopup(&box.p);
     showpointer();
-    return answer || onfirst(l, pointerx, pointery) ? 1 : 0;
+    return answer || onfirst(l, input.pointerx, input.pointery) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "ui/object.h"
 
 #include <algorithm>
@@ -41,11 +42,11 @@ void placedragbox(dragbox* box) {
     if (box->snap) {
         int col = 0;
         int row = 0;
-        pixeltocell(owner, pointerx, pointery, col, row);
+        pixeltocell(owner, input.pointerx, input.pointery, col, row);
         celltopixel(owner, col, row, box->left, box->top);
     } else {
-        box->left = pointerx - box->hotx;
-        box->top = pointery - box->hoty;
+        box->left = input.pointerx - box->hotx;
+        box->top = input.pointery - box->hoty;
     }
     box->right = box->left + box->cols * owner->cellwidth - 1;
     box->bottom = box->top + box->rows * owner->cellheight - 1;

@@ -6,6 +6,7 @@
 #include "input/input.h"
 #include "input/keys.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "platform/bridge/host.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -76,9 +77,9 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     bool accepted = false;
     for (;;) {
         waitpress();
-        const int key = (eventflags & EV_KEY) ? eventkey : 0;
+        const int key = (input.eventflags & EV_KEY) ? input.eventkey : 0;
         bool changed = false;
-        if (key == KEY_ENTER || (eventflags & EV_RPRESS)) {
+        if (key == KEY_ENTER || (input.eventflags & EV_RPRESS)) {
             accepted = true;
             break;
         }
@@ -89,7 +90,7 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
             work[n] = 0;
             --n;
             changed = true;
-        } else if (key == KEY_ESC || (eventflags & EV_LPRESS)) {
+        } else if (key == KEY_ESC || (input.eventflags & EV_LPRESS)) {
             break;
         } else if (key >= 32 && n < maxlen - 1) {
             work[n] = static_cast<char>(key);

@@ -4,6 +4,7 @@
 #include "input/input.h"
 #include "input/keys.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "ui/mainloop.h"
 #include "ui/message.h"
 #include "ui/modal.h"
@@ -21,13 +22,13 @@ constexpr int helphot = COLOUR_GREEN;
 
 // Waits for a press or a key that closes the box, and for the release after it.
 void waitclose() {
-    while (buttons)
+    while (input.buttons)
         pollinput();
     do
         pollinput();
-    while (!(eventflags & (EV_LPRESS | EV_RPRESS)) && eventkey == 0);
+    while (!(input.eventflags & (EV_LPRESS | EV_RPRESS)) && input.eventkey == 0);
     clearkey();
-    while (buttons)
+    while (input.buttons)
         pollinput();
 }
 
@@ -65,13 +66,13 @@ void showhelp() {
 
 void helphook(int flags) {
     if ((flags & (EV_LPRESS | EV_RPRESS | EV_KEY)) && ui.messageshowing) showmessage(nullptr);
-    if (ui.helpguard || buttons != 0 || eventkey != KEY_F1) return;
+    if (ui.helpguard || input.buttons != 0 || input.eventkey != KEY_F1) return;
     ui.helpguard = 1;
-    eventflags &= ~EV_KEY;
-    eventkey = 0;
-    const int kept = eventflags;
+    input.eventflags &= ~EV_KEY;
+    input.eventkey = 0;
+    const int kept = input.eventflags;
     showhelp();
-    eventflags = kept;
-    eventkey = 0;
+    input.eventflags = kept;
+    input.eventkey = 0;
     ui.helpguard = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "input/input.h"
 #include "input/keys.h"
+#include "input/state.h"
 #include "ui/state.h"
 
 void quitmainloop() {
@@ -9,7 +10,7 @@ void quitmainloop() {
 }
 
 void defaulthandler(int) {
-    if (eventkey == KEY_ESC) quitmainloop();
+    if (input.eventkey == KEY_ESC) quitmainloop();
     clearkey();
 }
 
@@ -18,8 +19,8 @@ void clearkeyhandler(int flags) {
 }
 
 int takekey(int flags) {
-    if (!(flags & EV_KEY) || eventkey == 0) return 0;
-    const int key = eventkey;
+    if (!(flags & EV_KEY) || input.eventkey == 0) return 0;
+    const int key = input.eventkey;
     clearkey();
     return key;
 }

@@ -1,6 +1,7 @@
 #include "ui/mainloop.h"
 
 #include "input/input.h"
+#include "input/state.h"
 #include "ui/object.h"
 #include "ui/state.h"
 
@@ -38,8 +39,8 @@ int (*sharedkeys)(int key, int shift) = nullptr;
 
 // A key every screen shares is taken before the screen's handler sees it.
 void offersharedkey() {
-    if ((eventflags & EV_KEY) && eventkey != 0 && sharedkeys != nullptr &&
-        sharedkeys(eventkey, eventshift))
+    if ((input.eventflags & EV_KEY) && input.eventkey != 0 && sharedkeys != nullptr &&
+        sharedkeys(input.eventkey, input.eventshift))
         clearkey();
 }
 
@@ -87,9 +88,9 @@ void mainloop() {
             answerrequests();
             continue;
         }
-        int consumed = dispatchevent(flags, pointerx, pointery);
+        int consumed = dispatchevent(flags, input.pointerx, input.pointery);
         offersharedkey();
-        if (!consumed || (eventflags & EV_KEY)) ui.currentdefaulthandler(eventflags);
+        if (!consumed || (input.eventflags & EV_KEY)) ui.currentdefaulthandler(input.eventflags);
         answerrequests();
     }
     ui.helpmode = savedhelpmode;
@@ -100,5 +101,5 @@ void setsharedkeys(int (*fn)(int key, int shift)) {
 }
 
 void setidlehook(idlehookfn fn) {
-    idlehook = fn;
+    input.idlehook = fn;
 }

@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include "input/input.h"
+#include "input/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
@@ -108,10 +109,10 @@ int menuselect(menu* m, int bykey, int col, int row) {
     if (!bykey) waitrelease();
     int result = MENU_KEEPOPEN;
     bool chosen = bykey != 0;
-    if (!chosen && objectcontains(ob, pointerx, pointery)) {
+    if (!chosen && objectcontains(ob, input.pointerx, input.pointery)) {
         int c = 0;
         int r = 0;
-        pixeltocell(ob, pointerx, pointery, c, r);
+        pixeltocell(ob, input.pointerx, input.pointery, c, r);
         chosen = c == col && r == row;
     }
     if (chosen && m->onselect != nullptr) result = m->onselect(m, col + row * ob->cols);
@@ -126,7 +127,7 @@ int menuhandler(object* ob, int flags, int px, int py) {
     int col = 0;
     int row = 0;
     if (flags & EV_KEY) {
-        if (!menuhotkey(m, eventkey, col, row)) return 0;
+        if (!menuhotkey(m, input.eventkey, col, row)) return 0;
         clearkey();
         menuselect(m, 1, col, row);
         return 1;
@@ -152,12 +153,12 @@ int popupmenu(menu* m) {
         waitpress();
         int col = 0;
         int row = 0;
-        if (eventflags & EV_KEY) {
-            if (eventkey == 0) {
+        if (input.eventflags & EV_KEY) {
+            if (input.eventkey == 0) {
                 clearkey();
                 continue;
             }
-            if (!menuhotkey(m, eventkey, col, row)) {
+            if (!menuhotkey(m, input.eventkey, col, row)) {
                 clearkey();
                 result = MENU_KEEPOPEN;
                 break;
@@ -165,11 +166,11 @@ int popupmenu(menu* m) {
             clearkey();
             result = menuselect(m, 1, col, row);
         } else {
-            if (!objectcontains(ob, pointerx, pointery)) {
+            if (!objectcontains(ob, input.pointerx, input.pointery)) {
                 result = MENU_KEEPOPEN;
                 break;
             }
-            pixeltocell(ob, pointerx, pointery, col, row);
+            pixeltocell(ob, input.pointerx, input.pointery, col, row);
             result = menuselect(m, 0, col, row);
         }
         if (result != MENU_KEEPOPEN) break;

@@ -2,6 +2,7 @@
 
 #include "display/video.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "ui/loopstate.h"
 #include "ui/state.h"
 
@@ -136,7 +137,7 @@ void setcurrent(int slot) {
 void synccurrent() {
     for (int i = 0; i < MAXOBJECTS; ++i) {
         const object* ob = ui.objecttable[i];
-        if (isshown(ob) && objectcontains(ob, pointerx, pointery)) {
+        if (isshown(ob) && objectcontains(ob, input.pointerx, input.pointery)) {
             setcurrent(i);
             return;
         }

@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "ui/dragbox.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
@@ -51,9 +52,9 @@ void rubberband(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xste
 
     hidepointer();
     setplotmode(PLOT_XOR);
-    while (buttons) {
-        const int lx = pointerx;
-        const int ly = pointery;
+    while (input.buttons) {
+        const int lx = input.pointerx;
+        const int ly = input.pointery;
         x = std::clamp(lx, xmin, xmax);
         y = std::clamp(ly, ymin, ymax);
         if (xstep > 1) x = snap(x, ax, xstep);
@@ -66,7 +67,7 @@ void rubberband(int& x, int& y, int xmin, int xmax, int ymin, int ymax, int xste
         do {
             pollinput();
             clearkey();
-        } while (pointerx == lx && pointery == ly && buttons);
+        } while (input.pointerx == lx && input.pointery == ly && input.buttons);
         if (snapping) hidepointer();
         if (shape) shape(ax, ay, x, y, colour);
     }

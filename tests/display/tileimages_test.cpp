@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "platform/adapter/adapter.h"
 #include "videofixture.h"
 
@@ -58,9 +59,9 @@ void expectpainted(int t, int x, int y) {
 TEST_F(TileImagesTest, SixteenPixelTilesFillPageTwoExactly) {
     usetiles(16);
     setdrawpage(1);
-    const int hidden = hidecount;
+    const int hidden = input.hidecount;
     buildtileimages();
-    EXPECT_EQ(hidecount, hidden);
+    EXPECT_EQ(input.hidecount, hidden);
     EXPECT_EQ(drawpage, 1);
     EXPECT_EQ(drawtarget, 0xA400);
     for (int t = 0; t < 256; ++t)
@@ -114,9 +115,9 @@ TEST_F(TileImagesTest, UpdateTileImageRewritesOnlyThatTile) {
     document.tileset[9][255] = 0xDD;
     document.tileset[10][0] = 0xCC; // changed, not updated
     setdrawpage(1);
-    const int hidden = hidecount;
+    const int hidden = input.hidecount;
     updatetileimage(9);
-    EXPECT_EQ(hidecount, hidden);
+    EXPECT_EQ(input.hidecount, hidden);
     EXPECT_EQ(drawpage, 1);
     EXPECT_EQ(drawtarget, 0xA400);
     expectimage(9);

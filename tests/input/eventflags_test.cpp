@@ -1,6 +1,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/runs.h"
+#include "input/state.h"
 #include "input/steps.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,10 @@ TEST_F(BetweenPolls, MoveAndLeftPressGiveMovePlusPress) {
         setbuttons(LEFT);
     });
     EXPECT_EQ(pollinput(), EV_MOVE | EV_LPRESS);
-    EXPECT_EQ(eventflags, 3);
-    EXPECT_EQ(pointerx, 100);
-    EXPECT_EQ(pointery, 50);
-    EXPECT_EQ(buttons, LEFT);
+    EXPECT_EQ(input.eventflags, 3);
+    EXPECT_EQ(input.pointerx, 100);
+    EXPECT_EQ(input.pointery, 50);
+    EXPECT_EQ(input.buttons, LEFT);
 }
 
 TEST_F(BetweenPolls, PressAndReleaseGiveNothing) {
@@ -40,7 +41,7 @@ TEST_F(BetweenPolls, PressAndReleaseGiveNothing) {
         setbuttons(0);
     });
     EXPECT_EQ(pollinput(), 0);
-    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(input.buttons, 0);
 }
 
 TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags) {
@@ -62,71 +63,71 @@ TEST_F(BetweenPolls, ButtonChangesGiveTheirFlags) {
         pollinput();
         host.step([&] { setbuttons(c.after); });
         EXPECT_EQ(pollinput(), c.flags) << c.before << " -> " << c.after;
-        EXPECT_EQ(buttons, c.after);
+        EXPECT_EQ(input.buttons, c.after);
     }
 }
 
 TEST(EventFlags, QuietPollsGiveNoFlags) {
-    MouseRun input("move 10 20\nwait 2\nmove 10 20\n");
+    MouseRun run("move 10 20\nwait 2\nmove 10 20\n");
     EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(pollinput(), 0);
     EXPECT_EQ(pollinput(), 0);
     EXPECT_EQ(pollinput(), 0);
-    EXPECT_EQ(pointerx, 10);
-    EXPECT_EQ(pointery, 20);
+    EXPECT_EQ(input.pointerx, 10);
+    EXPECT_EQ(input.pointery, 20);
 }
 
 TEST(EventFlags, ClickGivesPressThenRelease) {
-    MouseRun input("click right 30 40\n");
+    MouseRun run("click right 30 40\n");
     EXPECT_EQ(pollinput(), EV_MOVE);
     EXPECT_EQ(pollinput(), EV_RPRESS);
-    EXPECT_EQ(buttons, RIGHT);
+    EXPECT_EQ(input.buttons, RIGHT);
     EXPECT_EQ(pollinput(), EV_RRELEASE);
-    EXPECT_EQ(buttons, 0);
-    EXPECT_EQ(pointerx, 30);
-    EXPECT_EQ(pointery, 40);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.pointerx, 30);
+    EXPECT_EQ(input.pointery, 40);
 }
 
 TEST(EventFlags, PositionCoversTheWholeScreen) {
-    MouseRun input("move 319 199\nmove 0 0\n");
+    MouseRun run("move 319 199\nmove 0 0\n");
     pollinput();
-    EXPECT_EQ(pointerx, 319);
-    EXPECT_EQ(pointery, 199);
+    EXPECT_EQ(input.pointerx, 319);
+    EXPECT_EQ(input.pointery, 199);
     pollinput();
-    EXPECT_EQ(pointerx, 0);
-    EXPECT_EQ(pointery, 0);
+    EXPECT_EQ(input.pointerx, 0);
+    EXPECT_EQ(input.pointery, 0);
 }
 
 TEST(EventFlags, SetPointerPosMovesTheDriversPositionToo) {
-    MouseRun input("press left\n");
+    MouseRun run("press left\n");
     setpointerpos(101, 60);
     // The driver's next event reports the position it was given.
     EXPECT_EQ(pollinput() & EV_LPRESS, EV_LPRESS);
-    EXPECT_EQ(pointerx, 101);
-    EXPECT_EQ(pointery, 60);
+    EXPECT_EQ(input.pointerx, 101);
+    EXPECT_EQ(input.pointery, 60);
 }
 
 TEST(EventFlags, PlacePointerIsSeenBeforeTheNextPoll) {
-    MouseRun input("press left\n");
+    MouseRun run("press left\n");
     placepointer(40, 30);
-    EXPECT_EQ(pointerx, 40);
-    EXPECT_EQ(pointery, 30);
+    EXPECT_EQ(input.pointerx, 40);
+    EXPECT_EQ(input.pointery, 30);
     pollinput();
-    EXPECT_EQ(pointerx, 40);
-    EXPECT_EQ(pointery, 30);
+    EXPECT_EQ(input.pointerx, 40);
+    EXPECT_EQ(input.pointery, 30);
 }
 
 TEST(EventFlags, IdleHookSeesTheFlagsAndMayChangeThem) {
-    MouseRun input("press left\n");
+    MouseRun run("press left\n");
     static int seen;
     seen = -1;
-    idlehook = [](int flags) {
+    input.idlehook = [](int flags) {
         seen = flags;
-        eventflags = 0;
+        input.eventflags = 0;
     };
     EXPECT_EQ(pollinput(), 0);
     EXPECT_EQ(seen, EV_LPRESS);
-    EXPECT_EQ(eventflags, 0);
+    EXPECT_EQ(input.eventflags, 0);
 }
 
 } // namespace

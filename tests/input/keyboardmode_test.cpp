@@ -2,6 +2,7 @@
 #include "input/pointer.h"
 #include "input/runs.h"
 #include "input/screen.h"
+#include "input/state.h"
 #include "platform/adapter/adapter.h"
 #include "support/headless.h"
 
@@ -17,19 +18,19 @@ void polls(int n) {
 }
 
 TEST(KeyboardMode, ArrowsStepThreeBackAndFourForward) {
-    KeyboardRun input(repeated("key Right", 5) + repeated("key Left", 5) + repeated("key Down", 5) +
-                      repeated("key Up", 5));
-    EXPECT_EQ(pointerx, 160);
+    KeyboardRun run(repeated("key Right", 5) + repeated("key Left", 5) + repeated("key Down", 5) +
+                    repeated("key Up", 5));
+    EXPECT_EQ(input.pointerx, 160);
     polls(5);
-    EXPECT_EQ(pointerx, 180);
+    EXPECT_EQ(input.pointerx, 180);
     polls(5);
-    EXPECT_EQ(pointerx, 165);
-    EXPECT_EQ(pointery, 100);
+    EXPECT_EQ(input.pointerx, 165);
+    EXPECT_EQ(input.pointery, 100);
     polls(5);
-    EXPECT_EQ(pointery, 120);
+    EXPECT_EQ(input.pointery, 120);
     polls(5);
-    EXPECT_EQ(pointery, 105);
-    EXPECT_EQ(pointerx, 165);
+    EXPECT_EQ(input.pointery, 105);
+    EXPECT_EQ(input.pointerx, 165);
 }
 
 TEST(KeyboardMode, ArrowsStopAtTheScreenEdges) {
@@ -47,39 +48,39 @@ TEST(KeyboardMode, ArrowsStopAtTheScreenEdges) {
     std::string script;
     for (const Case& c : cases)
         script += std::string("key ") + c.key + "\n";
-    KeyboardRun input(script);
+    KeyboardRun run(script);
     for (const Case& c : cases) {
         setpointerpos(c.x, c.y);
         pollinput();
-        EXPECT_EQ(pointerx, c.expectedx) << c.key << " from " << c.x << "," << c.y;
-        EXPECT_EQ(pointery, c.expectedy) << c.key << " from " << c.x << "," << c.y;
+        EXPECT_EQ(input.pointerx, c.expectedx) << c.key << " from " << c.x << "," << c.y;
+        EXPECT_EQ(input.pointery, c.expectedy) << c.key << " from " << c.x << "," << c.y;
     }
 }
 
 TEST(KeyboardMode, AltHeldWithArrowsDragsLikeTheLeftButton) {
-    KeyboardRun input("down Alt\nkey Right\nkey Down\nkey Right\nup Alt\n");
+    KeyboardRun run("down Alt\nkey Right\nkey Down\nkey Right\nup Alt\n");
     EXPECT_EQ(pollinput(), EV_LPRESS);
-    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(input.buttons, 1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(pollinput(), EV_MOVE);
-        EXPECT_EQ(buttons, 1);
+        EXPECT_EQ(input.buttons, 1);
     }
     EXPECT_EQ(pollinput(), EV_LRELEASE);
-    EXPECT_EQ(buttons, 0);
-    EXPECT_EQ(pointerx, 168);
-    EXPECT_EQ(pointery, 104);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.pointerx, 168);
+    EXPECT_EQ(input.pointery, 104);
 }
 
 TEST(KeyboardMode, RightShiftIsTheRightButton) {
-    KeyboardRun input("down RShift\nup RShift\n");
+    KeyboardRun run("down RShift\nup RShift\n");
     EXPECT_EQ(pollinput(), EV_RPRESS);
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(input.buttons, 2);
     EXPECT_EQ(pollinput(), EV_RRELEASE);
-    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(input.buttons, 0);
 }
 
 TEST(KeyboardMode, ArrowMovesTheShownPointer) {
-    KeyboardRun input("key Right\n");
+    KeyboardRun run("key Right\n");
     showpointer();
     ASSERT_EQ(testsupport::shownpixel(160, 100), 15);
     pollinput();
@@ -88,7 +89,7 @@ TEST(KeyboardMode, ArrowMovesTheShownPointer) {
 }
 
 TEST(KeyboardMode, AnArrowStepChangesOnlyThePointersRows) {
-    KeyboardRun input("key Down\n");
+    KeyboardRun run("key Down\n");
     showpointer();
     adapter::takedamage();
     pollinput();
@@ -99,7 +100,7 @@ TEST(KeyboardMode, AnArrowStepChangesOnlyThePointersRows) {
 }
 
 TEST(KeyboardMode, PointerIsDrawnEvenWhenTheRegistersWereLeftChanged) {
-    KeyboardRun input("key Down\n");
+    KeyboardRun run("key Down\n");
     showpointer();
     // Latch writes (write mode 1) left selected, as if interrupted mid-copy.
     adapter::outport(adapter::GRAPHICS_INDEX, adapter::GC_MODE);

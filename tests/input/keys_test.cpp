@@ -1,4 +1,5 @@
 #include "input/input.h"
+#include "input/state.h"
 #include "input/steps.h"
 #include "support/headless.h"
 
@@ -30,10 +31,10 @@ TEST(Keys, MouseModeGivesCharactersOrMinusTheScanCode) {
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     for (const Key& k : KEYS) {
         EXPECT_EQ(pollinput(), EV_KEY) << k.name;
-        EXPECT_EQ(eventkey, k.eventkey) << k.name;
+        EXPECT_EQ(input.eventkey, k.eventkey) << k.name;
     }
     EXPECT_EQ(pollinput(), 0);
-    EXPECT_EQ(eventkey, 0);
+    EXPECT_EQ(input.eventkey, 0);
 }
 
 TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys) {
@@ -42,12 +43,12 @@ TEST(Keys, KeyboardModeSwallowsArrowsButPassesOtherKeys) {
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
     for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
         EXPECT_EQ(pollinput(), EV_MOVE) << arrow;
-        EXPECT_EQ(eventkey, 0) << arrow;
+        EXPECT_EQ(input.eventkey, 0) << arrow;
     }
     EXPECT_EQ(pollinput(), EV_KEY);
-    EXPECT_EQ(eventkey, -59);
+    EXPECT_EQ(input.eventkey, -59);
     EXPECT_EQ(pollinput(), EV_KEY);
-    EXPECT_EQ(eventkey, 27);
+    EXPECT_EQ(input.eventkey, 27);
 }
 
 TEST(Keys, OnePollReadsOneKey) {
@@ -58,9 +59,9 @@ TEST(Keys, OnePollReadsOneKey) {
         typekey('x', 0x2D);
     });
     EXPECT_EQ(pollinput(), EV_KEY);
-    EXPECT_EQ(eventkey, -59);
+    EXPECT_EQ(input.eventkey, -59);
     EXPECT_EQ(pollinput(), EV_KEY);
-    EXPECT_EQ(eventkey, 'x');
+    EXPECT_EQ(input.eventkey, 'x');
     EXPECT_EQ(pollinput(), 0);
 }
 
@@ -75,8 +76,8 @@ TEST(Keys, ClearKeyForgetsOnlyTheKey) {
     });
     EXPECT_EQ(pollinput(), EV_MOVE | EV_LPRESS | EV_KEY);
     clearkey();
-    EXPECT_EQ(eventflags, EV_MOVE | EV_LPRESS);
-    EXPECT_EQ(eventkey, 0);
+    EXPECT_EQ(input.eventflags, EV_MOVE | EV_LPRESS);
+    EXPECT_EQ(input.eventkey, 0);
 }
 
 } // namespace

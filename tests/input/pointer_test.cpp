@@ -3,6 +3,7 @@
 #include "input/pointer.h"
 #include "input/runs.h"
 #include "input/screen.h"
+#include "input/state.h"
 #include "platform/adapter/adapter.h"
 #include "support/headless.h"
 
@@ -30,41 +31,41 @@ bool blank() {
 }
 
 TEST(Pointer, HiddenAfterStartUntilShown) {
-    MouseRun input("");
-    EXPECT_EQ(hidecount, 1);
+    MouseRun run("");
+    EXPECT_EQ(input.hidecount, 1);
     EXPECT_TRUE(blank());
     showpointer();
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
     EXPECT_TRUE(arrowat(160, 100));
 }
 
 TEST(Pointer, HideCountNests) {
-    MouseRun input("");
+    MouseRun run("");
     showpointer();
     hidepointer();
     hidepointer();
     EXPECT_TRUE(blank());
     showpointer();
-    EXPECT_EQ(hidecount, 1);
+    EXPECT_EQ(input.hidecount, 1);
     EXPECT_TRUE(blank());
     showpointer();
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
     EXPECT_TRUE(arrowat(160, 100));
 }
 
 TEST(Pointer, ShowWithoutHideDoesNothing) {
-    MouseRun input("");
+    MouseRun run("");
     showpointer();
     const std::vector<std::uint8_t> before = videomemory();
     showpointer();
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
     EXPECT_EQ(videomemory(), before);
     hidepointer();
     EXPECT_TRUE(blank());
 }
 
 TEST(Pointer, FollowsTheMouseOnlyWhileShown) {
-    MouseRun input("move 50 60\nmove 200 150\nmove 10 10\n");
+    MouseRun run("move 50 60\nmove 200 150\nmove 10 10\n");
     pollinput();
     EXPECT_TRUE(blank());
     showpointer();
@@ -78,7 +79,7 @@ TEST(Pointer, FollowsTheMouseOnlyWhileShown) {
 }
 
 TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage) {
-    MouseRun input("move 100 50\n");
+    MouseRun run("move 100 50\n");
     setshowpage(1, 1);
     setdrawpage(2);
     showpointer();
@@ -116,12 +117,12 @@ void hidesoverpattern(const char* shapename) {
 }
 
 TEST(Pointer, HidingLeavesTheScreenAsItWasAtEveryEdge) {
-    MouseRun input("");
+    MouseRun run("");
     hidesoverpattern("arrow");
 }
 
 TEST(Pointer, LargeShapeWithCentralHotSpotLeavesTheScreenAsItWas) {
-    MouseRun input("");
+    MouseRun run("");
     std::vector<std::uint8_t> pixels(21 * 13, 7);
     pixels[0] = 0;
     const pointershape big = {13, 21, 10, 6, pixels.data()};
@@ -133,7 +134,7 @@ TEST(Pointer, MovingAcrossTheEdgesRestoresEverything) {
     std::string script;
     for (const auto& p : EDGE_POSITIONS)
         script += "move " + std::to_string(p[0]) + " " + std::to_string(p[1]) + "\n";
-    MouseRun input(script);
+    MouseRun run(script);
     fillpattern();
     const std::vector<std::uint8_t> before = videomemory();
     showpointer();
@@ -146,7 +147,7 @@ TEST(Pointer, MovingAcrossTheEdgesRestoresEverything) {
 }
 
 TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot) {
-    MouseRun input("");
+    MouseRun run("");
     std::uint8_t pixels[2 * 3] = {1, 0, 2, 3, 4, 5};
     const pointershape small = {2, 3, 1, 1, pixels};
     ASSERT_EQ(setpointershape(&small), 1);
@@ -166,10 +167,10 @@ TEST(Pointer, ShapeIsCopiedAndDrawnAroundItsHotSpot) {
 }
 
 TEST(Pointer, ShapeTooLargeForAnyBufferIsRefusedAndDrawsNothing) {
-    MouseRun input("");
+    MouseRun run("");
     const pointershape huge = {1 << 20, 1 << 20, 0, 0, nullptr};
     EXPECT_EQ(setpointershape(&huge), 0);
-    EXPECT_EQ(hidecount, 1);
+    EXPECT_EQ(input.hidecount, 1);
     showpointer();
     EXPECT_TRUE(blank());
     hidepointer();

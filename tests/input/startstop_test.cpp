@@ -1,6 +1,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/keyboard/keyboard.h"
 #include "support/headless.h"
@@ -18,23 +19,23 @@ bool earlierintercept(std::uint8_t) {
 TEST(StartInput, WithoutAMouseMouseModeIsRefusedAndKeyboardModeWorks) {
     testsupport::HeadlessRun run("", {.mouse = false});
     EXPECT_EQ(startinput(INPUT_MOUSE), 0);
-    EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
+    EXPECT_EQ(input.inputmode, INPUT_NEVER_STARTED);
     EXPECT_EQ(startinput(INPUT_KEYBOARD), 1);
-    EXPECT_EQ(inputmode, INPUT_KEYBOARD);
+    EXPECT_EQ(input.inputmode, INPUT_KEYBOARD);
 }
 
 TEST(StartInput, OnlyModesZeroAndOneExist) {
     testsupport::HeadlessRun run("wait 1\n");
     EXPECT_EQ(startinput(2), 0);
     EXPECT_EQ(startinput(-1), 0);
-    EXPECT_EQ(inputmode, INPUT_NEVER_STARTED);
+    EXPECT_EQ(input.inputmode, INPUT_NEVER_STARTED);
 }
 
 TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode) {
     testsupport::HeadlessRun run("wait 1\n");
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     EXPECT_EQ(startinput(INPUT_KEYBOARD), 1);
-    EXPECT_EQ(inputmode, INPUT_MOUSE);
+    EXPECT_EQ(input.inputmode, INPUT_MOUSE);
 }
 
 TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer) {
@@ -43,11 +44,11 @@ TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer) {
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     EXPECT_TRUE(videoactive);
     EXPECT_TRUE(adapter::unchained());
-    EXPECT_EQ(hidecount, 1);
+    EXPECT_EQ(input.hidecount, 1);
     pollinput();
-    EXPECT_EQ(pointerx, 160);
-    EXPECT_EQ(pointery, 100);
-    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(input.pointerx, 160);
+    EXPECT_EQ(input.pointery, 100);
+    EXPECT_EQ(input.buttons, 0);
 }
 
 TEST(StopInput, GivesTheKeyboardInterceptBack) {
@@ -55,7 +56,7 @@ TEST(StopInput, GivesTheKeyboardInterceptBack) {
     keyboard::setintercept(earlierintercept);
     ASSERT_EQ(startinput(INPUT_KEYBOARD), 1);
     stopinput();
-    EXPECT_EQ(inputmode, INPUT_STOPPED);
+    EXPECT_EQ(input.inputmode, INPUT_STOPPED);
     EXPECT_EQ(keyboard::setintercept(nullptr), &earlierintercept);
 }
 
@@ -66,13 +67,13 @@ TEST(StopInput, TakesThePointerOffAndMouseEventsNoLongerArrive) {
     ASSERT_EQ(adapter::pixel(0, 160, 100), 15);
     stopinput();
     EXPECT_EQ(adapter::pixel(0, 160, 100), 0);
-    EXPECT_GE(hidecount, 1);
+    EXPECT_GE(input.hidecount, 1);
     pollinput();
-    EXPECT_EQ(pointerx, 160);
+    EXPECT_EQ(input.pointerx, 160);
     stopinput();
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
     pollinput();
-    EXPECT_EQ(pointerx, 30);
+    EXPECT_EQ(input.pointerx, 30);
 }
 
 TEST(StopInput, RunsAtExit) {

@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "formats/pcximage.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "pcx/importpcx.h"
 #include "pcx/state.h"
 #include "pcxbytes.h"
@@ -63,13 +64,13 @@ TEST_P(DecoderOracle, PageAndPaletteAreWhatOutsideDecodersRead) {
 
     paintpage1(EARLIER);
     const bytes before = colourscopy();
-    const int hidden = hidecount;
+    const int hidden = input.hidecount;
     ASSERT_EQ(importpcx(file.c_str()), 1);
     EXPECT_EQ(pcx.pcxheader.width, p.width);
     EXPECT_EQ(pcx.pcxheader.height, p.height);
     EXPECT_EQ(pcx.pcxheader.xmin, p.shift);
     EXPECT_EQ(pcx.pcxheader.bytesperline > p.width, p.padded);
-    EXPECT_EQ(hidecount, hidden);
+    EXPECT_EQ(input.hidecount, hidden);
 
     const auto page = page1();
     for (int y = 0; y < 200; ++y) {

@@ -3,6 +3,7 @@
 #include "document/colourtransfer.h"
 #include "document/document.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "pcx/importpcx.h"
 #include "pcx/state.h"
 #include "pcxbytes.h"
@@ -58,13 +59,13 @@ TEST_P(DecoderRefusal, ReportsAndKeepsTheColourMap) {
     savehues();
     fillcolours(9);
     const bytes colours = colourscopy();
-    const int hidden = hidecount;
+    const int hidden = input.hidecount;
 
     EXPECT_EQ(importpcx(file.c_str()), r.result);
     EXPECT_EQ(currentmessage(), r.message);
     EXPECT_TRUE(samebytes(colourscopy(), colours));
     EXPECT_EQ(adapter::pixel(1, 0, 0), r.pagechange ? 5 : EARLIER);
-    EXPECT_EQ(hidecount, hidden);
+    EXPECT_EQ(input.hidecount, hidden);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Drawing in the Edit Tile and seeing every view of the tile follow.
 #include "document/document.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "support/casenames.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
@@ -110,8 +111,8 @@ TEST(Drawing, APasteAtTheRightEdgeDropsWhatFallsOutside) {
 TEST(Drawing, ALeftDragEndsWithThePointerOnTheRegionsTopLeftCell) {
     runscenario(points::dismiss + "drag left " + points::edit(6, 6) + " " + points::edit(3, 4) +
                 "\n");
-    EXPECT_EQ(pointerx, points::EDIT_X + 3 * 4 + 2);
-    EXPECT_EQ(pointery, points::EDIT_Y + 4 * 4 + 2);
+    EXPECT_EQ(input.pointerx, points::EDIT_X + 3 * 4 + 2);
+    EXPECT_EQ(input.pointery, points::EDIT_Y + 4 * 4 + 2);
     EXPECT_EQ(tileeditor.tilepaste.width, 4);
     EXPECT_EQ(tileeditor.tilepaste.height, 3);
 }

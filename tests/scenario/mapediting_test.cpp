@@ -5,6 +5,7 @@
 #include "hueeditor/screen.h"
 #include "hueeditor/state.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "mapeditor/screen.h"
 #include "mapeditor/state.h"
 #include "scenario/mapscreen.h"
@@ -106,8 +107,8 @@ TEST_P(MapEditing, ADragUpAndLeftSelectsTheSameBlockAsADragDownAndRight) {
             EXPECT_EQ(document.mapblock[(6 + j) * 60 + 10 + i], pattern(2 + i, 1 + j))
                 << i << ", " << j;
         }
-    EXPECT_EQ(pointerx, tiles.x(2)) << "the pointer on the block's top-left cell";
-    EXPECT_EQ(pointery, tiles.y(1));
+    EXPECT_EQ(input.pointerx, tiles.x(2)) << "the pointer on the block's top-left cell";
+    EXPECT_EQ(input.pointery, tiles.y(1));
     EXPECT_EQ(run.message, "cursor = (2, 1)");
 }
 

@@ -2,6 +2,7 @@
 // the same place, only cell sizes and counts change.
 #include "document/document.h"
 #include "input/input.h"
+#include "input/state.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
 #include "tileeditor/state.h"
@@ -92,8 +93,8 @@ TEST(KeyboardMode, ArrowsMoveThePointerAndRightShiftDraws) {
         script += "key Up\n";
     script += "down RShift\nup RShift\n";
     runscenario(script, {.args = {"/k"}});
-    EXPECT_EQ(pointerx, 130);
-    EXPECT_EQ(pointery, 4);
+    EXPECT_EQ(input.pointerx, 130);
+    EXPECT_EQ(input.pointery, 4);
     EXPECT_EQ(document.tileset[1][1 * 16 + 1], 15) << "cell (1, 1) of the Edit Tile";
 }
 
@@ -104,7 +105,7 @@ TEST(KeyboardMode, AltPressesTheLeftButton) {
         script += "key Up\n";
     script += "down Alt\nup Alt\n";
     runscenario(script, {.args = {"/8k"}});
-    EXPECT_EQ(pointery, 73);
+    EXPECT_EQ(input.pointery, 73);
     EXPECT_EQ(tileeditor.drawmode, DM_PASTE)
         << "a left press on the Draw Mode box steps back from Dots";
 }

@@ -1,3 +1,4 @@
+#include "input/state.h"
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
 #include "ui/state.h"
@@ -138,8 +139,8 @@ TEST_F(Confirm, WaitsForTheOpeningPressToEndAndSwallowsTheClosingRelease) {
     EXPECT_EQ(ask(), 0);
     EXPECT_EQ(changed(before, whileheld).left, -1) << "drawn before the release";
     EXPECT_EQ(changed(before, afterrelease), (rect{boxx, boxy, boxright, boxbottom}));
-    EXPECT_EQ(buttons, 0);
-    EXPECT_EQ(eventflags & (EV_LPRESS | EV_RPRESS), 0);
+    EXPECT_EQ(input.buttons, 0);
+    EXPECT_EQ(input.eventflags & (EV_LPRESS | EV_RPRESS), 0);
 }
 
 TEST_F(Confirm, WithoutAHotKeyKeysAreThrownAway) {
@@ -160,7 +161,7 @@ TEST_F(Confirm, TheScreenIsRestoredExactlyAndHelpModeComesBack) {
     EXPECT_EQ(during, HELP_CONFIRM);
     EXPECT_EQ(ui.helpmode, HELP_OBJECT);
     EXPECT_EQ(changed(before, page0()).left, -1);
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
 }
 
 TEST_F(Confirm, EndOfInputLeavesTheQuestionWithHelpModeRestored) {

@@ -1,6 +1,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "support/headless.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
@@ -23,15 +24,15 @@ std::vector<Seen> defaultseen;
 std::vector<int> helpmodes;
 
 int keyhandler(object*, int flags, int, int) {
-    handlerseen.push_back({flags, eventkey});
+    handlerseen.push_back({flags, input.eventkey});
     helpmodes.push_back(ui.helpmode);
-    if (eventkey == 'c') clearkey();
+    if (input.eventkey == 'c') clearkey();
     return 1;
 }
 
 void recordingdefault(int flags) {
-    defaultseen.push_back({flags, eventkey});
-    if (eventkey == 'q') quitmainloop();
+    defaultseen.push_back({flags, input.eventkey});
+    if (input.eventkey == 'q') quitmainloop();
     clearkey();
 }
 
@@ -95,7 +96,7 @@ TEST(MainLoop, EscEndsTheLoopWithTheBuiltInDefaultHandler) {
     ui.helpmode = 4;
     EXPECT_FALSE(run());
     EXPECT_FALSE(script.host().finished());
-    EXPECT_EQ(eventkey, 0);
+    EXPECT_EQ(input.eventkey, 0);
     EXPECT_EQ(ui.helpmode, 4);
 }
 
@@ -135,9 +136,9 @@ TEST(MainLoop, IdleHookSeesEveryPoll) {
     testsupport::HeadlessRun script("move 10 10\n");
     startpanel();
     setidlehook(idlerecorder);
-    EXPECT_EQ(idlehook, idlerecorder);
+    EXPECT_EQ(input.idlehook, idlerecorder);
     pollinput();
     EXPECT_EQ(idleflags, EV_MOVE);
     setidlehook(nullptr);
-    EXPECT_EQ(idlehook, nullptr);
+    EXPECT_EQ(input.idlehook, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "input/input.h"
+#include "input/state.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/object.h"
@@ -126,11 +127,11 @@ TEST(Dispatch, SyncCurrentPicksTheFirstShownObjectUnderThePointer) {
     initobjects();
     object* a = panel(0, 0);
     panel(0, 0);
-    pointerx = 5;
-    pointery = 5;
+    input.pointerx = 5;
+    input.pointery = 5;
     synccurrent();
     EXPECT_EQ(ui.currentobject, a);
-    pointerx = 200;
+    input.pointerx = 200;
     synccurrent();
     EXPECT_EQ(ui.currentobject, a); // nothing under the pointer: unchanged
     EXPECT_EQ(calls, (Calls{"enter A"}));

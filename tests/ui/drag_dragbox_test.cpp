@@ -1,3 +1,4 @@
+#include "input/state.h"
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
 #include "ui/draw.h"
@@ -40,7 +41,7 @@ TEST_F(Dragbox, SnapsToTheCellUnderThePointerAndIsCutAtTheOwnersEdge) {
     const pagebytes before = page0();
     hidepointer();
     showdragbox(&box);
-    EXPECT_EQ(hidecount, 0) << "a style-2 box shows the pointer after drawing";
+    EXPECT_EQ(input.hidecount, 0) << "a style-2 box shows the pointer after drawing";
     EXPECT_EQ(where(), (rect{96, 56, 111, 87}));
     const pagebytes shown = page0();
     EXPECT_EQ(changed(before, shown), where());

@@ -1,4 +1,5 @@
 #include "display/primitives.h"
+#include "input/state.h"
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
 #include "ui/state.h"
@@ -80,7 +81,7 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     look([&] {
         during = page0();
         during_helpmode = ui.helpmode;
-        during_hidecount = hidecount;
+        during_hidecount = input.hidecount;
     });
     release(LEFT);
     static std::vector<std::pair<int, int>> ends;
@@ -100,7 +101,7 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(changed(before, page0()).left, -1);
     EXPECT_EQ(plotmode, PLOT_COPY);
     EXPECT_EQ(ui.helpmode, HELP_NONE);
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
     EXPECT_EQ(ends.back(), std::make_pair(140, 80));
 }
 
@@ -108,13 +109,13 @@ TEST_F(Rubberband, WithSnappingThePointerIsShownWhileTheShapeStands) {
     pressatanchor();
     int shown = -1;
     move(140, 80);
-    look([&] { shown = hidecount; });
+    look([&] { shown = input.hidecount; });
     release(LEFT);
     int x = anchorx;
     int y = anchory;
     dragline(x, y, 0, 319, 0, 199, 2, 2, 15, nullptr);
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
 }
 
 TEST(Linewalk, VisitsFromTheSmallerMajorCoordinate) {

@@ -1,6 +1,7 @@
 #include "display/primitives.h"
 #include "display/video.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "platform/adapter/adapter.h"
 #include "platform/adapter/bios.h"
 #include "support/glyphcheck.h"
@@ -58,7 +59,7 @@ int hidecountseen = 0;
 
 void recorddrawall(object*) {
     drawn.push_back("all");
-    hidecountseen = hidecount;
+    hidecountseen = input.hidecount;
 }
 void recorddrawcell(object*, int c, int r) {
     drawn.push_back(std::to_string(c) + std::to_string(r));
@@ -115,10 +116,10 @@ TEST(DrawObject, ContentsAreDrawnWithThePointerHidden) {
     startscreen();
     object* ob = gridobject(10, 10, -1, -1);
     ob->drawall = recorddrawall;
-    int before = hidecount;
+    int before = input.hidecount;
     showobject(ob);
     EXPECT_GT(hidecountseen, before);
-    EXPECT_EQ(hidecount, before);
+    EXPECT_EQ(input.hidecount, before);
 }
 
 TEST(DrawObject, RedrawCellOnlyForShownObjectsAndCellsInside) {

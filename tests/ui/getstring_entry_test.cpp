@@ -1,3 +1,4 @@
+#include "input/state.h"
 #include "support/dialogtesting.h"
 #include "ui/popup.h"
 #include "ui/state.h"
@@ -93,8 +94,8 @@ TEST_F(Getstring, AcceptsByEnterOrRightPressAndCancelsByEscOrLeftPress) {
         EXPECT_EQ(enter("tiles"), c.result);
         EXPECT_STREQ(buffer, c.buffer);
         EXPECT_TRUE(user.steps.empty()) << "the closing release is waited for";
-        EXPECT_EQ(buttons, 0);
-        EXPECT_EQ(eventflags & EV_KEY, 0);
+        EXPECT_EQ(input.buttons, 0);
+        EXPECT_EQ(input.eventflags & EV_KEY, 0);
     }
 }
 
@@ -153,7 +154,7 @@ TEST_F(Getstring, TheStripIsKeptOnTheScreenAndRestoredExactly) {
     EXPECT_EQ(mode, HELP_GETSTRING);
     EXPECT_EQ(ui.helpmode, HELP_NONE);
     EXPECT_EQ(changed(before, page0()).left, -1);
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "input/state.h"
 #include "support/dialogtesting.h"
 #include "tileeditor/helptexts.h"
 #include "ui/menu.h"
@@ -79,7 +80,7 @@ TEST_F(Help, F1OverAnObjectShowsItsTextAndTheScreenComesBackExactly) {
     EXPECT_TRUE(showstext(during, 158 - 4 * 20, 191, helpclosehint, 10, 1, 2));
     EXPECT_TRUE(onlychanged(before, during, box));
     EXPECT_EQ(changed(before, page0()).left, -1);
-    EXPECT_EQ(hidecount, 0);
+    EXPECT_EQ(input.hidecount, 0);
 }
 
 TEST_F(Help, F1OverTheBackgroundExplainsHowToGetHelp) {
@@ -138,8 +139,8 @@ TEST_F(Help, F1WithAButtonHeldIsAnOrdinaryKey) {
     f1();
     pollinput();
     pollinput();
-    EXPECT_EQ(eventflags, EV_KEY);
-    EXPECT_EQ(eventkey, -59);
+    EXPECT_EQ(input.eventflags, EV_KEY);
+    EXPECT_EQ(input.eventkey, -59);
     EXPECT_EQ(changed(before, page0()).left, -1);
     EXPECT_TRUE(user.steps.empty());
 }
@@ -160,7 +161,7 @@ TEST_F(Help, InModesWithoutHelpF1IsSwallowed) {
         ui.helpmode = mode;
         f1();
         EXPECT_EQ(pollinput(), 0);
-        EXPECT_EQ(eventkey, 0);
+        EXPECT_EQ(input.eventkey, 0);
     }
     EXPECT_EQ(changed(before, page0()).left, -1);
 }

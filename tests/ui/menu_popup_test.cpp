@@ -2,6 +2,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "support/glyphcheck.h"
 #include "support/headless.h"
 #include "support/pointtext.h"
@@ -131,7 +132,7 @@ TEST_P(PopupMenuClosing, PressOutsideOrAnyOtherKeyClosesWithNothingChosen) {
     EXPECT_EQ(runpopup(m), -1);
     EXPECT_EQ(helpmodeseen, -1);
     EXPECT_EQ(patternmismatch(), "");
-    EXPECT_EQ(eventkey, 0);
+    EXPECT_EQ(input.eventkey, 0);
     EXPECT_EQ(isshown(m->object), 0u);
 }
 

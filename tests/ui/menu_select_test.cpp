@@ -1,6 +1,7 @@
 #include "display/video.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "support/glyphcheck.h"
 #include "support/headless.h"
 #include "ui/draw.h"
@@ -42,7 +43,7 @@ int recordchoice(menu*, int item) {
 }
 
 void recordingdefault(int flags) {
-    if (flags & EV_KEY) defaultkeys.push_back(eventkey);
+    if (flags & EV_KEY) defaultkeys.push_back(input.eventkey);
     defaulthandler(flags);
 }
 
@@ -61,7 +62,7 @@ std::string itemmismatch(int c, int r, int fg, int bg, int hot) {
 
 // While the left button is held: whether item (0, 0) shows highlighted.
 void watchhighlight(int) {
-    if ((buttons & 1) && itemmismatch(0, 0, BG, FG, BG).empty()) highlightseen = 1;
+    if ((input.buttons & 1) && itemmismatch(0, 0, BG, FG, BG).empty()) highlightseen = 1;
 }
 
 menu* startmainmenu() {

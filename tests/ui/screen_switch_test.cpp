@@ -5,6 +5,7 @@
 #include "document/document.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "input/state.h"
 #include "support/headless.h"
 #include "tileeditor/menus.h"
 #include "ui/help.h"
@@ -29,7 +30,7 @@ screen second{};
 
 void firstkeys(int flags) {
     if (!(flags & EV_KEY)) return;
-    const int key = eventkey;
+    const int key = input.eventkey;
     clearkey();
     if (key == 'n') switchscreen("second");
 }

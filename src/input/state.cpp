@@ -1,0 +1,5 @@
+#include "input/state.h"
+
+void resetinput() {
+    input = inputstate{};
+}
