@@ -375,6 +375,82 @@ async function storagefailures(browser, url, downloads) {
   await context.close();
 }
 
+// Two tabs on one folder: the second asks; read-only, its save is refused
+// and its list follows what the first stores; taking over, the first stops
+// storing and says why. Nothing saved in either is lost.
+async function twotabs(browser, url, downloads) {
+  const context = await browser.createBrowserContext();
+  const opentab = async () => {
+    const tab = await context.newPage();
+    tab.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+    return [tab, new Screen(tab)];
+  };
+  const editor = async (tab, screen) => {
+    await waitstate(tab, 'running');
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await tab.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+  };
+  const dot = async (screen, x, y) => {
+    await screen.click('right', ...editcell(x, y));
+    await until('the dot', () => screen.shows(...editcell(x, y), WHITE));
+  };
+  const upload = async (tab, name) => {
+    const file = path.join(downloads, name);
+    fs.writeFileSync(file, name);
+    await (await tab.$('#upload')).uploadFile(file);
+  };
+  const [a, ascreen] = await opentab();
+  await a.goto(url);
+  await editor(a, ascreen);
+  await dot(ascreen, 2, 3);
+  await savereport(a, ascreen, 'save completed');
+  await upload(a, 'notes.txt');
+  await waitstored(a, 'notes.txt');
+
+  const [b, bscreen] = await opentab();
+  await b.goto(url);
+  await b.waitForSelector('#inuse:not([hidden])');
+  assert.equal(await b.evaluate(() => document.body.dataset.state), 'asking');
+  await b.click('#readonly');
+  await editor(b, bscreen);
+  assert.ok(await b.$('#files li[data-name="notes.txt"]'), 'the read-only tab lists the folder');
+  await dot(bscreen, 4, 3);
+  await savereport(b, bscreen, 'error during save');
+  assert.match(await b.$eval('#status', p => p.textContent), /does not store the folder/);
+  // The first tab stores; the read-only one's list follows.
+  await a.bringToFront();
+  await upload(a, 'more.txt');
+  await waitstored(a, 'more.txt');
+  await b.waitForSelector('#files li[data-name="more.txt"]');
+  step('two tabs: the second asks; read-only, its save is refused and its list follows the first');
+
+  await b.bringToFront();
+  await b.click('#takeover');
+  await a.waitForSelector('#inuse:not([hidden])');
+  assert.match(await a.$eval('#inusetext', p => p.textContent), /took the folder over/);
+  await savereport(b, bscreen, 'save completed');
+  await waitstored(b, 'tiles.dat');
+  await a.bringToFront();
+  await dot(ascreen, 6, 3);
+  await savereport(a, ascreen, 'error during save');
+  await upload(a, 'late.txt');
+  await a.waitForFunction(() => document.body.dataset.folder === 'unstored');
+  await a.close({runBeforeUnload: false});
+  await b.bringToFront();
+  assert.equal(await reload(b, true), false, 'saved: nothing to ask');
+  await editor(b, bscreen);
+  const shown = await bscreen.shot();
+  assert.deepEqual(shown.at(...editcell(2, 3)), WHITE, 'the first tab\'s saved dot');
+  assert.deepEqual(shown.at(...editcell(4, 3)), WHITE, 'the second tab\'s saved dot');
+  assert.deepEqual(shown.at(...editcell(6, 3)), BLACK, 'the refused save wrote nothing');
+  for (const name of ['notes.txt', 'more.txt'])
+    assert.ok(await b.$('#files li[data-name="' + name + '"]'), name + ' kept');
+  assert.equal(await b.$('#files li[data-name="late.txt"]'), null, 'nothing stored after the take-over');
+  step('taken over: the first tab stops storing and says why; every saved file and dot is kept');
+  await context.close();
+}
+
 // The page used for real: files opened and dropped, kept across reloads,
 // the keyboard, touch, small screens, offline.
 async function realuse(browser, url, downloads, datafile) {
@@ -821,6 +897,7 @@ async function main() {
     await page.keyboard.press('q');
     await waitstate(page, 'ended');
     await storagefailures(browser, url, downloads);
+    await twotabs(browser, url, downloads);
     await realuse(browser, url, downloads, saved);
     await inputsandplaces(browser, url, downloads, saved);
 

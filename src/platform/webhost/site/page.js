@@ -180,6 +180,11 @@ function placerecord(fs, path, entry) {
 // nor a save of the program waits on it.
 function store() {
   if (!program) return Promise.resolve(true);
+  if (!holding) {
+    document.body.dataset.folder = 'unstored';
+    page.status.textContent = NOTHOLDING;
+    return Promise.resolve(false);
+  }
   if (storing) {
     storeagain = true;
     return storing;
@@ -197,12 +202,14 @@ function store() {
       page.status.textContent = UNSTORED;
       return false;
     }
+    tellothers(paths);
     if (storeagain || changed.size) {
       storeagain = false;
       return store();
     }
     document.body.dataset.folder = 'stored';
-    if (page.status.textContent === UNSTORED && document.body.dataset.state === 'running')
+    if ((page.status.textContent === UNSTORED || page.status.textContent === NOTHOLDING) &&
+        document.body.dataset.state === 'running')
       page.status.textContent = 'Running.';
     return true;
   });
@@ -212,6 +219,7 @@ function store() {
 // The program or the page changed a path of the folder: list it again and
 // store it soon.
 function folderchanged(path) {
+  if (following) return;
   if (typeof path === 'string' && path.startsWith(FOLDER + '/')) changed.add(path);
   listfiles();
   if (storetimer !== null) return;
@@ -262,6 +270,133 @@ function watchfolder(fs) {
     const stream = fs.getStream(fd);
     folderchanged(stream ? stream.path : null);
     return result;
+  };
+}
+
+// One folder, one writer: the tab that holds the folder's lock stores it;
+// another tab asks first, then takes it over (the first one stops storing,
+// saying why) or opens it read-only. Each tab's file list follows what the
+// writer stores.
+const LOCK = 'mosarix-folder';
+const NOTHOLDING = 'This tab does not store the folder: another tab of the page has it. ' +
+                   'Take it over to save here.';
+const inuse = {
+  section: document.getElementById('inuse'),
+  text: document.getElementById('inusetext'),
+  takeover: document.getElementById('takeover'),
+  readonly: document.getElementById('readonly'),
+};
+let holding = true;    // this tab stores the folder
+let following = false; // the page places what another tab stored
+const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(LOCK) : null;
+
+// The lock, held while the page lives; false when another tab has it.
+function holdlock(options) {
+  return new Promise(function(resolve) {
+    navigator.locks.request(LOCK, options, function(lock) {
+      if (!lock) {
+        resolve(false);
+        return undefined;
+      }
+      resolve(true);
+      return new Promise(function() {});
+    }).catch(function() {
+      // Taken over by another tab.
+      resolve(false);
+      lostfolder();
+    });
+  });
+}
+
+function showinuse(text, offerreadonly) {
+  inuse.text.textContent = text;
+  inuse.readonly.hidden = !offerreadonly;
+  inuse.section.hidden = false;
+}
+
+function lostfolder() {
+  if (!holding) return;
+  holding = false;
+  document.body.dataset.holding = 'no';
+  showinuse('Another tab of the page took the folder over: this tab no longer stores it. ' +
+            'Download what you need, or take it back.', false);
+  page.status.textContent = NOTHOLDING;
+}
+
+async function takeover() {
+  inuse.section.hidden = true;
+  if (!(await holdlock({steal: true}))) return false;
+  holding = true;
+  document.body.dataset.holding = 'yes';
+  // What the other tab stored meanwhile.
+  if (program && program.FS) await follow(null);
+  if (page.status.textContent === NOTHOLDING) page.status.textContent = 'Running.';
+  return true;
+}
+
+// Before the first run: the lock, or the user's answer when another tab
+// has it.
+async function claimfolder() {
+  if (!navigator.locks) return;
+  if (await holdlock({ifAvailable: true})) {
+    document.body.dataset.holding = 'yes';
+    return;
+  }
+  holding = false;
+  document.body.dataset.holding = 'no';
+  setstate('asking', 'The folder is in use in another tab.');
+  showinuse('The folder is in use in another tab of the page. Take it over (that tab then ' +
+            'stops storing it) or open it here read-only.', true);
+  const choice = await new Promise(function(resolve) {
+    inuse.readonly.onclick = function() { resolve('readonly'); };
+    inuse.takeover.onclick = function() { resolve('takeover'); };
+  });
+  inuse.readonly.onclick = inuse.takeover.onclick = null;
+  if (choice === 'takeover') await takeover();
+  else showinuse('Read-only: another tab stores the folder, and saves here are refused.', false);
+}
+
+inuse.takeover.addEventListener('click', function() {
+  if (!holding && document.body.dataset.state !== 'asking') takeover();
+  page.canvas.focus();
+});
+inuse.readonly.addEventListener('click', function() { page.canvas.focus(); });
+
+// The writer says which paths it stored; the others place them.
+function tellothers(paths) {
+  if (channel && paths.length) channel.postMessage({stored: paths});
+}
+
+// The paths' records (every one for null) read again from storage into
+// the folder, as they are stored.
+async function follow(paths) {
+  const records = await readrecords();
+  if (records === null || !program || !program.FS) return;
+  const fs = program.FS;
+  following = true;
+  try {
+    const wanted = paths === null ? Object.keys(records) : paths;
+    for (const path of wanted.slice().sort()) {
+      if (records[path]) {
+        placerecord(fs, path, records[path]);
+      } else if (path.startsWith(FOLDER + '/')) {
+        try {
+          fs.unlink(path);
+        } catch (error) {
+          // Not here either.
+        }
+      }
+    }
+  } finally {
+    following = false;
+  }
+  listfiles();
+}
+
+if (channel) {
+  channel.onmessage = function(event) {
+    if (holding || !event.data || !Array.isArray(event.data.stored)) return;
+    follow(event.data.stored);
   };
 }
 
@@ -551,7 +686,7 @@ window.addEventListener('beforeunload', function(event) {
 // it): unsaved changes are written as the program's rescue copy, stored.
 function hiding() {
   remember();
-  if (!unsaved()) return;
+  if (!unsaved() || !holding) return;
   const where = infolder(program.UTF8ToString(program._mosarix_rescue()));
   if (!where) return;
   keep(RESCUED, where);
@@ -621,6 +756,8 @@ page.upload.addEventListener('change', function() {
   });
 });
 
-start([]).then(function() {
+claimfolder().then(function() {
+  return start([]);
+}).then(function() {
   offerrescue();
 });
