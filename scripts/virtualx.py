@@ -31,10 +31,10 @@ def freedisplay():
 
 
 @contextlib.contextmanager
-def xvfb():
+def xvfb(screen="1280x1024x24"):
     """A virtual X server, up and listening, for the block; yields its name."""
     name = freedisplay()
-    server = subprocess.Popen(["Xvfb", name, "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
+    server = subprocess.Popen(["Xvfb", name, "-noreset", "-nolisten", "tcp", "-screen", "0", screen],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         for _ in range(100):

@@ -39,11 +39,15 @@ void windowhost::layout(int windowwidth, int windowheight) {
     if (moved && pointerx >= 0) pointerto(pointerx, pointery);
 }
 
-// A fresh window surface after a resize, its borders black.
+// A fresh surface after a resize, its borders black: the one shared with
+// the X server where there is one, else the window's.
 bool windowhost::preparesurface() {
     if (surfacevalid) return true;
     if (renderer) return false;
-    surface = SDL_GetWindowSurface(window);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    surface = x11.sharedsurface(width, height);
+    if (!surface) surface = SDL_GetWindowSurface(window);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
     layout(surface->w, surface->h);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
@@ -77,7 +81,9 @@ void windowhost::present() {
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (waiting.wholeframe()) {
-        SDL_UpdateWindowSurface(window);
+        const SDL_Rect whole{0, 0, surface->w, surface->h};
+        if (!x11.isshared(surface) || !x11.sendrects(surface, &whole, 1))
+            SDL_UpdateWindowSurface(window);
         if constexpr (HOST_LOG) logpresent(1, static_cast<long>(surface->h) * surface->pitch);
     } else {
         if (!x11.sendrects(surface, rects.data(), count))

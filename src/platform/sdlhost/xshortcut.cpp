@@ -8,6 +8,12 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#if defined(MOSARIX_WITH_XSHM)
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#endif
 #endif
 
 namespace sdlhost {
@@ -42,6 +48,28 @@ void usecoremotion(Display* display, Window window) {
     dlclose(library);
 }
 
+// A server on this machine is reached through a local socket; one reached
+// over the network cannot see our memory.
+bool localserver(Display* display) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(ConnectionNumber(display), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return false;
+    return address.ss_family == AF_UNIX;
+}
+
+#if defined(MOSARIX_WITH_XSHM)
+
+// The server's answer to the attach, caught while it is made.
+bool attachrefused = false;
+
+int refuseattach(Display*, XErrorEvent*) {
+    attachrefused = true;
+    return 0;
+}
+
+#endif
+
 } // namespace
 
 void xshortcut::attach(SDL_Window* sdlwindow) {
@@ -59,7 +87,98 @@ void xshortcut::attach(SDL_Window* sdlwindow) {
     depth = attributes.depth;
     gc = XCreateGC(x, info.info.x11.window, 0, nullptr);
     usecoremotion(x, info.info.x11.window);
+#if defined(MOSARIX_WITH_XSHM)
+    shareable = attributes.depth >= 24 && localserver(x) && XShmQueryExtension(x);
+#endif
 }
+
+#if defined(MOSARIX_WITH_XSHM)
+
+bool xshortcut::makeshared(int width, int height) {
+    auto* x = static_cast<Display*>(display);
+    auto* info = new XShmSegmentInfo{};
+    XImage* picture =
+        XShmCreateImage(x, static_cast<Visual*>(visual), static_cast<unsigned>(depth), ZPixmap,
+                        nullptr, info, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    sharedimage = picture;
+    segment = info;
+    if (picture == nullptr || picture->bits_per_pixel != 32) return false;
+    const auto bytes = static_cast<std::size_t>(picture->bytes_per_line) * picture->height;
+    info->shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (info->shmid < 0) return false;
+    info->shmaddr = picture->data = static_cast<char*>(shmat(info->shmid, nullptr, 0));
+    // Removed now, the segment lives on until the server and this process
+    // have both let it go, however the program ends.
+    shmctl(info->shmid, IPC_RMID, nullptr);
+    if (info->shmaddr == reinterpret_cast<char*>(-1)) {
+        info->shmaddr = picture->data = nullptr;
+        return false;
+    }
+    info->readOnly = False;
+    // A server that offers the extension may still refuse the segment (one
+    // in another container, say): that answer is waited for here, once.
+    attachrefused = false;
+    XSync(x, False);
+    XErrorHandler previous = XSetErrorHandler(refuseattach);
+    const bool attached = XShmAttach(x, info) && (XSync(x, False), !attachrefused);
+    XSetErrorHandler(previous);
+    if (!attached) {
+        shmdt(info->shmaddr);
+        info->shmaddr = picture->data = nullptr;
+        return false;
+    }
+    const Visual* v = static_cast<Visual*>(visual);
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, static_cast<Uint32>(v->red_mask),
+                                                     static_cast<Uint32>(v->green_mask),
+                                                     static_cast<Uint32>(v->blue_mask), 0);
+    shared = SDL_CreateRGBSurfaceWithFormatFrom(picture->data, width, height, 32,
+                                                picture->bytes_per_line, format);
+    return shared != nullptr;
+}
+
+void xshortcut::dropshared() {
+    auto* x = static_cast<Display*>(display);
+    auto* picture = static_cast<XImage*>(sharedimage);
+    auto* info = static_cast<XShmSegmentInfo*>(segment);
+    if (shared != nullptr) SDL_FreeSurface(shared);
+    shared = nullptr;
+    if (info != nullptr && info->shmaddr != nullptr) {
+        // The server may still be reading the old pixels.
+        XShmDetach(x, info);
+        XSync(x, False);
+        shmdt(info->shmaddr);
+    }
+    if (picture != nullptr) {
+        picture->data = nullptr;
+        XDestroyImage(picture);
+    }
+    delete info;
+    sharedimage = nullptr;
+    segment = nullptr;
+}
+
+SDL_Surface* xshortcut::sharedsurface(int width, int height) {
+    if (!shareable || gc == nullptr || width <= 0 || height <= 0) return nullptr;
+    if (shared != nullptr && shared->w == width && shared->h == height) return shared;
+    dropshared();
+    if (makeshared(width, height)) return shared;
+    // Refused once, refused for good: the window surface from now on.
+    dropshared();
+    shareable = false;
+    return nullptr;
+}
+
+#else
+
+bool xshortcut::makeshared(int, int) {
+    return false;
+}
+void xshortcut::dropshared() {}
+SDL_Surface* xshortcut::sharedsurface(int, int) {
+    return nullptr;
+}
+
+#endif
 
 bool xshortcut::queued() const {
     return display != nullptr && QLength(static_cast<Display*>(display)) > 0;
@@ -104,6 +223,21 @@ void xshortcut::settitle(const char* title) {
 bool xshortcut::sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int count) {
     if (gc == nullptr || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     auto* x = static_cast<Display*>(display);
+#if defined(MOSARIX_WITH_XSHM)
+    if (surface == shared) {
+        // No completion event is asked for: the next present writes only
+        // rectangles that it sends again, so a server still reading one
+        // shows at worst a newer picture that the next request completes.
+        auto* picture = static_cast<XImage*>(sharedimage);
+        for (int i = 0; i < count; ++i) {
+            const SDL_Rect& r = rects[i];
+            XShmPutImage(x, static_cast<Window>(window), static_cast<GC>(gc), picture, r.x, r.y,
+                         r.x, r.y, static_cast<unsigned>(r.w), static_cast<unsigned>(r.h), False);
+        }
+        XFlush(x);
+        return true;
+    }
+#endif
     auto* picture = static_cast<XImage*>(image);
     // An image over the surface's pixels, made again when the surface is.
     if (picture == nullptr || picture->data != surface->pixels || picture->width != surface->w ||
@@ -144,6 +278,13 @@ void xshortcut::settitle(const char*) {}
 bool xshortcut::sendrects(const SDL_Surface*, const SDL_Rect*, int) {
     return false;
 }
+SDL_Surface* xshortcut::sharedsurface(int, int) {
+    return nullptr;
+}
+bool xshortcut::makeshared(int, int) {
+    return false;
+}
+void xshortcut::dropshared() {}
 
 #endif
 

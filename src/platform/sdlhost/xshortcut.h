@@ -43,13 +43,25 @@ class xshortcut {
     // never sets, and then leaves the UTF-8 name out.
     void settitle(const char* title);
 
-    // The changed rectangles of the window surface sent in the request
-    // itself, with no shared memory and so no round trip to wait for (SDL's
-    // own update syncs with the server each time). False when they must go
-    // SDL's way.
+    // A surface of the window's size whose pixels the X server reads
+    // straight from memory shared with it (MIT-SHM), where the server is on
+    // this machine and offers that; made again when the size changes. Null
+    // where there is none: the window surface is used then.
+    SDL_Surface* sharedsurface(int width, int height);
+    bool isshared(const SDL_Surface* surface) const {
+        return surface != nullptr && surface == shared;
+    }
+
+    // The changed rectangles of the surface shown: from the shared memory
+    // where the surface is the shared one, else sent in the request itself.
+    // Neither waits for the server (SDL's own update syncs with it each
+    // time). False when they must go SDL's way.
     bool sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int count);
 
   private:
+    bool makeshared(int width, int height);
+    void dropshared();
+
     int socket = -1;
     void* display = nullptr;
     unsigned long window = 0;
@@ -57,6 +69,11 @@ class xshortcut {
     void* gc = nullptr;
     void* image = nullptr; // over the window surface's pixels
     int depth = 0;
+    // MIT-SHM: whether to try it, and the image, its segment and the surface over it.
+    bool shareable = false;
+    void* sharedimage = nullptr;
+    void* segment = nullptr;
+    SDL_Surface* shared = nullptr;
 };
 
 } // namespace sdlhost
