@@ -11,13 +11,6 @@
 
 namespace {
 
-// Back to the editor screen that was up when the picture was imported.
-int switchback() {
-    const screen* back = lasteditorscreen();
-    switchscreen(back != nullptr ? back->name : "tile editor");
-    return 1;
-}
-
 int tohueeditor() {
     switchscreen("hue editor");
     return 1;
@@ -28,7 +21,9 @@ int tomapeditor() {
     return 1;
 }
 
-// The help texts tell t, h and p in one line of their own, after the rows'.
+// t and any other key go back to the editor screen that was up when the
+// picture was imported. The help texts tell t, h and p in one line of their
+// own, after the rows'.
 // clang-format off
 constexpr keyrow rows[] = {
     {'u', does<swaphues>, "undo the new colours; once more, redo them",

@@ -11,12 +11,13 @@
 #include "tileeditor/state.h"
 #include "ui/screen.h"
 
-// One line a screen, in the order their objects are built at start-up.
-void registerscreens() {
-    registerscreen(tileeditor.tileeditorscreen);
-    registerscreen(mapeditor.mapeditorscreen);
-    registerscreen(mapeditor.overviewscreen);
-    registerscreen(hueeditor.hueeditorscreen);
-    registerscreen(pcx.pcximagescreen);
-    registerscreen(pcx.pcxtilesscreen);
+const screen* registerscreens() {
+    // One line a screen, in the order their objects are built at start-up.
+    screen* const screens[] = {
+        &tileeditor.tileeditorscreen, &mapeditor.mapeditorscreen, &mapeditor.overviewscreen,
+        &hueeditor.hueeditorscreen,   &pcx.pcximagescreen,        &pcx.pcxtilesscreen,
+    };
+    for (screen* s : screens)
+        if (!registerscreen(*s)) return s;
+    return nullptr;
 }

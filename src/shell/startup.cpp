@@ -51,6 +51,16 @@ int outofmemory(const char* text) {
     return 99;
 }
 
+int screenfault(const screen& refused) {
+    stopinput();
+    restorevideo();
+    if (refused.name == nullptr)
+        std::fputs(NOSCREENNAMETEXT, stderr);
+    else
+        std::fprintf(stderr, SCREENNAMETAKENTEXT, refused.name);
+    return SCREENFAULTSTATUS;
+}
+
 void discardkeys() {
     while (keyboard::keywaiting())
         keyboard::readchar();
@@ -111,7 +121,7 @@ int startup(const char* name, int keyboard) {
 
     closepopup(&titlebox.p);
 
-    registerscreens();
+    if (const screen* refused = registerscreens()) return screenfault(*refused);
     if (!createscreens()) return outofmemory(OUTOFMEMORYTEXT);
     setclosehandler(quitcommand);
     setopenhandler(takefile);

@@ -23,6 +23,12 @@ inline constexpr const char* FOLDERREFUSEDTEXT = "The folder \"%s\" cannot be wo
 inline constexpr const char* NOVGATEXT = "MOSARIX requires a VGA card with 256K RAM.\n\n";
 inline constexpr const char* OUTOFMEMORYTEXT = "Out of memory :-(\n";
 inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\n";
+// A screen built into the program without a name, or with another's: a fault
+// of the build, never of the user's input; it ends start-up with
+// SCREENFAULTSTATUS.
+inline constexpr const char* NOSCREENNAMETEXT = "MOSARIX: a screen has no name\n";
+inline constexpr const char* SCREENNAMETAKENTEXT = "MOSARIX: two screens are named \"%s\"\n";
+inline constexpr int SCREENFAULTSTATUS = 70;
 
 // In the message area when the startup file does not open.
 inline constexpr const char* NOTFOUNDTEXT = "Couldn't find file \"%.15s\"";

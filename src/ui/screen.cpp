@@ -8,16 +8,15 @@
 #include <cstring>
 
 int registerscreen(screen& s) {
-    if (s.name == nullptr || findscreen(s.name) != nullptr || ui.registeredcount >= MAXSCREENS)
-        return 0;
-    ui.registered[ui.registeredcount++] = &s;
+    if (s.name == nullptr || findscreen(s.name) != nullptr) return 0;
+    ui.registered.push_back(&s);
     return 1;
 }
 
 screen* findscreen(const char* name) {
     if (name == nullptr) return nullptr;
-    for (int i = 0; i < ui.registeredcount; ++i)
-        if (std::strcmp(ui.registered[i]->name, name) == 0) return ui.registered[i];
+    for (screen* s : ui.registered)
+        if (std::strcmp(s->name, name) == 0) return s;
     return nullptr;
 }
 
@@ -29,9 +28,13 @@ const screen* lasteditorscreen() {
     return ui.lasteditor;
 }
 
+int switchback() {
+    return ui.lasteditor != nullptr && switchscreen(ui.lasteditor->name);
+}
+
 int createscreens() {
-    for (int i = 0; i < ui.registeredcount; ++i)
-        if (ui.registered[i]->create != nullptr && !ui.registered[i]->create()) return 0;
+    for (screen* s : ui.registered)
+        if (s->create != nullptr && !s->create()) return 0;
     return 1;
 }
 

@@ -48,8 +48,9 @@ struct screen {
     int objectcount = 0;
 };
 
-// Makes the record known under its name; 0 when the name is taken or there
-// is no room. The order of registration is the order of creation.
+// Makes the record known under its name; 0 when it has none or the name is
+// taken. There is room for any number. The order of registration is the
+// order of creation.
 int registerscreen(screen& s);
 // The record, or nullptr when no such screen is built into the program.
 screen* findscreen(const char* name);
@@ -59,6 +60,10 @@ screen* currentscreen();
 // to. While a screen's prepare and enter run, the one before it; nullptr
 // before the first.
 const screen* lasteditorscreen();
+// Leaves the screen that is up for the last editor screen entered
+// (lasteditorscreen): back to where the user came from. 1, or 0 when no
+// editor screen was entered yet. A key table's action.
+int switchback();
 // Runs every registered screen's create, in registration order; 0 as soon as
 // one ran out of memory.
 int createscreens();

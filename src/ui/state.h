@@ -6,6 +6,8 @@
 
 #include "ui/menurecord.h"
 
+#include <vector>
+
 struct object;
 struct screen;
 
@@ -22,7 +24,6 @@ inline constexpr int HELP_MENU = 5;      // a menu's handler runs
 inline constexpr int HELP_POPUPMENU = 6; // a pop-up menu is open
 
 inline constexpr int MAXOBJECTS = 50;
-inline constexpr int MAXSCREENS = 16;
 
 struct uistate {
     // Slots in registration order, which is also the hit-testing order.
@@ -52,8 +53,7 @@ struct uistate {
 
     // The registered screens, in order; the one that is up, the one being
     // entered, the last one entered that sets curscreen.
-    screen* registered[MAXSCREENS] = {};
-    int registeredcount = 0;
+    std::vector<screen*> registered;
     screen* upnow = nullptr;
     screen* entering = nullptr;
     screen* lasteditor = nullptr;

@@ -156,3 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
         firstkeycase{"ClickThenMap", "click left 10 10\nkey p\nwait 2\n", "map editor"},
         firstkeycase{"KeyboardModeKeyThenMap", "key x\nkey p\nwait 2\n", "map editor", true}),
     testsupport::casename<firstkeycase>);
+
+// A screen that cannot be registered ends start-up at once with a line that
+// names it: none is left out of the program without a word.
+TEST(StartUp, AScreenWhoseNameIsTakenEndsStartUp) {
+    screen impostor{.name = "map editor"};
+    ASSERT_EQ(registerscreen(impostor), 1);
+    ::testing::internal::CaptureStderr();
+    const Scenario run = runscenario("key x\nwait 2\n");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(run.scriptended);
+    EXPECT_EQ(run.status, SCREENFAULTSTATUS);
+    EXPECT_EQ(err, "MOSARIX: two screens are named \"map editor\"\n");
+}

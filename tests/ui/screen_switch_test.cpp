@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using testsupport::shownpixel;
 
 namespace {
@@ -222,4 +226,63 @@ TEST(ScreenRecords, AScreenWhoseObjectsCannotBeHadFailsItsCreation) {
     EXPECT_EQ(registerscreen(scratch), 1);
     EXPECT_EQ(registerscreen(scratch), 0) << "a name is taken once";
     EXPECT_EQ(createscreens(), 0);
+}
+
+// Every screen has a place, however many there are, each under its own
+// name, and they are built in the order they came.
+TEST(ScreenRecords, AnyNumberOfScreensRegisterInOrderEachNameOnce) {
+    testsupport::HeadlessRun run("");
+    static std::string names[40];
+    static screen many[40];
+    static std::vector<int> built;
+    static int next = 0;
+    for (int i = 0; i < 40; ++i) {
+        names[i] = "screen " + std::to_string(i);
+        many[i] = {.name = names[i].c_str(), .create = [] {
+                       built.push_back(next++);
+                       return 1;
+                   }};
+        EXPECT_EQ(registerscreen(many[i]), 1) << i;
+    }
+    screen again{.name = "screen 7"};
+    screen nameless{};
+    EXPECT_EQ(registerscreen(again), 0) << "a name is taken once";
+    EXPECT_EQ(registerscreen(nameless), 0);
+    EXPECT_EQ(findscreen("screen 39"), &many[39]);
+    ASSERT_EQ(createscreens(), 1);
+    EXPECT_EQ(built.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(built.begin(), built.end()));
+}
+
+namespace {
+
+object* asidepanel = nullptr;
+screen aside{};
+
+int buildaside() {
+    const objectrow table[] = {{&asidepanel, "[Aside]", 60, 60, 1, 1, 20, 20, 14, -1, EV_KEY,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    return buildobjects(aside, table);
+}
+
+} // namespace
+
+// A screen that leaves curscreen as it is goes back to the editor screen the
+// user came from, whichever that was.
+TEST(ScreenRecords, SwitchingBackReturnsToTheLastEditorScreen) {
+    testsupport::HeadlessRun run("");
+    aside = {.name = "aside", .create = buildaside};
+    registerscreen(aside);
+    EXPECT_EQ(switchback(), 0) << "no editor screen yet";
+    startscreens();
+    for (const char* from : {"first", "second"}) {
+        SCOPED_TRACE(from);
+        switchscreen(from);
+        const int value = curscreen;
+        switchscreen("aside");
+        EXPECT_EQ(curscreen, value) << "NOCURSCREEN leaves it";
+        EXPECT_EQ(switchback(), 1);
+        EXPECT_STREQ(currentscreen()->name, from);
+        EXPECT_FALSE(isshown(asidepanel));
+    }
 }
