@@ -278,9 +278,9 @@ TEST(ScreenRecords, SwitchingBackReturnsToTheLastEditorScreen) {
     for (const char* from : {"first", "second"}) {
         SCOPED_TRACE(from);
         switchscreen(from);
-        const int value = curscreen;
+        const int value = ui.curscreen;
         switchscreen("aside");
-        EXPECT_EQ(curscreen, value) << "NOCURSCREEN leaves it";
+        EXPECT_EQ(ui.curscreen, value) << "NOCURSCREEN leaves it";
         EXPECT_EQ(switchback(), 1);
         EXPECT_STREQ(currentscreen()->name, from);
         EXPECT_FALSE(isshown(asidepanel));
