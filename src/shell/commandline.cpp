@@ -1,10 +1,16 @@
 #include "shell/commandline.h"
 
 #include "base/geometry.h"
+#include "display/names.h"
 #include "document/document.h"
 #include "document/filepath.h"
+#include "platform/bridge/host.h"
 #include "shell/texts.h"
+#include "ui/message.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +26,21 @@ namespace {
     std::exit(1);
 }
 
-[[noreturn]] void refusename(const char* format, const std::string& name) {
+// Without a terminal to read it (started from a desktop) and with a display
+// to show it on, a refusal waits for the message line; otherwise it goes to
+// the error output and ends the program.
+bool refusedinwindow(const char* lineformat, const std::string& name) {
+    std::string reason;
+    if (::isatty(STDERR_FILENO) || !host::current().displayavailable(reason)) return false;
+    const std::string cells = namecells(name);
+    const int room = MESSAGE_MAXCHARS - static_cast<int>(std::strlen(lineformat)) + 4;
+    std::snprintf(startuprefusal, sizeof startuprefusal, lineformat, std::max(room, 0),
+                  cells.c_str());
+    return true;
+}
+
+bool refusename(const char* format, const char* lineformat, const std::string& name) {
+    if (refusedinwindow(lineformat, name)) return true;
     std::fprintf(stderr, format, name.c_str(), FILENAMEMAX);
     std::exit(1);
 }
@@ -37,12 +57,22 @@ bool isoptiongroup(const char* argument) {
 }
 
 // The program works in the path's folder from now on, and filename is the
-// name inside it; a name that does not fit is refused, never cut.
+// name inside it; a name that does not fit is refused, never cut. A refusal
+// shown in the window takes no name and no folder.
 void takefilename(const std::string& path) {
     filepath parts = splitpath(path);
-    if (!parts.folder.empty() && !isfolder(parts.folder)) refusename(NOFOLDERTEXT, parts.folder);
-    if (!namefits(parts.name)) refusename(NAMETOOLONGTEXT, parts.name);
-    if (!workin(parts.folder)) refusename(FOLDERREFUSEDTEXT, parts.folder);
+    if (!parts.folder.empty() && !isfolder(parts.folder)) {
+        refusename(NOFOLDERTEXT, NOFOLDERLINE, splitpath(parts.folder).name);
+        return;
+    }
+    if (!namefits(parts.name)) {
+        refusename(NAMETOOLONGTEXT, NAMETOOLONGLINE, parts.name);
+        return;
+    }
+    if (!workin(parts.folder)) {
+        refusename(FOLDERREFUSEDTEXT, FOLDERREFUSEDLINE, splitpath(parts.folder).name);
+        return;
+    }
     parts.name.copy(document.filename, FILENAMEMAX);
     document.filename[parts.name.size()] = '\0';
 }
@@ -51,6 +81,7 @@ void takefilename(const std::string& path) {
 
 void parsecommandline(int argc, char* argv[], int* keyboard) {
     document.filename[0] = '\0';
+    startuprefusal[0] = '\0';
     *keyboard = 0;
     bool eightpixels = false;
     const char* name = nullptr;
@@ -71,6 +102,7 @@ void parsecommandline(int argc, char* argv[], int* keyboard) {
     }
 
     if (name != nullptr) takefilename(name);
-    if (document.filename[0] == '\0') std::strcpy(document.filename, "tiles.dat");
+    if (document.filename[0] == '\0' && startuprefusal[0] == '\0')
+        std::strcpy(document.filename, "tiles.dat");
     settilegeometry(eightpixels ? 8 : 16);
 }

@@ -15,6 +15,7 @@
 #include "mapeditor/state.h"
 #include "platform/bridge/host.h"
 #include "platform/keyboard/keyboard.h"
+#include "shell/commandline.h"
 #include "shell/screens.h"
 #include "shell/texts.h"
 #include "shell/title.h"
@@ -103,7 +104,11 @@ int startup(const char* name, int keyboard) {
     document.tilesoption = 1;
     document.mapoption = 1;
     document.coloursoption = 1;
-    if (loadfile(name) == -1) {
+    if (startuprefusal[0] != '\0') {
+        // The command line's name was refused: an empty document, the reason
+        // shown, and no name to save to until the user gives one.
+        reportmessage(startuprefusal);
+    } else if (loadfile(name) == -1) {
         std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
         reportmessage(notfoundmessage);
     }

@@ -20,6 +20,11 @@ inline constexpr const char* NAMETOOLONGTEXT =
     "The file name \"%s\" is longer than %d characters\n";
 inline constexpr const char* NOFOLDERTEXT = "There is no folder \"%s\"\n";
 inline constexpr const char* FOLDERREFUSEDTEXT = "The folder \"%s\" cannot be worked in\n";
+// The same on the message line, when the program was started without a
+// terminal: printf formats of a precision (the room left) and the name's cells.
+inline constexpr const char* NAMETOOLONGLINE = "Name longer than 29 characters";
+inline constexpr const char* NOFOLDERLINE = "There is no folder \"%.*s\"";
+inline constexpr const char* FOLDERREFUSEDLINE = "Can't work in folder \"%.*s\"";
 inline constexpr const char* NOVGATEXT = "MOSARIX requires a VGA card with 256K RAM.\n\n";
 inline constexpr const char* OUTOFMEMORYTEXT = "Out of memory :-(\n";
 inline constexpr const char* MAPMEMORYTEXT = "Not enough memory for map. Sorry.\n";

@@ -4,6 +4,7 @@
 #include "shell/texts.h"
 #include "support/scenario.h"
 #include "support/subprocess.h"
+#include "support/xserver.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -135,8 +136,9 @@ TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
 }
 
 // A name that does not fit, or a folder that is not there, ends the program
-// with one line and status 1 before anything is shown or written. A path
-// whose folder does not exist is read as options, as it always was.
+// with one line on the terminal and status 1 before anything is shown or
+// written. A path whose folder does not exist is read as options, as it
+// always was.
 TEST(CommandLine, NamesThatCannotBeTakenAreRefusedBeforeStarting) {
     const std::string base = std::filesystem::canonical(testsupport::makeworkdir()).string();
     std::filesystem::create_directories(base + "/game");
@@ -159,7 +161,10 @@ TEST(CommandLine, NamesThatCannotBeTakenAreRefusedBeforeStarting) {
         SCOPED_TRACE(c.argument);
         const std::string before = listing(base);
         const testsupport::ProcessResult result = testsupport::runprocess(
-            {std::string(MOSARIX_BINARY_DIR) + "/mosarix-script", script, c.argument}, {}, base);
+            {testsupport::findprogram("python3"),
+             std::string(MOSARIX_SOURCE_DIR) + "/tests/support/withterminal.py",
+             std::string(MOSARIX_BINARY_DIR) + "/mosarix-script", script, c.argument},
+            {}, base);
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");

@@ -100,3 +100,47 @@ TEST(DesktopEntry, LaunchedWithADataFileOpensAndSavesThatFile) {
     std::filesystem::remove_all(game);
     std::filesystem::remove_all(elsewhere);
 }
+
+// Launched by the desktop with a data file whose name is too long: no
+// terminal to tell, so the window opens on an empty document with the reason
+// on the message line, and takes no name.
+TEST(DesktopEntry, LaunchedWithANameTooLongShowsWhyInTheWindow) {
+    if (!testsupport::XServer::installed() || testsupport::findprogram("gio").empty())
+        GTEST_SKIP() << "needs Xvfb and gio";
+    const std::string stage = testsupport::makeworkdir();
+    const testsupport::ProcessResult install = testsupport::runprocess(
+        {testsupport::findprogram("cmake"), "--install", MOSARIX_BINARY_DIR, "--prefix", stage});
+    ASSERT_EQ(install.status, 0) << install.out << install.err;
+    const std::string game = testsupport::makeworkdir();
+    const std::string file = game + "/the first level of the long game.dat";
+    std::ofstream(file, std::ios::binary) << std::string("MOSARIX\x01\x01", 9) + '\0' + "XXX***";
+
+    testsupport::XServer x;
+    const testsupport::Background launcher({testsupport::findprogram("env"),
+                                            "PATH=" + stage + "/bin:/usr/bin:/bin", "gio", "launch",
+                                            stage + "/share/applications/mosarix.desktop", file},
+                                           x.display(), game);
+    unsigned long window = 0;
+    for (int i = 0; i < 300 && window == 0; ++i) {
+        const std::string found = x.run("xdotool search --name 'MOSARIX$'");
+        if (!found.empty()) window = std::stoul(found);
+        windowtest::pause(20);
+    }
+    ASSERT_NE(window, 0u) << "the window came up";
+    const std::string pid = x.run("xdotool getwindowpid " + std::to_string(window));
+    const windowtest::Placement place = windowtest::placement(x, window);
+    EXPECT_TRUE(waitfor(x, place, [](const Picture& p) {
+        return p.titleboxshown() && windowtest::messageshows(p, "Name longer than 29 characters");
+    })) << "the reason below the title box";
+    EXPECT_EQ(windowtest::windowtitle(x, window), "MOSARIX") << "no name taken";
+    x.run("xdotool mousemove " + place.screenpoint(300, 196) + " key x");
+    windowtest::pause(300);
+    x.run("xdotool key --delay 60 f q");
+    for (int i = 0; i < 100 && !x.run("xdotool search --name 'MOSARIX$'").empty(); ++i)
+        windowtest::pause(50);
+    if (!pid.empty() && !x.run("xdotool search --name 'MOSARIX$'").empty())
+        ::kill(std::stoi(pid), SIGKILL);
+    EXPECT_EQ(files(game), std::set<std::string>{"the first level of the long game.dat"});
+    std::filesystem::remove_all(stage);
+    std::filesystem::remove_all(game);
+}
