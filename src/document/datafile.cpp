@@ -2,6 +2,7 @@
 // tile images redrawn and the colour map sent to the display.
 #include "document/datafile.h"
 
+#include "document/backupcopy.h"
 #include "document/colourtransfer.h"
 #include "document/datasections.h"
 #include "document/datastore.h"
@@ -20,6 +21,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -31,6 +34,19 @@ void remember(const char* name) {
         lastfile = name;
     else
         lastfile = std::string(here) + "/" + name;
+}
+
+// An earlier save of the file was cut off and left the old contents in a
+// backup: the user is told, and it stays until the user removes it.
+void reportkeptbackup(const char* name) {
+    std::filesystem::path target;
+    if (!writtenfile(name, target)) return;
+    const std::string kept = keptbackup(target);
+    if (kept.empty()) return;
+    static char text[64];
+    std::snprintf(text, sizeof text, filemessages::backupkeptformat,
+                  std::filesystem::path(kept).filename().c_str());
+    reportmessage(text);
 }
 
 } // namespace
@@ -71,6 +87,7 @@ int loadfile(const char* name) {
     reportmessage(report);
     if (result == -1 || result == READ_BUSY) return result;
     notediskstate(name);
+    reportkeptbackup(name);
     // What was read whole replaces the document the steps were made on.
     if (result == 1) clearhistory();
     // A partly failed load leaves a mix of the file and the user's own edits:

@@ -16,6 +16,9 @@ inline constexpr const char* errorsavingcolours = "error saving colours";
 inline constexpr const char* errorduringsave = "error during save";
 inline constexpr const char* savecompleted = "save completed";
 
+// The backup an interrupted save left beside the file, by its name.
+inline constexpr const char* backupkeptformat = "Interrupted save kept %.16s";
+
 inline constexpr const char* loadopenfailed = "file open failed";
 inline constexpr const char* errorinheader = "error in file header";
 inline constexpr const char* unsupportedtype = "unsupported file type";

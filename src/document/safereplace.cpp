@@ -1,6 +1,7 @@
 #include "document/safereplace.h"
 
 #include "document/attributes.h"
+#include "document/backupcopy.h"
 #include "document/document.h"
 #include "document/filelock.h"
 #include "document/filemessages.h"
@@ -80,6 +81,7 @@ struct replacement {
     struct stat old {};
     filelock lock;
     std::string temporary;
+    std::string backup; // the old contents of a write in place, "" when in oldbytes
     std::vector<unsigned char> oldbytes;
     int restorefd = -1;
 
@@ -89,16 +91,15 @@ struct replacement {
     ~replacement() { unlockfile(lock); }
 };
 
-bool readwhole(const fs::path& path, std::vector<unsigned char>& content) {
-    std::FILE* stream = readregular(path.c_str());
-    if (stream == nullptr) return false;
+bool readwhole(int fd, std::vector<unsigned char>& content) {
     unsigned char chunk[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, stream)) > 0)
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+        if (got < 0) return false;
+        if (got == 0) return true;
         content.insert(content.end(), chunk, chunk + got);
-    bool clean = !std::ferror(stream);
-    std::fclose(stream);
-    return clean;
+        at += got;
+    }
 }
 
 // The new file has what the old one had: the mode bits exactly, the owner
@@ -133,11 +134,15 @@ int begintemporary(replacement& file) {
     return 1;
 }
 
-// Opens the target for writing without truncating it, its contents read first.
+// Opens the target for writing without truncating it, its contents streamed
+// to a backup first, or read into memory where no folder takes a backup.
 int begininplace(replacement& file) {
-    if (!readwhole(file.target, file.oldbytes)) return 0;
-    int fd = openregular(file.target.c_str(), O_WRONLY | O_CLOEXEC);
+    int fd = openregular(file.target.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return 0;
+    if (!makebackup(fd, file.target, file.backup) && !readwhole(fd, file.oldbytes)) {
+        ::close(fd);
+        return 0;
+    }
     file.restorefd = ::dup(fd);
     file.stream = file.restorefd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (file.stream == nullptr) {
@@ -146,6 +151,7 @@ int begininplace(replacement& file) {
             ::close(file.restorefd);
             file.restorefd = -1;
         }
+        dropbackup(file.backup);
         return 0;
     }
     file.how = way::inplace;
@@ -180,17 +186,22 @@ int beginreplace(replacement& file) {
     return begininplace(file);
 }
 
-// Writes the old contents back over whatever the failed write left.
+// Writes the old contents back over whatever the failed write left. A
+// backup that could not be put back stays.
 void restoreold(replacement& file) {
-    std::size_t done = 0;
-    while (done < file.oldbytes.size()) {
-        ssize_t put = ::pwrite(file.restorefd, file.oldbytes.data() + done,
-                               file.oldbytes.size() - done, static_cast<off_t>(done));
-        if (put <= 0) break;
-        done += static_cast<std::size_t>(put);
+    if (!file.backup.empty()) {
+        if (restorebackup(file.backup, file.restorefd)) dropbackup(file.backup);
+    } else {
+        std::size_t done = 0;
+        while (done < file.oldbytes.size()) {
+            ssize_t put = ::pwrite(file.restorefd, file.oldbytes.data() + done,
+                                   file.oldbytes.size() - done, static_cast<off_t>(done));
+            if (put <= 0) break;
+            done += static_cast<std::size_t>(put);
+        }
+        if (::ftruncate(file.restorefd, static_cast<off_t>(file.oldbytes.size())) == 0)
+            ::fsync(file.restorefd);
     }
-    if (::ftruncate(file.restorefd, static_cast<off_t>(file.oldbytes.size())) == 0)
-        ::fsync(file.restorefd);
     ::close(file.restorefd);
     file.restorefd = -1;
 }
@@ -227,6 +238,8 @@ int commitreplace(replacement& file) {
     std::fclose(stream);
     ::close(file.restorefd);
     file.restorefd = -1;
+    // The new contents are whole and synced: the old ones are no longer needed.
+    dropbackup(file.backup);
     return 1;
 }
 

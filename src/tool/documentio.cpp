@@ -1,6 +1,7 @@
 #include "tool/documentio.h"
 
 #include "base/geometry.h"
+#include "document/backupcopy.h"
 #include "document/datasections.h"
 #include "document/document.h"
 #include "document/filelock.h"
@@ -80,6 +81,16 @@ std::string creationfailure(const std::string& name) {
     return "cannot be created: " + reason(cause, "no file of that name");
 }
 
+// Says so when an earlier save of name was cut off and left its backup,
+// which is never removed unasked.
+void notebackup(const std::string& name) {
+    std::filesystem::path target;
+    if (!writtenfile(name.c_str(), target)) return;
+    const std::string kept = keptbackup(target);
+    if (!kept.empty())
+        std::fprintf(stderr, "mosarix-tool: %s kept from an interrupted save\n", kept.c_str());
+}
+
 // Refuses to write an output over the data file that was read.
 int outputallowed(const std::string& name) {
     if (isinput(name)) return failed(name, "is the input file; nothing was written"), 0;
@@ -116,6 +127,7 @@ int lockdocument(const std::string& file) {
 
 int opendocument(const std::string& file, int eight, datafilehead& head) {
     if (!readablefile(file)) return 0;
+    notebackup(file);
     const char* report = nullptr;
     errno = 0;
     const int opened = readdatafilehead(file.c_str(), head, report);
@@ -143,6 +155,7 @@ int opendocument(const std::string& file, int eight, datafilehead& head) {
 
 int writeoutput(const std::string& name, const std::function<int(std::FILE*)>& write) {
     if (!outputallowed(name)) return 0;
+    notebackup(name);
     errno = 0;
     const int result = replacefile(name.c_str(), write);
     if (result == REPLACE_DONE) return 1;
@@ -161,6 +174,7 @@ int writenewoutput(const std::string& name, const std::function<int(std::FILE*)>
 }
 
 int writedocumentback(const std::string& name, const std::function<const char*()>& write) {
+    if (!isinput(name)) notebackup(name);
     errno = 0;
     const char* failure = write();
     if (failure == nullptr) return 1;
