@@ -13,9 +13,9 @@
 #include "ui/object.h"
 
 inline void startbenchdisplay() {
-    static testsupport::FakeHost display;
+    static testsupport::FakeHost host;
     static const bool started = [] {
-        display.mouse = false;
+        host.mouse = false;
         return initvideo() == 1;
     }();
     (void)started;

@@ -1,4 +1,5 @@
 // Saving and loading a full document: 256 tiles and the largest map.
+#include "base/geometry.h"
 #include "document/datafile.h"
 #include "document/document.h"
 
@@ -27,7 +28,7 @@ void fulldocument(int size) {
     allocdocument();
     allocmap();
     for (int t = 0; t < 256; ++t)
-        for (int i = 0; i < tilesize; ++i)
+        for (int i = 0; i < geometry.tilesize; ++i)
             document.tileset[t][i] = static_cast<unsigned char>(t + i);
     resizemap(287, 167);
     for (int i = 0; i < 287 * 167; ++i)

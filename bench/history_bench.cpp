@@ -57,7 +57,7 @@ int passcolour() {
 
 void stroke(int colour) {
     for (int i = 0; i < STROKECELLS; ++i)
-        document.tileset[document.curtile][5 * tilewidth + i % tilewidth] =
+        document.tileset[document.curtile][5 * geometry.tilewidth + i % geometry.tilewidth] =
             static_cast<std::uint8_t>(colour);
 }
 
@@ -78,7 +78,7 @@ void BM_StrokeDrawn(benchmark::State& state) {
     for (auto _ : state) {
         stroke(passcolour());
         for (int i = 0; i < STROKECELLS; ++i)
-            redrawcell(ui.edittile, i % tilewidth, 5);
+            redrawcell(ui.edittile, i % geometry.tilewidth, 5);
         tilechanged(document.curtile, 1);
     }
 }
@@ -148,7 +148,7 @@ BENCHMARK(BM_BlendDrawn);
 // The smallest map made the largest and back, one resize a pass.
 void resize() {
     if (document.mapcols == 287)
-        resizemap(mapviewcols, mapviewrows);
+        resizemap(geometry.mapviewcols, geometry.mapviewrows);
     else
         resizemap(287, 167);
 }

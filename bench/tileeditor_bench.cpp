@@ -1,3 +1,4 @@
+#include "base/geometry.h"
 #include "benchdisplay.h"
 #include "display/video.h"
 #include "document/document.h"
@@ -41,7 +42,7 @@ BENCHMARK(BM_EnterTileEditor);
 // The largest Zoomed Cluster redrawn: 96 x 64 cells of 2 x 2 pixels.
 void BM_DrawLargestZoomedCluster(benchmark::State& state) {
     starteditor(true);
-    resizecluster(clustermaxcols, clustermaxrows);
+    resizecluster(geometry.clustermaxcols, geometry.clustermaxrows);
     for (auto _ : state)
         drawobject(tileeditor.zoomedcluster);
 }

@@ -4,6 +4,7 @@
 // C export, the TMX map and the render of that map against what they are
 // held to: writing the same bytes with one write, and deflating the same
 // rows at level 1.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/exporttext.h"
 #include "formats/pictures.h"
@@ -138,8 +139,9 @@ void largestdocument() {
         allocdocument();
         allocmap();
         for (int t = 0; t < 256; ++t)
-            for (int i = 0; i < tilesize; ++i)
-                document.tileset[t][i] = static_cast<std::uint8_t>(t * 3 + i * 5 + i / tilewidth);
+            for (int i = 0; i < geometry.tilesize; ++i)
+                document.tileset[t][i] =
+                    static_cast<std::uint8_t>(t * 3 + i * 5 + i / geometry.tilewidth);
         resizemap(largestcols, largestrows);
         for (int i = 0; i < largestcols * largestrows; ++i)
             document.mapblock[i] = static_cast<std::uint8_t>(i * 7 + i / largestcols);

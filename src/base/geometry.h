@@ -18,21 +18,27 @@ inline constexpr int BANKAREA_HEIGHT = 64;
 // message area.
 inline constexpr int MAPVIEW_HEIGHT = 178;
 
-inline int tilewidth = 16;     // pixels across a tile
-inline int tileheight = 16;    // pixels down a tile
-inline int widthshift = 4;     // log2 of tilewidth: pixel (x, y) is byte x + (y << widthshift)
-inline int heightshift = 4;    // log2 of tileheight
-inline int tilesize = 256;     // bytes of one tile
-inline int imagewidth = 4;     // byte columns of a tile image in the planar mode
-inline int tilebytes = 64;     // distance between tile images in display page 2
-inline int selcols = 8;        // Tile Selection columns (128 pixels of tiles)
-inline int selrows = 4;        // Tile Selection rows (64 pixels of tiles)
-inline int banktiles = 32;     // tiles in one bank
-inline int numbanks = 8;       // number of banks
-inline int clustermaxcols = 6; // widest cluster (96 pixels of tiles)
-inline int clustermaxrows = 4; // tallest cluster (64 pixels of tiles)
-inline int mapviewcols = 20;   // map view width in cells (320 pixels)
-inline int mapviewrows = 11;   // map view height in cells (178 pixels)
+// The base's state, the tile geometry: one record, reset by resetgeometry.
+struct geometrystate {
+    int tilewidth = 16;     // pixels across a tile
+    int tileheight = 16;    // pixels down a tile
+    int widthshift = 4;     // log2 of tilewidth: pixel (x, y) is byte x + (y << widthshift)
+    int heightshift = 4;    // log2 of tileheight
+    int tilesize = 256;     // bytes of one tile
+    int imagewidth = 4;     // byte columns of a tile image in the planar mode
+    int tilebytes = 64;     // distance between tile images in display page 2
+    int selcols = 8;        // Tile Selection columns (128 pixels of tiles)
+    int selrows = 4;        // Tile Selection rows (64 pixels of tiles)
+    int banktiles = 32;     // tiles in one bank
+    int numbanks = 8;       // number of banks
+    int clustermaxcols = 6; // widest cluster (96 pixels of tiles)
+    int clustermaxrows = 4; // tallest cluster (64 pixels of tiles)
+    int mapviewcols = 20;   // map view width in cells (320 pixels)
+    int mapviewrows = 11;   // map view height in cells (178 pixels)
+};
+inline geometrystate geometry;
 
 // Size 8 selects 8-pixel tiles; any other value 16-pixel tiles.
 void settilegeometry(int size);
+// Back to the 16-pixel geometry the program starts with.
+void resetgeometry();

@@ -2,6 +2,7 @@
 #include "display/primitives.h"
 
 #include "display/vga.h"
+#include "display/video.h"
 
 #include <utility>
 
@@ -52,7 +53,7 @@ int readpixel(int x, int y) {
 
 void drawhline(int y, int x1, int x2, int colour) {
     if (x1 > x2) std::swap(x1, x2);
-    if (plotmode != PLOT_XOR) {
+    if (display.plotmode != PLOT_XOR) {
         fillspan(x1, x2, y, y, colour);
         return;
     }
@@ -64,7 +65,7 @@ void drawvline(int x, int y1, int y2, int colour) {
     if (y1 > y2) std::swap(y1, y2);
     assert(vga::onscreen(x, y1) && vga::onscreen(x, y2));
     const std::uint8_t value = static_cast<std::uint8_t>(colour);
-    const bool xormode = plotmode == PLOT_XOR;
+    const bool xormode = display.plotmode == PLOT_XOR;
     vga::setmapmask(vga::planebit(x));
     if (xormode) vga::setreadmap(x & 3);
     for (int y = y1; y <= y2; ++y) {

@@ -5,12 +5,13 @@
 #include "display/video.h"
 
 void writetileimage(int t, const std::uint8_t* pixels) {
-    const int remembered = drawpage;
+    const int remembered = display.drawpage;
     setdrawpage(TILEIMAGE_PAGE);
-    putlinear(pixels, tilewidth * tileheight, 1, t * tilebytes);
+    putlinear(pixels, geometry.tilewidth * geometry.tileheight, 1, t * geometry.tilebytes);
     setdrawpage(remembered);
 }
 
 void painttile(int t, int x, int y) {
-    latchcopy(t * tilebytes, TILEIMAGE_SEGMENT, imagewidth, tileheight, y * ROW_BYTES + x / 4);
+    latchcopy(t * geometry.tilebytes, TILEIMAGE_SEGMENT, geometry.imagewidth, geometry.tileheight,
+              y * ROW_BYTES + x / 4);
 }

@@ -46,11 +46,11 @@ inline int pixeladdress(int x, int y) {
 }
 
 inline std::uint8_t readbyte(int address) {
-    return adapter::readmemory(drawtarget, static_cast<std::uint16_t>(address));
+    return adapter::readmemory(display.drawtarget, static_cast<std::uint16_t>(address));
 }
 
 inline void writebyte(int address, std::uint8_t value) {
-    adapter::writememory(drawtarget, static_cast<std::uint16_t>(address), value);
+    adapter::writememory(display.drawtarget, static_cast<std::uint16_t>(address), value);
 }
 
 // Read-modify-write of one byte address with the read plane and the Map Mask
@@ -63,7 +63,7 @@ inline void xorbyte(int address, std::uint8_t colour) {
 inline void plotpixelmode(int x, int y, int colour) {
     const std::uint8_t value = static_cast<std::uint8_t>(colour);
     setmapmask(planebit(x));
-    if (plotmode == PLOT_XOR) {
+    if (display.plotmode == PLOT_XOR) {
         setreadmap(x & 3);
         xorbyte(pixeladdress(x, y), value);
     } else {

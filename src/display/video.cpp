@@ -43,23 +43,23 @@ int initvideo() {
     setdrawpage(0);
     setshowpage(0, 1);
     setplotmode(PLOT_COPY);
-    videoactive = 1;
+    display.videoactive = 1;
     return 1;
 }
 
 void restorevideo() {
     bios::setmode(bios::MODE_TEXT_80X25);
-    videoactive = 0;
+    display.videoactive = 0;
 }
 
 void setdrawpage(int page) {
-    drawpage = page;
-    drawtarget = pagesegment(page);
+    display.drawpage = page;
+    display.drawtarget = pagesegment(page);
 }
 
 void setshowpage(int page, int wait) {
-    showpage = page;
-    showtarget = pagesegment(page);
+    display.showpage = page;
+    display.showtarget = pagesegment(page);
     if (wait) {
         while (inretrace()) {
         }
@@ -71,5 +71,9 @@ void setshowpage(int page, int wait) {
 }
 
 void setplotmode(int mode) {
-    plotmode = mode;
+    display.plotmode = mode;
+}
+
+void resetdisplay() {
+    display = displaystate{};
 }

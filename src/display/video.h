@@ -17,12 +17,19 @@ inline constexpr int ROW_BYTES = adapter::ROW_FETCHES; // byte addresses per scr
 inline constexpr int PLOT_COPY = 0;
 inline constexpr int PLOT_XOR = 3;
 
-inline int videoactive = 0;                      // 1 while the graphics mode is set
-inline int drawpage = 0;                         // page the primitives write to
-inline std::uint16_t drawtarget = PAGE0_SEGMENT; // segment every primitive actually uses
-inline int showpage = 0;                         // page the adapter displays
-inline std::uint16_t showtarget = PAGE0_SEGMENT; // segment of the shown page
-inline int plotmode = 0;                         // PLOT_COPY or PLOT_XOR, for lines and outlines
+// The display's state: one record, reset by resetdisplay.
+struct displaystate {
+    int videoactive = 0;                      // 1 while the graphics mode is set
+    int drawpage = 0;                         // page the primitives write to
+    std::uint16_t drawtarget = PAGE0_SEGMENT; // segment every primitive actually uses
+    int showpage = 0;                         // page the adapter displays
+    std::uint16_t showtarget = PAGE0_SEGMENT; // segment of the shown page
+    int plotmode = 0;                         // PLOT_COPY or PLOT_XOR, for lines and outlines
+};
+inline displaystate display;
+
+// Puts every field back to its start-up value (the adapter is left alone).
+void resetdisplay();
 
 // Segment of page p (0-3).
 constexpr std::uint16_t pagesegment(int page) {

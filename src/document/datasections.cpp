@@ -1,6 +1,7 @@
 // The readers and writers of the tiles, map and colours sections.
 #include "document/datasections.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void skipbytes(std::FILE* stream, long count) {
 
 // Reads n tiles into the tileset; 1 when all were read cleanly.
 int readtiles(std::FILE* stream, int n) {
-    std::size_t bytes = static_cast<std::size_t>(tilesize);
+    std::size_t bytes = static_cast<std::size_t>(geometry.tilesize);
     for (int t = 0; t < n; ++t)
         if (std::fread(document.tileset[t], 1, bytes, stream) != bytes || std::ferror(stream))
             return 0;
@@ -35,11 +36,11 @@ int readtiles(std::FILE* stream, int n) {
 // Reads a map of c x r cells. Until it has them all the map has its
 // start-up size.
 int readmap(std::FILE* stream, int c, int r) {
-    document.mapcols = mapviewcols;
-    document.maprows = mapviewrows;
+    document.mapcols = geometry.mapviewcols;
+    document.maprows = geometry.mapviewrows;
     // The map view reads mapviewcols x mapviewrows cells whatever the map's
     // size, so the block never gets smaller than the view.
-    std::int32_t block = std::max(c, mapviewcols) * std::max(r, mapviewrows);
+    std::int32_t block = std::max(c, geometry.mapviewcols) * std::max(r, geometry.mapviewrows);
     if (!setmapblocksize(block)) return 0;
     std::size_t cells = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
     if (std::fread(document.mapblock, 1, cells, stream) != cells) return 0;
@@ -53,8 +54,8 @@ int readmap(std::FILE* stream, int c, int r) {
 
 int savetiles(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
-    std::size_t bytes = static_cast<std::size_t>(tilesize);
-    std::fprintf(stream, "TILES%-3d%-3d%-3d*", tilewidth, tileheight, n);
+    std::size_t bytes = static_cast<std::size_t>(geometry.tilesize);
+    std::fprintf(stream, "TILES%-3d%-3d%-3d*", geometry.tilewidth, geometry.tileheight, n);
     for (int t = 0; t < n; ++t)
         if (std::fwrite(document.tileset[t], 1, bytes, stream) != bytes) return 0;
     return !std::ferror(stream);
@@ -96,7 +97,7 @@ int readtilessection(std::FILE* stream, int skip, int& touched) {
         skipbytes(stream, body);
         return 0;
     }
-    if (w != tilewidth || h != tileheight) {
+    if (w != geometry.tilewidth || h != geometry.tileheight) {
         skipbytes(stream, body);
         return SECTION_WRONGSIZE;
     }

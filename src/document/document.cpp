@@ -1,5 +1,7 @@
 #include "document/document.h"
 
+#include "base/geometry.h"
+
 #include <algorithm>
 #include <new>
 
@@ -19,18 +21,18 @@ void resetdocument() {
 }
 
 int allocdocument() {
-    document.clustercols = std::min(clustermaxcols, 4);
-    document.clusterrows = std::min(clustermaxrows, 4);
+    document.clustercols = std::min(geometry.clustermaxcols, 4);
+    document.clusterrows = std::min(geometry.clustermaxrows, 4);
     for (std::uint8_t*& tile : document.tileset) {
-        tile = zeroedbytes(tilesize);
+        tile = zeroedbytes(geometry.tilesize);
         if (tile == nullptr) return 0;
     }
     return 1;
 }
 
 int allocmap() {
-    document.mapcols = mapviewcols;
-    document.maprows = mapviewrows;
+    document.mapcols = geometry.mapviewcols;
+    document.maprows = geometry.mapviewrows;
     const int cells = document.mapcols * document.maprows;
     document.mapblock = zeroedbytes(cells);
     if (document.mapblock == nullptr) return 0;
@@ -51,7 +53,9 @@ int setmapblocksize(std::int32_t bytes) {
 
 int blanktile(int n) {
     const std::uint8_t* pixels = document.tileset[n];
-    return std::all_of(pixels, pixels + tilesize, [](std::uint8_t p) { return p == 0; }) ? 1 : 0;
+    return std::all_of(pixels, pixels + geometry.tilesize, [](std::uint8_t p) { return p == 0; })
+               ? 1
+               : 0;
 }
 
 int usedtiles() {

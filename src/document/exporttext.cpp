@@ -2,6 +2,7 @@
 // written with one call; the numbers come from a table of their texts.
 #include "document/exporttext.h"
 
+#include "base/geometry.h"
 #include "base/version.h"
 #include "document/document.h"
 #include "document/numbertext.h"
@@ -44,7 +45,9 @@ void exportcomment(std::FILE* stream) {
 
 int tilesexport(std::FILE* stream) {
     int n = std::max(usedtiles(), 1);
-    textbuffer text(static_cast<std::size_t>(n) * (tilesize * 4 + tileheight * 12 + 40) + 256);
+    textbuffer text(static_cast<std::size_t>(n) *
+                        (geometry.tilesize * 4 + geometry.tileheight * 12 + 40) +
+                    256);
     appendformatted(text,
                     "/* definition of the set of tiles... */\n"
                     "#define numtiles   %d\n"
@@ -52,12 +55,12 @@ int tilesexport(std::FILE* stream) {
                     "#define tileheight %d\n"
                     "static unsigned char\n"
                     "    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n",
-                    n, tilewidth, tileheight);
+                    n, geometry.tilewidth, geometry.tileheight);
     for (int t = 0; t < n; ++t) {
         appendformatted(text, "    /* tile #%03d */\n       {{", t);
-        for (int y = 0; y < tileheight; ++y) {
+        for (int y = 0; y < geometry.tileheight; ++y) {
             if (y > 0) text.append(",\n        {");
-            exportrow(text, document.tileset[t] + y * tilewidth, tilewidth);
+            exportrow(text, document.tileset[t] + y * geometry.tilewidth, geometry.tilewidth);
         }
         text.append('}');
         if (t < lasttile) text.append(",\n");

@@ -1,5 +1,6 @@
 #include "document/history.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ bool samecluster(const clusterstate& a, const clusterstate& b) {
 
 // Keeps the tiles whose pixels changed, with their pixels now.
 void finishtiles(historystep& s) {
-    const std::size_t size = static_cast<std::size_t>(tilesize);
+    const std::size_t size = static_cast<std::size_t>(geometry.tilesize);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < s.tiles.size(); ++k) {
         const std::uint8_t* now = document.tileset[s.tiles[k]];
@@ -223,7 +224,7 @@ int apply(const historystep& s, bool forward) {
     if (s.wholemap && !putmap(map)) return -1;
     int changed = s.wholemap ? CHANGED_MAP : 0;
 
-    const std::size_t size = static_cast<std::size_t>(tilesize);
+    const std::size_t size = static_cast<std::size_t>(geometry.tilesize);
     const std::vector<std::uint8_t>& pixels = forward ? s.tileafter : s.tilebefore;
     h.appliedtiles.reset();
     for (std::size_t k = 0; k < s.tiles.size(); ++k) {
@@ -295,7 +296,7 @@ void notetile(int tile) {
     h.notedtiles.set(tile);
     h.open.tiles.push_back(static_cast<std::uint8_t>(tile));
     h.open.tilebefore.insert(h.open.tilebefore.end(), document.tileset[tile],
-                             document.tileset[tile] + tilesize);
+                             document.tileset[tile] + geometry.tilesize);
 }
 
 void notemapcell(std::int32_t index) {

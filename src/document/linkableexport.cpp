@@ -1,5 +1,6 @@
 #include "document/linkableexport.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/exporttext.h"
 #include "document/numbertext.h"
@@ -72,8 +73,8 @@ std::string declarations(const cnames& n) {
     std::string text;
     if (document.tilesoption) {
         text += sizemacro(n, "NUMTILES", exportedtiles());
-        text += sizemacro(n, "TILEWIDTH", tilewidth);
-        text += sizemacro(n, "TILEHEIGHT", tileheight);
+        text += sizemacro(n, "TILEWIDTH", geometry.tilewidth);
+        text += sizemacro(n, "TILEHEIGHT", geometry.tileheight);
     }
     if (document.mapoption) {
         text += sizemacro(n, "NUMROWS", document.maprows);
@@ -123,9 +124,9 @@ void appendtiles(textbuffer& text, const cnames& n) {
     appendaround(text, "\n", tilesdeclarator(n), " = {\n");
     for (int t = 0; t < count; ++t) {
         appendaround(text, "    /* tile #", padded(t), " */\n    {");
-        for (int y = 0; y < tileheight; ++y) {
+        for (int y = 0; y < geometry.tileheight; ++y) {
             text.append(y > 0 ? ",\n     " : "");
-            appendrow(text, document.tileset[t] + y * tilewidth, tilewidth);
+            appendrow(text, document.tileset[t] + y * geometry.tilewidth, geometry.tilewidth);
         }
         text.append(t < count - 1 ? "},\n" : "}\n");
     }
@@ -185,7 +186,8 @@ int linkableheader(std::FILE* stream, const std::string& prefix) {
 
 int linkablesource(std::FILE* stream, const std::string& prefix, const std::string& includename) {
     const cnames n = namesof(prefix);
-    textbuffer text(static_cast<std::size_t>(exportedtiles()) * (tilesize * 4 + tileheight * 8) +
+    textbuffer text(static_cast<std::size_t>(exportedtiles()) *
+                        (geometry.tilesize * 4 + geometry.tileheight * 8) +
                     static_cast<std::size_t>(document.maprows) * (document.mapcols * 4 + 24) +
                     16384);
     text.append(includename.empty() ? declarations(n) : "#include \"" + includename + "\"\n");

@@ -1,5 +1,6 @@
 #include "document/savedcopy.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ struct documentcopy {
 documentcopy saved;
 
 bool sametiles() {
-    const std::size_t size = static_cast<std::size_t>(tilesize);
+    const std::size_t size = static_cast<std::size_t>(geometry.tilesize);
     if (saved.tiles.size() != 256 * size) return false;
     for (int n = 0; n < 256; ++n)
         if (std::memcmp(document.tileset[n], saved.tiles.data() + n * size, size) != 0)
@@ -30,7 +31,7 @@ bool sametiles() {
 } // namespace
 
 void keepsavedcopy() {
-    const std::size_t size = static_cast<std::size_t>(tilesize);
+    const std::size_t size = static_cast<std::size_t>(geometry.tilesize);
     saved.tiles.resize(256 * size);
     for (int n = 0; n < 256; ++n)
         std::copy_n(document.tileset[n], size, saved.tiles.data() + n * size);

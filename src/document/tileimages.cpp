@@ -23,6 +23,6 @@ void updatetileimage(int t) {
 void copytile(int s, int d) {
     if (s != d)
         std::memcpy(document.tileset[d], document.tileset[s],
-                    static_cast<std::size_t>(tilewidth * tileheight));
+                    static_cast<std::size_t>(geometry.tilewidth * geometry.tileheight));
     updatetileimage(d);
 }

@@ -105,7 +105,8 @@ int decodepcx(std::FILE* file, pcxfileheader& header, std::uint8_t* palette, pcx
     header.totalbytes =
         static_cast<std::int32_t>(header.planes) * header.bytesperline * header.height;
     if (header.width > PCX_MAXWIDTH || header.height > PCX_MAXHEIGHT) return PCX_TOOLARGE;
-    if (header.width < tilewidth || header.height < tileheight) return PCX_TOOSMALL;
+    if (header.width < geometry.tilewidth || header.height < geometry.tileheight)
+        return PCX_TOOSMALL;
 
     decodepixels(file, header, sink, context);
     const int marker = std::fgetc(file);

@@ -1,5 +1,6 @@
 #include "formats/pictures.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "formats/colours.h"
 
@@ -20,38 +21,39 @@ indexedimage blankimage(int width, int height) {
 // Copies tile n into the image with its top left at (x, y).
 void placetile(indexedimage& image, int n, int x, int y) {
     const std::uint8_t* pixels = document.tileset[n];
-    for (int ty = 0; ty < tileheight; ++ty) {
-        std::memcpy(image.row(y + ty) + x, pixels + ty * tilewidth,
-                    static_cast<std::size_t>(tilewidth));
+    for (int ty = 0; ty < geometry.tileheight; ++ty) {
+        std::memcpy(image.row(y + ty) + x, pixels + ty * geometry.tilewidth,
+                    static_cast<std::size_t>(geometry.tilewidth));
     }
 }
 
 } // namespace
 
 indexedimage rendermap() {
-    indexedimage image = blankimage(document.mapcols * tilewidth, document.maprows * tileheight);
+    indexedimage image =
+        blankimage(document.mapcols * geometry.tilewidth, document.maprows * geometry.tileheight);
     for (int r = 0; r < document.maprows; ++r)
         for (int c = 0; c < document.mapcols; ++c)
-            placetile(image, document.mapblock[r * document.mapcols + c], c * tilewidth,
-                      r * tileheight);
+            placetile(image, document.mapblock[r * document.mapcols + c], c * geometry.tilewidth,
+                      r * geometry.tileheight);
     return image;
 }
 
 indexedimage tilesheet(int count, int columns) {
     const int across = std::min(columns, count);
     const int down = (count + across - 1) / across;
-    indexedimage image = blankimage(across * tilewidth, down * tileheight);
+    indexedimage image = blankimage(across * geometry.tilewidth, down * geometry.tileheight);
     for (int n = 0; n < count; ++n)
-        placetile(image, n, n % across * tilewidth, n / across * tileheight);
+        placetile(image, n, n % across * geometry.tilewidth, n / across * geometry.tileheight);
     return image;
 }
 
 int tilesacross(int width) {
-    return width / tilewidth;
+    return width / geometry.tilewidth;
 }
 
 int tilesdown(int height) {
-    return height / tileheight;
+    return height / geometry.tileheight;
 }
 
 void cuttiles(const indexedimage& image, int first) {
@@ -59,11 +61,11 @@ void cuttiles(const indexedimage& image, int first) {
     const int down = tilesdown(image.height);
     for (int k = 0; k < across * down; ++k) {
         std::uint8_t* pixels = document.tileset[first + k];
-        const int x = k % across * tilewidth;
-        const int y = k / across * tileheight;
-        for (int ty = 0; ty < tileheight; ++ty) {
-            std::memcpy(pixels + ty * tilewidth, image.row(y + ty) + x,
-                        static_cast<std::size_t>(tilewidth));
+        const int x = k % across * geometry.tilewidth;
+        const int y = k / across * geometry.tileheight;
+        for (int ty = 0; ty < geometry.tileheight; ++ty) {
+            std::memcpy(pixels + ty * geometry.tilewidth, image.row(y + ty) + x,
+                        static_cast<std::size_t>(geometry.tilewidth));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "formats/tmx.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/numbertext.h"
 #include "formats/text.h"
@@ -10,14 +11,14 @@ int writetmx(std::FILE* stream, const tmxtileset& sheet) {
                  "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" "
                  "width=\"%d\" height=\"%d\" tilewidth=\"%d\" tileheight=\"%d\" infinite=\"0\" "
                  "nextlayerid=\"2\" nextobjectid=\"1\">\n",
-                 document.mapcols, document.maprows, tilewidth, tileheight);
+                 document.mapcols, document.maprows, geometry.tilewidth, geometry.tileheight);
     std::fprintf(stream,
                  " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"%d\" tileheight=\"%d\" "
                  "tilecount=\"256\" columns=\"%d\">\n"
                  "  <image source=\"%s\" width=\"%d\" height=\"%d\"/>\n"
                  " </tileset>\n",
-                 tilewidth, tileheight, sheet.columns, xmlescaped(sheet.image).c_str(), sheet.width,
-                 sheet.height);
+                 geometry.tilewidth, geometry.tileheight, sheet.columns,
+                 xmlescaped(sheet.image).c_str(), sheet.width, sheet.height);
     std::fprintf(stream,
                  " <layer id=\"1\" name=\"map\" width=\"%d\" height=\"%d\">\n"
                  "  <data encoding=\"csv\">\n",

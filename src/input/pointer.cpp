@@ -39,13 +39,13 @@ void restoresaveunder() {
 // Points the draw target at the shown page while the pointer code draws.
 class ShownTargetScope {
   public:
-    ShownTargetScope() : saved_(drawtarget) { drawtarget = showtarget; }
-    ~ShownTargetScope() { drawtarget = saved_; }
+    ShownTargetScope() : saved_(display.drawtarget) { display.drawtarget = display.showtarget; }
+    ~ShownTargetScope() { display.drawtarget = saved_; }
     ShownTargetScope(const ShownTargetScope&) = delete;
     ShownTargetScope& operator=(const ShownTargetScope&) = delete;
 
   private:
-    decltype(drawtarget) saved_;
+    decltype(display.drawtarget) saved_;
 };
 
 // Makes a buffer hold at least size bytes; false when it cannot.

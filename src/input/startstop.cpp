@@ -29,7 +29,7 @@ bool running(int mode) {
 int startinput(int mode) {
     if (running(input.inputmode)) return 1;
     if (!running(mode)) return 0;
-    if (!videoactive) initvideo();
+    if (!display.videoactive) initvideo();
 
     if (mode == INPUT_MOUSE) {
         if (mousedriver::reset() != MOUSE_PRESENT) return 0;

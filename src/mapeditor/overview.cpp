@@ -1,5 +1,6 @@
 #include "mapeditor/overview.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "document/document.h"
@@ -25,7 +26,8 @@ constexpr int VIEWFRAME = COLOUR_LIGHTGREEN;
 
 // The colour of a tile's middle pixel.
 int middlecolour(int tile) {
-    return document.tileset[tile][(tileheight / 2) * tilewidth + tilewidth / 2];
+    return document
+        .tileset[tile][(geometry.tileheight / 2) * geometry.tilewidth + geometry.tilewidth / 2];
 }
 
 // The part of the map the object shows: a map may be loaded larger than it.
@@ -42,8 +44,8 @@ void drawviewframe(const object* ob) {
     clampmaporigin();
     const int left = mapeditor.mapx;
     const int top = mapeditor.mapy;
-    const int right = std::min(mapeditor.mapx + mapviewcols - 1, OVERVIEW_COLS - 1);
-    const int bottom = std::min(mapeditor.mapy + mapviewrows - 1, OVERVIEW_ROWS - 1);
+    const int right = std::min(mapeditor.mapx + geometry.mapviewcols - 1, OVERVIEW_COLS - 1);
+    const int bottom = std::min(mapeditor.mapy + geometry.mapviewrows - 1, OVERVIEW_ROWS - 1);
     if (left > right || top > bottom) return;
     drawframe(ob->x + left, ob->y + top, ob->x + right, ob->y + bottom, VIEWFRAME);
 }
@@ -96,8 +98,8 @@ int createoverview() {
     };
     // clang-format on
     if (!buildobjects(mapeditor.overviewscreen, table)) return 0;
-    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, mapviewcols, mapviewrows,
-                DB_POINTER, 0, COLOUR_WHITE);
+    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, geometry.mapviewcols,
+                geometry.mapviewrows, DB_POINTER, 0, COLOUR_WHITE);
     return 1;
 }
 

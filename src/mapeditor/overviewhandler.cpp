@@ -1,3 +1,4 @@
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "display/video.h"
@@ -57,8 +58,8 @@ void chooseview(object* ob) {
         int col = 0;
         int row = 0;
         pixeltocell(ob, input.pointerx, input.pointery, col, row);
-        mapeditor.mapx = col - mapviewcols / 2;
-        mapeditor.mapy = row - mapviewrows / 2;
+        mapeditor.mapx = col - geometry.mapviewcols / 2;
+        mapeditor.mapy = row - geometry.mapviewrows / 2;
         clampmaporigin();
         if (mapeditor.mapx != shownx || mapeditor.mapy != showny) {
             hidedragbox(&mapeditor.overviewdrag);
@@ -85,8 +86,8 @@ void resizefromframe(object* ob) {
     int row = 0;
     pixeltocell(ob, x, y, col, row);
     xorframe(ob, x, y);
-    const int cols = std::max(col, mapviewcols);
-    const int rows = std::max(row, mapviewrows);
+    const int cols = std::max(col, geometry.mapviewcols);
+    const int rows = std::max(row, geometry.mapviewrows);
     if (cols == document.mapcols && rows == document.maprows) {
         xorframe(ob, x, y);
     } else if (!confirm(resizequestion, answeryes, answerno, answerkey)) {

@@ -1,5 +1,6 @@
 #include "mapeditor/screen.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -39,9 +40,9 @@ void initboxes() {
     initdragbox(&mapeditor.mapdrag, mapeditor.mapobject, mapeditor.bufcols, mapeditor.bufrows,
                 DB_HIDEPOINTER, 1, COLOUR_WHITE);
     if (mapeditor.overviewobject == nullptr) return;
-    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, mapviewcols, mapviewrows,
-                DB_POINTER, 0, COLOUR_WHITE);
-    setdragboxhot(&mapeditor.overviewdrag, mapviewcols / 2, mapviewrows / 2);
+    initdragbox(&mapeditor.overviewdrag, mapeditor.overviewobject, geometry.mapviewcols,
+                geometry.mapviewrows, DB_POINTER, 0, COLOUR_WHITE);
+    setdragboxhot(&mapeditor.overviewdrag, geometry.mapviewcols / 2, geometry.mapviewrows / 2);
 }
 
 // The cluster's cells into the buffer, which takes the cluster's size.
@@ -65,7 +66,7 @@ int createmapeditor() {
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
         {&mapeditor.mapobject, maphelp, 0, 0,
-            mapviewcols, mapviewrows, tilewidth, tileheight, -1, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
+            geometry.mapviewcols, geometry.mapviewrows, geometry.tilewidth, geometry.tileheight, -1, -1, EV_MOVE | EV_LPRESS | EV_RPRESS,
             mapdrawall, mapdrawcell, maphandler, mapenter, mapleave, nullptr},
     };
     // clang-format on
@@ -87,8 +88,10 @@ void leavemapeditor() {
 }
 
 void buffertocluster() {
-    const int columns = std::clamp(std::min(mapeditor.bufcols, clustermaxcols), 1, clustermaxcols);
-    const int rows = std::clamp(std::min(mapeditor.bufrows, clustermaxrows), 1, clustermaxrows);
+    const int columns = std::clamp(std::min(mapeditor.bufcols, geometry.clustermaxcols), 1,
+                                   geometry.clustermaxcols);
+    const int rows = std::clamp(std::min(mapeditor.bufrows, geometry.clustermaxrows), 1,
+                                geometry.clustermaxrows);
     // The Cluster object takes the new size too (hidden now, it draws nothing).
     if (ui.sizecluster) ui.sizecluster(columns, rows);
     document.clustercols = columns;

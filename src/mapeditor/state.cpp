@@ -7,7 +7,8 @@
 #include <new>
 
 int allocmapbuffer() {
-    mapeditor.mapbuffer = new (std::nothrow) std::uint8_t[mapviewcols * mapviewrows]();
+    mapeditor.mapbuffer =
+        new (std::nothrow) std::uint8_t[geometry.mapviewcols * geometry.mapviewrows]();
     if (mapeditor.mapbuffer == nullptr) return 0;
     mapeditor.bufcols = 1;
     mapeditor.bufrows = 1;
@@ -21,6 +22,6 @@ void resetmapeditor() {
 }
 
 void clampmaporigin() {
-    mapeditor.mapx = std::max(0, std::min(mapeditor.mapx, document.mapcols - mapviewcols));
-    mapeditor.mapy = std::max(0, std::min(mapeditor.mapy, document.maprows - mapviewrows));
+    mapeditor.mapx = std::max(0, std::min(mapeditor.mapx, document.mapcols - geometry.mapviewcols));
+    mapeditor.mapy = std::max(0, std::min(mapeditor.mapy, document.maprows - geometry.mapviewrows));
 }

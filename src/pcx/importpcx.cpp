@@ -21,7 +21,7 @@ void drawonpage(void*, int x, int y, std::uint8_t value) {
 } // namespace
 
 int readpcx(std::FILE* file, pcxfileheader& header) {
-    const int page = drawpage;
+    const int page = display.drawpage;
     setdrawpage(PCX_PAGE);
     const int result = decodepcx(file, header, pcx.pcxpalette, drawonpage, nullptr);
     setdrawpage(page);

@@ -32,10 +32,11 @@ int pcximagehandler(object*, int flags, int px, int py) {
     pcx.pcxtop = py;
     int cx = px;
     int cy = py;
-    dragframe(cx, cy, px + tilewidth - 1, pcx.pcxheader.width - 1, py + tileheight - 1,
-              pcx.pcxheader.height - 1, tilewidth, tileheight, COLOUR_WHITE, nullptr);
-    pcx.pcxcols = (cx - px + 1) / tilewidth;
-    pcx.pcxrows = (cy - py + 1) / tileheight;
+    dragframe(cx, cy, px + geometry.tilewidth - 1, pcx.pcxheader.width - 1,
+              py + geometry.tileheight - 1, pcx.pcxheader.height - 1, geometry.tilewidth,
+              geometry.tileheight, COLOUR_WHITE, nullptr);
+    pcx.pcxcols = (cx - px + 1) / geometry.tilewidth;
+    pcx.pcxrows = (cy - py + 1) / geometry.tileheight;
     switchscreen("pcx tiles");
     return 1;
 }

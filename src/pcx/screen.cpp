@@ -75,7 +75,7 @@ int createpcxtiles() {
     // clang-format off
     const objectrow table[] = {
         {&pcx.pcxtilesobject, pcxtileshelp, 0, 0,
-            SCREEN_WIDTH / tilewidth, PCXTILES_ROWS, tilewidth, tileheight, -1, COLOUR_DARKGREY, EV_MOVE | PRESSES,
+            SCREEN_WIDTH / geometry.tilewidth, PCXTILES_ROWS, geometry.tilewidth, geometry.tileheight, -1, COLOUR_DARKGREY, EV_MOVE | PRESSES,
             nullptr, pcxtilesdrawcell, pcxtileshandler, pcxtilesenter, pcxtilesleave, nullptr},
     };
     // clang-format on

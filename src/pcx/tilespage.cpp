@@ -38,28 +38,28 @@ void cellframe(int x1, int y1, int x2, int y2) {
 // Row by row, the tilewidth x tileheight pixels of page 1 at (x, y) into tile t.
 void cuttile(int t, int x, int y) {
     notetile(t);
-    for (int k = 0; k < tileheight; ++k)
-        getimage(x, y + k, tilewidth, 1, document.tileset[t] + k * tilewidth);
+    for (int k = 0; k < geometry.tileheight; ++k)
+        getimage(x, y + k, geometry.tilewidth, 1, document.tileset[t] + k * geometry.tilewidth);
     updatetileimage(t);
 }
 
 } // namespace
 
 int pcxtileat(int c, int r) {
-    const int strip = c / selcols;
-    return ((strip * PCXTILES_ROWS + r) * selcols + c % selcols) & 0xFF;
+    const int strip = c / geometry.selcols;
+    return ((strip * PCXTILES_ROWS + r) * geometry.selcols + c % geometry.selcols) & 0xFF;
 }
 
 void placepcx(int c0, int r0) {
-    const int page = drawpage;
+    const int page = display.drawpage;
     setdrawpage(PCX_PAGE);
     // A selection that reaches past the picture's edge copies no lines.
     drawextentlines(COLOUR_BLACK);
     beginstep(pcxtexts::placestep);
     for (int i = c0; i < c0 + pcx.pcxcols && i < pcx.pcxtilesobject->cols; ++i)
         for (int j = r0; j < r0 + pcx.pcxrows && j < PCXTILES_ROWS; ++j)
-            cuttile(pcxtileat(i, j), pcx.pcxleft + (i - c0) * tilewidth,
-                    pcx.pcxtop + (j - r0) * tileheight);
+            cuttile(pcxtileat(i, j), pcx.pcxleft + (i - c0) * geometry.tilewidth,
+                    pcx.pcxtop + (j - r0) * geometry.tileheight);
     endstep();
     document.modified = 1;
     setdrawpage(page);
@@ -70,7 +70,7 @@ void pcxtilesdrawcell(object* ob, int c, int r) {
     int y = 0;
     celltopixel(ob, c, r, x, y);
     painttile(pcxtileat(c, r), x, y);
-    cellframe(x, y, x + tilewidth, y + tileheight);
+    cellframe(x, y, x + geometry.tilewidth, y + geometry.tileheight);
 }
 
 int pcxtileshandler(object* ob, int flags, int px, int py) {

@@ -106,3 +106,7 @@ void parsecommandline(int argc, char* argv[], int* keyboard) {
         std::strcpy(document.filename, "tiles.dat");
     settilegeometry(eightpixels ? 8 : 16);
 }
+
+void resetshell() {
+    shell = shellstate{};
+}

@@ -3,7 +3,14 @@
 
 #include "document/filename.h"
 
-inline int usekeyboard; // option k: drive the pointer from the keyboard
+// The shell's state: one record, reset by resetshell.
+struct shellstate {
+    int usekeyboard = 0; // option k: drive the pointer from the keyboard
+};
+inline shellstate shell;
+
+// Puts every field back to its start-up value.
+void resetshell();
 
 // Why the file name of the command line was not taken, for the message line
 // at start-up; "" when it was (or there was none).

@@ -10,6 +10,6 @@ int mosarixmain(int argc, char* argv[], entryoptions options) {
     installcriticalhandler();
     installstophandlers();
     installrescue();
-    parsecommandline(argc, argv, &usekeyboard);
+    parsecommandline(argc, argv, &shell.usekeyboard);
     return runprogram();
 }

@@ -24,7 +24,7 @@ constexpr int DISPLAYLOSTSTATUS = 1;
     const bool rescued = unsaved && writerescue(document.filename, where);
     stopinput();
     // A display that is gone has nothing left to give back.
-    if (!displaygone && videoactive) restorevideo();
+    if (!displaygone && display.videoactive) restorevideo();
     if (rescued)
         std::fprintf(stderr, RESCUEDTEXT, where.c_str());
     else if (unsaved)

@@ -5,7 +5,7 @@
 #include "shell/startup.h"
 
 int runprogram() {
-    if (const int status = startup(document.filename, usekeyboard)) return status;
+    if (const int status = startup(document.filename, shell.usekeyboard)) return status;
     runeditor();
     shutdownprogram();
     return 0;

@@ -85,7 +85,7 @@ int startup(const char* name, int keyboard) {
         startinput(INPUT_KEYBOARD);
 
     initobjects();
-    setdrawpage(showpage);
+    setdrawpage(display.showpage);
 
     readpalette();
     savehues();

@@ -1,5 +1,6 @@
 #include "tileeditor/clustersizer.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "document/document.h"
@@ -30,10 +31,11 @@ int clustersizerhandler(object*, int, int, int) {
     const int y0 = ui.clusterobject->y;
     int x = x0;
     int y = y0;
-    dragframe(x, y, x0, x0 + tilewidth * clustermaxcols, y0, y0 + tileheight * clustermaxrows,
-              tilewidth, tileheight, 15, nullptr);
-    const int columns = std::clamp((x - x0) / tilewidth, 1, clustermaxcols);
-    const int rows = std::clamp((y - y0) / tileheight, 1, clustermaxrows);
+    dragframe(x, y, x0, x0 + geometry.tilewidth * geometry.clustermaxcols, y0,
+              y0 + geometry.tileheight * geometry.clustermaxrows, geometry.tilewidth,
+              geometry.tileheight, 15, nullptr);
+    const int columns = std::clamp((x - x0) / geometry.tilewidth, 1, geometry.clustermaxcols);
+    const int rows = std::clamp((y - y0) / geometry.tileheight, 1, geometry.clustermaxrows);
     beginedit(UNDO_LAYOUT, document.curtile, clustersizestep, columns, rows);
     resizecluster(columns, rows);
     endstep();

@@ -1,5 +1,6 @@
 #include "display/colours.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/history.h"
 #include "input/pointer.h"
@@ -62,7 +63,7 @@ void showcolour() {
 void replacecolour(int tile, int oldcolour, int newcolour) {
     document.modified = 1;
     std::uint8_t* pixels = document.tileset[tile];
-    for (int i = 0; i < tilesize; ++i)
+    for (int i = 0; i < geometry.tilesize; ++i)
         if (pixels[i] == oldcolour) pixels[i] = static_cast<std::uint8_t>(newcolour);
     tilechanged(tile, 1);
 }

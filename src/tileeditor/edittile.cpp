@@ -1,5 +1,6 @@
 #include "tileeditor/edittile.h"
 
+#include "base/geometry.h"
 #include "display/primitives.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -15,11 +16,12 @@
 namespace {
 
 int tilepixel(int col, int row) {
-    return document.tileset[document.curtile][row * tilewidth + col];
+    return document.tileset[document.curtile][row * geometry.tilewidth + col];
 }
 
 void settilepixel(int col, int row, int colour) {
-    document.tileset[document.curtile][row * tilewidth + col] = static_cast<std::uint8_t>(colour);
+    document.tileset[document.curtile][row * geometry.tilewidth + col] =
+        static_cast<std::uint8_t>(colour);
 }
 
 void tiledot(int col, int row, int colour) {

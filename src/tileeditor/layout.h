@@ -32,8 +32,8 @@ inline constexpr int DRAWMODE_HEIGHT = 10;
 // A bank view cell of the Tile Selection: the tile in its frame, moved right
 // onto a four-pixel column for the latch copy, with a gap to the next cell.
 inline int bankcellwidth() {
-    return tilewidth * 12 / 8;
+    return geometry.tilewidth * 12 / 8;
 }
 inline int bankcellheight() {
-    return tileheight * 10 / 8;
+    return geometry.tileheight * 10 / 8;
 }

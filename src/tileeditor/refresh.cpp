@@ -1,5 +1,6 @@
 #include "tileeditor/refresh.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/tileimages.h"
 #include "input/pointer.h"
@@ -14,7 +15,7 @@
 
 void setpixel(int tile, int x, int y, int colour) {
     hidepointer();
-    document.tileset[tile][y * tilewidth + x] = static_cast<std::uint8_t>(colour);
+    document.tileset[tile][y * geometry.tilewidth + x] = static_cast<std::uint8_t>(colour);
     tilechanged(tile, 1);
     showpointer();
 }
@@ -39,9 +40,10 @@ void tilechanged(int tile, int everywhere) {
 void redrawclustercell(int col, int row) {
     redrawcell(ui.clusterobject, col, row);
     if (!tileeditor.zoommode) return;
-    for (int i = 0; i < tilewidth; ++i)
-        for (int j = 0; j < tileheight; ++j)
-            redrawcell(tileeditor.zoomedcluster, col * tilewidth + i, row * tileheight + j);
+    for (int i = 0; i < geometry.tilewidth; ++i)
+        for (int j = 0; j < geometry.tileheight; ++j)
+            redrawcell(tileeditor.zoomedcluster, col * geometry.tilewidth + i,
+                       row * geometry.tileheight + j);
 }
 
 void clusterchanged() {
@@ -66,9 +68,9 @@ void redrawselcell(int tile) {
         redrawcell(tileeditor.tileselection, tile % SHOWALL_COLS, tile / SHOWALL_COLS);
         return;
     }
-    const int index = tile - tileeditor.curbank * banktiles;
-    if (index >= 0 && index < banktiles)
-        redrawcell(tileeditor.tileselection, index % selcols, index / selcols);
+    const int index = tile - tileeditor.curbank * geometry.banktiles;
+    if (index >= 0 && index < geometry.banktiles)
+        redrawcell(tileeditor.tileselection, index % geometry.selcols, index / geometry.selcols);
 }
 
 void resizecluster(int columns, int rows) {
@@ -78,16 +80,16 @@ void resizecluster(int columns, int rows) {
         drawobject(tileeditor.zoomedcluster);
         return;
     }
-    document.clustercols = std::clamp(columns, 1, clustermaxcols);
-    document.clusterrows = std::clamp(rows, 1, clustermaxrows);
+    document.clustercols = std::clamp(columns, 1, geometry.clustermaxcols);
+    document.clusterrows = std::clamp(rows, 1, geometry.clustermaxrows);
 
     eraseobject(ui.clusterobject);
     ui.clusterobject->cols = document.clustercols;
     ui.clusterobject->rows = document.clusterrows;
     layoutobject(ui.clusterobject);
     eraseobject(tileeditor.zoomedcluster);
-    tileeditor.zoomedcluster->cols = tilewidth * document.clustercols;
-    tileeditor.zoomedcluster->rows = tileheight * document.clusterrows;
+    tileeditor.zoomedcluster->cols = geometry.tilewidth * document.clustercols;
+    tileeditor.zoomedcluster->rows = geometry.tileheight * document.clusterrows;
     layoutobject(tileeditor.zoomedcluster);
 
     moveobject(tileeditor.clustersizer, ui.clusterobject->x + ui.clusterobject->width,

@@ -69,13 +69,13 @@ int createtileeditor() {
     ui.choosecolour = selectcolour;
     ui.sizecluster = resizecluster;
 
-    for (int c = 0; c < clustermaxcols; ++c)
-        for (int r = 0; r < clustermaxrows; ++r)
-            document.cluster[c][r] = c + r * clustermaxcols + 1;
+    for (int c = 0; c < geometry.clustermaxcols; ++c)
+        for (int r = 0; r < geometry.clustermaxrows; ++r)
+            document.cluster[c][r] = c + r * geometry.clustermaxcols + 1;
 
-    const int editcell = EDITAREA_SIZE / tilewidth;
-    const int editwidth = tilewidth * editcell + 1;
-    const int editheight = tileheight * (EDITAREA_SIZE / tileheight) + 1;
+    const int editcell = EDITAREA_SIZE / geometry.tilewidth;
+    const int editwidth = geometry.tilewidth * editcell + 1;
+    const int editheight = geometry.tileheight * (EDITAREA_SIZE / geometry.tileheight) + 1;
     const int drawmodex = tileeditor.zoommode ? DRAWMODE_ZOOM_X : DRAWMODE_X;
     const int drawmodey = tileeditor.zoommode ? DRAWMODE_ZOOM_Y : editheight + 3;
 
@@ -85,13 +85,13 @@ int createtileeditor() {
         //   cols, rows, cell width, cell height, border, grid, events,
         //   drawall, drawcell, handler, enter, leave, in which arrangement
         {&ui.clusterobject, clusterhelp, CLUSTER_X, CLUSTER_Y,
-            document.clustercols, document.clusterrows, tilewidth, tileheight, COLOUR_WHITE, -1, PRESSES,
+            document.clustercols, document.clusterrows, geometry.tilewidth, geometry.tileheight, COLOUR_WHITE, -1, PRESSES,
             nullptr, clusterdrawcell, clusterhandler, nullptr, nullptr, nullptr},
-        {&tileeditor.clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * tilewidth, CLUSTER_Y + document.clusterrows * tileheight,
+        {&tileeditor.clustersizer, clustersizerhelp, CLUSTER_X + document.clustercols * geometry.tilewidth, CLUSTER_Y + document.clusterrows * geometry.tileheight,
             1, 1, 4, 4, -1, -1, PRESSES,
             nullptr, clustersizerdrawcell, clustersizerhandler, nullptr, nullptr, nullptr},
         {&ui.edittile, edittilehelp, EDITTILE_X, EDITTILE_Y,
-            tilewidth, tileheight, editcell, EDITAREA_SIZE / tileheight, -1, COLOUR_WHITE, PAINTING,
+            geometry.tilewidth, geometry.tileheight, editcell, EDITAREA_SIZE / geometry.tileheight, -1, COLOUR_WHITE, PAINTING,
             nullptr, edittiledrawcell, edittilehandler, edittileenter, edittileleave, normalarrangement},
         {&tileeditor.colourmapobject, colourmaphelp, 0, COLOURMAP_Y,
             16, 16, 7, 6, -1, COLOUR_WHITE, PRESSES,
@@ -100,10 +100,10 @@ int createtileeditor() {
             1, 8, 8, 8, -1, COLOUR_LIGHTGREY, PRESSES,
             colourselectiondrawall, colourselectiondrawcell, colourselectionhandler, nullptr, nullptr, nullptr},
         {&tileeditor.tileselection, tileselectionhelp, TILESELECTION_X, TILESELECTION_Y,
-            selcols, selrows, bankcellwidth(), bankcellheight(), COLOUR_WHITE, -1, PRESSES,
+            geometry.selcols, geometry.selrows, bankcellwidth(), bankcellheight(), COLOUR_WHITE, -1, PRESSES,
             tileselectiondrawall, tileselectiondrawcell, tileselectionhandler, nullptr, nullptr, normalarrangement},
         {&tileeditor.zoomedcluster, zoomedclusterhelp, ZOOMEDCLUSTER_X, ZOOMEDCLUSTER_Y,
-            tilewidth * document.clustercols, tileheight * document.clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
+            geometry.tilewidth * document.clustercols, geometry.tileheight * document.clusterrows, 2, 2, COLOUR_WHITE, -1, PAINTING,
             nullptr, zoomedclusterdrawcell, zoomedclusterhandler, zoomedclusterenter, zoomedclusterleave, zoomarrangement},
         {&tileeditor.drawmodebox, drawmodehelp, drawmodex, drawmodey,
             1, 1, editwidth - 1, DRAWMODE_HEIGHT, COLOUR_WHITE, -1, PRESSES,

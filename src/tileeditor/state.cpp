@@ -20,11 +20,11 @@ bool allocpaste(pastebuffer& buffer, int capacity) {
 }
 
 bool allocundostore() {
-    const int blocks = clustermaxcols * clustermaxrows;
+    const int blocks = geometry.clustermaxcols * geometry.clustermaxrows;
     tileeditor.undobuffers = new (std::nothrow) std::uint8_t*[blocks]();
     if (tileeditor.undobuffers == nullptr) return false;
     for (int k = 0; k < blocks; ++k) {
-        tileeditor.undobuffers[k] = zeroedbytes(tilesize);
+        tileeditor.undobuffers[k] = zeroedbytes(geometry.tilesize);
         if (tileeditor.undobuffers[k] == nullptr) return false;
     }
     tileeditor.undolayout = zeroedbytes(blocks);
@@ -34,12 +34,12 @@ bool allocundostore() {
 } // namespace
 
 int alloctileeditor() {
-    bool ok = allocpaste(tileeditor.tilepaste, tilesize);
-    tileeditor.distinctlist.tiles = zeroedbytes(clustermaxcols * clustermaxrows);
+    bool ok = allocpaste(tileeditor.tilepaste, geometry.tilesize);
+    tileeditor.distinctlist.tiles = zeroedbytes(geometry.clustermaxcols * geometry.clustermaxrows);
     tileeditor.distinctlist.count = 0;
     ok = tileeditor.distinctlist.tiles != nullptr && ok;
-    ok = allocpaste(tileeditor.clusterpaste,
-                    clustermaxcols * tilewidth * clustermaxrows * tileheight) &&
+    ok = allocpaste(tileeditor.clusterpaste, geometry.clustermaxcols * geometry.tilewidth *
+                                                 geometry.clustermaxrows * geometry.tileheight) &&
          ok;
     return ok && allocundostore() ? 1 : 0;
 }
@@ -49,7 +49,7 @@ void resettileeditor() {
     delete[] tileeditor.clusterpaste.pixels;
     delete[] tileeditor.distinctlist.tiles;
     if (tileeditor.undobuffers != nullptr)
-        for (int k = 0; k < clustermaxcols * clustermaxrows; ++k)
+        for (int k = 0; k < geometry.clustermaxcols * geometry.clustermaxrows; ++k)
             delete[] tileeditor.undobuffers[k];
     delete[] tileeditor.undobuffers;
     delete[] tileeditor.undolayout;

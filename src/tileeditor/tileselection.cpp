@@ -1,5 +1,6 @@
 #include "tileeditor/tileselection.h"
 
+#include "base/geometry.h"
 #include "display/colours.h"
 #include "display/primitives.h"
 #include "display/tileimages.h"
@@ -36,7 +37,7 @@ char tilebankmessage[40];
 
 int tileofcell(int col, int row) {
     if (tileeditor.showall) return row * SHOWALL_COLS + col;
-    return col + row * selcols + tileeditor.curbank * banktiles;
+    return col + row * geometry.selcols + tileeditor.curbank * geometry.banktiles;
 }
 
 // The white or grey frame around a Showall cell, on its grid lines.
@@ -51,7 +52,8 @@ void showallframe(int tile, int colour) {
 
 void drawbankcell(int tile, int x, int y) {
     painttile(tile, (x + 2) & ~3, y + 1);
-    drawframe(x, y, x + tilewidth + 1, y + tileheight + 1, tile == document.curtile ? 15 : 7);
+    drawframe(x, y, x + geometry.tilewidth + 1, y + geometry.tileheight + 1,
+              tile == document.curtile ? 15 : 7);
 }
 
 // 8 x 5 pixels sampled from the tile.
@@ -61,10 +63,10 @@ void drawshowallcell(int tile, int x, int y) {
     for (int i = 0; i < SAMPLE_COLS; ++i) {
         int sy = 0;
         for (int j = 0; j < SAMPLE_ROWS; ++j) {
-            drawpixel(x + 1 + i, y + 1 + j, pixels[sy * tilewidth + sx]);
-            sy = std::min(sy + tileheight / 4, tileheight - 1);
+            drawpixel(x + 1 + i, y + 1 + j, pixels[sy * geometry.tilewidth + sx]);
+            sy = std::min(sy + geometry.tileheight / 4, geometry.tileheight - 1);
         }
-        sx = std::min(sx + tilewidth / 7, tilewidth - 1);
+        sx = std::min(sx + geometry.tilewidth / 7, geometry.tilewidth - 1);
     }
 }
 
@@ -97,7 +99,7 @@ int tileselectionhandler(object* ob, int flags, int px, int py) {
     if (flags & EV_LPRESS) {
         int mx = 0;
         int my = 0;
-        celltopixel(ob, cx + clustermaxcols - 1, cy + clustermaxrows - 1, mx, my);
+        celltopixel(ob, cx + geometry.clustermaxcols - 1, cy + geometry.clustermaxrows - 1, mx, my);
         int x = px;
         int y = py;
         dragframe(x, y, px, mx + ob->cellwidth - 1, py, my + ob->cellheight - 1, ob->cellwidth,
@@ -166,8 +168,8 @@ void toggleshowall() {
         tileeditor.tileselection->border = -1;
         tileeditor.tileselection->grid = 7;
     } else {
-        tileeditor.tileselection->cols = selcols;
-        tileeditor.tileselection->rows = selrows;
+        tileeditor.tileselection->cols = geometry.selcols;
+        tileeditor.tileselection->rows = geometry.selrows;
         tileeditor.tileselection->cellwidth = bankcellwidth();
         tileeditor.tileselection->cellheight = bankcellheight();
         tileeditor.tileselection->border = 15;
@@ -184,13 +186,13 @@ void toggleshowall() {
 
 void nextbank() {
     setcurrent(-1);
-    tileeditor.curbank = tileeditor.curbank + 1 == numbanks ? 0 : tileeditor.curbank + 1;
+    tileeditor.curbank = tileeditor.curbank + 1 == geometry.numbanks ? 0 : tileeditor.curbank + 1;
     if (tileeditor.showall) toggleshowall();
     if (tileeditor.zoommode)
         togglezoom();
     else
         drawobject(tileeditor.tileselection);
     std::snprintf(tilebankmessage, sizeof tilebankmessage, tilebanktext, tileeditor.curbank + 1,
-                  numbanks);
+                  geometry.numbanks);
     showmessage(tilebankmessage);
 }

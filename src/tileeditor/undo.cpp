@@ -1,5 +1,6 @@
 #include "tileeditor/undo.h"
 
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/history.h"
 #include "tileeditor/distinct.h"
@@ -19,16 +20,16 @@ namespace {
 // The whole cluster store is kept, not only the cells in use, so that an
 // undone resize puts back the tiles of the cells it had uncovered.
 void savelayout() {
-    for (int c = 0; c < clustermaxcols; ++c)
-        for (int r = 0; r < clustermaxrows; ++r)
-            tileeditor.undolayout[r * clustermaxcols + c] =
+    for (int c = 0; c < geometry.clustermaxcols; ++c)
+        for (int r = 0; r < geometry.clustermaxrows; ++r)
+            tileeditor.undolayout[r * geometry.clustermaxcols + c] =
                 static_cast<std::uint8_t>(document.cluster[c][r]);
 }
 
 void swaplayout() {
-    for (int c = 0; c < clustermaxcols; ++c) {
-        for (int r = 0; r < clustermaxrows; ++r) {
-            std::uint8_t& saved = tileeditor.undolayout[r * clustermaxcols + c];
+    for (int c = 0; c < geometry.clustermaxcols; ++c) {
+        for (int r = 0; r < geometry.clustermaxrows; ++r) {
+            std::uint8_t& saved = tileeditor.undolayout[r * geometry.clustermaxcols + c];
             const int present = document.cluster[c][r];
             document.cluster[c][r] = saved;
             saved = static_cast<std::uint8_t>(present);
@@ -37,7 +38,7 @@ void swaplayout() {
 }
 
 void swapbytes(std::uint8_t* a, std::uint8_t* b) {
-    std::swap_ranges(a, a + tilesize, b);
+    std::swap_ranges(a, a + geometry.tilesize, b);
 }
 
 } // namespace
@@ -53,12 +54,12 @@ void saveundo(int kind, int tile) {
         tileeditor.undokind = UNDO_CLUSTERTILES;
         eachdistinctclustertile([](int t, int k) {
             std::memcpy(tileeditor.undobuffers[k], document.tileset[t],
-                        static_cast<std::size_t>(tilesize));
+                        static_cast<std::size_t>(geometry.tilesize));
         });
     } else {
         tileeditor.undokind = UNDO_TILE;
         std::memcpy(tileeditor.undobuffers[0], document.tileset[tile],
-                    static_cast<std::size_t>(tilesize));
+                    static_cast<std::size_t>(geometry.tilesize));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tileeditor/zoomedcluster.h"
 
+#include "base/geometry.h"
 #include "display/primitives.h"
 #include "document/document.h"
 #include "input/input.h"
@@ -17,11 +18,12 @@ namespace {
 
 // Zoomed Cluster cell (zx, zy) is a pixel of the cluster tile it lies in.
 int tileunder(int zx, int zy) {
-    return document.cluster[zx / tilewidth][zy / tileheight];
+    return document.cluster[zx / geometry.tilewidth][zy / geometry.tileheight];
 }
 
 std::uint8_t& clusterpixel(int zx, int zy) {
-    return document.tileset[tileunder(zx, zy)][(zy % tileheight) * tilewidth + zx % tilewidth];
+    return document.tileset[tileunder(zx, zy)][(zy % geometry.tileheight) * geometry.tilewidth +
+                                               zx % geometry.tilewidth];
 }
 
 int getclusterpixel(int zx, int zy) {
@@ -38,7 +40,7 @@ void firstdot(int zx, int zy, int colour) {
 }
 
 void zoomedkeydot(int zx, int zy, int colour) {
-    setpixel(tileunder(zx, zy), zx % tilewidth, zy % tileheight, colour);
+    setpixel(tileunder(zx, zy), zx % geometry.tilewidth, zy % geometry.tileheight, colour);
 }
 
 void zoomeddrawn(int zx, int zy) {

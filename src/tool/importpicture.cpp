@@ -154,8 +154,8 @@ int readimportpictures(const std::vector<picturesource>& sources, const colourch
         diffusion spread;
         spread.bits = colourbits;
         if (colours.tiles) {
-            spread.width = tilewidth;
-            spread.height = tileheight;
+            spread.width = geometry.tilewidth;
+            spread.height = geometry.tileheight;
         }
         out.image = nearestcolours(truecolour, palette, colours.dither, 0, spread);
         out.shown.resize(out.image.pixels.size());

@@ -50,7 +50,8 @@ const char* maprefusal(int cols, int rows, std::string& refusal) {
 
 int setmap(int cols, int rows, const std::vector<std::uint8_t>& cells) {
     // The map view reads a view's worth of cells whatever the map's size.
-    const std::int32_t block = std::max(cols, mapviewcols) * std::max(rows, mapviewrows);
+    const std::int32_t block =
+        std::max(cols, geometry.mapviewcols) * std::max(rows, geometry.mapviewrows);
     if (!setmapblocksize(block)) return 0;
     std::memset(document.mapblock, 0, static_cast<std::size_t>(block));
     std::memcpy(document.mapblock, cells.data(), cells.size());

@@ -21,7 +21,8 @@ const char* checkfit(int width, int height, int first, std::string& refusal) {
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (across == 0 || down == 0) {
         refusal = "the picture (" + size + ") is smaller than a tile (" +
-                  std::to_string(tilewidth) + " x " + std::to_string(tileheight) + ")";
+                  std::to_string(geometry.tilewidth) + " x " + std::to_string(geometry.tileheight) +
+                  ")";
         return refusal.c_str();
     }
     const long tiles = static_cast<long>(across) * down;

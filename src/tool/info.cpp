@@ -1,4 +1,5 @@
 // info FILE [--json]: what a data file holds.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "formats/text.h"
 #include "platform/adapter/bios.h"
@@ -62,7 +63,7 @@ void printtext(const std::string& file, const datafilehead& head) {
     for (const std::string& name : sectionnames(head))
         sections += (sections.empty() ? "" : ", ") + name;
     std::printf("sections: %s\n", sections.empty() ? "none" : sections.c_str());
-    std::printf("tile size: %d x %d%s\n", tilewidth, tileheight,
+    std::printf("tile size: %d x %d%s\n", geometry.tilewidth, geometry.tileheight,
                 head.tiles ? "" : " (no tiles section)");
     if (head.tiles) std::printf("tiles stored: %d\n", head.tilecount);
     if (head.map) {
@@ -86,7 +87,7 @@ void printjson(const std::string& file, const datafilehead& head) {
     const std::vector<std::string> sections = sectionnames(head);
     for (std::size_t i = 0; i < sections.size(); ++i)
         std::printf("%s\"%s\"", i > 0 ? ", " : "", sections[i].c_str());
-    std::printf("],\n  \"tilesize\": %d,\n", tilewidth);
+    std::printf("],\n  \"tilesize\": %d,\n", geometry.tilewidth);
     if (head.tiles)
         std::printf("  \"tilesstored\": %d,\n", head.tilecount);
     else

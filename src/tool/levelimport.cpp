@@ -32,21 +32,21 @@ tileview pictureview(const indexedimage& image, int x, int y) {
 }
 
 tileview heldview(int n) {
-    return {document.tileset[n], static_cast<std::size_t>(tilewidth)};
+    return {document.tileset[n], static_cast<std::size_t>(geometry.tilewidth)};
 }
 
 void storetile(int n, tileview tile) {
-    for (int ty = 0; ty < tileheight; ++ty) {
-        std::memcpy(document.tileset[n] + static_cast<std::size_t>(ty) * tilewidth,
-                    tile.pixels + ty * tile.stride, static_cast<std::size_t>(tilewidth));
+    for (int ty = 0; ty < geometry.tileheight; ++ty) {
+        std::memcpy(document.tileset[n] + static_cast<std::size_t>(ty) * geometry.tilewidth,
+                    tile.pixels + ty * tile.stride, static_cast<std::size_t>(geometry.tilewidth));
     }
 }
 
 bool sametile(tileview a, tileview b) {
-    for (int ty = 0; ty < tileheight; ++ty) {
+    for (int ty = 0; ty < geometry.tileheight; ++ty) {
         const std::uint8_t* p = a.pixels + ty * a.stride;
         const std::uint8_t* q = b.pixels + ty * b.stride;
-        for (int x = 0; x < tilewidth; x += 8) {
+        for (int x = 0; x < geometry.tilewidth; x += 8) {
             std::uint64_t u = 0;
             std::uint64_t v = 0;
             std::memcpy(&u, p + x, sizeof u);
@@ -63,10 +63,10 @@ bool sametile(tileview a, tileview b) {
 std::uint64_t tilehash(tileview tile) {
     constexpr std::uint64_t odd = 0x9E3779B97F4A7C15u;
     std::uint64_t h = 0x243F6A8885A308D3u;
-    for (int ty = 0; ty < tileheight; ++ty) {
+    for (int ty = 0; ty < geometry.tileheight; ++ty) {
         const std::uint8_t* row = tile.pixels + ty * tile.stride;
         std::uint64_t sum = static_cast<std::uint64_t>(ty + 1) * odd;
-        for (int x = 0; x < tilewidth; x += 8) {
+        for (int x = 0; x < geometry.tilewidth; x += 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, row + x, sizeof word);
             sum = (sum ^ word) * odd;
@@ -148,7 +148,8 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
     std::size_t distinct = 0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            const tileview tile = pictureview(image, c * tilewidth, r * tileheight);
+            const tileview tile =
+                pictureview(image, c * geometry.tilewidth, r * geometry.tileheight);
             const std::uint64_t hash = tilehash(tile);
             tiletable::entry* e = table.find(tile, hash, slot);
             if (e == nullptr) {
@@ -192,13 +193,13 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
 
 // The picture's whole-tile size and the map it gives, checked.
 const char* levelrefusal(int width, int height, std::string& refusal) {
-    if (width % tilewidth != 0 || height % tileheight != 0) {
+    if (width % geometry.tilewidth != 0 || height % geometry.tileheight != 0) {
         refusal = "the picture (" + sizetext(width, height) + ") is not made of whole " +
-                  sizetext(tilewidth, tileheight) + " tiles";
+                  sizetext(geometry.tilewidth, geometry.tileheight) + " tiles";
         return refusal.c_str();
     }
     std::string reason;
-    if (maprefusal(width / tilewidth, height / tileheight, reason) != nullptr) {
+    if (maprefusal(width / geometry.tilewidth, height / geometry.tileheight, reason) != nullptr) {
         refusal = "the picture (" + sizetext(width, height) + ") would be " + reason;
         return refusal.c_str();
     }
@@ -208,18 +209,18 @@ const char* levelrefusal(int width, int height, std::string& refusal) {
 // The tileset's tile k of the picture: its top left, or 0 when it is not
 // wholly inside.
 int tilespot(const tmxlevel& level, const indexedimage& sheet, int columns, int k, int& x, int& y) {
-    x = level.margin + k % columns * (tilewidth + level.spacing);
-    y = level.margin + k / columns * (tileheight + level.spacing);
-    return x + tilewidth <= sheet.width && y + tileheight <= sheet.height;
+    x = level.margin + k % columns * (geometry.tilewidth + level.spacing);
+    y = level.margin + k / columns * (geometry.tileheight + level.spacing);
+    return x + geometry.tilewidth <= sheet.width && y + geometry.tileheight <= sheet.height;
 }
 
 int tmxtiles(const tmxlevel& level, const indexedimage& sheet, int first, std::string& error) {
-    const int step = tilewidth + level.spacing;
+    const int step = geometry.tilewidth + level.spacing;
     const int columns = level.setcolumns > 0
                             ? level.setcolumns
                             : (sheet.width - 2 * level.margin + level.spacing) / step;
     const int rows =
-        (sheet.height - 2 * level.margin + level.spacing) / (tileheight + level.spacing);
+        (sheet.height - 2 * level.margin + level.spacing) / (geometry.tileheight + level.spacing);
     const int count =
         level.tilecount > 0 ? level.tilecount : std::max(columns, 0) * std::max(rows, 0);
     if (columns <= 0 || count <= 0) {
@@ -257,8 +258,8 @@ int importlevel(const invocation& call, int first) {
     const auto fits = [&](int width, int height) { return levelrefusal(width, height, refusal); };
     indexedimage image;
     if (!readimport(call, name, fits, image)) return TOOL_FAILED;
-    const int cols = image.width / tilewidth;
-    const int rows = image.height / tileheight;
+    const int cols = image.width / geometry.tilewidth;
+    const int rows = image.height / geometry.tileheight;
     std::vector<std::uint8_t> cells;
     std::string error;
     if (!placetiles(image, cols, rows, first, cells, error)) return failed(name, error);
@@ -279,17 +280,17 @@ int importtmx(const invocation& call, int first, int empty) {
     if (!readtmx(name, level, mapfits, error)) return failed(name, error);
     for (const std::string& warning : level.warnings)
         warn(name, warning);
-    if (level.tilewidth != tilewidth || level.tileheight != tileheight ||
-        level.settilewidth != tilewidth || level.settileheight != tileheight) {
-        return failed(name, "the map's tiles are " + sizetext(level.tilewidth, level.tileheight) +
-                                " and its tileset's " +
-                                sizetext(level.settilewidth, level.settileheight) +
-                                ", not the data file's " + sizetext(tilewidth, tileheight));
+    if (level.tilewidth != geometry.tilewidth || level.tileheight != geometry.tileheight ||
+        level.settilewidth != geometry.tilewidth || level.settileheight != geometry.tileheight) {
+        return failed(
+            name, "the map's tiles are " + sizetext(level.tilewidth, level.tileheight) +
+                      " and its tileset's " + sizetext(level.settilewidth, level.settileheight) +
+                      ", not the data file's " + sizetext(geometry.tilewidth, geometry.tileheight));
     }
     // A tileset of at most 256 tiles has at most 256 of them across or down.
     const auto sheetfits = [&](int width, int height) -> const char* {
-        const long across = 2L * level.margin + alltiles * (tilewidth + level.spacing);
-        const long down = 2L * level.margin + alltiles * (tileheight + level.spacing);
+        const long across = 2L * level.margin + alltiles * (geometry.tilewidth + level.spacing);
+        const long down = 2L * level.margin + alltiles * (geometry.tileheight + level.spacing);
         if (width <= across && height <= down) return nullptr;
         refusal = "the tileset's picture (" + sizetext(width, height) +
                   ") is wider or taller than 256 tiles";

@@ -36,8 +36,8 @@ int mapsize(const std::string& text, int& cols, int& rows) {
 int newverb(const invocation& call) {
     const std::string& file = call.operands[0];
     settilegeometry(call.eight ? 8 : 16);
-    int cols = mapviewcols;
-    int rows = mapviewrows;
+    int cols = geometry.mapviewcols;
+    int rows = geometry.mapviewrows;
     if (call.has("--map") && !mapsize(call.options.at("--map"), cols, rows))
         return usageerror(call.verb, "--map takes the map's size as COLSxROWS, such as 40x30");
     std::string refusal;

@@ -75,8 +75,8 @@ int tmxverb(const invocation& call) {
     }
     datafilehead head;
     if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
-    const tmxtileset tileset{image, defaultcolumns * tilewidth,
-                             alltiles / defaultcolumns * tileheight, defaultcolumns};
+    const tmxtileset tileset{image, defaultcolumns * geometry.tilewidth,
+                             alltiles / defaultcolumns * geometry.tileheight, defaultcolumns};
     if (!writepicture(sheet, tilesheet(alltiles, defaultcolumns))) return TOOL_FAILED;
     const auto write = [&](std::FILE* stream) { return writetmx(stream, tileset); };
     return writeoutput(out, write) ? TOOL_DONE : TOOL_FAILED;

@@ -13,21 +13,21 @@ struct geometryrow {
 
 void expectrow(const geometryrow& row) {
     settilegeometry(row.size);
-    EXPECT_EQ(tilewidth, row.tilewidth);
-    EXPECT_EQ(tileheight, row.tileheight);
-    EXPECT_EQ(widthshift, row.widthshift);
-    EXPECT_EQ(heightshift, row.heightshift);
-    EXPECT_EQ(tilesize, row.tilesize);
-    EXPECT_EQ(imagewidth, row.imagewidth);
-    EXPECT_EQ(tilebytes, row.tilebytes);
-    EXPECT_EQ(selcols, row.selcols);
-    EXPECT_EQ(selrows, row.selrows);
-    EXPECT_EQ(banktiles, row.banktiles);
-    EXPECT_EQ(numbanks, row.numbanks);
-    EXPECT_EQ(clustermaxcols, row.clustermaxcols);
-    EXPECT_EQ(clustermaxrows, row.clustermaxrows);
-    EXPECT_EQ(mapviewcols, row.mapviewcols);
-    EXPECT_EQ(mapviewrows, row.mapviewrows);
+    EXPECT_EQ(geometry.tilewidth, row.tilewidth);
+    EXPECT_EQ(geometry.tileheight, row.tileheight);
+    EXPECT_EQ(geometry.widthshift, row.widthshift);
+    EXPECT_EQ(geometry.heightshift, row.heightshift);
+    EXPECT_EQ(geometry.tilesize, row.tilesize);
+    EXPECT_EQ(geometry.imagewidth, row.imagewidth);
+    EXPECT_EQ(geometry.tilebytes, row.tilebytes);
+    EXPECT_EQ(geometry.selcols, row.selcols);
+    EXPECT_EQ(geometry.selrows, row.selrows);
+    EXPECT_EQ(geometry.banktiles, row.banktiles);
+    EXPECT_EQ(geometry.numbanks, row.numbanks);
+    EXPECT_EQ(geometry.clustermaxcols, row.clustermaxcols);
+    EXPECT_EQ(geometry.clustermaxrows, row.clustermaxrows);
+    EXPECT_EQ(geometry.mapviewcols, row.mapviewcols);
+    EXPECT_EQ(geometry.mapviewrows, row.mapviewrows);
 }
 
 // Expected rows follow the rules: the tile size, its log2, its square, size / 4,

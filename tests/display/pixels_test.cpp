@@ -41,10 +41,10 @@ TEST_F(VideoTest, PrimitivesWriteToTheDrawTargetNotThePageNumber) {
     setdrawpage(1);
     drawpixel(10, 10, 1);
     EXPECT_EQ(adapter::pixel(1, 10, 10), 1);
-    drawtarget = showtarget; // as the pointer code does while it draws
+    display.drawtarget = display.showtarget; // as the pointer code does while it draws
     drawpixel(11, 10, 2);
     fillrect(20, 20, 23, 23, 3);
-    EXPECT_EQ(drawpage, 1);
+    EXPECT_EQ(display.drawpage, 1);
     EXPECT_EQ(adapter::pixel(0, 11, 10), 2);
     EXPECT_EQ(adapter::pixel(0, 21, 21), 3);
     EXPECT_EQ(adapter::pixel(1, 11, 10), 0);

@@ -29,7 +29,7 @@ class TileImagesTest : public VideoTest {
         settilegeometry(size);
         for (int t = 0; t < 256; ++t) {
             document.tileset[t] = pixels[t].data();
-            for (int j = 0; j < tilesize; ++j)
+            for (int j = 0; j < geometry.tilesize; ++j)
                 pixels[t][j] = pixelvalue(t, j);
         }
     }
@@ -37,20 +37,20 @@ class TileImagesTest : public VideoTest {
 
 // Tile t's image as page 2 holds it: pixel j in plane j mod 4 at t x tilebytes + j div 4.
 std::uint8_t imagepixel(int t, int j) {
-    return adapter::planebyte(j % 4, 0x8000 + t * tilebytes + j / 4);
+    return adapter::planebyte(j % 4, 0x8000 + t * geometry.tilebytes + j / 4);
 }
 
 void expectimage(int t) {
-    for (int j = 0; j < tilesize; ++j)
+    for (int j = 0; j < geometry.tilesize; ++j)
         ASSERT_EQ(imagepixel(t, j), document.tileset[t][j]) << "tile " << t << " pixel " << j;
 }
 
 // Tile t as painted on page 0 with its top-left at (x, y).
 void expectpainted(int t, int x, int y) {
-    for (int row = 0; row < tileheight; ++row)
-        for (int col = 0; col < tilewidth; ++col)
+    for (int row = 0; row < geometry.tileheight; ++row)
+        for (int col = 0; col < geometry.tilewidth; ++col)
             ASSERT_EQ(adapter::pixel(0, x + col, y + row),
-                      document.tileset[t][row * tilewidth + col])
+                      document.tileset[t][row * geometry.tilewidth + col])
                 << "tile " << t << " pixel " << col << "," << row;
 }
 
@@ -62,8 +62,8 @@ TEST_F(TileImagesTest, SixteenPixelTilesFillPageTwoExactly) {
     const int hidden = input.hidecount;
     buildtileimages();
     EXPECT_EQ(input.hidecount, hidden);
-    EXPECT_EQ(drawpage, 1);
-    EXPECT_EQ(drawtarget, 0xA400);
+    EXPECT_EQ(display.drawpage, 1);
+    EXPECT_EQ(display.drawtarget, 0xA400);
     for (int t = 0; t < 256; ++t)
         expectimage(t);
     // Tile 255 is the last 64 byte addresses of the page.
@@ -89,12 +89,12 @@ TEST_F(TileImagesTest, PaintedTilesComeFromTheirImages) {
         paintpage(0, 0);
         painttile(255, 0, 0);
         expectpainted(255, 0, 0);
-        painttile(7, 320 - tilewidth, 200 - tileheight);
-        expectpainted(7, 320 - tilewidth, 200 - tileheight);
+        painttile(7, 320 - geometry.tilewidth, 200 - geometry.tileheight);
+        expectpainted(7, 320 - geometry.tilewidth, 200 - geometry.tileheight);
         painttile(1, 6, 100); // x is taken down to 4
         expectpainted(1, 4, 100);
         EXPECT_EQ(adapter::pixel(0, 3, 100), 0);
-        EXPECT_EQ(adapter::pixel(0, 4 + tilewidth, 100), 0);
+        EXPECT_EQ(adapter::pixel(0, 4 + geometry.tilewidth, 100), 0);
     }
 }
 
@@ -104,7 +104,8 @@ TEST_F(TileImagesTest, LatchCopyOfTheLastTileReadsTheLastAddressesOfPageTwo) {
     // Only addresses 16,320 to 16,383 hold tile 255; mark everything else.
     for (int k = 0; k < 4; ++k)
         std::fill(adapter::plane(k) + 0x8000, adapter::plane(k) + 0x8000 + 16320, 0);
-    latchcopy(255 * tilebytes, TILEIMAGE_SEGMENT, imagewidth, tileheight, 0);
+    latchcopy(255 * geometry.tilebytes, TILEIMAGE_SEGMENT, geometry.imagewidth, geometry.tileheight,
+              0);
     expectpainted(255, 0, 0);
 }
 
@@ -118,8 +119,8 @@ TEST_F(TileImagesTest, UpdateTileImageRewritesOnlyThatTile) {
     const int hidden = input.hidecount;
     updatetileimage(9);
     EXPECT_EQ(input.hidecount, hidden);
-    EXPECT_EQ(drawpage, 1);
-    EXPECT_EQ(drawtarget, 0xA400);
+    EXPECT_EQ(display.drawpage, 1);
+    EXPECT_EQ(display.drawtarget, 0xA400);
     expectimage(9);
     EXPECT_EQ(imagepixel(10, 0), pixelvalue(10, 0));
     EXPECT_EQ(imagepixel(8, 255), pixelvalue(8, 255));
@@ -129,12 +130,12 @@ TEST_F(TileImagesTest, CopyTileCopiesPixelsAndImage) {
     usetiles(8);
     buildtileimages();
     copytile(3, 200);
-    for (int j = 0; j < tilesize; ++j)
+    for (int j = 0; j < geometry.tilesize; ++j)
         EXPECT_EQ(document.tileset[200][j], pixelvalue(3, j));
     expectimage(200);
     expectimage(3);
     copytile(5, 5);
-    for (int j = 0; j < tilesize; ++j)
+    for (int j = 0; j < geometry.tilesize; ++j)
         EXPECT_EQ(document.tileset[5][j], pixelvalue(5, j));
     expectimage(5);
 }

@@ -1,5 +1,6 @@
 // After a load, the tile images in display page 2 and the adapter's colour
 // registers show what the document holds, also when a section was cut short.
+#include "base/geometry.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "platform/adapter/adapter.h"
@@ -15,8 +16,9 @@ constexpr std::uint32_t page2 = 0x8000;
 // Pixel i of tile t's image lies in plane i mod 4 of the byte i / 4.
 testing::AssertionResult imagesmatchtiles() {
     for (int t = 0; t < 256; ++t) {
-        for (int i = 0; i < tilesize; ++i) {
-            std::uint32_t address = page2 + static_cast<std::uint32_t>(t * tilebytes + i / 4);
+        for (int i = 0; i < geometry.tilesize; ++i) {
+            std::uint32_t address =
+                page2 + static_cast<std::uint32_t>(t * geometry.tilebytes + i / 4);
             if (adapter::planebyte(i % 4, address) != document.tileset[t][i])
                 return testing::AssertionFailure() << "tile " << t << " pixel " << i;
         }

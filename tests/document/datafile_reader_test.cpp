@@ -1,5 +1,6 @@
 // loadfile on crafted files: what the reader accepts, what it refuses, and
 // what each refusal leaves behind.
+#include "base/geometry.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "mapeditor/state.h"
@@ -277,8 +278,8 @@ TEST(DataFileReader, AMapCutShortLeavesTheStartUpSizeWithABlockForTheView) {
 
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(currentmessage(), "error loading map");
-    EXPECT_EQ(document.mapcols, mapviewcols);
-    EXPECT_EQ(document.maprows, mapviewrows);
+    EXPECT_EQ(document.mapcols, geometry.mapviewcols);
+    EXPECT_EQ(document.maprows, geometry.mapviewrows);
     EXPECT_EQ(mapcopy().size(), 220u);
 }
 
@@ -296,7 +297,7 @@ TEST(DataFileReader, AMapSmallerThanTheViewStillHasABlockTheViewCanRead) {
     clampmaporigin(); // as the map view does before it draws
     EXPECT_EQ(mapeditor.mapx, 0);
     EXPECT_EQ(mapeditor.mapy, 0);
-    int lastviewcell = (mapviewrows - 1) * document.mapcols + mapviewcols - 1;
+    int lastviewcell = (geometry.mapviewrows - 1) * document.mapcols + geometry.mapviewcols - 1;
     EXPECT_EQ(document.mapblock[lastviewcell], 0);
 }
 
@@ -310,8 +311,8 @@ TEST(DataFileReader, TheViewOriginStaysInsideASmallerLoadedMap) {
 
     EXPECT_EQ(load(file), 1);
     clampmaporigin();
-    EXPECT_EQ(mapeditor.mapx, 40 - mapviewcols);
-    EXPECT_EQ(mapeditor.mapy, 30 - mapviewrows);
+    EXPECT_EQ(mapeditor.mapx, 40 - geometry.mapviewcols);
+    EXPECT_EQ(mapeditor.mapy, 30 - geometry.mapviewrows);
 }
 
 struct cutskipcase {

@@ -1,4 +1,5 @@
 // Saving and loading again gives back the document exactly.
+#include "base/geometry.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "platform/adapter/bios.h"
@@ -18,7 +19,7 @@ void filldocument(int tiles, int cols, int rows) {
 void cleardocument() {
     for (int t = 0; t < 256; ++t)
         filltile(t, 200);
-    fillmap(mapviewcols, mapviewrows, 100);
+    fillmap(geometry.mapviewcols, geometry.mapviewrows, 100);
     fillcolours(50);
 }
 
@@ -84,7 +85,7 @@ TEST_P(DataFileOptionOff, SkipsItsSectionAndLoadsTheOthers) {
 
     EXPECT_TRUE(sametiles(tilescopy(), c.tiles ? tiles : oldtiles));
     EXPECT_TRUE(samebytes(mapcopy(), c.mapitem ? cells : oldcells));
-    EXPECT_EQ(document.mapcols, c.mapitem ? 30 : mapviewcols);
+    EXPECT_EQ(document.mapcols, c.mapitem ? 30 : geometry.mapviewcols);
     EXPECT_TRUE(samebytes(colourscopy(), c.colours ? colours : oldcolours));
 }
 

@@ -1,4 +1,5 @@
 // The text of the C export, character by character.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/export.h"
 #include "support/documentfiles.h"
@@ -38,17 +39,18 @@ std::string right(int value, std::size_t width) {
 
 std::string tilespart(int n) {
     std::string s = "/* definition of the set of tiles... */\n#define numtiles   " +
-                    std::to_string(n) + "\n#define tilewidth  " + std::to_string(tilewidth) +
-                    "\n#define tileheight " + std::to_string(tileheight) +
+                    std::to_string(n) + "\n#define tilewidth  " +
+                    std::to_string(geometry.tilewidth) + "\n#define tileheight " +
+                    std::to_string(geometry.tileheight) +
                     "\nstatic unsigned char\n    MSRX_tiles[numtiles][tilewidth][tileheight] = {\n";
     for (int t = 0; t < n; ++t) {
         std::string number = std::to_string(t);
         s += "    /* tile #" + std::string(3 - number.size(), '0') + number + " */\n       {{";
-        for (int y = 0; y < tileheight; ++y) {
-            for (int x = 0; x < tilewidth; ++x)
-                s += right(document.tileset[t][y * tilewidth + x], 3) +
-                     (x < tilewidth - 1 ? "," : "}");
-            if (y < tileheight - 1) s += ",\n        {";
+        for (int y = 0; y < geometry.tileheight; ++y) {
+            for (int x = 0; x < geometry.tilewidth; ++x)
+                s += right(document.tileset[t][y * geometry.tilewidth + x], 3) +
+                     (x < geometry.tilewidth - 1 ? "," : "}");
+            if (y < geometry.tileheight - 1) s += ",\n        {";
         }
         s += "}";
         if (t < 255) s += ",\n";

@@ -27,7 +27,7 @@ struct snapshot {
 snapshot take() {
     snapshot s;
     for (std::uint8_t* t : document.tileset)
-        s.tiles.insert(s.tiles.end(), t, t + tilesize);
+        s.tiles.insert(s.tiles.end(), t, t + geometry.tilesize);
     s.cols = document.mapcols;
     s.rows = document.maprows;
     s.map.assign(document.mapblock, document.mapblock + document.mapcols * document.maprows);
@@ -55,7 +55,7 @@ void edit(int k) {
         beginstep("tiles");
         notetile(k % 256);
         notetile(200);
-        document.tileset[k % 256][k % tilesize] = static_cast<std::uint8_t>(k + 1);
+        document.tileset[k % 256][k % geometry.tilesize] = static_cast<std::uint8_t>(k + 1);
         break;
     case 1:
         beginstep("cells");
@@ -72,7 +72,7 @@ void edit(int k) {
         beginstep("cluster");
         notecluster();
         document.cluster[1][2] = k % 256;
-        document.clustercols = 1 + k % clustermaxcols;
+        document.clustercols = 1 + k % geometry.clustermaxcols;
         break;
     default:
         beginstep("resize");
@@ -195,14 +195,15 @@ TEST_F(History, ResizesOfTheLargestMapStayWithinTheMemoryBound) {
     for (int k = 0; k < HISTORYSTEPS + 10; ++k) {
         beginstep("resize");
         notemap();
-        ASSERT_EQ(resizemap(k % 2 ? mapviewcols : 287, k % 2 ? mapviewrows : 167), 1);
+        ASSERT_EQ(resizemap(k % 2 ? geometry.mapviewcols : 287, k % 2 ? geometry.mapviewrows : 167),
+                  1);
         endstep();
         ASSERT_LE(historybytes(), HISTORYBYTES);
     }
     EXPECT_EQ(undocount(), HISTORYSTEPS) << "each fits, and the newest steps are all kept";
     while (undostep() > 0) {
     }
-    EXPECT_EQ(document.mapcols * document.maprows, mapviewcols * mapviewrows);
+    EXPECT_EQ(document.mapcols * document.maprows, geometry.mapviewcols * geometry.mapviewrows);
     redostep();
     EXPECT_EQ(document.mapcols * document.maprows, 287 * 167);
 }

@@ -24,7 +24,7 @@ void expectstartdocument(int size) {
     tileeditor.tilepaste.pixels[size * size - 1] = 1;
     tileeditor.clusterpaste.pixels[96 * 64 - 1] = 1;
     EXPECT_EQ(tileeditor.distinctlist.count, 0);
-    tileeditor.distinctlist.tiles[clustermaxcols * clustermaxrows - 1] = 7;
+    tileeditor.distinctlist.tiles[geometry.clustermaxcols * geometry.clustermaxrows - 1] = 7;
 
     std::set<const std::uint8_t*> blocks;
     for (int n = 0; n < 256; ++n) {
@@ -35,12 +35,12 @@ void expectstartdocument(int size) {
     }
     EXPECT_EQ(blocks.size(), 256u);
 
-    for (int k = 0; k < clustermaxcols * clustermaxrows; ++k) {
+    for (int k = 0; k < geometry.clustermaxcols * geometry.clustermaxrows; ++k) {
         ASSERT_NE(tileeditor.undobuffers[k], nullptr);
         tileeditor.undobuffers[k][size * size - 1] = static_cast<std::uint8_t>(k);
         EXPECT_TRUE(blocks.insert(tileeditor.undobuffers[k]).second) << "undo buffer " << k;
     }
-    tileeditor.undolayout[clustermaxcols * clustermaxrows - 1] = 1;
+    tileeditor.undolayout[geometry.clustermaxcols * geometry.clustermaxrows - 1] = 1;
 }
 
 TEST(AllocDocument, SixteenPixelStartContents) {
@@ -78,14 +78,14 @@ TEST(UsedTiles, EightPixelTilesLookAtTheirSixtyFourBytesOnly) {
 
 TEST(Cluster, EightPixelClusterHasTwelveByEightDistinctCells) {
     settilegeometry(8);
-    ASSERT_EQ(clustermaxcols, 12);
-    ASSERT_EQ(clustermaxrows, 8);
-    for (int c = 0; c < clustermaxcols; ++c)
-        for (int r = 0; r < clustermaxrows; ++r)
-            document.cluster[c][r] = 1 + c + r * clustermaxcols;
-    for (int c = 0; c < clustermaxcols; ++c)
-        for (int r = 0; r < clustermaxrows; ++r)
-            ASSERT_EQ(document.cluster[c][r], 1 + c + r * clustermaxcols);
+    ASSERT_EQ(geometry.clustermaxcols, 12);
+    ASSERT_EQ(geometry.clustermaxrows, 8);
+    for (int c = 0; c < geometry.clustermaxcols; ++c)
+        for (int r = 0; r < geometry.clustermaxrows; ++r)
+            document.cluster[c][r] = 1 + c + r * geometry.clustermaxcols;
+    for (int c = 0; c < geometry.clustermaxcols; ++c)
+        for (int r = 0; r < geometry.clustermaxrows; ++r)
+            ASSERT_EQ(document.cluster[c][r], 1 + c + r * geometry.clustermaxcols);
 }
 
 } // namespace

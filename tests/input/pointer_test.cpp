@@ -86,15 +86,15 @@ TEST(Pointer, IsDrawnOnTheShownPageWhateverTheDrawPage) {
     EXPECT_EQ(adapter::pixel(1, 160, 100), 15);
     EXPECT_EQ(adapter::pixel(0, 160, 100), 0);
     EXPECT_EQ(adapter::pixel(2, 160, 100), 0);
-    EXPECT_EQ(drawtarget, pagesegment(2));
+    EXPECT_EQ(display.drawtarget, pagesegment(2));
     pollinput();
     EXPECT_EQ(adapter::pixel(1, 100, 50), 15);
     EXPECT_EQ(adapter::pixel(1, 160, 100), 0);
-    EXPECT_EQ(drawtarget, pagesegment(2));
+    EXPECT_EQ(display.drawtarget, pagesegment(2));
     hidepointer();
     EXPECT_EQ(adapter::pixel(1, 100, 50), 0);
     EXPECT_EQ(adapter::pixel(2, 100, 50), 0);
-    EXPECT_EQ(drawtarget, pagesegment(2));
+    EXPECT_EQ(display.drawtarget, pagesegment(2));
 }
 
 // Positions along every edge and in every corner, and just inside them.

@@ -40,9 +40,9 @@ TEST(StartInput, WhileRunningReturnsOneAndKeepsTheMode) {
 
 TEST(StartInput, SetsTheGraphicsModeAndCentresTheHiddenPointer) {
     testsupport::HeadlessRun run("wait 1\n");
-    ASSERT_FALSE(videoactive);
+    ASSERT_FALSE(display.videoactive);
     ASSERT_EQ(startinput(INPUT_MOUSE), 1);
-    EXPECT_TRUE(videoactive);
+    EXPECT_TRUE(display.videoactive);
     EXPECT_TRUE(adapter::unchained());
     EXPECT_EQ(input.hidecount, 1);
     pollinput();

@@ -1,5 +1,6 @@
 // The C export compiled by the system C compiler: a small program of our own
 // includes it and prints every array element, which must be the document.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "document/export.h"
 #include "support/documentfiles.h"
@@ -43,8 +44,9 @@ TEST_P(ExportCompiled, GivesBackTheTilesMapAndColours) {
     ASSERT_TRUE(testsupport::printexport(folder / "export.h", output));
     std::vector<bytes> tiles = tilescopy();
     tiles.resize(static_cast<std::size_t>(c.tiles));
-    const std::string expected = testsupport::exportprint(
-        tiles, tilewidth, tileheight, document.maprows, document.mapcols, mapcopy(), colourscopy());
+    const std::string expected =
+        testsupport::exportprint(tiles, geometry.tilewidth, geometry.tileheight, document.maprows,
+                                 document.mapcols, mapcopy(), colourscopy());
     EXPECT_TRUE(output == expected)
         << "output differs from the document at character "
         << std::mismatch(output.begin(), output.end(), expected.begin(), expected.end()).first -

@@ -1,5 +1,6 @@
 // The hue editor screen: the ways in and out, where its objects are, that it
 // leaves nothing of the other screens behind, its menu and its help.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "hueeditor/screen.h"
 #include "hueeditor/state.h"
@@ -192,7 +193,7 @@ TEST_P(HueArrangement, ObjectsSitAtTheirPlacesAndNothingElseIsOnTheScreen) {
     EXPECT_EQ(run.pixel(262, 0), 0);
     EXPECT_EQ(run.pixel(319, 60), 12);
     EXPECT_EQ(run.pixel(3, 0), 15) << "the Cluster's border";
-    EXPECT_EQ(run.pixel(4 + 4 * tilewidth, 1 + 4 * tileheight), 15);
+    EXPECT_EQ(run.pixel(4 + 4 * geometry.tilewidth, 1 + 4 * geometry.tileheight), 15);
     EXPECT_EQ(strays(run, huescreenareas()), 0);
 }
 

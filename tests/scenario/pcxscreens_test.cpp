@@ -54,11 +54,12 @@ ScenarioOptions in(const PcxFixture& fixture) {
 }
 
 bool onthepicture() {
-    return showpage == 1 && currentscreen() == findscreen("pcx image") && !isshown(ui.messagearea);
+    return display.showpage == 1 && currentscreen() == findscreen("pcx image") &&
+           !isshown(ui.messagearea);
 }
 
 bool onthetileeditor(const Scenario& run) {
-    return showpage == 0 && currentscreen() == findscreen("tile editor") &&
+    return display.showpage == 0 && currentscreen() == findscreen("tile editor") &&
            ui.curscreen == tileeditor.tileeditorscreen.curscreenvalue && isshown(ui.messagearea) &&
            run.pixel(300, 2) == 14; // the Main Menu's yellow
 }
@@ -122,7 +123,7 @@ TEST(PcxScreens, TheTilesPageShowsEveryTileInItsGrid) {
         runscenario(imported() + "drag left 20 10 36 26\n" +
                         points::click("right", points::at(24, 24)) + "move 100 197\nwait 1\n",
                     in(fixture));
-    EXPECT_EQ(showpage, 0);
+    EXPECT_EQ(display.showpage, 0);
     EXPECT_EQ(currentscreen(), findscreen("pcx tiles"));
     for (int y = 1; y < 16; ++y)
         for (int x = 1; x < 16; ++x)
@@ -262,7 +263,7 @@ TEST_P(PcxOnward, TheKeyLeadsToItsEditor) {
     }
     EXPECT_EQ(currentscreen(), findscreen(o.screen));
     EXPECT_EQ(ui.curscreen, o.curscreenvalue);
-    EXPECT_EQ(showpage, 0);
+    EXPECT_EQ(display.showpage, 0);
     EXPECT_TRUE(isshown(ui.messagearea));
 }
 
@@ -314,7 +315,7 @@ TEST_P(PcxRefusal, KeepsTheFileMenuOpenAndChangesNothing) {
         options = in(testsupport::pcxfixture(PcxEncoder::imagemagick, r.width, r.height, 7));
     const Scenario run = runscenario(points::dismiss + r.steps, options);
     EXPECT_EQ(run.message, r.message);
-    EXPECT_EQ(showpage, 0);
+    EXPECT_EQ(display.showpage, 0);
     EXPECT_EQ(currentscreen(), findscreen("tile editor"));
     EXPECT_TRUE(run.pixel(225, 12) == 15 && run.pixel(225, 97) == 15) << "the File Menu is open";
     EXPECT_EQ(std::memcmp(document.colourmap, bios::defaultpalette(), sizeof document.colourmap),
@@ -387,7 +388,7 @@ TEST(PcxScreens, ClosingTheWindowOnThePictureAfterAPlacingAsksFirst) {
                                                   "click left 24 24\nclose\nwait 2\n",
                                      in(fixture));
     EXPECT_TRUE(run.scriptended);
-    EXPECT_EQ(showpage, 1) << "asked over the picture";
+    EXPECT_EQ(display.showpage, 1) << "asked over the picture";
     EXPECT_EQ(run.pixel(108, 98), 2) << "the Yes button of \"Really Quit ?\"";
     EXPECT_EQ(run.pixel(162, 98), 12) << "the No button";
 }

@@ -1,5 +1,6 @@
 // The same screen with 8-pixel tiles and in keyboard mode: every object at
 // the same place, only cell sizes and counts change.
+#include "base/geometry.h"
 #include "document/document.h"
 #include "input/input.h"
 #include "input/state.h"
@@ -59,7 +60,7 @@ TEST(SmallTiles, EditTileCellsAreEightPixelsAndTheClusterCountsTwelveAcross) {
     const Scenario run =
         runscenario(points::dismiss + "click right " + points::edit(1, 1, 8) + "\n" + points::park,
                     {.args = {"/8"}});
-    EXPECT_EQ(tilewidth, 8);
+    EXPECT_EQ(geometry.tilewidth, 8);
     EXPECT_EQ(document.tileset[1][1 * 8 + 1], 15);
     EXPECT_TRUE(run.filled(124 + 9, 9, 124 + 15, 15, 15)) << "cell (1, 1) inside its grid lines";
     EXPECT_EQ(run.pixel(124 + 8, 8), 15) << "grid line";

@@ -21,7 +21,7 @@ void parse(std::vector<std::string> args) {
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    parsecommandline(static_cast<int>(args.size()), argv.data(), &usekeyboard);
+    parsecommandline(static_cast<int>(args.size()), argv.data(), &shell.usekeyboard);
 }
 
 struct acceptedcase {
@@ -46,13 +46,13 @@ TEST(CommandLine, AcceptedArgumentsSetNameKeyboardAndTileSize) {
     for (const acceptedcase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         std::string("leftover").copy(document.filename, 8);
-        usekeyboard = 1;
+        shell.usekeyboard = 1;
         settilegeometry(c.tilesize == 8 ? 16 : 8);
         parse(c.args);
         EXPECT_EQ(std::string(document.filename), c.filename);
-        EXPECT_EQ(usekeyboard, c.keyboard);
-        EXPECT_EQ(tilewidth, c.tilesize);
-        EXPECT_EQ(tileheight, c.tilesize);
+        EXPECT_EQ(shell.usekeyboard, c.keyboard);
+        EXPECT_EQ(geometry.tilewidth, c.tilesize);
+        EXPECT_EQ(geometry.tileheight, c.tilesize);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(CommandLine, AFileNameWithAFolderIsTakenInThatFolder) {
         parse(c.args);
         EXPECT_EQ(std::string(document.filename), c.filename);
         EXPECT_EQ(std::filesystem::current_path().string(), c.folder);
-        EXPECT_EQ(usekeyboard, c.keyboard);
+        EXPECT_EQ(shell.usekeyboard, c.keyboard);
     }
 }
 

@@ -150,7 +150,7 @@ struct DialogTest : ::testing::Test {
 // colours (drawn for comparison on the unused page 3).
 inline bool showstext(const pagebytes& s, int x, int y, const char* text, int fg, int bg, int hot) {
     constexpr int scratch = 3;
-    const int saved = drawpage;
+    const int saved = display.drawpage;
     hidepointer();
     setdrawpage(scratch);
     drawtext(text, fg, bg, hot, 0, 0);

@@ -1,5 +1,6 @@
 #include "support/documentfiles.h"
 
+#include "base/geometry.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -88,7 +89,7 @@ std::unique_ptr<testsupport::HeadlessRun> overwriteanswer(bool yes) {
 }
 
 void filltile(int tile, int seed) {
-    for (int i = 0; i < tilesize; ++i)
+    for (int i = 0; i < geometry.tilesize; ++i)
         document.tileset[tile][i] = static_cast<unsigned char>((i * 7 + tile * 13 + seed) % 256);
 }
 
@@ -107,7 +108,7 @@ void fillcolours(int seed) {
 std::vector<bytes> tilescopy() {
     std::vector<bytes> copy;
     for (int t = 0; t < 256; ++t)
-        copy.emplace_back(document.tileset[t], document.tileset[t] + tilesize);
+        copy.emplace_back(document.tileset[t], document.tileset[t] + geometry.tilesize);
     return copy;
 }
 

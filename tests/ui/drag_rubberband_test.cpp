@@ -1,4 +1,5 @@
 #include "display/primitives.h"
+#include "display/video.h"
 #include "input/state.h"
 #include "support/dialogtesting.h"
 #include "ui/dragbox.h"
@@ -99,7 +100,7 @@ TEST_F(Rubberband, DrawsTheFrameInXorAndLeavesTheScreenAsItWas) {
     EXPECT_EQ(during_helpmode, HELP_DRAG);
     EXPECT_GT(during_hidecount, 0) << "no snapping: the pointer stays hidden";
     EXPECT_EQ(changed(before, page0()).left, -1);
-    EXPECT_EQ(plotmode, PLOT_COPY);
+    EXPECT_EQ(display.plotmode, PLOT_COPY);
     EXPECT_EQ(ui.helpmode, HELP_NONE);
     EXPECT_EQ(input.hidecount, 0);
     EXPECT_EQ(ends.back(), std::make_pair(140, 80));
