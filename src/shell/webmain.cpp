@@ -30,6 +30,12 @@ EMSCRIPTEN_KEEPALIVE int mosarix_modified() {
     return document.modified != 0 ? 1 : 0;
 }
 
+// The document just loaded holds a rescue copy's changes: they are still
+// to be saved in its file.
+EMSCRIPTEN_KEEPALIVE void mosarix_markmodified() {
+    document.modified = 1;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* mosarix_datafile() {
     return lastdatafile().c_str();
 }

@@ -495,21 +495,51 @@ async function realuse(browser, url, downloads, datafile) {
   await until('the saved edit', () => screen.shows(ex, ey, WHITE));
   step('unsaved: the leave-page question and the title\'s mark; saved, the reload starts on mine.dat with the edit');
 
-  // Left with unsaved changes: the rescue copy is kept and offered.
+  // Left with unsaved changes: the rescue copy is kept and offered at the
+  // next start, while it is newer than its file.
   const [rx, ry] = editcell(7, 2);
-  await screen.click('right', rx, ry);
-  await until('the unsaved dot', () => screen.shows(rx, ry, WHITE));
-  assert.equal(await reload(page, true), true, 'asked, and left');
-  await waitstored(page, 'mine.dat.rescue');
-  await page.waitForSelector('#rescue:not([hidden])');
-  assert.match(await page.$eval('#rescuetext', p => p.textContent), /mine\.dat\.rescue/);
+  const leave = async () => {
+    await screen.click('right', rx, ry);
+    await until('the unsaved dot', () => screen.shows(rx, ry, WHITE));
+    assert.equal(await reload(page, true), true, 'asked, and left');
+    await waitstored(page, 'mine.dat.rescue');
+    await page.waitForSelector('#rescue:not([hidden])');
+    assert.match(await page.$eval('#rescuetext', p => p.textContent), /mine\.dat\.rescue/);
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    assert.deepEqual((await screen.shot()).at(rx, ry), BLACK, 'mine.dat has no unsaved dot');
+  };
+  await leave();
+  // The file saved after the copy: the copy is neither offered nor kept.
+  await savereport(page, screen, 'save completed');
+  await waitstored(page, 'mine.dat');
+  assert.equal(await reload(page, true), false, 'nothing to ask');
+  await waitstored(page, 'mine.dat');
+  await page.waitForFunction(() => !document.querySelector('#files li[data-name="mine.dat.rescue"]'));
+  assert.equal(await page.$eval('#rescue', s => s.hidden), true, 'no offer');
   await until('the title box', () => screen.shows(160, 100, BLUE));
   await page.keyboard.press('x');
   await until('the editor', () => screen.shows(...MENU, YELLOW));
-  assert.deepEqual((await screen.shot()).at(rx, ry), BLACK, 'mine.dat has no unsaved dot');
+  step('a rescue copy older than its file is not offered, and is removed');
+  // Loaded, the copy's changes are the document's, unsaved, under its name.
+  await leave();
   await page.click('#rescueopen');
   await until('the rescued dot', () => screen.shows(rx, ry, WHITE));
-  step('a page left with unsaved changes keeps a rescue copy, offered and loaded at the next start');
+  assert.equal(await reload(page, false), true, 'the rescued changes are unsaved');
+  await savereport(page, screen, 'save completed');
+  await waitstored(page, 'mine.dat');
+  await page.waitForFunction(() => !document.querySelector('#files li[data-name="mine.dat.rescue"]'));
+  assert.equal(await reload(page, true), false, 'saved: nothing to ask');
+  assert.equal(await page.$eval('#name', f => f.value), 'mine.dat', 'the next start is on mine.dat');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the rescued dot, saved', () => screen.shows(rx, ry, WHITE));
+  assert.equal(await page.$eval('#rescue', s => s.hidden), true, 'no offer');
+  step('the rescue copy loaded is mine.dat modified; the save writes mine.dat and removes the copy');
+  // An unsaved edit, for the drop below.
+  await screen.click('right', ...editcell(9, 2));
+  await until('the unsaved dot', () => screen.shows(...editcell(9, 2), WHITE));
 
   // A PCX picture dropped anywhere on the page is imported.
   await dropfiles(page, 'h1', [['picture.pcx', pcxpicture(32, 16)]]);
@@ -526,7 +556,7 @@ async function realuse(browser, url, downloads, datafile) {
   await dropfiles(page, '#panel', [['notes.txt', Buffer.from('text')], ['two.dat', other],
                                    ['three.dat', datafile]]);
   await waitstored(page, 'three.dat');
-  // The rescued edit is unsaved: the load asks first.
+  // The edit is unsaved: the load asks first.
   const LOADYES = [110, 112];
   await until('the load question', () => screen.shows(...LOADYES, GREEN));
   await page.keyboard.press('y');

@@ -573,6 +573,7 @@ function show(line) {
 function said(text) {
   page.said.textContent = text;
   remember();
+  rescueanswered(text);
 }
 
 function ended(text) {
@@ -648,11 +649,40 @@ function startingfile(args) {
   page.name.value = name;
 }
 
-// The rescue copy kept when the page was last left with unsaved changes.
+// The rescue copy kept when the page was last left with unsaved changes,
+// offered while it is newer than the file it rescues; an older one is gone
+// with its changes saved, and is removed.
+function rescued(name) {
+  return name.endsWith('.rescue') ? name.slice(0, -'.rescue'.length) : null;
+}
+
+function modifiedtime(name) {
+  try {
+    return program.FS.stat(FOLDER + '/' + name).mtime.getTime();
+  } catch (error) {
+    return null;
+  }
+}
+
+function removefile(name) {
+  try {
+    program.FS.unlink(FOLDER + '/' + name);
+  } catch (error) {
+    // Gone already.
+  }
+}
+
 function offerrescue() {
   const name = recall(RESCUED);
-  if (name === null || !filenames().includes(name)) {
+  const file = name === null ? null : rescued(name);
+  if (file === null || !filenames().includes(name)) {
     keep(RESCUED, null);
+    return;
+  }
+  const filetime = modifiedtime(file);
+  if (filetime !== null && filetime >= modifiedtime(name)) {
+    keep(RESCUED, null);
+    if (holding) removefile(name);
     return;
   }
   page.rescuetext.textContent = 'The page was left with unsaved changes; they were kept in ' +
@@ -660,17 +690,77 @@ function offerrescue() {
   page.rescue.hidden = false;
 }
 
+// Loading the rescue copy: the program loads its bytes under the file's own
+// name (put there for the load alone, never stored), then has them as
+// unsaved changes, and the file is put back as it was. The next save writes
+// the file and removes the rescue copy.
+let rescueload = null; // {file, rescue, kept}: a load of the copy under way
+let rescuedfile = null; // {file, rescue}: changes of a rescue copy not yet saved
+
+function loadrescue(name) {
+  const file = rescued(name);
+  if (file === null || !running()) return;
+  const fs = program.FS;
+  const path = FOLDER + '/' + file;
+  const kept = record(fs, path);
+  following = true;
+  try {
+    fs.writeFile(path, fs.readFile(FOLDER + '/' + name));
+  } finally {
+    following = false;
+  }
+  rescueload = {file: file, rescue: name, kept: kept};
+  program.openfile(path);
+}
+
+function putback(file, kept) {
+  const fs = program.FS;
+  const path = FOLDER + '/' + file;
+  following = true;
+  try {
+    if (kept) placerecord(fs, path, kept);
+    else fs.unlink(path);
+  } catch (error) {
+    // Left as it is.
+  } finally {
+    following = false;
+  }
+  listfiles();
+}
+
+// What the program said after a rescue load or a save.
+function rescueanswered(text) {
+  if (!running() || text === '') return;
+  const datafile = infolder(program.UTF8ToString(program._mosarix_datafile()));
+  if (rescueload) {
+    const load = rescueload;
+    rescueload = null;
+    putback(load.file, load.kept);
+    if (text === 'load completed' && datafile === load.file) {
+      program._mosarix_markmodified();
+      rescuedfile = {file: load.file, rescue: load.rescue};
+    }
+    return;
+  }
+  if (rescuedfile && text === 'save completed' && datafile === rescuedfile.file) {
+    removefile(rescuedfile.rescue);
+    rescuedfile = null;
+  }
+}
+
 page.rescueopen.addEventListener('click', function() {
   const name = recall(RESCUED);
   keep(RESCUED, null);
   page.rescue.hidden = true;
-  if (name !== null && running()) program.openfile(FOLDER + '/' + name);
+  if (name !== null) loadrescue(name);
   page.canvas.focus();
 });
 
 page.rescuedismiss.addEventListener('click', function() {
+  const name = recall(RESCUED);
   keep(RESCUED, null);
   page.rescue.hidden = true;
+  if (name !== null && program && holding) removefile(name);
   page.canvas.focus();
 });
 
