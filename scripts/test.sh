@@ -1,7 +1,8 @@
 #!/bin/bash
 # Sets up what is missing, checks that every source file keeps the repository's
-# format and every include in src/ the layer order, builds with warnings as
-# errors and runs every test (RelWithDebInfo, then Release), each time
+# format, every include in src/ the layer order and every mutable global of a
+# header its folder's state record, builds with warnings as errors and runs
+# every test (RelWithDebInfo, then Release), each time
 # checking that the tests left nothing in the temporary directory, builds
 # again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the
 # tests once more, runs the web page in a headless browser, and fuzzes the
@@ -36,6 +37,8 @@ echo "== format =="
 echo "== layer order =="
 /usr/bin/python3 "$root/scripts/check-layers.py"
 /usr/bin/python3 "$root/scripts/check-circles.py"
+echo "== state in records =="
+/usr/bin/python3 "$root/scripts/check-state.py"
 echo "== build and tests =="
 run_suite "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== release build and tests =="

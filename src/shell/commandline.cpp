@@ -34,7 +34,7 @@ bool refusedinwindow(const char* lineformat, const std::string& name) {
     if (::isatty(STDERR_FILENO) || !host::current().displayavailable(reason)) return false;
     const std::string cells = namecells(name);
     const int room = MESSAGE_MAXCHARS - static_cast<int>(std::strlen(lineformat)) + 4;
-    std::snprintf(startuprefusal, sizeof startuprefusal, lineformat, std::max(room, 0),
+    std::snprintf(shell.startuprefusal, sizeof shell.startuprefusal, lineformat, std::max(room, 0),
                   cells.c_str());
     return true;
 }
@@ -81,7 +81,7 @@ void takefilename(const std::string& path) {
 
 void parsecommandline(int argc, char* argv[], int* keyboard) {
     document.filename[0] = '\0';
-    startuprefusal[0] = '\0';
+    shell.startuprefusal[0] = '\0';
     *keyboard = 0;
     bool eightpixels = false;
     const char* name = nullptr;
@@ -102,7 +102,7 @@ void parsecommandline(int argc, char* argv[], int* keyboard) {
     }
 
     if (name != nullptr) takefilename(name);
-    if (document.filename[0] == '\0' && startuprefusal[0] == '\0')
+    if (document.filename[0] == '\0' && shell.startuprefusal[0] == '\0')
         std::strcpy(document.filename, "tiles.dat");
     settilegeometry(eightpixels ? 8 : 16);
 }

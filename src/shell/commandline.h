@@ -6,15 +6,14 @@
 // The shell's state: one record, reset by resetshell.
 struct shellstate {
     int usekeyboard = 0; // option k: drive the pointer from the keyboard
+    // Why the file name of the command line was not taken, for the message line
+    // at start-up; "" when it was (or there was none).
+    char startuprefusal[64] = {};
 };
 inline shellstate shell;
 
 // Puts every field back to its start-up value.
 void resetshell();
-
-// Why the file name of the command line was not taken, for the message line
-// at start-up; "" when it was (or there was none).
-inline char startuprefusal[64];
 
 // Fills filename and *keyboard (normally &usekeyboard) and sets the tile
 // geometry. On an unknown option letter it writes the message and the usage

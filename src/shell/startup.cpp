@@ -104,10 +104,10 @@ int startup(const char* name, int keyboard) {
     document.tilesoption = 1;
     document.mapoption = 1;
     document.coloursoption = 1;
-    if (startuprefusal[0] != '\0') {
+    if (shell.startuprefusal[0] != '\0') {
         // The command line's name was refused: an empty document, the reason
         // shown, and no name to save to until the user gives one.
-        reportmessage(startuprefusal);
+        reportmessage(shell.startuprefusal);
     } else if (loadfile(name) == -1) {
         std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
         reportmessage(notfoundmessage);
