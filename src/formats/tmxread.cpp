@@ -2,39 +2,18 @@
 
 #include "document/regularfile.h"
 #include "formats/layerdata.h"
+#include "formats/tmxfiles.h"
 #include "formats/xml.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Gid bits that flip or rotate a tile.
-constexpr std::uint32_t transformbits = 0xF0000000u;
-
-int readtext(const std::string& path, std::string& text, std::string& error) {
-    std::FILE* file = readregular(path.c_str());
-    if (file == nullptr) {
-        error = path + ": cannot be opened";
-        return 0;
-    }
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    const bool bad = std::ferror(file) != 0;
-    std::fclose(file);
-    if (bad) {
-        error = path + ": read error";
-        return 0;
-    }
-    return 1;
-}
-
-int readdocument(const std::string& path, xmlelement& root, std::string& error) {
-    std::string text;
-    if (!readtext(path, text, error)) return 0;
+int readdocument(const std::string& text, xmlelement& root, std::string& error) {
     std::string problem;
     if (!parsexml(text, root, problem)) {
-        error = path + ": not well-formed XML (" + problem + ")";
+        error = "not well-formed XML (" + problem + ")";
         return 0;
     }
     return 1;
@@ -43,10 +22,6 @@ int readdocument(const std::string& path, xmlelement& root, std::string& error) 
 std::string folderof(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-std::string besides(const std::string& path, const std::string& relative) {
-    return !relative.empty() && relative[0] == '/' ? relative : folderof(path) + relative;
 }
 
 // The whole number in the attribute; fallback when there is none. -1 when
@@ -60,75 +35,97 @@ long number(const xmlelement& element, const char* key, long fallback) {
     return std::stol(*text);
 }
 
+// A gid: a whole number below 2^32, flip bits and all. -1 when it is not.
+long long gidnumber(const xmlelement& element) {
+    const std::string* text = element.attribute("gid");
+    if (text == nullptr) return 0;
+    if (text->empty() || text->size() > 10 ||
+        text->find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const long long value = std::stoll(*text);
+    return value <= 0xFFFFFFFFLL ? value : -1;
+}
+
 std::string textof(const xmlelement& element, const char* key) {
     const std::string* text = element.attribute(key);
     return text == nullptr ? "" : *text;
 }
 
-// The tile layers in document order, those inside groups included.
-void tilelayers(const xmlelement& element, std::vector<const xmlelement*>& layers) {
-    for (const xmlelement& child : element.children)
-        if (child.name == "layer")
-            layers.push_back(&child);
-        else if (child.name == "group")
-            tilelayers(child, layers);
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
 }
 
-std::string layername(const xmlelement& layer) {
-    const std::string name = textof(layer, "name");
-    return '"' + name + '"';
-}
-
-int readtileset(const std::string& mappath, const xmlelement& entry, tmxlevel& level,
-                std::string& error) {
-    const long firstgid = number(entry, "firstgid", 1);
-    if (firstgid < 1) {
-        error = "the tileset's firstgid is not a number from 1 on";
+// The tileset element's own fields (not firstgid).
+int xmltileset(const std::string& path, const xmlelement& tileset, tmxtileset& set,
+               std::string& error) {
+    set.name = textof(tileset, "name");
+    const xmlelement* image = tileset.child("image");
+    if (image == nullptr) {
+        error = "the tileset " + quoted(set.name) +
+                " is a collection of separate pictures, not one picture of tiles";
         return 0;
     }
-    level.firstgid = static_cast<std::uint32_t>(firstgid);
-    xmlelement external;
-    const xmlelement* tileset = &entry;
-    std::string setpath = mappath;
-    if (const std::string* source = entry.attribute("source")) {
-        setpath = besides(mappath, *source);
-        if (!readdocument(setpath, external, error)) return 0;
-        if (external.name != "tileset") {
-            error = setpath + ": not a TSX tileset (its root is <" + external.name + ">)";
+    set.tilewidth = static_cast<int>(number(tileset, "tilewidth", -1));
+    set.tileheight = static_cast<int>(number(tileset, "tileheight", -1));
+    set.tilecount = static_cast<int>(number(tileset, "tilecount", 0));
+    set.columns = static_cast<int>(number(tileset, "columns", 0));
+    set.spacing = static_cast<int>(number(tileset, "spacing", 0));
+    set.margin = static_cast<int>(number(tileset, "margin", 0));
+    const std::string source = textof(*image, "source");
+    set.image = source.empty() ? "" : besides(path, source);
+    if (const std::string* trans = image->attribute("trans")) {
+        set.transparent = colourkey(*trans);
+        if (set.transparent < 0) {
+            error = "the tileset " + quoted(set.name) + "'s colour key \"" + *trans +
+                    "\" is not six hexadecimal digits";
             return 0;
         }
-        tileset = &external;
     }
-    const xmlelement* image = tileset->child("image");
-    if (image == nullptr || image->attribute("source") == nullptr) {
-        error = "the tileset is a collection of separate pictures, not one picture of tiles";
-        return 0;
-    }
-    level.settilewidth = static_cast<int>(number(*tileset, "tilewidth", -1));
-    level.settileheight = static_cast<int>(number(*tileset, "tileheight", -1));
-    level.tilecount = static_cast<int>(number(*tileset, "tilecount", 0));
-    level.setcolumns = static_cast<int>(number(*tileset, "columns", 0));
-    level.spacing = static_cast<int>(number(*tileset, "spacing", 0));
-    level.margin = static_cast<int>(number(*tileset, "margin", 0));
-    if (level.settilewidth <= 0 || level.settileheight <= 0 || level.tilecount < 0 ||
-        level.setcolumns < 0 || level.spacing < 0 || level.margin < 0) {
-        error = "the tileset's tilewidth, tileheight, tilecount, columns, spacing or margin "
-                "is not a whole number";
-        return 0;
-    }
-    level.image = besides(setpath, *image->attribute("source"));
-    return 1;
+    return checktileset(set, error);
 }
 
-int readlayer(const xmlelement& layer, tmxlevel& level, std::string& error) {
+int readtilesetentry(const std::string& mappath, const xmlelement& entry, tmxtileset& set,
+                     std::string& error) {
+    const long firstgid = number(entry, "firstgid", 1);
+    if (firstgid < 1) {
+        error = "a tileset's firstgid is not a number from 1 on";
+        return 0;
+    }
+    set.firstgid = static_cast<std::uint32_t>(firstgid);
+    if (const std::string* source = entry.attribute("source"))
+        return readtilesetfile(besides(mappath, *source), set, error);
+    return xmltileset(mappath, entry, set, error);
+}
+
+// The tile layers in document order, those inside groups included; a
+// hidden group hides what it holds. Layers of other kinds are named in
+// left when they show.
+void tilelayers(const xmlelement& element, int visible, std::vector<tmxlayer>& layers,
+                std::vector<const xmlelement*>& elements, std::vector<std::string>& left) {
+    for (const xmlelement& child : element.children) {
+        const int shows = visible && textof(child, "visible") != "0";
+        if (child.name == "layer") {
+            layers.push_back({textof(child, "name"), shows, {}});
+            elements.push_back(&child);
+        } else if (child.name == "group") {
+            tilelayers(child, shows, layers, elements, left);
+        } else if ((child.name == "objectgroup" || child.name == "imagelayer") && shows) {
+            left.push_back(quoted(textof(child, "name")));
+        }
+    }
+}
+
+int readlayer(const xmlelement& layer, const tmxlevel& level, std::vector<std::uint32_t>& gids,
+              std::string& error) {
+    const std::string name = quoted(textof(layer, "name"));
     if (number(layer, "width", level.columns) != level.columns ||
         number(layer, "height", level.rows) != level.rows) {
-        error = "the layer " + layername(layer) + " is not the map's size";
+        error = "the layer " + name + " is not the map's size";
         return 0;
     }
     const xmlelement* data = layer.child("data");
     if (data == nullptr) {
-        error = "the layer " + layername(layer) + " has no data";
+        error = "the layer " + name + " has no data";
         return 0;
     }
     if (data->child("chunk") != nullptr) {
@@ -139,40 +136,34 @@ int readlayer(const xmlelement& layer, tmxlevel& level, std::string& error) {
     const std::string* encoding = data->attribute("encoding");
     if (encoding == nullptr) {
         // The oldest form: one <tile gid="..."/> a cell.
+        std::size_t bad = 0;
         for (const xmlelement& tile : data->children) {
-            const long gid = number(tile, "gid", 0);
-            if (tile.name == "tile" && gid >= 0)
-                level.gids.push_back(static_cast<std::uint32_t>(gid));
+            if (tile.name != "tile") continue;
+            const long long gid = gidnumber(tile);
+            if (gid < 0)
+                ++bad;
+            else
+                gids.push_back(static_cast<std::uint32_t>(gid));
         }
-        if (level.gids.size() != count) {
-            error = "the layer holds " + std::to_string(level.gids.size()) +
-                    " readable cells, not the " + std::to_string(count) + " of its size";
+        if (bad > 0) {
+            error = "the layer " + name + " holds " + std::to_string(bad) +
+                    " cells whose gid is not a number below 2^32";
+            return 0;
+        }
+        if (gids.size() != count) {
+            error = "the layer holds " + std::to_string(gids.size()) + " cells, not the " +
+                    std::to_string(count) + " of its size";
             return 0;
         }
         return 1;
     }
-    return decodelayer(data->text, *encoding, textof(*data, "compression"), count, level.gids,
-                       error);
+    return decodelayer(data->text, *encoding, textof(*data, "compression"), count, gids, error);
 }
 
-// Refuses flipped or rotated tiles, naming the first.
-int checkgids(const tmxlevel& level, std::string& error) {
-    for (std::size_t i = 0; i < level.gids.size(); ++i) {
-        if (level.gids[i] & transformbits) {
-            error = "the cell at column " + std::to_string(i % level.columns) + ", row " +
-                    std::to_string(i / level.columns) + " holds a flipped or rotated tile";
-            return 0;
-        }
-    }
-    return 1;
-}
-
-} // namespace
-
-int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, std::string& error) {
-    level = tmxlevel{};
+int readxmlmap(const std::string& path, const std::string& text, tmxlevel& level,
+               const sizecheck& check, std::string& error) {
     xmlelement map;
-    if (!readdocument(path, map, error)) return 0;
+    if (!readdocument(text, map, error)) return 0;
     if (map.name != "map") {
         error = "not a TMX map (its root is <" + map.name + ">)";
         return 0;
@@ -198,29 +189,122 @@ int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, st
         error = refusal;
         return 0;
     }
+    for (const xmlelement& child : map.children) {
+        if (child.name != "tileset") continue;
+        level.tilesets.emplace_back();
+        if (!readtilesetentry(path, child, level.tilesets.back(), error)) return 0;
+    }
+    std::vector<const xmlelement*> elements;
+    std::vector<std::string> left;
+    tilelayers(map, 1, level.layers, elements, left);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (!readlayer(*elements[i], level, level.layers[i].gids, error)) return 0;
+    if (!left.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            names += (i > 0 ? ", " : "") + left[i];
+        level.warnings.push_back("only tile layers are taken; left out: " + names);
+    }
+    return 1;
+}
 
-    std::vector<const xmlelement*> tilesets;
-    for (const xmlelement& child : map.children)
-        if (child.name == "tileset") tilesets.push_back(&child);
-    if (tilesets.size() != 1) {
-        error = tilesets.empty() ? "the map has no tileset"
-                                 : "the map has " + std::to_string(tilesets.size()) +
-                                       " tilesets; only maps of one tileset are taken";
+} // namespace
+
+int readmaptext(const std::string& path, std::string& text, std::string& error) {
+    std::FILE* file = readregular(path.c_str());
+    if (file == nullptr) {
+        error = "cannot be opened";
         return 0;
     }
-    std::vector<const xmlelement*> layers;
-    tilelayers(map, layers);
-    if (layers.empty()) {
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, got);
+    const bool bad = std::ferror(file) != 0;
+    std::fclose(file);
+    if (bad) {
+        error = "read error";
+        return 0;
+    }
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    return 1;
+}
+
+int isjsontext(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '{';
+}
+
+std::string besides(const std::string& path, const std::string& relative) {
+    return !relative.empty() && relative[0] == '/' ? relative : folderof(path) + relative;
+}
+
+long colourkey(const std::string& text) {
+    const std::string digits = !text.empty() && text[0] == '#' ? text.substr(1) : text;
+    if (digits.size() != 6 ||
+        digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return -1;
+    return std::stol(digits, nullptr, 16);
+}
+
+int readtilesetfile(const std::string& path, tmxtileset& set, std::string& error) {
+    std::string text;
+    std::string problem;
+    int read = readmaptext(path, text, problem);
+    if (read && isjsontext(text)) {
+        read = readjsontileset(path, text, set, problem);
+    } else if (read) {
+        xmlelement root;
+        read = readdocument(text, root, problem);
+        if (read && root.name != "tileset") {
+            problem = "not a TSX tileset (its root is <" + root.name + ">)";
+            read = 0;
+        }
+        if (read) read = xmltileset(path, root, set, problem);
+    }
+    if (!read) error = path + ": " + problem;
+    return read;
+}
+
+int checktileset(const tmxtileset& set, std::string& error) {
+    if (set.tilewidth <= 0 || set.tileheight <= 0 || set.tilecount < 0 || set.columns < 0 ||
+        set.spacing < 0 || set.margin < 0) {
+        error = "the tileset " + quoted(set.name) +
+                "'s tilewidth, tileheight, tilecount, columns, spacing or margin is not a whole "
+                "number";
+        return 0;
+    }
+    if (set.image.empty()) {
+        error = "the tileset " + quoted(set.name) + " names no picture";
+        return 0;
+    }
+    return 1;
+}
+
+int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, std::string& error) {
+    level = tmxlevel{};
+    std::string text;
+    if (!readmaptext(path, text, error)) return 0;
+    const int read = isjsontext(text) ? readjsonmap(path, text, level, check, error)
+                                      : readxmlmap(path, text, level, check, error);
+    if (!read) return 0;
+    if (level.tilesets.empty()) {
+        error = "the map has no tileset";
+        return 0;
+    }
+    std::stable_sort(
+        level.tilesets.begin(), level.tilesets.end(),
+        [](const tmxtileset& a, const tmxtileset& b) { return a.firstgid < b.firstgid; });
+    if (level.layers.empty()) {
         error = "the map has no tile layer";
         return 0;
     }
-    if (layers.size() > 1) {
-        std::string others;
-        for (std::size_t i = 1; i < layers.size(); ++i)
-            others += (i > 1 ? ", " : "") + layername(*layers[i]);
-        level.warnings.push_back("only the first tile layer, " + layername(*layers[0]) +
-                                 ", was taken; left out: " + others);
-    }
-    return readtileset(path, *tilesets[0], level, error) && readlayer(*layers[0], level, error) &&
-           checkgids(level, error);
+    return 1;
+}
+
+const tmxtileset* tilesetof(const tmxlevel& level, std::uint32_t gid) {
+    const std::uint32_t id = gid & ~GID_FLAGS;
+    const tmxtileset* found = nullptr;
+    for (const tmxtileset& set : level.tilesets)
+        if (set.firstgid <= id) found = &set;
+    return found;
 }

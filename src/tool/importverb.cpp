@@ -55,19 +55,26 @@ int importtiles(const invocation& call, int first) {
     return storedocument(file, head, 0, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }
 
+// A map of other programs, by its name: TMX, or the JSON form.
+int ismapname(const std::string& name) {
+    for (const char* suffix : {".tmx", ".TMX", ".tmj", ".TMJ", ".json", ".JSON"})
+        if (endswith(name, suffix)) return 1;
+    return 0;
+}
+
 } // namespace
 
 int importverb(const invocation& call) {
-    int status = TOOL_DONE;
-    const int first = tileoption(call, "--at", 0, status);
-    const int empty = tileoption(call, "--empty", 0, status);
-    if (first < 0 || empty < 0) return status;
     const std::string& name = call.operands[0];
-    if (endswith(name, ".tmx") || endswith(name, ".TMX")) {
+    if (ismapname(name)) {
         if (call.has("--map"))
             return usageerror(call.verb, "--map is for pictures; a TMX map always sets the map");
-        return importtmx(call, first, empty);
+        return importtmx(call);
     }
-    if (call.has("--empty")) return usageerror(call.verb, "--empty is for TMX maps");
+    int status = TOOL_DONE;
+    const int first = tileoption(call, "--at", 0, status);
+    if (first < 0) return status;
+    if (call.has("--empty") || call.has("--layer"))
+        return usageerror(call.verb, "--empty and --layer are for TMX maps");
     return call.has("--map") ? importlevel(call, first) : importtiles(call, first);
 }

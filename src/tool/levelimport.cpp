@@ -2,7 +2,6 @@
 
 #include "base/geometry.h"
 #include "document/document.h"
-#include "formats/tmxread.h"
 #include "tool/documentio.h"
 #include "tool/importsteps.h"
 #include "tool/verbs.h"
@@ -128,12 +127,11 @@ class tiletable {
     std::vector<entry> entries;
 };
 
-// Gives each cell's tile a number: a tile the file already holds that
-// matches it exactly is kept (the lowest of equals), and the other distinct
-// tiles are stored, in the order met, in the tiles from first on that are
-// not kept. 1, or 0 with the reason.
-int placetiles(const indexedimage& image, int cols, int rows, int first,
-               std::vector<std::uint8_t>& cells, std::string& error) {
+} // namespace
+
+int placetiles(const indexedimage& image, int cols, int rows, const tileplacing& how,
+               std::vector<std::uint8_t>& cells, std::vector<int>& stored, std::string& error) {
+    const int first = how.first;
     const std::size_t count = static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows);
     tiletable table(count + alltiles);
     std::size_t slot = 0;
@@ -148,6 +146,9 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
     std::size_t distinct = 0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
+            const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                                     static_cast<std::size_t>(c);
+            if (how.leaveout != nullptr && (*how.leaveout)[cell]) continue;
             const tileview tile =
                 pictureview(image, c * geometry.tilewidth, r * geometry.tileheight);
             const std::uint64_t hash = tilehash(tile);
@@ -162,10 +163,10 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
                 e->met = true;
                 ++distinct;
             }
-            cellcodes[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                      static_cast<std::size_t>(c)] = e->code;
+            cellcodes[cell] = e->code;
         }
     }
+    if (how.reserved >= 0) kept[static_cast<std::size_t>(how.reserved)] = 1;
     std::vector<int> newnumber;
     for (int n = first; n < alltiles && newnumber.size() < fresh.size(); ++n)
         if (!kept[static_cast<std::size_t>(n)]) newnumber.push_back(n);
@@ -173,7 +174,7 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
         std::size_t free = 0;
         for (int n = first; n < alltiles; ++n)
             free += kept[static_cast<std::size_t>(n)] ? 0 : 1;
-        error = "the picture holds " + std::to_string(distinct) + " distinct tiles, " +
+        error = std::string(how.what) + " holds " + std::to_string(distinct) + " distinct tiles, " +
                 std::to_string(fresh.size()) + " of them not in the file, but only " +
                 std::to_string(free) + " tiles from tile " + std::to_string(first) +
                 " to 255 are free for them";
@@ -182,14 +183,18 @@ int placetiles(const indexedimage& image, int cols, int rows, int first,
     // The held tiles' views are not read again: the new tiles may now overwrite them.
     for (std::size_t k = 0; k < fresh.size(); ++k)
         storetile(newnumber[k], fresh[k]);
-    cells.resize(count);
+    stored = newnumber;
+    cells.assign(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
+        if (how.leaveout != nullptr && (*how.leaveout)[i]) continue;
         const int code = cellcodes[i];
         const int n = code >= 0 ? code : newnumber[static_cast<std::size_t>(-1 - code)];
         cells[i] = static_cast<std::uint8_t>(n);
     }
     return 1;
 }
+
+namespace {
 
 // The picture's whole-tile size and the map it gives, checked.
 const char* levelrefusal(int width, int height, std::string& refusal) {
@@ -204,47 +209,6 @@ const char* levelrefusal(int width, int height, std::string& refusal) {
         return refusal.c_str();
     }
     return nullptr;
-}
-
-// The tileset's tile k of the picture: its top left, or 0 when it is not
-// wholly inside.
-int tilespot(const tmxlevel& level, const indexedimage& sheet, int columns, int k, int& x, int& y) {
-    x = level.margin + k % columns * (geometry.tilewidth + level.spacing);
-    y = level.margin + k / columns * (geometry.tileheight + level.spacing);
-    return x + geometry.tilewidth <= sheet.width && y + geometry.tileheight <= sheet.height;
-}
-
-int tmxtiles(const tmxlevel& level, const indexedimage& sheet, int first, std::string& error) {
-    const int step = geometry.tilewidth + level.spacing;
-    const int columns = level.setcolumns > 0
-                            ? level.setcolumns
-                            : (sheet.width - 2 * level.margin + level.spacing) / step;
-    const int rows =
-        (sheet.height - 2 * level.margin + level.spacing) / (geometry.tileheight + level.spacing);
-    const int count =
-        level.tilecount > 0 ? level.tilecount : std::max(columns, 0) * std::max(rows, 0);
-    if (columns <= 0 || count <= 0) {
-        error = "the tileset's picture (" + sizetext(sheet.width, sheet.height) +
-                ") holds no whole tile";
-        return -1;
-    }
-    if (count > alltiles - first) {
-        error = "the tileset holds " + std::to_string(count) + " tiles, more than the " +
-                std::to_string(alltiles - first) + " from tile " + std::to_string(first) +
-                " to 255";
-        return -1;
-    }
-    for (int k = 0; k < count; ++k) {
-        int x = 0;
-        int y = 0;
-        if (!tilespot(level, sheet, columns, k, x, y)) {
-            error = "tile " + std::to_string(k) + " of the tileset lies outside its picture (" +
-                    sizetext(sheet.width, sheet.height) + ")";
-            return -1;
-        }
-        storetile(first + k, pictureview(sheet, x, y));
-    }
-    return count;
 }
 
 } // namespace
@@ -262,60 +226,8 @@ int importlevel(const invocation& call, int first) {
     const int rows = image.height / geometry.tileheight;
     std::vector<std::uint8_t> cells;
     std::string error;
-    if (!placetiles(image, cols, rows, first, cells, error)) return failed(name, error);
+    std::vector<int> stored;
+    if (!placetiles(image, cols, rows, {first}, cells, stored, error)) return failed(name, error);
     if (!setmap(cols, rows, cells)) return failed(file, "out of memory");
-    return storedocument(file, head, 1, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
-}
-
-int importtmx(const invocation& call, int first, int empty) {
-    const std::string& name = call.operands[0];
-    const std::string& file = call.operands[1];
-    datafilehead head;
-    if (!openimport(file, call.eight, head)) return TOOL_FAILED;
-    std::string refusal;
-    const auto mapfits = [&](int cols, int rows) { return maprefusal(cols, rows, refusal); };
-    tmxlevel level;
-    std::string error;
-    if (!readablefile(name)) return TOOL_FAILED;
-    if (!readtmx(name, level, mapfits, error)) return failed(name, error);
-    for (const std::string& warning : level.warnings)
-        warn(name, warning);
-    if (level.tilewidth != geometry.tilewidth || level.tileheight != geometry.tileheight ||
-        level.settilewidth != geometry.tilewidth || level.settileheight != geometry.tileheight) {
-        return failed(
-            name, "the map's tiles are " + sizetext(level.tilewidth, level.tileheight) +
-                      " and its tileset's " + sizetext(level.settilewidth, level.settileheight) +
-                      ", not the data file's " + sizetext(geometry.tilewidth, geometry.tileheight));
-    }
-    // A tileset of at most 256 tiles has at most 256 of them across or down.
-    const auto sheetfits = [&](int width, int height) -> const char* {
-        const long across = 2L * level.margin + alltiles * (geometry.tilewidth + level.spacing);
-        const long down = 2L * level.margin + alltiles * (geometry.tileheight + level.spacing);
-        if (width <= across && height <= down) return nullptr;
-        refusal = "the tileset's picture (" + sizetext(width, height) +
-                  ") is wider or taller than 256 tiles";
-        return refusal.c_str();
-    };
-    indexedimage sheet;
-    if (!readimport(call, level.image, sheetfits, sheet)) return TOOL_FAILED;
-    const int count = tmxtiles(level, sheet, first, error);
-    if (count < 0) return failed(level.image, error);
-    std::vector<std::uint8_t> cells;
-    cells.reserve(level.gids.size());
-    for (std::size_t i = 0; i < level.gids.size(); ++i) {
-        const std::uint32_t gid = level.gids[i];
-        if (gid == 0) {
-            cells.push_back(static_cast<std::uint8_t>(empty));
-            continue;
-        }
-        if (gid < level.firstgid || gid - level.firstgid >= static_cast<std::uint32_t>(count)) {
-            return failed(name, "the cell at column " + std::to_string(i % level.columns) +
-                                    ", row " + std::to_string(i / level.columns) +
-                                    " holds tile id " + std::to_string(gid) +
-                                    ", which is not in the tileset");
-        }
-        cells.push_back(static_cast<std::uint8_t>(first + gid - level.firstgid));
-    }
-    if (!setmap(level.columns, level.rows, cells)) return failed(file, "out of memory");
     return storedocument(file, head, 1, call.has("--colours")) ? TOOL_DONE : TOOL_FAILED;
 }

@@ -49,7 +49,12 @@ const std::vector<verbspec>& verbs() {
         {"import",
          "PICTURE FILE",
          2,
-         {{"--at", 1}, {"--colours", 0}, {"--dither", 0}, {"--map", 0}, {"--empty", 1}},
+         {{"--at", 1},
+          {"--colours", 0},
+          {"--dither", 0},
+          {"--map", 0},
+          {"--empty", 1},
+          {"--layer", 1}},
          IMPORTHELP,
          importverb},
     };

@@ -12,11 +12,10 @@ using namespace tooltest;
 // order given, or as RGB.
 void pillowpicture(const std::filesystem::path& path, const std::vector<std::vector<int>>& colours,
                    bool indexed) {
-    std::string list;
+    std::ostringstream list;
     for (const std::vector<int>& c : colours)
-        list += "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," +
-                std::to_string(c[2]) + "),";
-    const std::string script = "import sys\nfrom PIL import Image\ncolours = [" + list +
+        list << "(" << c[0] << "," << c[1] << "," << c[2] << "),";
+    const std::string script = "import sys\nfrom PIL import Image\ncolours = [" + list.str() +
                                "]\nim = Image.new('RGB', (32, 16))\n"
                                "im.putdata([colours[x * len(colours) // 32] for y in range(16) "
                                "for x in range(32)])\n" +

@@ -4,6 +4,8 @@
 #include "platform/adapter/bios.h"
 #include "tool/toolsupport.h"
 
+#include <set>
+
 namespace {
 
 using namespace tooltest;
@@ -102,45 +104,67 @@ bytes mapcells(const bytes& data, int size) {
     return bytes(data.begin() + static_cast<long>(at), data.end() - 9 - 768);
 }
 
-TEST(ToolImportTmx, EmptyCellsBecomeTileZeroOrTheOneNamedAndTilesGoFromAtOn) {
+TEST(ToolImportTmx, EmptyCellsAreBlankOrTheTileNamedAndAClashIsRefused) {
     const std::filesystem::path folder = testfolder();
     const datafile file = level(16);
     writefile(folder / "level.dat", file);
     ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
     makevariant("empty", folder, "empty.tmx");
-    for (const std::string empty : {"", "7"}) {
-        SCOPED_TRACE(empty);
-        writefile(folder / "to.dat", file);
-        std::vector<std::string> args{"import", "empty.tmx", "to.dat"};
-        if (!empty.empty()) args.insert(args.end(), {"--empty", empty});
-        ASSERT_EQ(tool(args, folder.string()).status, 0);
-        const bytes cells = mapcells(readbytes(folder / "to.dat"), 16);
-        ASSERT_EQ(cells.size(), file.cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const int expected = i % 3 == 0 ? (empty.empty() ? 0 : 7) : file.cells[i];
-            ASSERT_EQ(cells[i], expected) << i;
+    // The defaults: empty cells blank, in colour 0, as the map's program
+    // draws them, whatever tile 0 of the file was.
+    writefile(folder / "to.dat", file);
+    ASSERT_EQ(tool({"import", "empty.tmx", "to.dat"}, folder.string()).status, 0);
+    ASSERT_EQ(tool({"render", "to.dat", "to.png"}, folder.string()).status, 0);
+    const pillowimage drawn = pillowread((folder / "to.png").string());
+    ASSERT_EQ(drawn.width, file.cols * 16);
+    int wrong = 0;
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) {
+            const int cell = y / 16 * file.cols + x / 16;
+            wrong += drawn.at(x, y) != (cell % 3 == 0 ? 0 : file.mappixel(x, y));
         }
     }
-    // From --at on: the tileset's 256 tiles do not fit above tile 0.
-    writefile(folder / "to.dat", file);
-    const bytes before = readbytes(folder / "to.dat");
-    const ProcessResult run = tool({"import", "level.tmx", "to.dat", "--at", "1"}, folder.string());
+    EXPECT_EQ(wrong, 0);
+
+    // --empty 7: those cells are tile 7, which no other cell takes.
+    ASSERT_EQ(tool({"new", "fresh.dat"}, folder.string()).status, 0);
+    ASSERT_EQ(tool({"import", "empty.tmx", "fresh.dat", "--empty", "7"}, folder.string()).status,
+              0);
+    const bytes cells = mapcells(readbytes(folder / "fresh.dat"), 16);
+    ASSERT_EQ(cells.size(), file.cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        ASSERT_EQ(cells[i] == 7, i % 3 == 0) << i;
+
+    // --at and --empty both given, the tile named among the new ones.
+    std::set<int> used;
+    for (std::size_t i = 0; i < file.cells.size(); ++i)
+        if (i % 3 != 0) used.insert(file.cells[i]);
+    ASSERT_EQ(tool({"new", "clash.dat"}, folder.string()).status, 0);
+    const bytes before = readbytes(folder / "clash.dat");
+    const ProcessResult run =
+        tool({"import", "empty.tmx", "clash.dat", "--at", "0", "--empty", "5"}, folder.string());
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "mosarix-tool: level-tiles.png: the tileset holds 256 tiles, more than "
-                       "the 255 from tile 1 to 255\n");
-    EXPECT_TRUE(samebytes(readbytes(folder / "to.dat"), before));
+    EXPECT_EQ(run.err, "mosarix-tool: empty.tmx: --empty 5 is one of the tiles 0 to " +
+                           std::to_string(used.size() - 1) + " that the map's " +
+                           std::to_string(used.size()) + " new tiles take from --at 0\n");
+    EXPECT_TRUE(samebytes(readbytes(folder / "clash.dat"), before));
 }
 
-TEST(ToolImportTmx, OnlyTheFirstTileLayerIsTakenAndTheOthersNamed) {
+TEST(ToolImportTmx, LayerTakesOneLayerByName) {
     const std::filesystem::path folder = testfolder();
     writefile(folder / "level.dat", level(16));
     ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
     makevariant("twolayers", folder, "two.tmx");
     ASSERT_EQ(tool({"new", "to.dat"}, folder.string()).status, 0);
-    const ProcessResult run = tool({"import", "two.tmx", "to.dat"}, folder.string());
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "mosarix-tool: two.tmx: only the first tile layer, \"map\", was taken; "
-                       "left out: \"overlay\"\n");
+    const ProcessResult run =
+        tool({"import", "two.tmx", "to.dat", "--layer", "overlay"}, folder.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const ProcessResult none =
+        tool({"import", "two.tmx", "to.dat", "--layer", "nothing"}, folder.string());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "mosarix-tool: two.tmx: the map has no tile layer \"nothing\" (its tile "
+                        "layers: \"map\", \"overlay\")\n");
 }
 
 TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
@@ -151,8 +175,8 @@ TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
         const char* kind;
         const char* reason;
     } cases[] = {
-        {"flipped", "the cell at column 5, row 0 holds a flipped or rotated tile"},
-        {"twotilesets", "the map has 2 tilesets; only maps of one tileset are taken"},
+        {"manyflipped", "the map holds 264 distinct tiles, 264 of them not in the file, but "
+                        "only 256 tiles from tile 0 to 255 are free for them"},
         {"infinite", "the map is infinite"},
         {"hexagonal", "the map's orientation is \"hexagonal\", not orthogonal"},
         {"smalltiles", "the map's tiles are 8 x 8 and its tileset's 16 x 16, not the data "
@@ -177,8 +201,7 @@ TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
         const char* text;
         const char* reason;
     } hand[] = {
-        {"a.tmx", "<map orientation=\"orthogonal\" width=\"2\"",
-         "a.tmx: a.tmx: not well-formed XML"},
+        {"a.tmx", "<map orientation=\"orthogonal\" width=\"2\"", "a.tmx: not well-formed XML"},
         {"b.tmx", "<tileset/>", "b.tmx: not a TMX map (its root is <tileset>)"},
         {"c.tmx",
          "<map orientation=\"orthogonal\" width=\"300\" height=\"200\" tilewidth=\"16\" "
@@ -196,7 +219,15 @@ TEST(ToolImportTmx, MapsThatCannotBeTakenAreRefusedNamingWhy) {
          "<data encoding=\"base64\" compression=\"lzma\">AAAA</data></layer></map>",
          "e.tmx: the layer's compression \"lzma\" is not zlib, gzip or zstd"},
         {"f.tmx", nullptr,
-         "huge.png: the tileset's picture (200000 x 200000) is wider or taller than 256 tiles"},
+         "huge.png: the tileset's picture (200000 x 200000) is larger than 65536 tiles"},
+        {"g.tmx",
+         "<map orientation=\"orthogonal\" width=\"2\" height=\"1\" tilewidth=\"16\" "
+         "tileheight=\"16\"><tileset firstgid=\"1\" name=\"set\" tilewidth=\"16\" "
+         "tileheight=\"16\"><image source=\"\"/></tileset><layer width=\"2\" height=\"1\">"
+         "<data encoding=\"csv\">1,1</data></layer></map>",
+         "g.tmx: the tileset \"set\" names no picture"},
+        {"h.json", "{\"type\": \"map\", \"width\": 2,", "h.json: not well-formed JSON"},
+        {"i.tmj", "{\"type\": \"tileset\"}", "i.tmj: not a JSON map"},
     };
     // A tileset picture whose header claims more than any tileset of 256
     // tiles needs, and more memory than there is.

@@ -5,7 +5,8 @@ tileset), by hand as the TMX format lays them out.
 
 KIND: base64, zlib, gzip, zstd (base64 layers, plain or compressed); tsx (the
 tileset in tiles/set.tsx, its picture named from there); empty (every third
-cell empty, gid 0); flipped (one cell flipped); twotilesets; twolayers;
+cell empty, gid 0); flipped (one cell flipped); manyflipped (every cell
+flipped one of eight ways); twotilesets; twolayers;
 infinite; hexagonal; smalltiles (the map's tiles said to be 8 x 8); outside
 (a gid past the tileset); short (a layer of one cell too few).
 """
@@ -71,6 +72,9 @@ def main(kind, source, target):
         text = withcells(text, data, [0 if i % 3 == 0 else g for i, g in enumerate(gids)])
     elif kind == "flipped":
         gids[5] |= 0x80000000
+        text = withcells(text, data, gids)
+    elif kind == "manyflipped":
+        gids = [g | (i % 8) << 29 for i, g in enumerate(gids)]
         text = withcells(text, data, gids)
     elif kind == "outside":
         gids[7] = 257

@@ -1,0 +1,201 @@
+// Maps and tilesets in their JSON form, read into the same records as TMX.
+#include "formats/json.h"
+#include "formats/layerdata.h"
+#include "formats/tmxfiles.h"
+
+#include <cmath>
+
+namespace {
+
+// The whole number in the member; fallback when there is none. -1 when it
+// is not a number from 0 to 999999999.
+long number(const jsonvalue& object, const char* key, long fallback) {
+    const jsonvalue* value = object.member(key);
+    if (value == nullptr) return fallback;
+    if (value->type != jsonvalue::number || value->value < 0 || value->value > 999999999 ||
+        std::floor(value->value) != value->value)
+        return -1;
+    return static_cast<long>(value->value);
+}
+
+std::string textof(const jsonvalue& object, const char* key) {
+    const jsonvalue* value = object.member(key);
+    return value != nullptr && value->type == jsonvalue::string ? value->text : "";
+}
+
+int shows(const jsonvalue& object) {
+    const jsonvalue* value = object.member("visible");
+    return value == nullptr || value->type != jsonvalue::boolean || value->truth;
+}
+
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+int jsontilesetfields(const std::string& path, const jsonvalue& tileset, tmxtileset& set,
+                      std::string& error) {
+    set.name = textof(tileset, "name");
+    if (tileset.member("image") == nullptr) {
+        error = "the tileset " + quoted(set.name) +
+                " is a collection of separate pictures, not one picture of tiles";
+        return 0;
+    }
+    set.tilewidth = static_cast<int>(number(tileset, "tilewidth", -1));
+    set.tileheight = static_cast<int>(number(tileset, "tileheight", -1));
+    set.tilecount = static_cast<int>(number(tileset, "tilecount", 0));
+    set.columns = static_cast<int>(number(tileset, "columns", 0));
+    set.spacing = static_cast<int>(number(tileset, "spacing", 0));
+    set.margin = static_cast<int>(number(tileset, "margin", 0));
+    const std::string source = textof(tileset, "image");
+    set.image = source.empty() ? "" : besides(path, source);
+    if (const jsonvalue* key = tileset.member("transparentcolor")) {
+        set.transparent = key->type == jsonvalue::string ? colourkey(key->text) : -1;
+        if (set.transparent < 0) {
+            error = "the tileset " + quoted(set.name) + "'s colour key \"" + key->text +
+                    "\" is not six hexadecimal digits";
+            return 0;
+        }
+    }
+    return checktileset(set, error);
+}
+
+int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, tmxtileset& set,
+                     std::string& error) {
+    const long firstgid = number(entry, "firstgid", 1);
+    if (firstgid < 1) {
+        error = "a tileset's firstgid is not a number from 1 on";
+        return 0;
+    }
+    set.firstgid = static_cast<std::uint32_t>(firstgid);
+    const std::string source = textof(entry, "source");
+    if (!source.empty()) return readtilesetfile(besides(mappath, source), set, error);
+    return jsontilesetfields(mappath, entry, set, error);
+}
+
+int layergids(const jsonvalue& layer, const tmxlevel& level, std::vector<std::uint32_t>& gids,
+              std::string& error) {
+    const std::string name = quoted(textof(layer, "name"));
+    if (number(layer, "width", level.columns) != level.columns ||
+        number(layer, "height", level.rows) != level.rows) {
+        error = "the layer " + name + " is not the map's size";
+        return 0;
+    }
+    if (layer.member("chunks") != nullptr) {
+        error = "the layer is stored in chunks, as in an infinite map";
+        return 0;
+    }
+    const jsonvalue* data = layer.member("data");
+    const std::size_t count = static_cast<std::size_t>(level.columns) * level.rows;
+    if (data != nullptr && data->type == jsonvalue::string) {
+        const std::string encoding = textof(layer, "encoding");
+        return decodelayer(data->text, encoding.empty() ? "base64" : encoding,
+                           textof(layer, "compression"), count, gids, error);
+    }
+    if (data == nullptr || data->type != jsonvalue::array) {
+        error = "the layer " + name + " has no data";
+        return 0;
+    }
+    for (const jsonvalue& cell : data->items) {
+        if (cell.type != jsonvalue::number || cell.value < 0 || cell.value > 4294967295.0 ||
+            std::floor(cell.value) != cell.value) {
+            error = "the layer " + name + " holds a cell that is not a number below 2^32";
+            return 0;
+        }
+        gids.push_back(static_cast<std::uint32_t>(cell.value));
+    }
+    if (gids.size() != count) {
+        error = "the layer holds " + std::to_string(gids.size()) + " cells, not the " +
+                std::to_string(count) + " of its size";
+        return 0;
+    }
+    return 1;
+}
+
+// The tile layers in order, groups opened; other kinds named in left when
+// they show.
+int jsonlayers(const jsonvalue& holder, int visible, tmxlevel& level,
+               std::vector<std::string>& left, std::string& error) {
+    const jsonvalue* layers = holder.member("layers");
+    if (layers == nullptr || layers->type != jsonvalue::array) return 1;
+    for (const jsonvalue& layer : layers->items) {
+        const std::string type = textof(layer, "type");
+        const int seen = visible && shows(layer);
+        if (type == "tilelayer") {
+            level.layers.push_back({textof(layer, "name"), seen, {}});
+            if (!layergids(layer, level, level.layers.back().gids, error)) return 0;
+        } else if (type == "group") {
+            if (!jsonlayers(layer, seen, level, left, error)) return 0;
+        } else if (seen) {
+            left.push_back(quoted(textof(layer, "name")));
+        }
+    }
+    return 1;
+}
+
+} // namespace
+
+int readjsonmap(const std::string& path, const std::string& text, tmxlevel& level,
+                const sizecheck& check, std::string& error) {
+    jsonvalue map;
+    std::string problem;
+    if (!parsejson(text, map, problem)) {
+        error = "not well-formed JSON (" + problem + ")";
+        return 0;
+    }
+    if (map.type != jsonvalue::object || textof(map, "type") != "map") {
+        error = "not a JSON map (it has no \"type\": \"map\")";
+        return 0;
+    }
+    const std::string orientation = textof(map, "orientation");
+    if (orientation != "orthogonal") {
+        error = "the map's orientation is \"" + orientation + "\", not orthogonal";
+        return 0;
+    }
+    const jsonvalue* infinite = map.member("infinite");
+    if (infinite != nullptr && infinite->type == jsonvalue::boolean && infinite->truth) {
+        error = "the map is infinite";
+        return 0;
+    }
+    level.columns = static_cast<int>(number(map, "width", -1));
+    level.rows = static_cast<int>(number(map, "height", -1));
+    level.tilewidth = static_cast<int>(number(map, "tilewidth", -1));
+    level.tileheight = static_cast<int>(number(map, "tileheight", -1));
+    if (level.columns <= 0 || level.rows <= 0 || level.tilewidth <= 0 || level.tileheight <= 0) {
+        error = "the map's width, height, tilewidth or tileheight is not a whole number above 0";
+        return 0;
+    }
+    if (const char* refusal = check(level.columns, level.rows)) {
+        error = refusal;
+        return 0;
+    }
+    if (const jsonvalue* tilesets = map.member("tilesets")) {
+        for (const jsonvalue& entry : tilesets->items) {
+            level.tilesets.emplace_back();
+            if (!jsontilesetentry(path, entry, level.tilesets.back(), error)) return 0;
+        }
+    }
+    std::vector<std::string> left;
+    if (!jsonlayers(map, 1, level, left, error)) return 0;
+    if (!left.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < left.size(); ++i)
+            names += (i > 0 ? ", " : "") + left[i];
+        level.warnings.push_back("only tile layers are taken; left out: " + names);
+    }
+    return 1;
+}
+
+int readjsontileset(const std::string& path, const std::string& text, tmxtileset& set,
+                    std::string& error) {
+    jsonvalue tileset;
+    std::string problem;
+    if (!parsejson(text, tileset, problem)) {
+        error = "not well-formed JSON (" + problem + ")";
+        return 0;
+    }
+    if (tileset.type != jsonvalue::object || textof(tileset, "type") != "tileset") {
+        error = "not a JSON tileset (it has no \"type\": \"tileset\")";
+        return 0;
+    }
+    return jsontilesetfields(path, tileset, set, error);
+}
