@@ -66,6 +66,53 @@ TEST(LayerCheck, IncludesDownwardPassAndEveryOtherIsNamed) {
     }
 }
 
+// The order is the docs' list: rows top first, a row's folders at the start
+// of its line, the words after them what the folders hold.
+TEST(LayerCheck, TheOrderIsReadFromTheDocsList) {
+    const std::string order = "# The layers\n\nTop first:\n\n"
+                              "    src/shell    src/tool\n"
+                              "                 entries; the tool's verbs\n"
+                              "    src/ui       objects (not src/base)\n"
+                              "\n"
+                              "    src/base     geometry\n"
+                              "\nThe first rows are the program's own.\n\n    src/after\n";
+    const struct {
+        const char* name;
+        std::string doc;
+        sourcefile added;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"down", order, {"shell/main.cpp", "#include \"base/g.h\"\n"}, 0, ""},
+        {"beside on one row",
+         order,
+         {"tool/verbs.h", "#include \"shell/run.h\"\n"},
+         1,
+         "src/tool/verbs.h:1: includes shell/run.h: shell sits beside tool\n"},
+        {"past a blank line in the block",
+         order,
+         {"base/g.h", "#include \"ui/object.h\"\n"},
+         1,
+         "src/base/g.h:1: includes ui/object.h: ui lies above base\n"},
+        {"a block after the order's is not part of it",
+         order,
+         {"after/x.h", ""},
+         1,
+         "src/after/x.h: in a folder the layer order does not name\n"},
+        {"no order", "# The layers\n\n    src/base\n", {"base/g.h", ""}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path src =
+            writesourcetree({{"shell/run.h", ""}, {"ui/object.h", ""}, {"base/g.h", ""}, c.added});
+        const std::filesystem::path doc = src.parent_path() / (std::string(c.name) + ".md");
+        std::ofstream(doc) << c.doc;
+        const testsupport::ProcessResult r = testsupport::runprocess(
+            {"/usr/bin/python3", check, "--order", doc.string(), src.string()});
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.out << r.err;
+        EXPECT_EQ(r.out.substr(0, std::string(c.says).size()), c.says) << c.name;
+    }
+}
+
 TEST(LayerCheck, TheSourceTreeFollowsTheOrder) {
     const testsupport::ProcessResult r = testsupport::runprocess({"/usr/bin/python3", check});
     EXPECT_EQ(r.status, 0) << r.out << r.err;
