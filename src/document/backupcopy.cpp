@@ -47,6 +47,10 @@ bool copydata(int from, int to) {
     struct stat file {};
     if (::fstat(from, &file) != 0 || ::ftruncate(to, file.st_size) != 0) return false;
     std::vector<char> chunk(CHUNK);
+#if !defined(SEEK_DATA)
+    // No holes to find (the web page's files).
+    return copyrange(from, to, 0, file.st_size, chunk);
+#else
     for (off_t at = 0; at < file.st_size;) {
         off_t start = ::lseek(from, at, SEEK_DATA);
         if (start < 0 && errno == ENXIO) return true; // only a hole is left
@@ -57,6 +61,7 @@ bool copydata(int from, int to) {
         at = end;
     }
     return true;
+#endif
 }
 
 void syncfolderof(const fs::path& path) {
