@@ -23,6 +23,7 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +54,15 @@ void reportkeptbackup(const char* name) {
 
 const std::string& lastdatafile() {
     return lastfile;
+}
+
+int renamedatafile(const char* name) {
+    const std::string_view given(name);
+    if (given.empty() || given.size() > static_cast<std::size_t>(FILENAMEMAX)) return 0;
+    given.copy(document.filename, given.size());
+    document.filename[given.size()] = '\0';
+    remember(name);
+    return 1;
 }
 
 int savefile(const char* name) {

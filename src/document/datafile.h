@@ -15,6 +15,10 @@ int loadfile(const char* name);
 // The whole path of the data file last saved, or loaded without a failure;
 // "" before either.
 const std::string& lastdatafile();
+// The data file was given the name name (in the working folder) from
+// outside the program: the document and the file remembered take it. 0 when
+// the name does not fit, and nothing changes.
+int renamedatafile(const char* name);
 
 // The tiles and colours sections at the stream's position, the tile images
 // and the display's colours brought up to date; 1 on success, 0 on failure.

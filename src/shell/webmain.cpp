@@ -36,6 +36,17 @@ EMSCRIPTEN_KEEPALIVE void mosarix_markmodified() {
     document.modified = 1;
 }
 
+// The name Save writes to, in the working folder.
+EMSCRIPTEN_KEEPALIVE const char* mosarix_filename() {
+    return document.filename;
+}
+
+// The page renamed the document's file in the folder: the document goes
+// with it. 1 when it did.
+EMSCRIPTEN_KEEPALIVE int mosarix_renamed(const char* name) {
+    return renamedatafile(name);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* mosarix_datafile() {
     return lastdatafile().c_str();
 }

@@ -586,9 +586,46 @@ async function realuse(browser, url, downloads, datafile) {
   answers.push([true]);
   await page.click('#files li[data-name="renamed.dat"] button[data-action="delete"]');
   await page.waitForFunction(() => !document.querySelector('#files li[data-name="renamed.dat"]'));
-  page.off('dialog', answer);
   assert.match(answers.asked[1], /Delete renamed\.dat/);
   step('a file renamed and deleted in the folder; deleting asks first');
+
+  // Names the program cannot open are refused in the page's words, and
+  // nothing changes.
+  const folderlist = () => page.$$eval('#files li', items => items.map(i => i.dataset.name).join());
+  const before = await folderlist();
+  const long34 = 'a'.repeat(30) + '.dat', long44 = 'b'.repeat(40) + '.pcx';
+  for (const [name, words] of [[long34, /longer than 29 characters/], [long44, /longer than 29/],
+                               ['sub/dir.dat', /names a folder/], ['  ', /needs a name/]]) {
+    answers.push([true, name]);
+    await page.click('#files li[data-name="two.dat"] button[data-action="rename"]');
+    await until('the refusal of ' + JSON.stringify(name),
+                async () => words.test(await page.$eval('#folderstatus', p => p.textContent)));
+    assert.equal(await folderlist(), before, 'nothing renamed for ' + JSON.stringify(name));
+    await page.$eval('#folderstatus', p => { p.textContent = ''; });
+  }
+  await dropfiles(page, '#panel', [['fine.dat', datafile], [long34, datafile]]);
+  await until('the drop\'s refusal', async () =>
+    /longer than 29 characters.*Nothing was put in the folder/.test(
+        await page.$eval('#folderstatus', p => p.textContent)));
+  assert.equal(await folderlist(), before, 'nothing of the drop taken');
+  step('names over 29 characters, with a folder or empty are refused by Rename and a drop');
+
+  // The open file renamed: the document goes with it, and Save writes there.
+  answers.push([true, 'open.dat']);
+  await page.click('#files li[data-name="two.dat"] button[data-action="rename"]');
+  await waitstored(page, 'open.dat');
+  await screen.click('right', ...editcell(11, 11));
+  await until('the dot', () => screen.shows(...editcell(11, 11), WHITE));
+  await savereport(page, screen, 'save completed');
+  await waitstored(page, 'open.dat');
+  assert.equal(await page.$('#files li[data-name="two.dat"]'), null, 'two.dat not made again');
+  page.off('dialog', answer);
+  assert.equal(await reload(page, true), false, 'saved: nothing to ask');
+  assert.equal(await page.$eval('#name', f => f.value), 'open.dat', 'the next start is on open.dat');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.keyboard.press('x');
+  await until('the saved dot in open.dat', () => screen.shows(...editcell(11, 11), WHITE));
+  step('the open file renamed: Save writes the new name, and the next start opens it');
 
   await context.close();
 }

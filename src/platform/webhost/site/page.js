@@ -489,11 +489,31 @@ function filebutton(text, title, action) {
   return button;
 }
 
+// The longest name the program opens, in bytes as it counts them.
+const NAMEMAX = 29;
+
+// Why the program could not open a file of this name in its folder, in
+// the page's words; null when it can.
+function refusal(name) {
+  if (name === '') return 'A file needs a name.';
+  if (/[\\/]/.test(name))
+    return '"' + name + '" names a folder: files here are in the one folder, without / or \\.';
+  if (name === '.' || name === '..') return '"' + name + '" is not a file name.';
+  if (new TextEncoder().encode(name).length > NAMEMAX)
+    return '"' + name + '" is longer than ' + NAMEMAX + ' characters, which the program cannot open.';
+  return null;
+}
+
 function renamefile(name) {
   const answer = prompt('New name for ' + name + ' in the folder:', name);
   if (answer === null) return;
-  const to = foldername(answer.trim());
-  if (to === null || to === name) return;
+  const to = answer.trim();
+  const refused = refusal(to);
+  if (refused !== null) {
+    page.folderstatus.textContent = refused + ' ' + name + ' keeps its name.';
+    return;
+  }
+  if (to === name) return;
   const fs = program.FS;
   if (filenames().includes(to) && !confirm('Replace ' + to + ' in the folder?')) return;
   try {
@@ -501,6 +521,13 @@ function renamefile(name) {
   } catch (error) {
     page.folderstatus.textContent = name + ' could not be renamed.';
     return;
+  }
+  // The open document's file: the document takes the new name.
+  if (running() && program.UTF8ToString(program._mosarix_filename()) === name) {
+    const where = program.stringToNewUTF8(to);
+    program._mosarix_renamed(where);
+    program._free(where);
+    remember();
   }
   if (recall(REMEMBERED) === name) keep(REMEMBERED, to);
   page.folderstatus.textContent = name + ' is now ' + to + '.';
@@ -531,13 +558,6 @@ function download(name) {
   setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
 }
 
-// The name a file from the computer gets in the folder: its last part, or
-// none when that is no name.
-function foldername(name) {
-  const last = name.split(/[\\/]/).pop();
-  return last === '' || last === '.' || last === '..' ? null : last;
-}
-
 function isdatafile(bytes) {
   return bytes.length >= 7 && String.fromCharCode.apply(null, bytes.subarray(0, 7)) === 'MOSARIX';
 }
@@ -550,9 +570,16 @@ async function openfiles(list) {
   const fs = program.FS;
   const taken = new Set(filenames());
   let first = null, firstdata = null;
+  // Names the program cannot open: none of the files is taken.
+  const refused = list.map(function(file) { return refusal(file.name); }).filter(function(r) {
+    return r !== null;
+  });
+  if (refused.length) {
+    page.folderstatus.textContent = refused.join(' ') + ' Nothing was put in the folder.';
+    return;
+  }
   for (const file of list) {
-    const name = foldername(file.name);
-    if (name === null) continue;
+    const name = file.name;
     if (taken.has(name) && !confirm('Replace ' + name + ' in the folder?')) continue;
     const bytes = new Uint8Array(await file.arrayBuffer());
     fs.writeFile(FOLDER + '/' + name, bytes);
@@ -811,7 +838,14 @@ page.form.addEventListener('submit', function(event) {
   if (page.eight.checked) args.push('/8');
   if (page.keys.checked) args.push('/k');
   const name = page.name.value.trim();
-  if (name !== '') args.push(name);
+  if (name !== '') {
+    const refused = refusal(name);
+    if (refused !== null) {
+      page.status.textContent = refused;
+      return;
+    }
+    args.push(name);
+  }
   start(args);
 });
 
