@@ -3,9 +3,14 @@
 #include "document/regularfile.h"
 
 #include <png.h>
+#if defined(MOSARIX_WITH_LIBDEFLATE)
+#include <libdeflate.h>
+#endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 // libpng reports errors by a long jump back to the function that called
@@ -28,8 +33,18 @@ void onerror(png_structp png, png_const_charp message) {
 
 void onwarning(png_structp, png_const_charp) {}
 
+// The rows already deflated, as the pixel data's one zlib stream, or none:
+// libpng then deflates them itself.
+struct packedrows {
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+};
+
+// The packed rows in chunks of at most this many bytes.
+constexpr std::size_t idatbytes = std::size_t{1} << 20;
+
 int writeindexed(png_structp png, png_infop info, std::FILE* stream, const indexedimage& image,
-                 png_bytep* rows) {
+                 png_bytep* rows, packedrows packed) {
     if (setjmp(png_jmpbuf(png))) return 0;
     png_init_io(png, stream);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
@@ -47,10 +62,60 @@ int writeindexed(png_structp png, png_infop info, std::FILE* stream, const index
     // its neighbours; unfiltered rows are also the quickest.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, info);
+    if (packed.bytes == nullptr) {
+        png_write_image(png, rows);
+        png_write_end(png, info);
+        return 1;
+    }
+    for (std::size_t at = 0; at < packed.size; at += idatbytes) {
+        png_write_chunk(png, reinterpret_cast<png_const_bytep>("IDAT"), packed.bytes + at,
+                        std::min(idatbytes, packed.size - at));
+    }
+    png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     return 1;
 }
+
+#if defined(MOSARIX_WITH_LIBDEFLATE)
+
+// Each row behind its filter byte (none), deflated in one piece. Level 6
+// gives the smallest files for its time here: on the largest map's render
+// a file smaller than zlib's default level makes, in about half its time
+// and less than a level-1 deflate of zlib takes. Empty when it fails.
+std::vector<std::uint8_t> deflaterows(const indexedimage& image) {
+    const auto width = static_cast<std::size_t>(image.width);
+    const std::size_t size = (width + 1) * static_cast<std::size_t>(image.height);
+    // Left uninitialised: every byte is written before it is read.
+    const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[size]);
+    std::uint8_t* at = filtered.get();
+    for (int y = 0; y < image.height; ++y, at += width + 1) {
+        at[0] = 0;
+        std::memcpy(at + 1, image.row(y), width);
+    }
+    std::vector<std::uint8_t> packed;
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    if (compressor == nullptr) return packed;
+    // Pictures of tiles pack small: a sixteenth of the bytes is tried first,
+    // and the worst case only when that is too little.
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, size);
+    std::size_t packedsize = 0;
+    for (std::size_t room : {std::min(bound, size / 16 + 4096), bound}) {
+        packed.resize(room);
+        packedsize =
+            libdeflate_zlib_compress(compressor, filtered.get(), size, packed.data(), room);
+        if (packedsize != 0) break;
+    }
+    libdeflate_free_compressor(compressor);
+    packed.resize(packedsize);
+    return packed;
+}
+
+#else
+
+std::vector<std::uint8_t> deflaterows(const indexedimage&) {
+    return {};
+}
+
+#endif
 
 struct readstate {
     png_uint_32 width = 0;
@@ -134,7 +199,9 @@ int writepng(std::FILE* stream, const indexedimage& image) {
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y)
         rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(image.row(y));
-    int written = writeindexed(png, info, stream, image, rows.data());
+    const std::vector<std::uint8_t> packed = deflaterows(image);
+    const packedrows ready{packed.empty() ? nullptr : packed.data(), packed.size()};
+    int written = writeindexed(png, info, stream, image, rows.data(), ready);
     png_destroy_write_struct(&png, &info);
     return written;
 }
