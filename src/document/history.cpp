@@ -290,6 +290,10 @@ int openstep() {
     return h.openserial;
 }
 
+int laststep() {
+    return h.lastserial;
+}
+
 void notetile(int tile) {
     needopen();
     if (tile < 0 || tile > 255 || h.notedtiles.test(tile)) return;

@@ -29,6 +29,8 @@ int beginstep(const char* format, int a = 0, int b = 0);
 void endstep();
 // The serial of the open step, 0 when none is open.
 int openstep();
+// The serial of the newest step begun, 0 before any: it moves with every edit.
+int laststep();
 
 // Before a change, while a step is open; noting a thing twice keeps the first.
 void notetile(int tile);

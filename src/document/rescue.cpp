@@ -109,3 +109,21 @@ int writerescue(const char* name, std::string& where) {
     }
     return 0;
 }
+
+std::string newerrescue(const char* name) {
+    const std::string datafile = withoutslashes(name);
+    struct stat file {};
+    const bool there = ::stat(datafile.c_str(), &file) == 0;
+    const fs::path beside(rescuename(name));
+    const fs::path home = homefolder();
+    for (const fs::path& copy : {beside, home.empty() ? fs::path() : home / beside.filename()}) {
+        struct stat rescued {};
+        if (copy.empty() || ::lstat(copy.c_str(), &rescued) != 0 || !S_ISREG(rescued.st_mode))
+            continue;
+        const bool newer = !there || rescued.st_mtim.tv_sec > file.st_mtim.tv_sec ||
+                           (rescued.st_mtim.tv_sec == file.st_mtim.tv_sec &&
+                            rescued.st_mtim.tv_nsec > file.st_mtim.tv_nsec);
+        if (newer) return copy.string();
+    }
+    return "";
+}

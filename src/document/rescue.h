@@ -14,3 +14,7 @@
 int writerescue(const char* name, std::string& where);
 // The name of the rescue copy beside name.
 std::string rescuename(const char* name);
+
+// The rescue copy of name that is newer than the file name (or there when
+// the file is not): beside it or in the home folder; "" when there is none.
+std::string newerrescue(const char* name);

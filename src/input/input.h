@@ -49,6 +49,8 @@ void delay(int milliseconds);
 // While wanted, polls come round now and then without input (a screen that
 // acts on idle passes asks for this); otherwise a poll may wait for input.
 void requestidlepasses(bool wanted);
+// Installs the hook that every poll calls first (input.pollhook); nullptr removes it.
+void setpollhook(void (*hook)());
 // 1 once when the user has asked to close the window since the last call.
 int takecloserequest();
 // 1 with the paths when files given from outside (dropped on the window)

@@ -26,7 +26,12 @@ void readkey() {
 
 } // namespace
 
+void setpollhook(void (*hook)()) {
+    input.pollhook = hook;
+}
+
 int pollinput() {
+    if (input.pollhook) input.pollhook();
     host::current().pump();
     host::safepoint();
 

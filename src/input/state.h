@@ -41,6 +41,9 @@ struct inputstate {
     // Called by pollinput with the new eventflags; may change eventflags and
     // eventkey and may poll itself. Installed by setidlehook.
     void (*idlehook)(int flags) = nullptr;
+    // Called at the start of every poll, before the host waits for input:
+    // what the program did since the last poll is done then. setpollhook.
+    void (*pollhook)() = nullptr;
 
     // Live pointer position and buttons, written by the asynchronous sources and
     // setpointerpos; pollinput takes them as the poll results, and the pointer

@@ -7,6 +7,7 @@
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/history.h"
+#include "document/rescue.h"
 #include "document/savedcopy.h"
 #include "document/tileimages.h"
 #include "document/undoredo.h"
@@ -15,6 +16,7 @@
 #include "mapeditor/state.h"
 #include "platform/bridge/host.h"
 #include "platform/keyboard/keyboard.h"
+#include "shell/autorescue.h"
 #include "shell/commandline.h"
 #include "shell/screens.h"
 #include "shell/texts.h"
@@ -31,6 +33,7 @@
 #include "ui/state.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -60,6 +63,17 @@ int screenfault(const screen& refused) {
     else
         std::fprintf(stderr, SCREENNAMETAKENTEXT, refused.name);
     return SCREENFAULTSTATUS;
+}
+
+// The work a killed or crashed run left in its rescue copy: the user is told
+// where it is before anything else.
+void reportnewerrescue(const char* name) {
+    static char text[64];
+    const std::string copy = newerrescue(name);
+    if (copy.empty()) return;
+    std::snprintf(text, sizeof text, NEWERRESCUETEXT,
+                  std::filesystem::path(copy).filename().c_str());
+    reportmessage(text);
 }
 
 void discardkeys() {
@@ -112,6 +126,7 @@ int startup(const char* name, int keyboard) {
         std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
         reportmessage(notfoundmessage);
     }
+    if (startuprefusal[0] == '\0') reportnewerrescue(name);
     holdmessage();
 
     document.modified = 0;
@@ -133,6 +148,7 @@ int startup(const char* name, int keyboard) {
 
     setsharedkeys(historykey);
     setidlehook(helphook);
+    setpollhook(autorescuepass);
     return 0;
 }
 
@@ -148,6 +164,7 @@ void runeditor() {
 }
 
 void shutdownprogram() {
+    endautorescue();
     discardkeys();
     stopinput();
     restorevideo();

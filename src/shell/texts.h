@@ -36,6 +36,8 @@ inline constexpr const char* SCREENNAMETAKENTEXT = "MOSARIX: two screens are nam
 inline constexpr int SCREENFAULTSTATUS = 70;
 
 // In the message area when the startup file does not open.
+// A rescue copy newer than the startup file, by its name.
+inline constexpr const char* NEWERRESCUETEXT = "Newer rescue copy: %.19s";
 inline constexpr const char* NOTFOUNDTEXT = "Couldn't find file \"%.15s\"";
 
 // On the error output when the program was stopped from outside with unsaved changes.

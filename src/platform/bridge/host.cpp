@@ -1,5 +1,6 @@
 #include "platform/bridge/host.h"
 
+#include <chrono>
 #include <deque>
 #include <utility>
 
@@ -26,6 +27,8 @@ bool closerequested = false;
 std::deque<std::vector<std::string>> openrequests;
 std::vector<std::string> dropping; // the files of a drop still under way
 bool idlepasses = false;
+bool wakeasked = false;
+std::chrono::steady_clock::time_point wakedue;
 std::string messagetext;
 bool messagechanged = false;
 bool textwanted = false;
@@ -33,6 +36,12 @@ std::string (*titlesource)() = nullptr;
 std::string titletaken;
 
 } // namespace
+
+long long basehost::timems() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 basehost& current() {
     return *installed;
@@ -114,6 +123,25 @@ void setidlepasses(bool wanted) {
 
 bool idlepasseswanted() {
     return idlepasses;
+}
+
+void wakeafter(int milliseconds) {
+    wakeasked = milliseconds >= 0;
+    if (wakeasked)
+        wakedue = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
+int wakeremaining() {
+    if (!wakeasked) return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(wakedue - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+bool takewake() {
+    if (wakeremaining() != 0) return false;
+    wakeasked = false;
+    return true;
 }
 
 } // namespace host

@@ -26,6 +26,9 @@ class basehost {
     virtual void delay(int milliseconds) = 0;
     // The display was switched to graphics or back to text mode.
     virtual void modechanged(bool graphics) = 0;
+    // Milliseconds of a clock that never goes back (headless: virtual time),
+    // for the program's own timers.
+    virtual long long timems();
 };
 
 // The host in use; a do-nothing host (no display, no input) until one is set.
@@ -68,5 +71,13 @@ bool takingtext();
 // without them a host may wait for the next input. Not wanted at first.
 void setidlepasses(bool wanted);
 bool idlepasseswanted();
+
+// One pass without input wanted once the milliseconds have passed (the
+// program's own timers), in place of any asked for before; -1 asks for none.
+void wakeafter(int milliseconds);
+// Milliseconds until that pass is due, 0 when it is due, -1 when none is asked for.
+int wakeremaining();
+// Whether that pass is due now; a due one is taken (no longer asked for).
+bool takewake();
 
 } // namespace host

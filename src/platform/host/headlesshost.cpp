@@ -78,6 +78,9 @@ void headlesshost::deliver(scriptstep& step) {
     case stepkind::Wait:
         --step.count;
         break;
+    case stepkind::Rest:
+        milliseconds += step.count;
+        break;
     case stepkind::Shot: {
         std::string error;
         if (!host::writesnapshot(step.file, error))

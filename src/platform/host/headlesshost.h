@@ -41,6 +41,7 @@ class headlesshost final : public host::inputhost {
     void pump() override;
     void delay(int milliseconds) override;
     void modechanged(bool graphics) override;
+    long long timems() override { return milliseconds; }
 
     long long clock() const { return milliseconds; } // virtual time in ms
     long long polls() const { return pumps; }

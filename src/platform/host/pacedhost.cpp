@@ -52,8 +52,10 @@ int pacedhost::waitlimit() const {
     std::uint64_t due = std::numeric_limits<std::uint64_t>::max();
     if (presenting && waiting.pending()) due = framedue();
     if (idlepasswanted()) due = std::min(due, passdue());
-    if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
-    return until(due, clockms());
+    const int wake = wakeremaining();
+    if (due == std::numeric_limits<std::uint64_t>::max()) return wake;
+    const int limit = until(due, clockms());
+    return wake >= 0 ? std::min(limit, wake) : limit;
 }
 
 // During a delay the pointer still follows the mouse and frames are still

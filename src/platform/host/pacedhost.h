@@ -37,7 +37,8 @@ class pacedhost : public inputhost {
     void passed(std::uint64_t now) { lastpass = now; }
     bool idlepasswanted() const;
     bool idlepassdue() const;
-    // Milliseconds until a frame or a wanted pass without input is due; -1: neither is.
+    // Milliseconds until a frame, a wanted pass without input or the program's
+    // wake-up (wakeafter) is due; -1: none is.
     int waitlimit() const;
     // A delay of the given milliseconds.
     void pacedelay(int milliseconds);

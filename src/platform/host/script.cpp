@@ -18,6 +18,7 @@ namespace {
 constexpr int DRAG_STEP = 4; // pixels per move of a drag, at most
 constexpr int MAX_COORDINATE = 10000;
 constexpr int MAX_WAIT = 100000000;
+constexpr int MAX_REST_MS = 3600000; // an hour
 
 // The files of "dropall": the text split at each " | ".
 std::vector<std::string> splitfiles(const std::string& text) {
@@ -165,6 +166,12 @@ struct parser {
             s.kind = stepkind::Wait;
             s.count = v[0];
             if (s.count > 0) add(s);
+        } else if (verb == "rest") {
+            if (!arguments(1) || !number(w[1], v[0], 0, MAX_REST_MS)) return false;
+            scriptstep s;
+            s.kind = stepkind::Rest;
+            s.count = v[0];
+            add(s);
         } else if (verb == "shot") {
             if (!arguments(1)) return false;
             scriptstep s;

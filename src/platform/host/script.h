@@ -10,6 +10,7 @@
 //   down K / up K                 a held key goes down / comes up
 //   type TEXT                     the characters of TEXT, one at a time
 //   wait N                        N polls without input
+//   rest MS                       MS milliseconds pass, then a poll without input
 //   shot FILE.png                 the shown page as a PNG
 //   drop FILE                     FILE dropped on the window (the rest of the line)
 //   dropall FILE | FILE ...       several files dropped on the window at once
@@ -23,7 +24,7 @@
 
 namespace headless {
 
-enum class stepkind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Shot, Close, Drop };
+enum class stepkind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Rest, Shot, Close, Drop };
 
 struct scriptstep {
     stepkind kind = stepkind::Wait;

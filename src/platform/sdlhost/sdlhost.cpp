@@ -165,7 +165,7 @@ void windowhost::pump() {
             takeevents(); // a signal: the program's pass may have to answer it
             break;
         }
-        if (wake == wakereason::timeout && idlepassdue()) break;
+        if (wake == wakereason::timeout && (idlepassdue() || host::takewake())) break;
     }
     collectdamage();
     const std::uint64_t now = clockms();
