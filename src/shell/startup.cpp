@@ -126,7 +126,7 @@ int startup(const char* name, int keyboard) {
         std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
         reportmessage(notfoundmessage);
     }
-    if (startuprefusal[0] == '\0') reportnewerrescue(name);
+    if (shell.startuprefusal[0] == '\0') reportnewerrescue(name);
     holdmessage();
 
     document.modified = 0;

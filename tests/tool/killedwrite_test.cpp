@@ -90,5 +90,7 @@ TEST(KilledWrite, TheOldContentsAreInTheBackupOrTheNewFileIsWhole) {
         EXPECT_TRUE(readtext(dir + "/o.png.backup") == old) << "never removed unasked";
         toldofbackup = true;
     }
-    EXPECT_GT(cut, 0) << "no kill came in the middle of a write";
+    // How many kills came in the middle of a write depends on the machine's
+    // speed; document/killedwrite_test.cpp kills writes at chosen offsets.
+    RecordProperty("kills in the middle of a write", cut);
 }
