@@ -8,6 +8,7 @@
 #include "pcx/helptexts.h"
 #include "pcx/importpcx.h"
 #include "pcx/picture.h"
+#include "pcx/pictureimport.h"
 #include "pcx/state.h"
 #include "pcx/tilespage.h"
 #include "ui/dragbox.h"
@@ -67,7 +68,7 @@ int createpcximage() {
     };
     // clang-format on
     if (!buildobjects(pcx.pcximagescreen, table)) return 0;
-    ui.importpicture = importpcx;
+    ui.importpicture = importanypicture;
     return 1;
 }
 

@@ -5,7 +5,7 @@
 #include "document/filename.h"
 #include "document/filepath.h"
 #include "document/regularfile.h"
-#include "formats/pcxdecoder.h"
+#include "formats/picturereaders.h"
 #include "tileeditor/menus.h"
 #include "tileeditor/menutexts.h"
 #include "ui/message.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class filekind { unreadable, datafile, pcx, other };
+enum class filekind { unreadable, datafile, picture, other };
 
 filekind kindof(const char* path) {
     if (isfolder(path)) return filekind::unreadable;
@@ -34,7 +34,7 @@ filekind kindof(const char* path) {
     std::fclose(file);
     const std::string_view bytes(start, length);
     if (bytes.substr(0, 7) == "MOSARIX") return filekind::datafile;
-    if (bytes.substr(0, PCX_SIGNATURE.size()) == PCX_SIGNATURE) return filekind::pcx;
+    if (findpicturereader(bytes) != nullptr) return filekind::picture;
     return filekind::other;
 }
 
@@ -85,7 +85,7 @@ void takeone(const std::string& path) {
     case filekind::datafile:
         loaddropped(splitpath(path));
         break;
-    case filekind::pcx:
+    case filekind::picture:
         importdropped(path.c_str());
         break;
     default:

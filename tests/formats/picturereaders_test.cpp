@@ -1,5 +1,7 @@
 #include "formats/picturereaders.h"
+#include "formats/png.h"
 #include "support/documentfiles.h"
+#include "support/pcxfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,47 @@ TEST(PictureReaders, AFileOfNoKnownFormatIsRefusedNamingTheFormats) {
         const auto any = [](int, int) -> const char* { return nullptr; };
         EXPECT_EQ(readpicture(file.c_str(), any, image, warning, error), 0) << c.name;
         EXPECT_EQ(error, "neither a PNG nor a PCX picture") << c.name;
+    }
+}
+
+TEST(PictureReaders, TheHeaderGivesTheSizeBeforeAnyPixelIsDecoded) {
+    const std::filesystem::path folder = testfolder();
+    indexedimage png;
+    png.width = 37;
+    png.height = 21;
+    png.pixels.assign(37 * 21, 3);
+    png.palette.assign(4, {1, 2, 3});
+    const std::filesystem::path pngpath = folder / "picture.png";
+    std::FILE* stream = std::fopen(pngpath.c_str(), "wb");
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(writepng(stream, png), 1);
+    std::fclose(stream);
+    const std::filesystem::path pcxpath =
+        testsupport::makepcx(testsupport::PcxEncoder::pillow, folder, 45, 19, 2);
+    const struct {
+        const std::filesystem::path* path;
+        int width, height;
+    } cases[] = {{&pngpath, 37, 21}, {&pcxpath, 45, 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path->string());
+        int seenwidth = 0;
+        int seenheight = 0;
+        int asked = 0;
+        const auto refuse = [&](int width, int height) -> const char* {
+            seenwidth = width;
+            seenheight = height;
+            ++asked;
+            return "not wanted";
+        };
+        anypicture picture;
+        std::string warning;
+        std::string error;
+        EXPECT_EQ(readpicture(c.path->c_str(), refuse, picture, warning, error), 0);
+        EXPECT_EQ(error, "not wanted");
+        EXPECT_EQ(asked, 1) << "refused on the header alone";
+        EXPECT_EQ(seenwidth, c.width);
+        EXPECT_EQ(seenheight, c.height);
+        EXPECT_TRUE(picture.image.pixels.empty() && picture.colours.pixels.empty());
     }
 }
 

@@ -79,9 +79,10 @@ def layerorder(source, out, row):
 
 
 def readerrow(source, out, row):
-    reader = re.match(r'\s*\{\s*"[^"]*",.*,\s*(\w+)\s*\},?\s*$', row)
+    reader = re.match(r'\s*\{\s*"[^"]*",\s*\d+,\s*(\w+),\s*(\w+),\s*(\w+)\s*\},?\s*$', row)
     if not reader:
-        sys.exit("docs/layers.md: the picture reader row is not {NAME, SIGNATURE, READER},")
+        sys.exit("docs/layers.md: the picture reader row is not "
+                 "{NAME, LENGTH, ACCEPTS, HEADER, DECODE},")
     with open(os.path.join(source, "src", "formats", "picturereaders.cpp"), encoding="utf-8") as f:
         lines = f.read().splitlines()
     table = next((i for i, line in enumerate(lines) if "picturereaders() {" in line), None)
@@ -91,11 +92,14 @@ def readerrow(source, out, row):
     if end is None:
         sys.exit("src/formats/picturereaders.cpp: picturereaders() has no table")
     lines.insert(end, row.rstrip("\n"))
-    declaration = (
-        f"int {reader.group(1)}(const char* name, const sizecheck& check, "
-        "anypicture& picture, std::string& warning, std::string& error);"
-    )
-    lines[table:table] = [declaration, ""]
+    accepts, header, decode = reader.groups()
+    declarations = [
+        f"int {accepts}(std::string_view start);",
+        f"int {header}(std::FILE* file, pictureheader& header, std::string& error);",
+        f"int {decode}(const char* name, const sizecheck& check, "
+        "anypicture& picture, std::string& warning, std::string& error);",
+    ]
+    lines[table:table] = declarations + [""]
     write(os.path.join(out, "picturereaders.cpp"), "\n".join(lines) + "\n")
 
 

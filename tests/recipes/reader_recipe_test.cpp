@@ -7,13 +7,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The reader the row names: a picture of two pixels, whatever the file holds,
+// The functions the row names: files that start with "BM", each a header
+// of 2 x 1 pixels and a picture of two pixels, whatever the file holds,
 // once the size check lets it.
-int readbmpfile(const char*, const sizecheck& check, anypicture& picture, std::string&,
-                std::string& error) {
+int acceptsbmp(std::string_view start) {
+    return start.substr(0, 2) == "BM";
+}
+
+int readbmpheader(std::FILE*, pictureheader& header, std::string&) {
+    header.width = 2;
+    header.height = 1;
+    header.indexed = 1;
+    return 1;
+}
+
+int decodebmp(const char*, const sizecheck& check, anypicture& picture, std::string&,
+              std::string& error) {
     if (const char* refusal = check(2, 1)) {
         error = refusal;
         return 0;

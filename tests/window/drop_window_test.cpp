@@ -1,9 +1,10 @@
 // Files dropped on the real window through the window system's
 // drag-and-drop protocol, as a file manager drops them: a data file loads
-// (after the question when there are unsaved changes), a PCX picture is
-// imported.
+// (after the question when there are unsaved changes), a PCX or PNG picture
+// is imported.
 #include "support/pcxscenario.h"
 #include "support/screenpoints.h"
+#include "support/subprocess.h"
 #include "support/windowdriver.h"
 #include "support/xserver.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+using testsupport::ProcessResult;
 using windowtest::EditorWindow;
 using windowtest::Picture;
 
@@ -112,4 +114,26 @@ TEST(DropInAWindow, ADataFileAndAPictureAnsweredNoChangeNothing) {
         for (int x = 0; x < 320; ++x)
             differ += before.at(x, y) != after.at(x, y);
     EXPECT_EQ(differ, 0) << "the tile editor as it was, in the same colours";
+}
+
+TEST(DropInAWindow, APngPictureOpensThePcxImageScreen) {
+    if (!testsupport::XServer::installed()) GTEST_SKIP() << "no Xvfb";
+    // A folder of its own for the picture, made as the PCX fixtures are.
+    const testsupport::PcxFixture fixture =
+        testsupport::pcxfixture(testsupport::PcxEncoder::pillow, 16, 16, 1, "unused.pcx");
+    const std::string png = fixture.workdir + "/picture.png";
+    const ProcessResult made = testsupport::runprocess(
+        {"/usr/bin/python3", std::string(MOSARIX_SOURCE_DIR) + "/tests/support/pcxpictures.py",
+         "png", png, "80", "40", "6"});
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    EditorWindow editor;
+    ASSERT_TRUE(windowtest::pastthetitlebox(editor));
+    editor.move(300, 196);
+    ASSERT_TRUE(drop(editor, png)) << "the window took the drop";
+    EXPECT_TRUE(editor.waitfor([](const Picture& q) {
+        const auto white = [](std::uint32_t c) { return c == 0xFFFFFF; };
+        return white(q.at(80, 10)) && white(q.at(10, 40)) && !white(q.at(86, 10));
+    })) << "the PCX Image screen, the picture's extent lines at x = 80 and y = 40";
+    EXPECT_TRUE(editor.program().alive());
 }
