@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -18,7 +19,9 @@ std::string scratchfile;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     settilegeometry(16);
     if (!allocdocument() || !allocmap()) return 1;
-    scratchfile = "/tmp/mosarix-fuzz-" + std::to_string(::getpid()) + ".dat";
+    scratchfile = (std::filesystem::temp_directory_path() /
+                   ("mosarix-fuzz-" + std::to_string(::getpid()) + ".dat"))
+                      .string();
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "support/tempfolders.h"
 #include "support/xserver.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,12 @@ TEST(BreakKey, WindowProgramKeepsRunningAfterTheTerminalsBreak) {
     ASSERT_TRUE(xserver.running());
 
     const std::string program = std::string(MOSARIX_BINARY_DIR) + "/mosarix";
+    const std::string workdir = testsupport::maketempfolder("breakkey");
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         setenv("DISPLAY", xserver.display().c_str(), 1);
-        if (chdir("/tmp") != 0) _exit(126);
+        if (chdir(workdir.c_str()) != 0) _exit(126);
         execl(program.c_str(), program.c_str(), "/k", static_cast<char*>(nullptr));
         _exit(127);
     }
