@@ -6,15 +6,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 namespace testsupport {
 
 namespace {
 
+// Tests may make them from several threads at once (two programs run side
+// by side).
 struct madepaths {
+    std::mutex guard;
     std::vector<std::string> paths;
     pid_t owner = ::getpid();
+    void add(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(guard);
+        paths.push_back(path);
+    }
     ~madepaths() {
         if (::getpid() != owner) return;
         for (const std::string& path : paths) {
@@ -46,14 +54,14 @@ std::string maketempfolder(const std::string& kind) {
         ADD_FAILURE() << "cannot make a folder " << path;
         return tempdirectory();
     }
-    made().paths.push_back(path);
+    made().add(path);
     return path;
 }
 
 int maketempfile(std::string& path, const std::string& kind, const std::string& suffix) {
     path = pattern(kind, suffix);
     const int fd = ::mkstemps(path.data(), static_cast<int>(suffix.size()));
-    if (fd >= 0) made().paths.push_back(path);
+    if (fd >= 0) made().add(path);
     return fd;
 }
 
