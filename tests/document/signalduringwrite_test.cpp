@@ -4,6 +4,7 @@
 // test, so that the signal lands at a chosen point inside it.
 #include "document/safereplace.h"
 #include "support/documentfiles.h"
+#include "support/subprocess.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -161,3 +162,63 @@ TEST_P(SignalDuringWrite, TheFileIsWholeUnderEveryNameAndNoTemporaryIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringWrite, testing::ValuesIn(cases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// SIGKILL cannot be held back: killed at any point of a write in place, the
+// file may be cut, but its old contents are whole in the backup beside it,
+// which the next run names and keeps.
+TEST(KillDuringWrite, TheOldContentsAreWholeInTheBackup) {
+    const bytes old = pattern(1);
+    const bytes fresh = pattern(101);
+    std::mt19937 random(9);
+    // After the last chunk the file would hold the new contents already.
+    std::uniform_int_distribution<int> offset(0, CHUNKS - 2);
+    const signalcase kill{"KillInPlace", SIGKILL, disposition::ending, true, ending::written};
+    for (int round = 0; round < OFFSETS; ++round) {
+        const int at = offset(random);
+        SCOPED_TRACE("killed after chunk " + std::to_string(at));
+        const fs::path folder = testfolder();
+        const fs::path file = folder / "tiles.dat";
+        writebytes(file, old);
+        fs::create_hard_link(file, folder / "other.dat");
+
+        int progress[2];
+        int go[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(progress[0]);
+            ::close(go[1]);
+            pacedreplace(kill, file.string(), fresh, progress[1], go[0]);
+        }
+        ::close(progress[1]);
+        ::close(go[0]);
+        char step = 0;
+        for (int k = 0; ::read(progress[0], &step, 1) == 1; ++k) {
+            if (k == at) {
+                ::kill(child, SIGKILL);
+                break;
+            }
+            if (::write(go[1], &step, 1) != 1) break;
+        }
+        ::close(progress[0]);
+        ::close(go[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const bytes now = readbytes(file);
+        EXPECT_FALSE(now == old || now == fresh) << "killed in the middle of the write";
+        ASSERT_TRUE(fs::exists(folder / "tiles.dat.backup"));
+        EXPECT_TRUE(samebytes(readbytes(folder / "tiles.dat.backup"), old));
+
+        const auto later = testsupport::runprocess(
+            {std::string(MOSARIX_BINARY_DIR) + "/mosarix-tool", "info", "tiles.dat"}, {},
+            folder.string());
+        EXPECT_NE(later.err.find("tiles.dat.backup kept from an interrupted save"),
+                  std::string::npos)
+            << later.err;
+        EXPECT_TRUE(samebytes(readbytes(folder / "tiles.dat.backup"), old)) << "kept";
+    }
+}
