@@ -32,7 +32,8 @@ TEST_P(OneTestPerProcess, StopsBeforeTheFirstTestAndSaysWhatToDo) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
     EXPECT_NE(
-        r.err.find("Run the tests through ctest, or one test with --gtest_filter=Suite.Name."),
+        r.err.find("Run the tests through ctest, one test with --gtest_filter=Suite.Name, or one "
+                   "table with --gtest_filter='Prefix/Suite.*'."),
         std::string::npos)
         << r.err;
     EXPECT_EQ(r.out.find("[ RUN      ]"), std::string::npos) << r.out;
