@@ -1,6 +1,7 @@
 // mosarix-tool render of the largest map (287 x 167 cells, 256 tiles): the
 // whole command for both tile sizes, and its two steps in this process. The
-// import of its picture as a level against libpng's decode of that picture. The
+// import of its picture as a level against libpng's decode of that picture;
+// tmx and export against writing their bytes once, synced and renamed. The
 // C export, the TMX map and the render of that map against what they are
 // held to: writing the same bytes with one write, and deflating the same
 // rows at level 1.
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,72 @@ void RenderCommand(benchmark::State& state) {
     state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 BENCHMARK(RenderCommand)->Arg(16)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// tmx and export as whole commands, against their limit: all the bytes they
+// write, written with one write, synced, renamed into place and the folder
+// synced, in this process.
+std::string filebytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void outputcommand(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state) {
+        if (runtool(args) != 0) {
+            state.SkipWithError("mosarix-tool failed");
+            break;
+        }
+    }
+}
+
+void writtenonce(benchmark::State& state, const std::vector<std::string>& args,
+                 const std::vector<std::filesystem::path>& outputs) {
+    runtool(args);
+    std::string bytes;
+    for (const std::filesystem::path& out : outputs)
+        bytes += filebytes(out);
+    const std::filesystem::path target = benchfolder() / "once.out";
+    const std::string temporary = (benchfolder() / ".once.out.tmp").string();
+    for (auto _ : state) {
+        const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(file, bytes.data(), bytes.size()));
+        ::fsync(file);
+        ::close(file);
+        ::rename(temporary.c_str(), target.c_str());
+        const int folder = ::open(benchfolder().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+std::vector<std::string> tmxcommand() {
+    return {MOSARIX_TOOL, "tmx", largestfile(16), (benchfolder() / "map.tmx").string()};
+}
+
+std::vector<std::string> exportcommand() {
+    return {MOSARIX_TOOL, "export", largestfile(16), (benchfolder() / "map.c").string()};
+}
+
+void TmxCommand(benchmark::State& state) {
+    outputcommand(state, tmxcommand());
+}
+BENCHMARK(TmxCommand)->Unit(benchmark::kMillisecond);
+
+void TmxOutputsWrittenOnce(benchmark::State& state) {
+    writtenonce(state, tmxcommand(), {benchfolder() / "map.tmx", benchfolder() / "map-tiles.png"});
+}
+BENCHMARK(TmxOutputsWrittenOnce)->Unit(benchmark::kMillisecond);
+
+void ExportCommand(benchmark::State& state) {
+    outputcommand(state, exportcommand());
+}
+BENCHMARK(ExportCommand)->Unit(benchmark::kMillisecond);
+
+void ExportOutputWrittenOnce(benchmark::State& state) {
+    writtenonce(state, exportcommand(), {benchfolder() / "map.c"});
+}
+BENCHMARK(ExportOutputWrittenOnce)->Unit(benchmark::kMillisecond);
 
 // import --map of the largest map's render into a copy of its data file,
 // against libpng decoding the same picture in a process of its own.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +32,11 @@ std::string shortened(const std::string& name, std::size_t longest, std::size_t 
     return name.substr(0, keep);
 }
 
-void syncfolder(const fs::path& folder) {
+// The folders whose syncs wait for the outermost foldersyncs, while one lives.
+bool syncswait = false;
+std::vector<fs::path> waitingsyncs;
+
+void syncnow(const fs::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -39,7 +44,28 @@ void syncfolder(const fs::path& folder) {
     }
 }
 
+void syncfolder(const fs::path& folder) {
+    if (!syncswait) {
+        syncnow(folder);
+        return;
+    }
+    if (std::find(waitingsyncs.begin(), waitingsyncs.end(), folder) == waitingsyncs.end())
+        waitingsyncs.push_back(folder);
+}
+
 } // namespace
+
+foldersyncs::foldersyncs() : outermost(!syncswait) {
+    syncswait = true;
+}
+
+foldersyncs::~foldersyncs() {
+    if (!outermost) return;
+    syncswait = false;
+    for (const fs::path& folder : waitingsyncs)
+        syncnow(folder);
+    waitingsyncs.clear();
+}
 
 fs::path folderof(const fs::path& path) {
     fs::path folder = path.parent_path();

@@ -30,5 +30,19 @@ int renameintoplace(std::FILE* stream, std::string& temporary, const std::string
 // another program created meanwhile.
 int renameasnew(std::FILE* stream, std::string& temporary, const std::string& target);
 
+// While one lives, the folder syncs that follow renames wait, and are made
+// when the outermost one ends, once for each folder: for a command that puts
+// several files in place before it reports.
+class foldersyncs {
+  public:
+    foldersyncs();
+    ~foldersyncs();
+    foldersyncs(const foldersyncs&) = delete;
+    foldersyncs& operator=(const foldersyncs&) = delete;
+
+  private:
+    bool outermost = false;
+};
+
 // Closes the stream (if any) and removes the temporary file (if any).
 void discardtemporary(std::FILE* stream, std::string& temporary);

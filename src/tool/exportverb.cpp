@@ -6,6 +6,7 @@
 #include "document/filemessages.h"
 #include "document/linkableexport.h"
 #include "document/safereplace.h"
+#include "document/tempfile.h"
 #include "tool/documentio.h"
 #include "tool/verbs.h"
 
@@ -49,6 +50,8 @@ int linkableexport(const invocation& call) {
     datafilehead head;
     if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
     chooseitems(call);
+    // The header and the source are in place before the folder is synced, once.
+    const foldersyncs synced;
     if (!header.empty() &&
         !writeoutput(header, [&](std::FILE* stream) { return linkableheader(stream, prefix); }))
         return TOOL_FAILED;

@@ -1,5 +1,6 @@
 // render, sheet and tmx: the document as indexed PNG pictures and a TMX map.
 #include "base/geometry.h"
+#include "document/tempfile.h"
 #include "formats/pictures.h"
 #include "formats/png.h"
 #include "formats/text.h"
@@ -77,6 +78,8 @@ int tmxverb(const invocation& call) {
     if (!opendocument(call.operands[0], call.eight, head)) return TOOL_FAILED;
     const tmxtileset tileset{image, defaultcolumns * geometry.tilewidth,
                              alltiles / defaultcolumns * geometry.tileheight, defaultcolumns};
+    // Both files are in place before the folder is synced, once.
+    const foldersyncs synced;
     if (!writepicture(sheet, tilesheet(alltiles, defaultcolumns))) return TOOL_FAILED;
     const auto write = [&](std::FILE* stream) { return writetmx(stream, tileset); };
     return writeoutput(out, write) ? TOOL_DONE : TOOL_FAILED;
