@@ -97,6 +97,17 @@ TEST(ToolImportTmx, MapsRewrittenByTiledAndByHandDrawTheSamePicture) {
     }
 }
 
+TEST(ToolImportTmx, AMapThroughTiledComesBackIntoItsFileByteForByte) {
+    const std::filesystem::path folder = testfolder();
+    writefile(folder / "level.dat", level(16));
+    const bytes before = readbytes(folder / "level.dat");
+    ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+    tiledexport(folder, "tmx", "level.tmx", "tiled.tmx");
+    const ProcessResult run = tool({"import", "tiled.tmx", "level.dat"}, folder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(samebytes(readbytes(folder / "level.dat"), before));
+}
+
 // The map cells of a data file with all three sections.
 bytes mapcells(const bytes& data, int size) {
     const int count = std::stoi(std::string(data.begin() + 27, data.begin() + 30));
@@ -148,6 +159,27 @@ TEST(ToolImportTmx, EmptyCellsAreBlankOrTheTileNamedAndAClashIsRefused) {
                            std::to_string(used.size() - 1) + " that the map's " +
                            std::to_string(used.size()) + " new tiles take from --at 0\n");
     EXPECT_TRUE(samebytes(readbytes(folder / "clash.dat"), before));
+}
+
+TEST(ToolImportTmx, LayersOfOtherKindsAreNamedOnlyWhenTheImportIsDone) {
+    const std::filesystem::path folder = testfolder();
+    writefile(folder / "level.dat", level(16));
+    ASSERT_EQ(tool({"tmx", "level.dat", "level.tmx"}, folder.string()).status, 0);
+    makevariant("objects", folder, "objects.tmx");
+    ASSERT_EQ(tool({"new", "to.dat"}, folder.string()).status, 0);
+    const ProcessResult run = tool({"import", "objects.tmx", "to.dat"}, folder.string());
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "mosarix-tool: objects.tmx: only tile layers are taken; left out: "
+                       "\"things\"\n");
+    // The same map with a tile id past its tileset: the refusal alone.
+    const ProcessResult made =
+        testsupport::runprocess({pythonbinary, variants, "outside",
+                                 (folder / "objects.tmx").string(), (folder / "bad.tmx").string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const ProcessResult bad = tool({"import", "bad.tmx", "to.dat"}, folder.string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "mosarix-tool: bad.tmx: the cell at column 7, row 0 holds tile id 257, "
+                       "which is not in the tileset\n");
 }
 
 TEST(ToolImportTmx, LayerTakesOneLayerByName) {

@@ -6,7 +6,8 @@ tileset), by hand as the TMX format lays them out.
 KIND: base64, zlib, gzip, zstd (base64 layers, plain or compressed); tsx (the
 tileset in tiles/set.tsx, its picture named from there); empty (every third
 cell empty, gid 0); flipped (one cell flipped); manyflipped (every cell
-flipped one of eight ways); twotilesets; twolayers;
+flipped one of eight ways); objects (an object layer after the tile
+layer); twotilesets; twolayers;
 infinite; hexagonal; smalltiles (the map's tiles said to be 8 x 8); outside
 (a gid past the tileset); short (a layer of one cell too few).
 """
@@ -76,6 +77,9 @@ def main(kind, source, target):
     elif kind == "manyflipped":
         gids = [g | (i % 8) << 29 for i, g in enumerate(gids)]
         text = withcells(text, data, gids)
+    elif kind == "objects":
+        layer = re.search(r' <layer .*? </layer>\n', text, re.S).group(0)
+        text = text.replace(layer, layer + ' <objectgroup id="9" name="things"/>\n')
     elif kind == "outside":
         gids[7] = 257
         text = withcells(text, data, gids)
