@@ -3,14 +3,17 @@
 #include "document/regularfile.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #if defined(MOSARIX_WITH_LIBDEFLATE)
 #include <libdeflate.h>
 #endif
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 // libpng reports errors by a long jump back to the function that called
@@ -20,6 +23,14 @@
 namespace {
 
 constexpr int pngsignature = 8;
+
+// Deflate gives at most 1032 bytes for one: a file of n bytes holds no more
+// than 1032 n bytes of rows.
+constexpr std::uint64_t deflateratio = 1032;
+// The widest or tallest picture read, and the most pixels: a level picture
+// of the largest map fits, and its pixels take at most 64 MiB.
+constexpr png_uint_32 widestpicture = 1u << 18;
+constexpr std::uint64_t mostpixels = std::uint64_t{1} << 24;
 
 struct pngfailure {
     char text[160] = {};
@@ -122,6 +133,7 @@ struct readstate {
     png_uint_32 height = 0;
     const char* refusal = nullptr;
     std::size_t rowbytes = 0;
+    std::uint64_t filebits = 0; // of a pixel, as the file stores it
 };
 
 // Up to the pixels: the size, the colour type and the palette, and the
@@ -136,6 +148,8 @@ int readhead(png_structp png, png_infop info, std::FILE* stream, readstate& stat
     int colourtype = 0;
     png_get_IHDR(png, info, &state.width, &state.height, &depth, &colourtype, nullptr, nullptr,
                  nullptr);
+    state.filebits =
+        static_cast<std::uint64_t>(png_get_channels(png, info)) * static_cast<std::uint64_t>(depth);
     picture.indexed = colourtype == PNG_COLOR_TYPE_PALETTE;
     if (picture.indexed) {
         png_colorp entries = nullptr;
@@ -177,6 +191,27 @@ struct readers {
     png_infop info = nullptr;
     ~readers() { png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr); }
 };
+
+// The bytes of rows (each with its filter byte) that the file declares.
+std::uint64_t declaredrows(const readstate& state) {
+    const std::uint64_t rowbytes = (state.width * state.filebits + 7) / 8 + 1;
+    return rowbytes * state.height;
+}
+
+// The reason a picture this file declares is refused before its pixels are
+// given memory, or "".
+std::string sizerefusal(const readstate& state, std::uint64_t filebytes) {
+    const std::string size = std::to_string(state.width) + " x " + std::to_string(state.height);
+    if (declaredrows(state) > deflateratio * filebytes) {
+        return "a damaged PNG: it declares " + size + " pixels, more than its " +
+               std::to_string(filebytes) + " bytes can hold";
+    }
+    if (static_cast<std::uint64_t>(state.width) * state.height > mostpixels) {
+        return "a picture of " + size + " pixels, more than the " + std::to_string(mostpixels) +
+               " this reader takes";
+    }
+    return "";
+}
 
 struct openfile {
     std::FILE* stream = nullptr;
@@ -228,6 +263,21 @@ int readpng(const char* name, anypicture& picture, const sizecheck& check, std::
         error = "out of memory";
         return 0;
     }
+    // No chunk is longer than the file, and a picture wider or taller than
+    // the limit is refused as soon as its header is read.
+    struct stat status {};
+    if (fstat(fileno(file.stream), &status) != 0) {
+        error = std::strerror(errno);
+        return 0;
+    }
+    const auto filebytes = static_cast<std::uint64_t>(status.st_size);
+    png_set_chunk_malloc_max(reader.png, static_cast<png_alloc_size_t>(filebytes));
+    // libpng only warns of a chunk longer than that and then gives it memory:
+    // the chunks it would hold whole are passed over unread, none is needed.
+    static const png_byte passedover[] = "iCCP\0iTXt\0pCAL\0sCAL\0sPLT\0tEXt\0zTXt\0eXIf";
+    png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, passedover,
+                                static_cast<int>(sizeof passedover / 5));
+    png_set_user_limits(reader.png, widestpicture, widestpicture);
     readstate state;
     if (!readhead(reader.png, reader.info, file.stream, state, picture)) {
         error = state.refusal != nullptr
@@ -237,6 +287,8 @@ int readpng(const char* name, anypicture& picture, const sizecheck& check, std::
     }
     const int width = static_cast<int>(state.width);
     const int height = static_cast<int>(state.height);
+    error = sizerefusal(state, filebytes);
+    if (!error.empty()) return 0;
     if (const char* refusal = check(width, height)) {
         error = refusal;
         return 0;
