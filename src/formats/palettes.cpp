@@ -1,6 +1,9 @@
 #include "formats/palettes.h"
 
+#include "formats/boundedread.h"
+
 #include <algorithm>
+#include <string_view>
 
 int writegpl(std::FILE* stream, const std::vector<rgbcolour>& palette, const std::string& name) {
     std::string line = name;
@@ -25,32 +28,39 @@ namespace {
 
 constexpr std::size_t rawbytes = 768; // 256 entries of red, green, blue, a byte each
 
-std::string wholefile(std::FILE* stream) {
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
-        text.append(buffer, got);
-    return text;
-}
+// A palette of 256 named entries is a few kilobytes.
+constexpr std::size_t largestpalette = std::size_t{4} << 20;
 
-// The lines of a text, without their line ends (LF or CR LF).
-std::vector<std::string> textlines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (const char c : text) {
-        if (c == '\n') {
-            if (!lines.back().empty() && lines.back().back() == '\r') lines.back().pop_back();
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
+// The lines of a text one after another, without their line ends (LF or
+// CR LF); a last line end starts no line.
+class textlines {
+  public:
+    explicit textlines(std::string_view all) : text(all) {}
+
+    // 1 with the next line, or 0 at the end.
+    int next(std::string_view& line) {
+        if (at >= text.size()) return 0;
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r' && end < text.size()) line.remove_suffix(1);
+        at = end + 1;
+        ++count;
+        return 1;
     }
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
-}
+
+    // The index from 0 of the line next gave last.
+    std::size_t index() const { return count - 1; }
+
+  private:
+    std::string_view text;
+    std::size_t at = 0;
+    std::size_t count = 0;
+};
 
 // Reads a whole number of at most 9 digits at text[at], after blanks and
 // tabs, and moves at past it. 1 when there was one.
-int number(const std::string& text, std::size_t& at, long& value) {
+int number(std::string_view text, std::size_t& at, long& value) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
         ++at;
     const std::size_t start = at;
@@ -60,12 +70,12 @@ int number(const std::string& text, std::size_t& at, long& value) {
     return at > start && (at == text.size() || !(text[at] >= '0' && text[at] <= '9'));
 }
 
-int isblankline(const std::string& line) {
-    return line.find_first_not_of(" \t") == std::string::npos;
+int isblankline(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 // "R G B" and, when a name may follow, anything after a blank.
-const char* colourline(const std::string& line, int namefollows, rgbcolour& entry) {
+const char* colourline(std::string_view line, int namefollows, rgbcolour& entry) {
     std::size_t at = 0;
     for (int c = 0; c < 3; ++c) {
         long value = 0;
@@ -74,7 +84,7 @@ const char* colourline(const std::string& line, int namefollows, rgbcolour& entr
         entry[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(value);
     }
     const std::size_t rest = line.find_first_not_of(" \t", at);
-    if (rest != std::string::npos && (!namefollows || rest == at))
+    if (rest != std::string_view::npos && (!namefollows || rest == at))
         return "more than three numbers from 0 to 255";
     return nullptr;
 }
@@ -83,16 +93,14 @@ std::string online(std::size_t index, const char* problem) {
     return "line " + std::to_string(index + 1) + ": " + problem;
 }
 
-int readgpl(const std::vector<std::string>& lines, std::vector<rgbcolour>& palette,
-            std::string& error) {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+int readgpl(textlines& lines, std::vector<rgbcolour>& palette, std::string& error) {
+    for (std::string_view line; lines.next(line);) {
         if (isblankline(line) || line[line.find_first_not_of(" \t")] == '#' ||
-            line.rfind("Name:", 0) == 0 || line.rfind("Columns:", 0) == 0)
+            line.substr(0, 5) == "Name:" || line.substr(0, 8) == "Columns:")
             continue;
         rgbcolour entry{};
         if (const char* problem = colourline(line, 1, entry)) {
-            error = online(i, problem);
+            error = online(lines.index(), problem);
             return 0;
         }
         palette.push_back(entry);
@@ -100,23 +108,23 @@ int readgpl(const std::vector<std::string>& lines, std::vector<rgbcolour>& palet
     return 1;
 }
 
-int readjasc(const std::vector<std::string>& lines, std::vector<rgbcolour>& palette,
-             std::string& error) {
-    if (lines.size() < 2 || lines[1] != "0100") {
+int readjasc(textlines& lines, std::vector<rgbcolour>& palette, std::string& error) {
+    std::string_view line;
+    if (!lines.next(line) || line != "0100") {
         error = online(1, "not the version 0100");
         return 0;
     }
     std::size_t at = 0;
     long count = 0;
-    if (lines.size() < 3 || !number(lines[2], at, count) ||
-        lines[2].find_first_not_of(" \t", at) != std::string::npos) {
+    if (!lines.next(line) || !number(line, at, count) ||
+        line.find_first_not_of(" \t", at) != std::string_view::npos) {
         error = online(2, "not the number of entries");
         return 0;
     }
     std::size_t i = 3;
-    for (; i < lines.size() && static_cast<long>(palette.size()) < count; ++i) {
+    for (; static_cast<long>(palette.size()) < count && lines.next(line); ++i) {
         rgbcolour entry{};
-        if (const char* problem = colourline(lines[i], 0, entry)) {
+        if (const char* problem = colourline(line, 0, entry)) {
             error = online(i, problem);
             return 0;
         }
@@ -128,9 +136,9 @@ int readjasc(const std::vector<std::string>& lines, std::vector<rgbcolour>& pale
                               .c_str());
         return 0;
     }
-    for (; i < lines.size(); ++i) {
-        if (!isblankline(lines[i])) {
-            error = online(i, "more entries than line 3 counts");
+    while (lines.next(line)) {
+        if (!isblankline(line)) {
+            error = online(lines.index(), "more entries than line 3 counts");
             return 0;
         }
     }
@@ -152,24 +160,26 @@ void readraw(const std::string& bytes, std::vector<rgbcolour>& palette) {
     }
 }
 
-// The first line without the blanks and tabs after it.
-std::string headline(const std::vector<std::string>& lines) {
-    if (lines.empty()) return "";
-    const std::size_t end = lines[0].find_last_not_of(" \t");
-    return end == std::string::npos ? "" : lines[0].substr(0, end + 1);
+// A line without the blanks and tabs after it.
+std::string_view headline(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(" \t");
+    return end == std::string_view::npos ? "" : line.substr(0, end + 1);
 }
 
 } // namespace
 
 int readpalette(std::FILE* stream, std::vector<rgbcolour>& palette, std::string& error) {
-    const std::string bytes = wholefile(stream);
-    if (std::ferror(stream)) {
-        error = "read error";
+    std::string bytes;
+    const int read = readbounded(stream, largestpalette, bytes);
+    if (read != BOUNDED_READ) {
+        error = read == BOUNDED_TOOLONG ? toolongmessage(largestpalette, "a palette may have")
+                                        : "read error";
         return 0;
     }
     palette.clear();
-    const std::vector<std::string> lines = textlines(bytes);
-    const std::string first = headline(lines);
+    textlines lines(bytes);
+    std::string_view line;
+    const std::string_view first = lines.next(line) ? headline(line) : "";
     if (first == "GIMP Palette") return readgpl(lines, palette, error);
     if (first == "JASC-PAL") return readjasc(lines, palette, error);
     if (bytes.size() == rawbytes) {

@@ -42,7 +42,11 @@ void onerror(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void onwarning(png_structp, png_const_charp) {}
+// A chunk longer than the whole file only draws a warning from libpng,
+// which would then give it memory: here it ends the read.
+void onwarning(png_structp png, png_const_charp message) {
+    if (std::strstr(message, "chunk data is too large") != nullptr) onerror(png, message);
+}
 
 // The rows already deflated, as the pixel data's one zlib stream, or none:
 // libpng then deflates them itself.
@@ -287,12 +291,12 @@ int readpng(const char* name, anypicture& picture, const sizecheck& check, std::
     }
     const int width = static_cast<int>(state.width);
     const int height = static_cast<int>(state.height);
-    error = sizerefusal(state, filebytes);
-    if (!error.empty()) return 0;
     if (const char* refusal = check(width, height)) {
         error = refusal;
         return 0;
     }
+    error = sizerefusal(state, filebytes);
+    if (!error.empty()) return 0;
     const std::size_t pixelbytes = picture.indexed ? 1 : 4;
     if (state.rowbytes != pixelbytes * static_cast<std::size_t>(width)) {
         error = "a PNG whose rows this reader cannot lay out";

@@ -1,12 +1,16 @@
 #include "formats/tmxread.h"
 
 #include "document/regularfile.h"
+#include "formats/boundedread.h"
 #include "formats/layerdata.h"
 #include "formats/tmxfiles.h"
 #include "formats/xml.h"
 
 #include <algorithm>
 #include <cstdio>
+
+// Maps and tilesets of the largest map are a few megabytes.
+constexpr std::size_t largestmaptext = std::size_t{64} << 20;
 
 namespace {
 
@@ -216,13 +220,12 @@ int readmaptext(const std::string& path, std::string& text, std::string& error) 
         error = "cannot be opened";
         return 0;
     }
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    const bool bad = std::ferror(file) != 0;
+    const int read = readbounded(file, largestmaptext, text);
     std::fclose(file);
-    if (bad) {
-        error = "read error";
+    if (read != BOUNDED_READ) {
+        error = read == BOUNDED_TOOLONG
+                    ? toolongmessage(largestmaptext, "a map or tileset may have")
+                    : "read error";
         return 0;
     }
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);

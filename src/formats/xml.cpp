@@ -8,6 +8,10 @@ namespace {
 
 // Deeper nesting than any map has: a bound on the reader's recursion.
 constexpr int deepest = 64;
+// Elements and attributes together: five times the cells of the largest map
+// in its oldest form (an element and an attribute a cell). Each takes about
+// a hundred bytes, whatever the few bytes of text that made it.
+constexpr std::size_t mostnodes = std::size_t{1} << 18;
 
 class xmlparser {
   public:
@@ -132,11 +136,19 @@ class xmlparser {
         return fail("an unknown entity");
     }
 
+    // 1 while the document holds no more elements and attributes than the bound.
+    int counted() {
+        if (++nodes <= mostnodes) return 1;
+        return fail(
+            ("more than " + std::to_string(mostnodes) + " elements and attributes").c_str());
+    }
+
     int attributes(xmlelement& element) {
         for (;;) {
             skipspace();
             if (at >= text.size()) return fail("the document ends inside a tag");
             if (text[at] == '>' || text[at] == '/') return 1;
+            if (!counted()) return 0;
             std::string key = name();
             if (key.empty()) return fail("a tag with a character that starts no attribute");
             skipspace();
@@ -201,6 +213,7 @@ class xmlparser {
 
     int element(xmlelement& element, int depth) {
         if (depth > deepest) return fail("elements nested too deeply");
+        if (!counted()) return 0;
         if (at >= text.size() || text[at] != '<') return fail("no element where one should start");
         ++at;
         element.name = name();
@@ -217,6 +230,7 @@ class xmlparser {
 
     const std::string& text;
     std::size_t at = 0;
+    std::size_t nodes = 0;
     std::string problem;
 };
 

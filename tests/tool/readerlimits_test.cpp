@@ -1,0 +1,123 @@
+// Small files made to cost a reader gigabytes: each is refused with its
+// reason by a tool whose address space the test holds to a fraction of a
+// gigabyte, and the data file it was to go into is left as it was.
+#include "tool/toolsupport.h"
+
+namespace {
+
+using namespace tooltest;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addresssanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addresssanitizer = true;
+#else
+constexpr bool addresssanitizer = false;
+#endif
+#else
+constexpr bool addresssanitizer = false;
+#endif
+
+// The tool's address space, in KiB: a few times what the largest file here
+// may take, far below what an unbounded reader asks for them.
+constexpr int addresslimit = 128 * 1024;
+
+// The tool run with its address space limited, but where the sanitizer's
+// shadow memory needs more than any limit allows.
+ProcessResult limitedtool(const std::vector<std::string>& args, const std::string& workdir) {
+    if (addresssanitizer) return tool(args, workdir);
+    std::vector<std::string> command{
+        "/bin/sh", "-c", "ulimit -v " + std::to_string(addresslimit) + " && exec \"$0\" \"$@\"",
+        toolbinary()};
+    command.insert(command.end(), args.begin(), args.end());
+    return testsupport::runprocess(command, {}, workdir);
+}
+
+// Every hostile file, and the small picture the tilesets cut.
+const char* makefiles = R"(import struct, sys, zlib
+def chunk(kind, data, length=None):
+    size = len(data) if length is None else length
+    return struct.pack('>I', size) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+def head(width, height, depth, kind):
+    return chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, depth, kind, 0, 0, 0))
+sig = b'\x89PNG\r\n\x1a\n'
+# 44 bytes: a text chunk that says it is 2 GiB long.
+open('text.png', 'wb').write(sig + head(16, 16, 8, 3) + struct.pack('>I', 0x7fffffff) + b'tEXtabc')
+# 20000 x 20000 true colours in a few bytes of rows.
+open('vast.png', 'wb').write(sig + head(20000, 20000, 8, 2) +
+    chunk(b'IDAT', zlib.compress(b'\0' * 99)) + chunk(b'IEND', b''))
+rows = zlib.compress(b'\0' * 17 * 16)
+open('small.png', 'wb').write(sig + head(16, 16, 8, 3) + chunk(b'PLTE', bytes(48)) +
+    chunk(b'IDAT', rows) + chunk(b'IEND', b''))
+def tmx(set, data):
+    return ('<?xml version="1.0"?>\n<map orientation="orthogonal" width="1" height="1" '
+            'tilewidth="16" tileheight="16"><tileset firstgid="1" tilewidth="16" '
+            'tileheight="16" ' + set + '</tileset><layer name="a" width="1" height="1">' +
+            data + '</layer></map>\n')
+open('spacing.tmx', 'w').write(tmx('spacing="999999999"><image source="small.png"/>',
+                                   '<data encoding="csv">1</data>'))
+if sys.argv[1:] == ['spacing']:
+    sys.exit(0)
+open('margin.tmx', 'w').write(tmx('margin="999999999"><image source="vast.png"/>',
+                                  '<data encoding="csv">1</data>'))
+open('siblings.tmx', 'w').write(tmx('><image source="small.png"/>',
+                                    '<data>' + '<tile/>\n' * (70_000_000 // 8) + '</data>'))
+open('fewersiblings.tmx', 'w').write(tmx('><image source="small.png"/>',
+                                         '<data>' + '<tile/>\n' * 1_000_000 + '</data>'))
+open('empty.gpl', 'w').write('GIMP Palette\n' + '\n' * 20_000_000)
+open('fewerempty.gpl', 'w').write('GIMP Palette\n' + '\n' * 4_000_000)
+)";
+
+TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
+    const std::filesystem::path folder = testfolder();
+    ASSERT_EQ(python(makefiles, {}, folder.string()).status, 0);
+    EXPECT_EQ(std::filesystem::file_size(folder / "text.png"), 44u);
+    writefile(folder / "level.dat", sample(16, 20, 4, 3));
+    const bytes before = readbytes(folder / "level.dat");
+    struct hostile {
+        std::vector<std::string> args;
+        std::string reason; // the message's start after "mosarix-tool: "
+    };
+    const hostile cases[] = {
+        {{"import", "text.png", "level.dat"},
+         "text.png: a damaged or cut-short PNG (tEXt: chunk data is too large)"},
+        {{"import", "margin.tmx", "level.dat"},
+         "vast.png: a damaged PNG: it declares 20000 x 20000 pixels, more than its 69 bytes can "
+         "hold"},
+        {{"import", "siblings.tmx", "level.dat"},
+         "siblings.tmx: siblings.tmx: the file is larger than the 64 MiB a map or tileset may "
+         "have"},
+        {{"import", "fewersiblings.tmx", "level.dat"},
+         "fewersiblings.tmx: fewersiblings.tmx: not well-formed XML (line "},
+        {{"palette", "level.dat", "empty.gpl", "--import"},
+         "empty.gpl: the file is larger than the 4 MiB a palette may have"},
+        {{"palette", "level.dat", "fewerempty.gpl", "--import"},
+         "fewerempty.gpl: the palette has no entries"},
+    };
+    for (const hostile& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const ProcessResult run = limitedtool(c.args, folder.string());
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err.rfind("mosarix-tool: " + c.reason, 0), 0u) << run.err;
+        EXPECT_TRUE(samebytes(readbytes(folder / "level.dat"), before));
+    }
+    const ProcessResult nodes = limitedtool(cases[3].args, folder.string());
+    EXPECT_NE(nodes.err.find("more than 262144 elements and attributes"), std::string::npos)
+        << nodes.err;
+}
+
+// A spacing of nine digits is no reason to refuse a tileset whose one tile
+// lies at its top left.
+TEST(ToolReaderLimits, TheLargestSpacingIsSummedWithoutOverflow) {
+    const std::filesystem::path folder = testfolder();
+    ASSERT_EQ(python(makefiles, {"spacing"}, folder.string()).status, 0);
+    writefile(folder / "level.dat", sample(16, 20, 4, 3));
+    const ProcessResult run =
+        limitedtool({"import", "spacing.tmx", "level.dat", "--at", "40"}, folder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ProcessResult info = tool({"info", "level.dat"}, folder.string());
+    EXPECT_NE(info.out.find("1 x 1"), std::string::npos) << info.out;
+}
+
+} // namespace
