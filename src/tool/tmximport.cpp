@@ -155,12 +155,19 @@ int readsheets(const invocation& call, std::vector<sheet>& sheets) {
         s.picture = std::move(pictures[k]);
         const tmxtileset& set = *s.set;
         const indexedimage& image = s.picture.image;
-        s.columns = set.columns > 0 ? set.columns
-                                    : (image.width - 2 * set.margin + set.spacing) /
-                                          (geometry.tilewidth + set.spacing);
-        const int rows =
-            (image.height - 2 * set.margin + set.spacing) / (geometry.tileheight + set.spacing);
-        s.count = set.tilecount > 0 ? set.tilecount : std::max(s.columns, 0) * std::max(rows, 0);
+        // Margins and spacings of up to nine digits: sums in 64 bits, and a
+        // count beyond any picture's pixels held at that.
+        const long long columns = set.columns > 0 ? set.columns
+                                                  : (image.width - 2LL * set.margin + set.spacing) /
+                                                        (geometry.tilewidth + 1LL * set.spacing);
+        const long long rows = (image.height - 2LL * set.margin + set.spacing) /
+                               (geometry.tileheight + 1LL * set.spacing);
+        const long long most = static_cast<long long>(image.width) * image.height + 1;
+        s.columns = static_cast<int>(columns);
+        s.count =
+            set.tilecount > 0
+                ? set.tilecount
+                : static_cast<int>(std::min(std::max(columns, 0LL) * std::max(rows, 0LL), most));
         if (s.columns <= 0 || s.count <= 0) {
             failed(set.image, "the tileset's picture (" + sizetext(image.width, image.height) +
                                   ") holds no whole tile");
@@ -172,10 +179,16 @@ int readsheets(const invocation& call, std::vector<sheet>& sheets) {
 
 // Where tile k of the sheet lies in its picture; 0 when not wholly inside.
 int tilespot(const sheet& s, int k, int& x, int& y) {
-    x = s.set->margin + k % s.columns * (geometry.tilewidth + s.set->spacing);
-    y = s.set->margin + k / s.columns * (geometry.tileheight + s.set->spacing);
-    return x + geometry.tilewidth <= s.picture.image.width &&
-           y + geometry.tileheight <= s.picture.image.height;
+    const long long left =
+        s.set->margin + 1LL * (k % s.columns) * (geometry.tilewidth + 1LL * s.set->spacing);
+    const long long top =
+        s.set->margin + 1LL * (k / s.columns) * (geometry.tileheight + 1LL * s.set->spacing);
+    if (left + geometry.tilewidth > s.picture.image.width ||
+        top + geometry.tileheight > s.picture.image.height)
+        return 0;
+    x = static_cast<int>(left);
+    y = static_cast<int>(top);
+    return 1;
 }
 
 const sheet* sheetof(const std::vector<sheet>& sheets, const tmxtileset* set) {

@@ -47,6 +47,9 @@ open('text.png', 'wb').write(sig + head(16, 16, 8, 3) + struct.pack('>I', 0x7fff
 # 20000 x 20000 true colours in a few bytes of rows.
 open('vast.png', 'wb').write(sig + head(20000, 20000, 8, 2) +
     chunk(b'IDAT', zlib.compress(b'\0' * 99)) + chunk(b'IEND', b''))
+# The largest level picture, its rows in as few bytes.
+open('level.png', 'wb').write(sig + head(4592, 2672, 8, 2) +
+    chunk(b'IDAT', zlib.compress(b'\0' * 99)) + chunk(b'IEND', b''))
 rows = zlib.compress(b'\0' * 17 * 16)
 open('small.png', 'wb').write(sig + head(16, 16, 8, 3) + chunk(b'PLTE', bytes(48)) +
     chunk(b'IDAT', rows) + chunk(b'IEND', b''))
@@ -57,6 +60,8 @@ def tmx(set, data):
             data + '</layer></map>\n')
 open('spacing.tmx', 'w').write(tmx('spacing="999999999"><image source="small.png"/>',
                                    '<data encoding="csv">1</data>'))
+open('fourth.tmx', 'w').write(tmx('spacing="999999999" columns="4" tilecount="4">'
+                                 '<image source="small.png"/>', '<data encoding="csv">4</data>'))
 if sys.argv[1:] == ['spacing']:
     sys.exit(0)
 open('margin.tmx', 'w').write(tmx('margin="999999999"><image source="vast.png"/>',
@@ -83,13 +88,15 @@ TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
         {{"import", "text.png", "level.dat"},
          "text.png: a damaged or cut-short PNG (tEXt: chunk data is too large)"},
         {{"import", "margin.tmx", "level.dat"},
-         "vast.png: a damaged PNG: it declares 20000 x 20000 pixels, more than its 69 bytes can "
+         "vast.png: the tileset's picture (20000 x 20000) is larger than 65536 tiles"},
+        {{"import", "level.png", "level.dat", "--map"},
+         "level.png: a damaged PNG: it declares 4592 x 2672 pixels, more than its 69 bytes can "
          "hold"},
         {{"import", "siblings.tmx", "level.dat"},
-         "siblings.tmx: siblings.tmx: the file is larger than the 64 MiB a map or tileset may "
+         "siblings.tmx: the file is larger than the 64 MiB a map or tileset may "
          "have"},
         {{"import", "fewersiblings.tmx", "level.dat"},
-         "fewersiblings.tmx: fewersiblings.tmx: not well-formed XML (line "},
+         "fewersiblings.tmx: not well-formed XML (line "},
         {{"palette", "level.dat", "empty.gpl", "--import"},
          "empty.gpl: the file is larger than the 4 MiB a palette may have"},
         {{"palette", "level.dat", "fewerempty.gpl", "--import"},
@@ -102,22 +109,40 @@ TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
         EXPECT_EQ(run.err.rfind("mosarix-tool: " + c.reason, 0), 0u) << run.err;
         EXPECT_TRUE(samebytes(readbytes(folder / "level.dat"), before));
     }
-    const ProcessResult nodes = limitedtool(cases[3].args, folder.string());
+    const ProcessResult nodes = limitedtool(cases[4].args, folder.string());
     EXPECT_NE(nodes.err.find("more than 262144 elements and attributes"), std::string::npos)
         << nodes.err;
 }
 
 // A spacing of nine digits is no reason to refuse a tileset whose one tile
-// lies at its top left.
+// lies at its top left, and its fourth tile, far outside, is not read.
 TEST(ToolReaderLimits, TheLargestSpacingIsSummedWithoutOverflow) {
     const std::filesystem::path folder = testfolder();
     ASSERT_EQ(python(makefiles, {"spacing"}, folder.string()).status, 0);
-    writefile(folder / "level.dat", sample(16, 20, 4, 3));
-    const ProcessResult run =
-        limitedtool({"import", "spacing.tmx", "level.dat", "--at", "40"}, folder.string());
-    ASSERT_EQ(run.status, 0) << run.err;
-    const ProcessResult info = tool({"info", "level.dat"}, folder.string());
-    EXPECT_NE(info.out.find("1 x 1"), std::string::npos) << info.out;
+    const struct {
+        const char* map;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"spacing.tmx", 0, ""},
+        {"fourth.tmx", 1,
+         "mosarix-tool: fourth.tmx: the cell at column 0, row 0 holds tile id 4, "
+         "which is not in the tileset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        writefile(folder / "level.dat", sample(16, 20, 4, 3));
+        const bytes before = readbytes(folder / "level.dat");
+        const ProcessResult run =
+            limitedtool({"import", c.map, "level.dat", "--at", "40"}, folder.string());
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        const ProcessResult info = tool({"info", "level.dat"}, folder.string());
+        if (c.status == 0)
+            EXPECT_NE(info.out.find("1 x 1"), std::string::npos) << info.out;
+        else
+            EXPECT_TRUE(samebytes(readbytes(folder / "level.dat"), before));
+    }
 }
 
 } // namespace
