@@ -22,12 +22,12 @@ class DisplayOnly final : public host::basehost {
     void modechanged(bool) override {}
 };
 
-DisplayOnly display;
+DisplayOnly screenonly;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    host::install(&display);
+    host::install(&screenonly);
     return initvideo() ? 0 : 1;
 }
 

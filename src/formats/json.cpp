@@ -212,6 +212,13 @@ class jsonparser {
 
 } // namespace
 
+jsonvalue::jsonvalue() = default;
+jsonvalue::jsonvalue(const jsonvalue&) = default;
+jsonvalue::jsonvalue(jsonvalue&&) noexcept = default;
+jsonvalue& jsonvalue::operator=(const jsonvalue&) = default;
+jsonvalue& jsonvalue::operator=(jsonvalue&&) noexcept = default;
+jsonvalue::~jsonvalue() = default;
+
 const jsonvalue* jsonvalue::member(const char* key) const {
     for (const auto& [name, member] : members)
         if (name == key) return &member;

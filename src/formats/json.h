@@ -16,6 +16,14 @@ struct jsonvalue {
     std::vector<jsonvalue> items;                           // an array's
     std::vector<std::pair<std::string, jsonvalue>> members; // an object's, in order
 
+    // Made where jsonvalue is complete, as the pairs' need it to be (clang).
+    jsonvalue();
+    jsonvalue(const jsonvalue&);
+    jsonvalue(jsonvalue&&) noexcept;
+    jsonvalue& operator=(const jsonvalue&);
+    jsonvalue& operator=(jsonvalue&&) noexcept;
+    ~jsonvalue();
+
     // The member of that name, or null when there is none or this is not
     // an object.
     const jsonvalue* member(const char* key) const;
