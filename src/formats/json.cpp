@@ -8,6 +8,10 @@ namespace {
 
 // Deeper nesting than any map has: a bound on the reader's recursion.
 constexpr int deepest = 64;
+// Values in all: ten layers of the largest map. Each takes about a
+// hundred bytes, whatever the one or two bytes of text that made it.
+constexpr std::size_t mostvalues = std::size_t{1} << 19;
+static_assert(mostvalues == 524288, "the refusal names the bound");
 
 class jsonparser {
   public:
@@ -47,6 +51,7 @@ class jsonparser {
 
     int value(jsonvalue& out, int depth) {
         if (depth > deepest) return fail("nested too deeply");
+        if (++values > mostvalues) return fail("more than 524288 values");
         if (at >= text.size()) return fail("the text ends where a value should be");
         const char c = text[at];
         if (c == '{') return object(out, depth);
@@ -207,6 +212,7 @@ class jsonparser {
 
     const std::string& text;
     std::size_t at = 0;
+    std::size_t values = 0;
     const char* problem = "";
 };
 

@@ -8,10 +8,10 @@ namespace {
 
 // Deeper nesting than any map has: a bound on the reader's recursion.
 constexpr int deepest = 64;
-// Elements and attributes together: five times the cells of the largest map
-// in its oldest form (an element and an attribute a cell). Each takes about
-// a hundred bytes, whatever the few bytes of text that made it.
-constexpr std::size_t mostnodes = std::size_t{1} << 18;
+// Elements and attributes together: five layers of the largest map in the
+// oldest form (an element and an attribute a cell). Each takes about a
+// hundred bytes, whatever the few bytes of text that made it.
+constexpr std::size_t mostnodes = std::size_t{1} << 19;
 
 class xmlparser {
   public:

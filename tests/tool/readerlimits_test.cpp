@@ -70,6 +70,10 @@ open('siblings.tmx', 'w').write(tmx('><image source="small.png"/>',
                                     '<data>' + '<tile/>\n' * (70_000_000 // 8) + '</data>'))
 open('fewersiblings.tmx', 'w').write(tmx('><image source="small.png"/>',
                                          '<data>' + '<tile/>\n' * 1_000_000 + '</data>'))
+open('values.json', 'w').write(
+    '{"type":"map","orientation":"orthogonal","width":1,"height":1,"tilewidth":16,'
+    '"tileheight":16,"layers":[{"type":"tilelayer","width":1,"height":1,"data":[' +
+    ','.join(['0'] * 2_000_000) + ']}],"tilesets":[]}')
 open('empty.gpl', 'w').write('GIMP Palette\n' + '\n' * 20_000_000)
 open('fewerempty.gpl', 'w').write('GIMP Palette\n' + '\n' * 4_000_000)
 )";
@@ -97,6 +101,8 @@ TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
          "have"},
         {{"import", "fewersiblings.tmx", "level.dat"},
          "fewersiblings.tmx: not well-formed XML (line "},
+        {{"import", "values.json", "level.dat"},
+         "values.json: not well-formed JSON (line 1: more than 524288 values)"},
         {{"palette", "level.dat", "empty.gpl", "--import"},
          "empty.gpl: the file is larger than the 4 MiB a palette may have"},
         {{"palette", "level.dat", "fewerempty.gpl", "--import"},
@@ -110,7 +116,7 @@ TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
         EXPECT_TRUE(samebytes(readbytes(folder / "level.dat"), before));
     }
     const ProcessResult nodes = limitedtool(cases[4].args, folder.string());
-    EXPECT_NE(nodes.err.find("more than 262144 elements and attributes"), std::string::npos)
+    EXPECT_NE(nodes.err.find("more than 524288 elements and attributes"), std::string::npos)
         << nodes.err;
 }
 
