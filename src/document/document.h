@@ -45,7 +45,7 @@ struct documentstate {
 
     int modified = 0; // changed since the last save or load
 
-    char filename[FILENAMEMAX + 1] = {}; // "tiles.dat" unless the command line names one
+    char filename[FILENAMEBYTES + 1] = {}; // "tiles.dat" unless the command line names one
 };
 inline documentstate document;
 

@@ -1,5 +1,6 @@
 #include "document/filepath.h"
 
+#include "base/utf8.h"
 #include "document/filename.h"
 
 #include <sys/stat.h>
@@ -17,7 +18,8 @@ bool isfolder(const std::string& path) {
 }
 
 bool namefits(const std::string& name) {
-    return name.size() <= static_cast<std::size_t>(FILENAMEMAX);
+    return lettercount(name) <= static_cast<std::size_t>(FILENAMEMAX) &&
+           name.size() <= static_cast<std::size_t>(FILENAMEBYTES);
 }
 
 int workin(const std::string& folder) {

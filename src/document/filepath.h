@@ -13,7 +13,8 @@ struct filepath {
 filepath splitpath(const std::string& path);
 // Whether the path is an existing folder (or a link to one).
 bool isfolder(const std::string& path);
-// Whether the name fits filename without being cut.
+// Whether the name fits filename without being cut: at most FILENAMEMAX
+// letters (UTF-8; a byte that is not counts as one).
 bool namefits(const std::string& name);
 // Makes the folder the one relative names are read from (load, save,
 // export, import, the rescue copy); "" keeps the present one. 1 on success.

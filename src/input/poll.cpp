@@ -19,6 +19,12 @@ void readkey() {
     input.eventflags |= EV_KEY;
     input.eventshift =
         (keyboard::shiftflags() & (keyboard::SHIFT_LEFTSHIFT | keyboard::SHIFT_RIGHTSHIFT)) != 0;
+    // A letter typed beyond ASCII reads as its code, above any PC character.
+    std::uint16_t letter = 0;
+    if (keyboard::readletter(letter)) {
+        input.eventkey = static_cast<std::int16_t>(letter);
+        return;
+    }
     const std::uint8_t character = keyboard::readchar();
     input.eventkey = character != 0 ? static_cast<std::int16_t>(character)
                                     : static_cast<std::int16_t>(-keyboard::readchar());

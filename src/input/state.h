@@ -31,7 +31,9 @@ struct inputstate {
     int pointery = SCREEN_HEIGHT / 2;
     int buttons = 0; // LEFT_BUTTON | RIGHT_BUTTON
     int eventflags = 0;
-    std::int16_t eventkey = 0; // character 1-255, minus the scan code of an extended key, 0 none
+    // character 1-255 (or a letter typed beyond ASCII, 80h-7FFFh), minus the
+    // scan code of an extended key, 0 none
+    std::int16_t eventkey = 0;
     int eventshift = 0;        // 1 when a Shift key was held as eventkey was read
     // Where the previous poll saw the pointer (placepointer moves pointerx and
     // pointery without a poll).

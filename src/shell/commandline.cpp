@@ -73,7 +73,7 @@ void takefilename(const std::string& path) {
         refusename(FOLDERREFUSEDTEXT, FOLDERREFUSEDLINE, splitpath(parts.folder).name);
         return;
     }
-    parts.name.copy(document.filename, FILENAMEMAX);
+    parts.name.copy(document.filename, FILENAMEBYTES);
     document.filename[parts.name.size()] = '\0';
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/version.h"
 #include "display/colours.h"
+#include "display/names.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/datafile.h"
@@ -123,7 +124,8 @@ int startup(const char* name, int keyboard) {
         // shown, and no name to save to until the user gives one.
         reportmessage(shell.startuprefusal);
     } else if (loadfile(name) == -1) {
-        std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT, name);
+        std::snprintf(notfoundmessage, sizeof notfoundmessage, NOTFOUNDTEXT,
+                      namecells(name).c_str());
         reportmessage(notfoundmessage);
     }
     if (shell.startuprefusal[0] == '\0') reportnewerrescue(name);

@@ -1,6 +1,6 @@
 #include "shell/title.h"
 
-#include "display/names.h"
+#include "base/utf8.h"
 #include "document/document.h"
 
 namespace {

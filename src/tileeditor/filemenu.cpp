@@ -1,3 +1,4 @@
+#include "display/names.h"
 #include "document/datafile.h"
 #include "document/document.h"
 #include "document/export.h"
@@ -18,6 +19,7 @@
 #include "ui/texts.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,9 +28,12 @@ constexpr int ENTRY_Y = 100;
 constexpr int ENTRY_WIDTH = 25;
 
 char filemessage[48];
+char namemessage[FILENAMEMAX + 1];
 
+// The name as the message line shows it: one cell a letter.
 void showfilename() {
-    std::snprintf(filemessage, sizeof filemessage, filenametext, document.filename);
+    std::snprintf(filemessage, sizeof filemessage, filenametext,
+                  namecells(document.filename).c_str());
     reportmessage(filemessage);
 }
 
@@ -45,7 +50,9 @@ int cancelled() {
 
 int entername() {
     getstring(ENTRY_X, ENTRY_Y, ENTRY_WIDTH, filenameprompt, document.filename, NAMEENTRYMAX);
-    reportmessage(document.filename);
+    const std::string cells = namecells(document.filename);
+    std::snprintf(namemessage, sizeof namemessage, "%s", cells.c_str());
+    reportmessage(namemessage);
     return MENU_KEEPOPEN;
 }
 

@@ -21,9 +21,10 @@ inline constexpr int UNDO_TILE = 0;
 inline constexpr int UNDO_LAYOUT = 1;
 inline constexpr int UNDO_CLUSTERTILES = 2;
 
-// Names of the C export and of the picture to import, at most 29 characters.
-inline constexpr int NAMEFIELD = 31;
+// Names of the C export and of the picture to import, at most 29 letters
+// (in UTF-8, four bytes at most a letter).
 inline constexpr int NAMEENTRYMAX = 30;
+inline constexpr int NAMEFIELD = (NAMEENTRYMAX - 1) * 4 + 1;
 
 // A paste buffer: width x height pixels (each at least 1), pixel (i, j) at
 // pixels[j * width + i].

@@ -51,7 +51,7 @@ void loaddropped(const filepath& parts) {
         reportmessage(filemessages::loadopenfailed);
         return;
     }
-    parts.name.copy(document.filename, FILENAMEMAX);
+    parts.name.copy(document.filename, FILENAMEBYTES);
     document.filename[parts.name.size()] = '\0';
     loadfile(document.filename);
     holdmessage();

@@ -1,6 +1,7 @@
 #include "base/screensize.h"
 #include "display/blit.h"
 #include "display/colours.h"
+#include "display/names.h"
 #include "display/primitives.h"
 #include "display/text.h"
 #include "input/input.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -37,7 +39,10 @@ int displayoffset(int n, int room) {
 
 int getstring(int x, int y, int width, const char* prompt, char* buffer, int maxlen) {
     helpmodescope mode(HELP_GETSTRING);
-    int n = static_cast<int>(std::strlen(buffer));
+    // The value is UTF-8; its length, the limit and the room count letters,
+    // each shown in one cell.
+    std::string value = buffer;
+    int n = static_cast<int>(lettercount(value));
     if (n >= maxlen) return 0;
     const int g = GLYPH_SIZE * (width + 1);
     x = std::min(x, SCREEN_WIDTH - 1 - g);
@@ -49,24 +54,20 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     const int room = width - promptlength;
     int s = displayoffset(n, room);
 
-    std::unique_ptr<char[]> work(new (std::nothrow) char[maxlen + 1]);
-    if (!work) return -1;
-    std::strncpy(work.get(), buffer, maxlen);
-    work[maxlen] = 0;
-    work[n] = cursorchar;
-    work[n + 1] = 0;
     std::unique_ptr<unsigned char[]> under(
         new (std::nothrow) unsigned char[static_cast<std::size_t>(g) * stripheight]);
     if (!under) return -1;
-    const auto drawvalue = [&] {
-        drawtext(work.get() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
+    // The cells from the offset on, the cursor after them.
+    const auto drawvalue = [&](char cursor) {
+        const std::string cells = namecells(value) + cursor;
+        drawtext(cells.c_str() + s, valuecolour, stripcolour, valuehot, vx, y + 2);
     };
 
     hidepointer();
     getimage(x, y, g, stripheight, under.get());
     fillrect(x, y, x + g - 1, y + stripheight - 1, stripcolour);
     drawtext(prompt, promptcolour, stripcolour, prompthot, x + 2, y + 2);
-    drawvalue();
+    drawvalue(cursorchar);
     waitrelease();
 
     // Every key is the dialog's while it is up, Tab too.
@@ -84,34 +85,32 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
             break;
         }
         if (key == KEY_BACKSPACE && n > 0) {
-            work[n] = ' ';
-            drawvalue();
-            work[n - 1] = cursorchar;
-            work[n] = 0;
+            // A blank where the cursor was, then the value a letter shorter.
+            drawvalue(' ');
+            value.resize(letterbytes(value, static_cast<std::size_t>(n - 1)));
             --n;
             changed = true;
         } else if (key == KEY_ESC || (input.eventflags & EV_LPRESS)) {
             break;
         } else if (key >= 32 && n < maxlen - 1) {
-            work[n] = static_cast<char>(key);
-            work[n + 1] = cursorchar;
-            work[n + 2] = 0;
+            // Beyond ASCII a key is the letter typed (eventkey is its code).
+            value += key < 0x80 ? std::string(1, static_cast<char>(key))
+                                : utf8text(static_cast<char32_t>(key));
             ++n;
             changed = true;
         }
         if (changed) {
             s = displayoffset(n, room);
-            drawvalue();
+            drawvalue(cursorchar);
         }
         clearkey();
     }
     clearkey();
 
     putimage(under.get(), g, stripheight, x, y);
-    work[n] = 0;
     waitrelease();
     showpointer();
     if (!accepted) return -1;
-    std::memcpy(buffer, work.get(), static_cast<std::size_t>(n) + 1);
+    std::memcpy(buffer, value.c_str(), value.size() + 1);
     return n;
 }

@@ -27,6 +27,9 @@ int popupbox(popup* p, int x, int y, int fg, int bg, int hot, const char* text);
 // 1 for the first option, 0 for the second or when it cannot be shown.
 int confirm(const char* question, const char* first, const char* second, int hotkey);
 
-// One-line text entry over the screen. The new length when accepted, -1 when
-// cancelled or out of memory, 0 when it refused to start (buffer unchanged).
+// One-line text entry over the screen. The text is UTF-8, its letters shown
+// one cell each; maxlen counts letters, and the buffer holds (maxlen - 1) x 4
+// + 1 bytes. A typed key beyond ASCII (eventkey of 80h or more) is that
+// letter. The new length in letters when accepted, -1 when cancelled or out
+// of memory, 0 when it refused to start (buffer unchanged).
 int getstring(int x, int y, int width, const char* prompt, char* buffer, int maxlen);

@@ -134,6 +134,10 @@ struct DialogTest : ::testing::Test {
             keyboard::hostkeyup(scancode);
         });
     }
+    // A letter typed beyond ASCII, as the window's text input gives it.
+    void letter(char32_t l) {
+        step([=] { keyboard::hostletter(l); });
+    }
     void type(const std::string& text) {
         for (char c : text)
             key(static_cast<std::uint8_t>(c), 0x10);

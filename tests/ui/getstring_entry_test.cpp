@@ -13,7 +13,7 @@ using namespace dialogtesting;
 namespace {
 
 // The program's file-name entry: at (16, 100), 25 characters wide, at most
-// 30 bytes: a 208 x 12 strip with the value drawn from x 16 + 2 + 8 x 12.
+// 29 letters: a 208 x 12 strip with the value drawn from x 16 + 2 + 8 x 12.
 constexpr char prompt[] = "file name > ";
 constexpr int stripx = 16;
 constexpr int stripy = 100;
@@ -21,7 +21,7 @@ constexpr int valuex = stripx + 2 + 8 * 12;
 constexpr int maxlen = 30;
 
 struct Getstring : DialogTest {
-    char buffer[64] = {};
+    char buffer[128] = {};
     int enter(const char* start) {
         std::strcpy(buffer, start);
         return getstring(stripx, stripy, 25, prompt, buffer, maxlen);
@@ -113,10 +113,38 @@ TEST_F(Getstring, LimitsAndIgnoredKeys) {
     EXPECT_EQ(enter(""), 0) << "Backspace on nothing, control and extended keys";
     EXPECT_STREQ(buffer, "");
 
-    key(0xE9, 0x12); // a character with bit 7 set
+    key(0xE9, 0x12); // a key beyond ASCII: the letter é, entered in UTF-8
     pressenter();
     EXPECT_EQ(enter("a"), 2);
-    EXPECT_EQ(static_cast<unsigned char>(buffer[1]), 0xE9);
+    EXPECT_STREQ(buffer, "a\xC3\xA9");
+}
+
+// Names in UTF-8: each letter one cell, accented letters as their plain
+// letters; the limit and Backspace count letters, not bytes.
+TEST_F(Getstring, AccentedLettersTakeOneCellAndCountAsOne) {
+    const std::string seventeen = "carte \xC3\xA9t\xC3\xA9 \xC3\xA0 \xC3\xA9.dat"; // 17 letters
+    pagebytes during;
+    look([&] { during = page0(); });
+    pressenter();
+    EXPECT_EQ(enter(seventeen.c_str()), 17);
+    EXPECT_TRUE(showstext(during, valuex, stripy + 2, " ete a e.dat_", 1, 15, 15))
+        << "the last 12 letters and the cursor, no hot-letter colour";
+
+    std::string full;
+    for (int i = 0; i < maxlen - 1; ++i)
+        full += "\xC3\xA9"; // 29 letters, 58 bytes
+    key(0xE8, 0x12);
+    pressenter();
+    EXPECT_EQ(enter(full.c_str()), maxlen - 1) << "no room for a thirtieth letter";
+    EXPECT_EQ(buffer, full);
+
+    letter(0x151); // ő
+    backspace();
+    backspace();
+    letter(0x10D); // č
+    pressenter();
+    EXPECT_EQ(enter("a\xC3\xA9"), 2);
+    EXPECT_STREQ(buffer, "a\xC4\x8D") << "Backspace took the whole of a letter";
 }
 
 TEST_F(Getstring, EndOfInputLeavesTheEntryAndTheBufferUnchanged) {

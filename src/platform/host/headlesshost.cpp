@@ -63,6 +63,9 @@ void headlesshost::deliver(scriptstep& step) {
     case stepkind::KeyUp:
         releasekey(typed(step));
         break;
+    case stepkind::Letter:
+        keyboard::hostletter(step.letter);
+        break;
     case stepkind::Close:
         host::requestclose();
         break;

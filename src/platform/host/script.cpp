@@ -1,5 +1,6 @@
 #include "platform/host/script.h"
 
+#include "base/utf8.h"
 #include "platform/keyboard/keymap.h"
 
 #include <unistd.h>
@@ -120,11 +121,20 @@ struct parser {
         if (verb == "type") {
             const std::size_t at = text.find("type") + 4;
             if (at >= text.size() || text[at] != ' ') return fail("\"type\" needs a text");
-            for (char c : text.substr(at + 1)) {
+            // Letters beyond ASCII come as a keyboard's text input gives them.
+            for (const char32_t c : utf8letters(text.substr(at + 1))) {
                 keyboard::pckey k{};
-                if (!keyboard::keybyname(std::string(1, c), k))
+                if (c >= 0x80 && c < 0x8000) {
+                    scriptstep s;
+                    s.kind = stepkind::Letter;
+                    s.letter = c;
+                    add(s);
+                } else if (c >= 0x80 ||
+                           !keyboard::keybyname(std::string(1, static_cast<char>(c)), k)) {
                     return fail("\"type\" cannot type that character");
-                key(stepkind::KeyTap, k);
+                } else {
+                    key(stepkind::KeyTap, k);
+                }
             }
             return true;
         }

@@ -8,7 +8,8 @@
 //   drag left|right X1 Y1 X2 Y2   move, press, moves in small steps, release
 //   key K                         one key: a printable character or a name
 //   down K / up K                 a held key goes down / comes up
-//   type TEXT                     the characters of TEXT, one at a time
+//   type TEXT                     the characters of TEXT, one at a time (UTF-8: a
+//                                 letter beyond ASCII as a keyboard's text input gives it)
 //   wait N                        N polls without input
 //   rest MS                       MS milliseconds pass, then a poll without input
 //   shot FILE.png                 the shown page as a PNG
@@ -24,7 +25,20 @@
 
 namespace headless {
 
-enum class stepkind { Move, Press, Release, KeyTap, KeyDown, KeyUp, Wait, Rest, Shot, Close, Drop };
+enum class stepkind {
+    Move,
+    Press,
+    Release,
+    KeyTap,
+    KeyDown,
+    KeyUp,
+    Letter,
+    Wait,
+    Rest,
+    Shot,
+    Close,
+    Drop
+};
 
 struct scriptstep {
     stepkind kind = stepkind::Wait;
@@ -32,6 +46,7 @@ struct scriptstep {
     int button = 0;             // Press, Release: bit 0 left, bit 1 right
     std::uint8_t character = 0; // KeyTap, KeyDown, KeyUp
     std::uint8_t scancode = 0;
+    char32_t letter = 0;            // Letter: typed beyond ASCII
     int count = 1;                  // Wait: polls
     std::string file;               // Shot, Drop
     std::vector<std::string> files; // Drop of several at once

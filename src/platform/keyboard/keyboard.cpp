@@ -12,6 +12,7 @@ constexpr std::size_t CAPACITY = 16;
 struct bufferedkey {
     std::uint8_t character;
     std::uint8_t scancode;
+    std::uint16_t letter = 0; // a letter typed beyond ASCII; then no key
 };
 
 struct keybuffer {
@@ -96,6 +97,22 @@ void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
         return;
     }
     storekey(character, scancode);
+}
+
+void hostletter(char32_t letter) {
+    if (letter < 0x80 || letter >= 0x8000 || buffer.count == CAPACITY) return;
+    buffer.keys[(buffer.head + buffer.count) % CAPACITY] =
+        bufferedkey{0, 0, static_cast<std::uint16_t>(letter)};
+    ++buffer.count;
+}
+
+bool readletter(std::uint16_t& letter) {
+    if (buffer.pendingscan >= 0 || buffer.count == 0 || buffer.keys[buffer.head].letter == 0)
+        return false;
+    letter = buffer.keys[buffer.head].letter;
+    buffer.head = (buffer.head + 1) % CAPACITY;
+    --buffer.count;
+    return true;
 }
 
 void hostkeyup(std::uint8_t scancode) {

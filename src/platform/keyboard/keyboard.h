@@ -39,6 +39,14 @@ std::uint8_t shiftflags();
 void hostkeydown(std::uint8_t character, std::uint8_t scancode);
 void hostkeyup(std::uint8_t scancode);
 
+// Host side: a letter typed beyond ASCII (é, ő, from the window system's
+// text input), which no PC key types: stored in the key buffer in its turn,
+// with no scan code, and read with readletter. Letters of 8000h and above
+// are not kept.
+void hostletter(char32_t letter);
+// When the next key in the buffer is such a letter: takes it and gives it.
+bool readletter(std::uint16_t& letter);
+
 // Scan codes the program and the hosts name.
 inline constexpr std::uint8_t SCAN_ESC = 0x01;
 inline constexpr std::uint8_t SCAN_BACKSPACE = 0x0E;

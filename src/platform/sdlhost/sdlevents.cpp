@@ -1,5 +1,7 @@
 // Window events into the mouse driver, the keyboard and close requests.
+#include "base/utf8.h"
 #include "platform/bridge/host.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/mouse/mousedriver.h"
 #include "platform/sdlhost/hostlog.h"
 #include "platform/sdlhost/sdlhost.h"
@@ -74,6 +76,9 @@ bool windowhost::handle(const SDL_Event& event) {
         }
         keydown(event);
         return true;
+    case SDL_TEXTINPUT:
+        typed(event.text.text);
+        return true;
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_F11) return false;
         keyup(event);
@@ -88,6 +93,14 @@ void windowhost::keydown(const SDL_Event& event) {
     if (!pckey(event.key.keysym, key)) return;
     presskey(key);
     if constexpr (HOST_LOG) loginput("keydown", key.character, key.scancode);
+}
+
+// What a dialog taking text was typed: ASCII comes as keys too, so only the
+// letters beyond it go to the keyboard, in their turn among the keys.
+void windowhost::typed(const char* text) {
+    for (const char32_t letter : utf8letters(text))
+        if (letter >= 0x80 && letter != REPLACEMENT_LETTER) keyboard::hostletter(letter);
+    if constexpr (HOST_LOG) loginput("text", 0, 0);
 }
 
 void windowhost::keyup(const SDL_Event& event) {

@@ -125,6 +125,18 @@ bool windowhost::displayavailable(std::string& reason) {
     return window != nullptr;
 }
 
+// Text input (the letters a keyboard types beyond ASCII, composed or not)
+// only while a dialog takes text: the rest of the time keys are keys.
+void windowhost::followtextinput() {
+    const bool wanted = host::takingtext();
+    if (wanted == textinput) return;
+    textinput = wanted;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 void windowhost::showtitle(const std::string& title) {
     SDL_SetWindowTitle(window, title.c_str());
     x11.settitle(title.c_str());
@@ -154,6 +166,7 @@ void windowhost::pump() {
     followdriver();
     std::string title;
     if (host::taketitle(title)) showtitle(title);
+    followtextinput();
     for (;;) {
         if (takeevents()) break;
         collectdamage();

@@ -58,6 +58,8 @@ class windowhost final : public host::pacedhost {
 
     // The window's title, for the window system and SDL alike.
     void showtitle(const std::string& title);
+    void followtextinput();
+    void typed(const char* text);
 
     // Presenting (sdlpresent.cpp).
     void present() override;
@@ -66,6 +68,7 @@ class windowhost final : public host::pacedhost {
     void presentwithrenderer();
 
     bool started = false;
+    bool textinput = false;
     std::string failure;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the window surface, fetched again after a resize
