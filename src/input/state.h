@@ -34,7 +34,7 @@ struct inputstate {
     // character 1-255 (or a letter typed beyond ASCII, 80h-7FFFh), minus the
     // scan code of an extended key, 0 none
     std::int16_t eventkey = 0;
-    int eventshift = 0;        // 1 when a Shift key was held as eventkey was read
+    int eventshift = 0; // 1 when a Shift key was held as eventkey was read
     // Where the previous poll saw the pointer (placepointer moves pointerx and
     // pointery without a poll).
     int previousx = SCREEN_WIDTH / 2;
