@@ -16,12 +16,16 @@ namespace {
 
 constexpr int SIGNALSTATUSBASE = 128;
 constexpr int DISPLAYLOSTSTATUS = 1;
+constexpr const char* DEFAULTNAME = "tiles.dat";
 
 [[noreturn]] void endfromoutside(int reason) {
     const bool displaygone = reason == host::STOP_DISPLAYLOST;
     const bool unsaved = document.modified != 0;
     std::string where;
-    const bool rescued = unsaved && writerescue(document.filename, where);
+    // A document that has no name yet (its name was refused at start-up)
+    // is rescued under the default one, not as a hidden ".rescue".
+    const char* name = document.filename[0] != '\0' ? document.filename : DEFAULTNAME;
+    const bool rescued = unsaved && writerescue(name, where);
     stopinput();
     // A display that is gone has nothing left to give back.
     if (!displaygone && display.videoactive) restorevideo();

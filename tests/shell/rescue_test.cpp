@@ -66,6 +66,20 @@ TEST_P(StopSignal, AModifiedDocumentIsRescuedAndTheStatusIs128PlusTheSignal) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+// A document without a name (its name refused at start-up) is rescued
+// under the default name, where the user sees it.
+TEST(StopSignalUnnamed, IsRescuedUnderTheDefaultName) {
+    startdocument(16);
+    filltile(1, 7);
+    document.modified = 1;
+    const fs::path folder = namefile().parent_path();
+    document.filename[0] = '\0';
+    EXPECT_EXIT(stopatthenextpoll(SIGTERM), testing::ExitedWithCode(143),
+                "MOSARIX: the unsaved changes were written to tiles\\.dat\\.rescue\n");
+    EXPECT_TRUE(fs::exists(folder / "tiles.dat.rescue"));
+    EXPECT_FALSE(fs::exists(folder / ".rescue"));
+}
+
 TEST_P(StopSignal, WithoutChangesTheProgramJustEnds) {
     startdocument(16);
     auto file = namefile();
