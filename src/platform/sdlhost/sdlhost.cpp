@@ -137,9 +137,14 @@ void windowhost::followtextinput() {
         SDL_StopTextInput();
 }
 
+// On X11 the title goes past SDL, which would convert it through the C
+// locale and, for a letter beyond ASCII (the title's dash), leave the
+// converted text unfreed and the UTF-8 name unset.
 void windowhost::showtitle(const std::string& title) {
-    SDL_SetWindowTitle(window, title.c_str());
-    x11.settitle(title.c_str());
+    if (x11.haswindow())
+        x11.settitle(title.c_str());
+    else
+        SDL_SetWindowTitle(window, title.c_str());
 }
 
 void windowhost::modechanged(bool graphics) {

@@ -38,9 +38,9 @@ class xshortcut {
     // Where the pointer is now, in window coordinates, as the server says.
     bool pointer(int& x, int& y) const;
 
-    // The window's title as UTF-8 text, named so (_NET_WM_NAME and WM_NAME):
-    // SDL converts it through the C library's locale, which the program
-    // never sets, and then leaves the UTF-8 name out.
+    // The window's title as UTF-8 text, named so (_NET_WM_NAME and WM_NAME),
+    // in place of SDL's: SDL converts it through the C library's locale,
+    // which the program never sets, and then leaves the UTF-8 name out.
     void settitle(const char* title);
 
     // A surface of the window's size whose pixels the X server reads
