@@ -451,6 +451,102 @@ async function twotabs(browser, url, downloads) {
   await context.close();
 }
 
+// A phone: touch only, 390 x 844. A finger draws with the defaults, two
+// never do; they pinch the zoom; File Name puts the focus in a text field
+// whose characters reach the program; on its side, the panel is beside.
+async function phone(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+  await page.setViewport({width: 390, height: 844, hasTouch: true, isMobile: true});
+  const screen = new Screen(page);
+  const cdp = await page.createCDPSession();
+  const fingers = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map(([x, y], id) => ({x, y, id}))});
+  await page.goto(url);
+  await waitstate(page, 'running');
+  await until('the title box', () => screen.shows(160, 100, BLUE));
+  await page.touchscreen.tap(...await screen.point(160, 100));
+  await until('the editor', () => screen.shows(...MENU, YELLOW));
+
+  const row = 4;
+  await page.touchscreen.touchStart(...await screen.point(...editcell(1, row)));
+  for (let x = 2; x <= 6; ++x) {
+    await page.touchscreen.touchMove(...await screen.point(...editcell(x, row)));
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+  await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
+  const stroke = await screen.shot();
+  for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
+  step('390 x 844: a one-finger stroke draws with the switch as it starts');
+
+  // Two fingers: no dot where either lands or goes; spread apart, they zoom
+  // in round their middle, which stays where it was.
+  const box = await screen.box();
+  const [ax, ay] = await screen.point(...editcell(2, 10));
+  const [bx, by] = await screen.point(...editcell(8, 10));
+  const middle = [(ax + bx) / 2, (ay + by) / 2];
+  await fingers('touchStart', [[ax, ay]]);
+  await fingers('touchStart', [[ax, ay], [bx, by]]);
+  for (let k = 1; k <= 5; ++k) {
+    await fingers('touchMove', [[ax - 12 * k, ay], [bx + 12 * k, by]]);
+    await sleep(30);
+  }
+  await fingers('touchEnd', []);
+  await page.waitForFunction(() => document.getElementById('zoom').getAttribute('aria-pressed') === 'true');
+  const zoomed = await screen.box();
+  assert.ok(Math.abs(zoomed.width - 3 * box.width) <= 1, 'three times as large: ' + zoomed.width);
+  const fx = (middle[0] - box.left) / box.width, fy = (middle[1] - box.top) / box.height;
+  // Within a few CSS pixels: the fingers' points are whole ones.
+  assert.ok(Math.abs(zoomed.left + fx * zoomed.width - middle[0]) <= 8 &&
+            Math.abs(zoomed.top + fy * zoomed.height - middle[1]) <= 8,
+            'the middle stays in place: ' + JSON.stringify([zoomed, middle]));
+  const after = await screen.shot();
+  for (let x = 0; x <= 10; ++x)
+    assert.deepEqual(after.at(...editcell(x, 10)), BLACK, 'no dot from two fingers at ' + x);
+  // Zoomed, a finger's dot lands on the screen pixel under it (seen once
+  // the zoom is off: a screenshot takes the part of the canvas in view).
+  const fine = editcell(5, 11);
+  await page.touchscreen.tap(...await screen.point(...fine));
+  await sleep(300);
+  await page.click('#zoom');
+  await page.waitForFunction(() => document.getElementById('zoom').getAttribute('aria-pressed') === 'false');
+  assert.ok(Math.abs((await screen.box()).width - box.width) <= 1, 'the zoom button ends it');
+  await until('the dot under the finger', () => screen.shows(...fine, WHITE));
+  assert.deepEqual((await screen.shot()).at(...editcell(6, 11)), BLACK, 'beside it');
+  step('two fingers never draw; spread, they zoom the screen threefold round their middle, ' +
+       'where a finger then draws; the button ends the zoom');
+
+  // File Name after a touch: the text field has the focus; the screen's
+  // keyboard types into it, and the program takes every character.
+  await page.touchscreen.tap(...await screen.point(160, 150));
+  await page.keyboard.press('f');
+  await page.keyboard.press('f');
+  await page.waitForSelector('#typing:not([hidden])');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typed');
+  for (let i = 0; i < 12; ++i) await page.keyboard.press('Backspace');
+  for (const c of 'phone.dat') await page.keyboard.sendCharacter(c);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('typing').hidden);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+  await until('the name taken', async () => /phone\.dat/.test(await livetext(page)));
+  await page.keyboard.press('s'); // Save, in the File menu still open
+  await waitstored(page, 'phone.dat');
+  step('File Name after a touch focuses a text field; the name typed in it is the one saved');
+
+  await page.setViewport({width: 844, height: 390, hasTouch: true, isMobile: true});
+  await page.waitForFunction(() => {
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const panel = document.getElementById('panel').getBoundingClientRect();
+    return panel.left >= stage.right - 1 && panel.top < stage.bottom;
+  });
+  const side = await screen.box();
+  assert.ok(side.top >= 0 && side.top + side.height <= 390, 'the screen fits the height');
+  step('844 x 390: the panel with the switch stands beside the screen');
+  await context.close();
+}
+
 // The page used for real: files opened and dropped, kept across reloads,
 // the keyboard, touch, small screens, offline.
 async function realuse(browser, url, downloads, datafile) {
@@ -666,7 +762,7 @@ async function inputsandplaces(browser, url, downloads, datafile) {
     if (now === '#screen') break;
     round.push(now);
   }
-  for (const control of ['radio left', '#open', 'download mine.dat', 'rename mine.dat',
+  for (const control of ['radio right', '#zoom', '#open', 'download mine.dat', 'rename mine.dat',
                          'delete mine.dat', '#eight', '#keys', '#name'])
     assert.ok(round.includes(control), control + ' reached by Tab: ' + round.join(', '));
   assert.equal(await page.evaluate(focused), '#screen', 'Tab came back to the screen');
@@ -965,6 +1061,7 @@ async function main() {
     await waitstate(page, 'ended');
     await storagefailures(browser, url, downloads);
     await twotabs(browser, url, downloads);
+    await phone(browser, url);
     await realuse(browser, url, downloads, saved);
     await inputsandplaces(browser, url, downloads, saved);
 

@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     KIND: {motion: 1, buttons: 2, keydown: 3, keyup: 4, focuslost: 5, open: 6},
     MARGIN: 4,         // CSS pixels kept round the screen for its focus outline
     LONGPRESS_MS: 500, // a touch held this long without moving is the right button
+    PRESS_MS: 80,      // a touch held this long without moving presses the drawing button
+    ZOOM: 3,           // the zoom's enlargement
+    SENTINEL: ' ',     // what the text field holds between typed characters
     SLOP: 8,           // CSS pixels a touch may move and still be a press in place
     canvas: null,
     context: null,
@@ -29,7 +32,12 @@ mergeInto(LibraryManager.library, {
     path: '',
     takingtext: false,
     presented: false,
-    touch: null, // the finger on the screen: {id, timer, bit, x0, y0}
+    touch: null, // the finger on the screen: {id, timer, bit, want, x0, y0, path}
+    fingers: null, // every finger on the screen: id -> {x, y} (a Map)
+    pinch: null,
+    zoom: 1,
+    bytouch: false, // the last press was a finger's
+    field: null,    // the page's text field for typed text
 
     listen: function(target, type, handler, options) {
       target.addEventListener(type, handler, options);
@@ -67,6 +75,7 @@ mergeInto(LibraryManager.library, {
     pressed: function(e) {
       const bit = WebHost.buttonbit(e);
       if (!bit) return;
+      WebHost.bytouch = false;
       e.preventDefault();
       WebHost.canvas.focus({preventScroll: true});
       WebHost.buttons |= bit;
@@ -87,11 +96,15 @@ mergeInto(LibraryManager.library, {
     // the page's own buttons and fields keep theirs.
     forpage: function(e) {
       return e.target !== WebHost.canvas && e.target !== document.body &&
-             e.target !== document.documentElement;
+             e.target !== document.documentElement && e.target !== WebHost.field;
     },
 
     keyed: function(e, kind) {
       if (WebHost.forpage(e) || e.metaKey) return;
+      // The screen's keyboard: its text comes as input to the field.
+      if (e.target === WebHost.field && (e.isComposing || e.key === 'Unidentified' ||
+                                         e.key === 'Process'))
+        return;
       // Tab moves the focus on the page unless a dialog takes typed text.
       if (e.key === 'Tab' && !WebHost.takingtext && !e.ctrlKey && !e.altKey) return;
       e.preventDefault();
@@ -101,11 +114,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // One finger: it moves the pointer, and presses the button of the
-    // page's switch; with the left one chosen, a finger held still for
-    // LONGPRESS_MS presses the right one instead. A drag keeps it held.
+    // page's switch once it moves or lifts, or has stayed PRESS_MS; with the
+    // left one chosen, a finger held still for LONGPRESS_MS presses the
+    // right one instead. A drag keeps it held. A second finger never draws:
+    // it ends the first one's press, and two fingers pinch the zoom and move
+    // the zoomed screen.
     touchbutton: function() {
       const choose = Module['touchbutton'];
-      return choose && choose() === 'right' ? 2 : 1;
+      return choose && choose() === 'left' ? 1 : 2;
     },
 
     touchpress: function(bit, e) {
@@ -116,49 +132,167 @@ mergeInto(LibraryManager.library, {
       WebHost.buttons |= bit;
       const at = WebHost.pixel(e);
       WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
+      // Where the finger went before the press, so that a stroke has no gap.
+      for (const p of t.path) WebHost.moved(p);
+      t.path = [];
+    },
+
+    // The first finger's press undone, when a second one comes.
+    touchcancel: function() {
+      const t = WebHost.touch;
+      if (!t) return;
+      if (t.timer !== null) clearTimeout(t.timer);
+      WebHost.touch = null;
+      if (t.bit) {
+        WebHost.buttons &= ~t.bit;
+        WebHost.queue({kind: WebHost.KIND.buttons, x: WebHost.x, y: WebHost.y,
+                       buttons: WebHost.buttons});
+      }
     },
 
     touched: function(e) {
       if (e.pointerType !== 'touch') return;
       e.preventDefault();
-      if (WebHost.touch) return; // one finger only
+      WebHost.bytouch = true;
+      WebHost.fingers.set(e.pointerId, {x: e.clientX, y: e.clientY});
+      if (WebHost.fingers.size > 1) {
+        WebHost.touchcancel();
+        WebHost.pinch = WebHost.pinchstate();
+        return;
+      }
       WebHost.canvas.focus({preventScroll: true});
       const start = {clientX: e.clientX, clientY: e.clientY};
-      WebHost.touch = {id: e.pointerId, timer: null, bit: 0, x0: e.clientX, y0: e.clientY};
+      const bit = WebHost.touchbutton();
+      WebHost.touch = {id: e.pointerId, timer: null, bit: 0, want: bit, x0: e.clientX, y0: e.clientY,
+                       path: []};
       WebHost.moved(e);
-      if (WebHost.touchbutton() === 2) {
-        WebHost.touchpress(2, e);
-      } else {
-        WebHost.touch.timer = setTimeout(function() { WebHost.touchpress(2, start); },
-                                         WebHost.LONGPRESS_MS);
-      }
+      WebHost.touch.timer = setTimeout(function() { WebHost.touchpress(2, start); },
+                                       bit === 2 ? WebHost.PRESS_MS : WebHost.LONGPRESS_MS);
     },
 
     touchmoved: function(e) {
+      if (!WebHost.fingers.has(e.pointerId)) return;
+      e.preventDefault();
+      WebHost.fingers.set(e.pointerId, {x: e.clientX, y: e.clientY});
+      if (WebHost.pinch) {
+        WebHost.pinched();
+        return;
+      }
       const t = WebHost.touch;
       if (!t || e.pointerId !== t.id) return;
-      e.preventDefault();
       if (!t.bit) {
-        if (Math.hypot(e.clientX - t.x0, e.clientY - t.y0) < WebHost.SLOP) return;
-        WebHost.touchpress(1, {clientX: t.x0, clientY: t.y0});
+        if (Math.hypot(e.clientX - t.x0, e.clientY - t.y0) < WebHost.SLOP) {
+          t.path.push({clientX: e.clientX, clientY: e.clientY});
+          return;
+        }
+        WebHost.touchpress(t.want, {clientX: t.x0, clientY: t.y0});
       }
       WebHost.moved(e);
     },
 
     touchended: function(e) {
+      if (!WebHost.fingers.delete(e.pointerId)) return;
+      e.preventDefault();
+      if (WebHost.fingers.size === 0) WebHost.pinch = null;
       const t = WebHost.touch;
       if (!t || e.pointerId !== t.id) return;
-      e.preventDefault();
-      if (!t.bit) WebHost.touchpress(1, {clientX: t.x0, clientY: t.y0});
+      if (!t.bit && e.type !== 'pointercancel') WebHost.touchpress(t.want, {clientX: t.x0, clientY: t.y0});
       WebHost.touch = null;
       WebHost.buttons &= ~t.bit;
       const at = WebHost.pixel(e);
       WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
     },
 
+    // Two fingers: their distance and midpoint when they came down, and
+    // the zoom and scroll then.
+    pinchstate: function() {
+      const f = Array.from(WebHost.fingers.values());
+      const stage = WebHost.canvas.parentElement;
+      return {distance: Math.hypot(f[0].x - f[1].x, f[0].y - f[1].y) || 1,
+              x: (f[0].x + f[1].x) / 2, y: (f[0].y + f[1].y) / 2, zoom: WebHost.zoom,
+              left: stage.scrollLeft, top: stage.scrollTop};
+    },
+
+    pinched: function() {
+      const p = WebHost.pinch;
+      const f = Array.from(WebHost.fingers.values());
+      if (f.length < 2) return;
+      const distance = Math.hypot(f[0].x - f[1].x, f[0].y - f[1].y);
+      const zoom = distance / p.distance > 1.3 ? WebHost.ZOOM : distance / p.distance < 0.77 ? 1 : p.zoom;
+      if (zoom !== WebHost.zoom) {
+        WebHost.setzoom(zoom, p.x, p.y);
+        WebHost.pinch = WebHost.pinchstate();
+        return;
+      }
+      // Both fingers moving together move the zoomed screen.
+      const stage = WebHost.canvas.parentElement;
+      stage.scrollLeft = p.left - ((f[0].x + f[1].x) / 2 - p.x);
+      stage.scrollTop = p.top - ((f[0].y + f[1].y) / 2 - p.y);
+    },
+
+    // The zoom on or off, keeping the place at (clientX, clientY), or the
+    // pointer, where it was on the page.
+    setzoom: function(zoom, clientX, clientY) {
+      const canvas = WebHost.canvas;
+      const stage = canvas.parentElement;
+      const before = canvas.getBoundingClientRect();
+      if (clientX === undefined) {
+        clientX = before.left + (WebHost.x + 0.5) * before.width / WebHost.WIDTH;
+        clientY = before.top + (WebHost.y + 0.5) * before.height / WebHost.HEIGHT;
+      }
+      const fx = (clientX - before.left) / before.width;
+      const fy = (clientY - before.top) / before.height;
+      WebHost.zoom = zoom;
+      WebHost.layout();
+      const after = canvas.getBoundingClientRect();
+      stage.scrollLeft += after.left + fx * after.width - clientX;
+      stage.scrollTop += after.top + fy * after.height - clientY;
+      const told = Module['zoomchanged'];
+      if (told) told(zoom > 1);
+    },
+
+    // A dialog takes typed text after a touch: the page's text field has
+    // the focus, so that the screen's keyboard comes up; what is typed in
+    // it goes to the program.
+    typing: function(taking) {
+      const field = WebHost.field;
+      if (!field) return;
+      const wanted = taking && WebHost.bytouch;
+      field.parentElement.hidden = !wanted;
+      if (wanted) {
+        field.value = WebHost.SENTINEL;
+        field.focus({preventScroll: true});
+      } else if (document.activeElement === field) {
+        WebHost.canvas.focus({preventScroll: true});
+      }
+    },
+
+    tap: function(code, key, modifiers) {
+      WebHost.queue({kind: WebHost.KIND.keydown, code: code, key: key, modifiers: modifiers});
+      WebHost.queue({kind: WebHost.KIND.keyup, code: code, key: key, modifiers: modifiers});
+    },
+
+    // Text put in the field by the screen's keyboard, character by
+    // character; the field keeps one character so that Backspace has
+    // something to delete.
+    typed: function(e) {
+      const field = WebHost.field;
+      if (e.inputType === 'deleteContentBackward') {
+        WebHost.tap('Backspace', 'Backspace', 0);
+      } else if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') {
+        WebHost.tap('Enter', 'Enter', 0);
+      } else {
+        for (const c of e.data || '')
+          WebHost.tap('', c, /[A-Z~!@#$%^&*()_+{}|:"<>?]/.test(c) ? 1 : 0);
+      }
+      field.value = WebHost.SENTINEL;
+    },
+
     focuslost: function() {
       if (WebHost.touch && WebHost.touch.timer !== null) clearTimeout(WebHost.touch.timer);
       WebHost.touch = null;
+      WebHost.fingers.clear();
+      WebHost.pinch = null;
       WebHost.buttons = 0;
       WebHost.queue({kind: WebHost.KIND.focuslost});
     },
@@ -174,7 +308,7 @@ mergeInto(LibraryManager.library, {
       const width = Math.max(0, box.clientWidth * ratio - 2 * margin);
       const height = Math.max(0, box.clientHeight * ratio - 2 * margin);
       const fit = Math.min(width / WebHost.WIDTH, height / WebHost.HEIGHT);
-      const scale = fit >= 2 ? Math.floor(fit) : Math.max(fit, 0.25);
+      const scale = (fit >= 2 ? Math.floor(fit) : Math.max(fit, 0.25)) * WebHost.zoom;
       const left = margin + Math.max(0, Math.floor((width - WebHost.WIDTH * scale) / 2));
       const top = margin + Math.max(0, Math.floor((height - WebHost.HEIGHT * scale) / 2));
       canvas.style.width = (WebHost.WIDTH * scale / ratio) + 'px';
@@ -182,6 +316,7 @@ mergeInto(LibraryManager.library, {
       canvas.style.left = (left / ratio) + 'px';
       canvas.style.top = (top / ratio) + 'px';
       canvas.dataset.scale = String(scale);
+      box.style.overflow = WebHost.zoom > 1 ? 'auto' : '';
     },
   },
 
@@ -199,6 +334,11 @@ mergeInto(LibraryManager.library, {
     WebHost.takingtext = false;
     // The page queues files it put in the folder, to be taken as opened.
     Module['openfile'] = function(path) { WebHost.queue({kind: WebHost.KIND.open, path: path}); };
+    Module['setzoom'] = function(on) { WebHost.setzoom(on ? WebHost.ZOOM : 1); };
+    WebHost.fingers = new Map();
+    WebHost.pinch = null;
+    WebHost.field = Module['textfield'] || null;
+    if (WebHost.field) WebHost.listen(WebHost.field, 'input', WebHost.typed);
     WebHost.listen(window, 'mousemove', WebHost.moved);
     WebHost.listen(window, 'mouseout', function(e) { if (!e.relatedTarget) WebHost.moved(e); });
     WebHost.listen(canvas, 'mousedown', WebHost.pressed);
@@ -266,6 +406,7 @@ mergeInto(LibraryManager.library, {
   webhost_takingtext__deps: ['$WebHost'],
   webhost_takingtext: function(taking) {
     WebHost.takingtext = taking !== 0;
+    WebHost.typing(WebHost.takingtext);
   },
 
   webhost_wait__deps: ['$WebHost', '$callUserCallback'],

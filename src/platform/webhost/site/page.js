@@ -629,6 +629,8 @@ async function start(args) {
     storefolder: store,
     onmessage: said,
     touchbutton: touchbutton,
+    textfield: document.getElementById('typed'),
+    zoomchanged: function(on) { zoombutton.setAttribute('aria-pressed', on ? 'true' : 'false'); },
     // The program's script is set up while its code still compiles.
     instantiateWasm: function(imports, receive) {
       early.program.then(function(module) {
@@ -658,6 +660,12 @@ async function start(args) {
   }
   if (document.body.dataset.state === 'starting') setstate('running', 'Running.');
 }
+
+const zoombutton = document.getElementById('zoom');
+zoombutton.addEventListener('click', function() {
+  if (running() && program.setzoom) program.setzoom(zoombutton.getAttribute('aria-pressed') !== 'true');
+  page.canvas.focus({preventScroll: true});
+});
 
 function touchbutton() {
   const chosen = document.querySelector('input[name="touchbutton"]:checked');
