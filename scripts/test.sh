@@ -15,7 +15,8 @@ jobs="${JOBS:-$(nproc)}"
 export JOBS="$jobs"
 
 # Builds with warnings as errors and runs every test in a temporary directory
-# of its own, which must be empty of the tests' folders and files afterwards.
+# of its own, which must be empty afterwards: the tests remove the folders and
+# files they make there, and the outside programs they run leave nothing.
 run_suite() {
     local dir="$1"; shift
     cmake -S "$root" -B "$dir" -DMOSARIX_WERROR=ON "$@" >/dev/null
@@ -24,10 +25,11 @@ run_suite() {
     scratch="$(mktemp -d)"
     (cd "$dir" && TMPDIR="$scratch" ctest --output-on-failure -j"$jobs" --timeout 300)
     local left
-    left="$(find "$scratch" -mindepth 1 -maxdepth 1 -name 'mosarix-*' | wc -l)"
+    left="$(find "$scratch" -mindepth 1 -maxdepth 1 -printf '%f\n')"
     rm -rf "$scratch"
-    if [[ "$left" -ne 0 ]]; then
-        echo "the tests left $left mosarix-* folder(s) or file(s) in the temporary directory" >&2
+    if [[ -n "$left" ]]; then
+        echo "the tests left these in the temporary directory:" >&2
+        echo "$left" >&2
         return 1
     fi
 }

@@ -14,7 +14,8 @@ const std::string fixture = std::string(MOSARIX_SOURCE_DIR) + "/tests/tool/tiled
 
 ProcessResult offscreen(const std::filesystem::path& folder, std::vector<std::string> command) {
     command.insert(command.begin(), {"/usr/bin/env", "QT_QPA_PLATFORM=offscreen",
-                                     "XDG_RUNTIME_DIR=" + folder.string()});
+                                     "XDG_RUNTIME_DIR=" + folder.string(),
+                                     "TMPDIR=" + folder.string()});
     return testsupport::runprocess(command, {}, folder.string());
 }
 
