@@ -13,9 +13,9 @@ using namespace tooltest;
 const std::string fixture = std::string(MOSARIX_SOURCE_DIR) + "/tests/tool/tiledfixture.py";
 
 ProcessResult offscreen(const std::filesystem::path& folder, std::vector<std::string> command) {
-    command.insert(command.begin(), {"/usr/bin/env", "QT_QPA_PLATFORM=offscreen",
-                                     "XDG_RUNTIME_DIR=" + folder.string(),
-                                     "TMPDIR=" + folder.string()});
+    command.insert(command.begin(),
+                   {"/usr/bin/env", "QT_QPA_PLATFORM=offscreen",
+                    "XDG_RUNTIME_DIR=" + folder.string(), "TMPDIR=" + folder.string()});
     return testsupport::runprocess(command, {}, folder.string());
 }
 
