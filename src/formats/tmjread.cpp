@@ -32,7 +32,7 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-int jsontilesetfields(const std::string& path, const jsonvalue& tileset, tmxtileset& set,
+int jsontilesetfields(const std::string& path, const jsonvalue& tileset, maptileset& set,
                       std::string& error) {
     set.name = textof(tileset, "name");
     if (tileset.member("image") == nullptr) {
@@ -59,7 +59,7 @@ int jsontilesetfields(const std::string& path, const jsonvalue& tileset, tmxtile
     return checktileset(set, error);
 }
 
-int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, tmxtileset& set,
+int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, maptileset& set,
                      std::string& error) {
     const long firstgid = number(entry, "firstgid", 1);
     if (firstgid < 1) {
@@ -185,7 +185,7 @@ int readjsonmap(const std::string& path, const std::string& text, tmxlevel& leve
     return 1;
 }
 
-int readjsontileset(const std::string& path, const std::string& text, tmxtileset& set,
+int readjsontileset(const std::string& path, const std::string& text, maptileset& set,
                     std::string& error) {
     jsonvalue tileset;
     std::string problem;

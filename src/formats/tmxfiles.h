@@ -21,14 +21,14 @@ long colourkey(const std::string& text);
 
 // The tileset file at path, TSX or JSON, into set (its firstgid kept).
 // 1, or 0 with the reason in error, which names the file.
-int readtilesetfile(const std::string& path, tmxtileset& set, std::string& error);
+int readtilesetfile(const std::string& path, maptileset& set, std::string& error);
 
 // The checks every tileset gets once read: tile sizes and counts that are
 // whole numbers, a picture named. 1, or 0 with the reason.
-int checktileset(const tmxtileset& set, std::string& error);
+int checktileset(const maptileset& set, std::string& error);
 
 // The JSON forms: a map, and a tileset (firstgid kept).
 int readjsonmap(const std::string& path, const std::string& text, tmxlevel& level,
                 const sizecheck& check, std::string& error);
-int readjsontileset(const std::string& path, const std::string& text, tmxtileset& set,
+int readjsontileset(const std::string& path, const std::string& text, maptileset& set,
                     std::string& error);

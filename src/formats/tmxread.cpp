@@ -60,7 +60,7 @@ std::string quoted(const std::string& name) {
 }
 
 // The tileset element's own fields (not firstgid).
-int xmltileset(const std::string& path, const xmlelement& tileset, tmxtileset& set,
+int xmltileset(const std::string& path, const xmlelement& tileset, maptileset& set,
                std::string& error) {
     set.name = textof(tileset, "name");
     const xmlelement* image = tileset.child("image");
@@ -88,7 +88,7 @@ int xmltileset(const std::string& path, const xmlelement& tileset, tmxtileset& s
     return checktileset(set, error);
 }
 
-int readtilesetentry(const std::string& mappath, const xmlelement& entry, tmxtileset& set,
+int readtilesetentry(const std::string& mappath, const xmlelement& entry, maptileset& set,
                      std::string& error) {
     const long firstgid = number(entry, "firstgid", 1);
     if (firstgid < 1) {
@@ -249,7 +249,7 @@ long colourkey(const std::string& text) {
     return std::stol(digits, nullptr, 16);
 }
 
-int readtilesetfile(const std::string& path, tmxtileset& set, std::string& error) {
+int readtilesetfile(const std::string& path, maptileset& set, std::string& error) {
     std::string text;
     std::string problem;
     int read = readmaptext(path, text, problem);
@@ -268,7 +268,7 @@ int readtilesetfile(const std::string& path, tmxtileset& set, std::string& error
     return read;
 }
 
-int checktileset(const tmxtileset& set, std::string& error) {
+int checktileset(const maptileset& set, std::string& error) {
     if (set.tilewidth <= 0 || set.tileheight <= 0 || set.tilecount < 0 || set.columns < 0 ||
         set.spacing < 0 || set.margin < 0) {
         error = "the tileset " + quoted(set.name) +
@@ -296,7 +296,7 @@ int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, st
     }
     std::stable_sort(
         level.tilesets.begin(), level.tilesets.end(),
-        [](const tmxtileset& a, const tmxtileset& b) { return a.firstgid < b.firstgid; });
+        [](const maptileset& a, const maptileset& b) { return a.firstgid < b.firstgid; });
     if (level.layers.empty()) {
         error = "the map has no tile layer";
         return 0;
@@ -304,10 +304,10 @@ int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, st
     return 1;
 }
 
-const tmxtileset* tilesetof(const tmxlevel& level, std::uint32_t gid) {
+const maptileset* tilesetof(const tmxlevel& level, std::uint32_t gid) {
     const std::uint32_t id = gid & ~GID_FLAGS;
-    const tmxtileset* found = nullptr;
-    for (const tmxtileset& set : level.tilesets)
+    const maptileset* found = nullptr;
+    for (const maptileset& set : level.tilesets)
         if (set.firstgid <= id) found = &set;
     return found;
 }

@@ -16,7 +16,7 @@ inline constexpr std::uint32_t GID_FLIPY = 0x40000000u;
 inline constexpr std::uint32_t GID_DIAGONAL = 0x20000000u;
 inline constexpr std::uint32_t GID_FLAGS = 0xF0000000u;
 
-struct tmxtileset {
+struct maptileset {
     std::string name;
     std::uint32_t firstgid = 1;
     int tilewidth = 0;
@@ -40,7 +40,7 @@ struct tmxlevel {
     int rows = 0;
     int tilewidth = 0; // the map's tile size
     int tileheight = 0;
-    std::vector<tmxtileset> tilesets; // by firstgid, lowest first
+    std::vector<maptileset> tilesets; // by firstgid, lowest first
     std::vector<tmxlayer> layers;     // the tile layers, lowest drawn first
 
     std::vector<std::string> warnings; // what was left out, for the user
@@ -53,4 +53,4 @@ struct tmxlevel {
 int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, std::string& error);
 
 // The tileset that holds gid (its flip bits cleared), or null.
-const tmxtileset* tilesetof(const tmxlevel& level, std::uint32_t gid);
+const maptileset* tilesetof(const tmxlevel& level, std::uint32_t gid);

@@ -31,7 +31,7 @@ std::string quoted(const std::string& name) {
 }
 
 // " \"name\"" when the map has more than one tileset to tell apart, else "".
-std::string whichset(const tmxlevel& level, const tmxtileset& set) {
+std::string whichset(const tmxlevel& level, const maptileset& set) {
     std::string text;
     if (level.tilesets.size() < 2) return text;
     text += " \"";
@@ -47,7 +47,7 @@ std::string cellat(std::size_t i, int columns) {
 
 // A tileset that the layers use, with its picture in colour-map indices.
 struct sheet {
-    const tmxtileset* set = nullptr;
+    const maptileset* set = nullptr;
     importedpicture picture;
     int columns = 0;
     int count = 0;
@@ -86,7 +86,7 @@ int usedtilesets(const tmxlevel& level, const std::vector<const tmxlayer*>& laye
         for (std::size_t i = 0; i < layer->gids.size(); ++i) {
             const std::uint32_t gid = layer->gids[i];
             if (gid == 0) continue;
-            const tmxtileset* set = tilesetof(level, gid);
+            const maptileset* set = tilesetof(level, gid);
             if (set == nullptr) {
                 error = "the cell at " + cellat(i, level.columns) + " holds tile id " +
                         std::to_string(gid & ~GID_FLAGS) + ", which is in no tileset";
@@ -105,14 +105,14 @@ int usedtilesets(const tmxlevel& level, const std::vector<const tmxlayer*>& laye
 }
 
 int checktilesizes(const tmxlevel& level, const std::vector<sheet>& sheets, std::string& error) {
-    const tmxtileset* odd = nullptr;
+    const maptileset* odd = nullptr;
     for (const sheet& s : sheets)
         if (s.set->tilewidth != geometry.tilewidth || s.set->tileheight != geometry.tileheight)
             odd = s.set;
     if (odd == nullptr && level.tilewidth == geometry.tilewidth &&
         level.tileheight == geometry.tileheight)
         return 1;
-    const tmxtileset* shown = odd != nullptr   ? odd
+    const maptileset* shown = odd != nullptr   ? odd
                               : sheets.empty() ? &level.tilesets[0]
                                                : sheets[0].set;
     error = "the map's tiles are " + sizetext(level.tilewidth, level.tileheight) +
@@ -153,7 +153,7 @@ int readsheets(const invocation& call, std::vector<sheet>& sheets) {
     for (std::size_t k = 0; k < sheets.size(); ++k) {
         sheet& s = sheets[k];
         s.picture = std::move(pictures[k]);
-        const tmxtileset& set = *s.set;
+        const maptileset& set = *s.set;
         const indexedimage& image = s.picture.image;
         // Margins and spacings of up to nine digits: sums in 64 bits, and a
         // count beyond any picture's pixels held at that.
@@ -191,7 +191,7 @@ int tilespot(const sheet& s, int k, int& x, int& y) {
     return 1;
 }
 
-const sheet* sheetof(const std::vector<sheet>& sheets, const tmxtileset* set) {
+const sheet* sheetof(const std::vector<sheet>& sheets, const maptileset* set) {
     for (const sheet& s : sheets)
         if (s.set == set) return &s;
     return nullptr;
