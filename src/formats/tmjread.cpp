@@ -122,7 +122,9 @@ int jsonlayers(const jsonvalue& holder, int visible, tmxlevel& level,
         const int seen = visible && shows(layer);
         if (type == "tilelayer") {
             level.layers.push_back({textof(layer, "name"), seen, {}});
-            if (!layergids(layer, level, level.layers.back().gids, error)) return 0;
+            if (!layersfit(level, level.layers.size(), error) ||
+                !layergids(layer, level, level.layers.back().gids, error))
+                return 0;
         } else if (type == "group") {
             if (!jsonlayers(layer, seen, level, left, error)) return 0;
         } else if (seen) {

@@ -4,11 +4,20 @@
 
 #include "formats/tmxread.h"
 
+#include <cstddef>
 #include <string>
 
 // The whole file, a UTF-8 byte order mark left out. 1, or 0 with the
 // reason in error.
 int readmaptext(const std::string& path, std::string& text, std::string& error);
+
+// The cells of all layers together: 87 layers of the largest map, 16 MiB
+// of tile ids. A compressed layer of one tile id takes a few hundred bytes.
+inline constexpr std::size_t mostlayercells = std::size_t{1} << 22;
+
+// 1 when the map's first layers layers (of its size each) hold no more
+// cells than that, else 0 with the reason in error.
+int layersfit(const tmxlevel& level, std::size_t layers, std::string& error);
 
 // 1 when the text is JSON rather than XML: "{" first, after blanks.
 int isjsontext(const std::string& text);

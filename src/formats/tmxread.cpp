@@ -202,7 +202,9 @@ int readxmlmap(const std::string& path, const std::string& text, tmxlevel& level
     std::vector<std::string> left;
     tilelayers(map, 1, level.layers, elements, left);
     for (std::size_t i = 0; i < elements.size(); ++i)
-        if (!readlayer(*elements[i], level, level.layers[i].gids, error)) return 0;
+        if (!layersfit(level, i + 1, error) ||
+            !readlayer(*elements[i], level, level.layers[i].gids, error))
+            return 0;
     if (!left.empty()) {
         std::string names;
         for (std::size_t i = 0; i < left.size(); ++i)
@@ -230,6 +232,14 @@ int readmaptext(const std::string& path, std::string& text, std::string& error) 
     }
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     return 1;
+}
+
+int layersfit(const tmxlevel& level, std::size_t layers, std::string& error) {
+    const std::size_t cells = static_cast<std::size_t>(level.columns) * level.rows;
+    if (cells == 0 || layers <= mostlayercells / cells) return 1;
+    error = "the map's " + std::to_string(layers) + " tile layers hold more than the " +
+            std::to_string(mostlayercells) + " cells this reader takes";
+    return 0;
 }
 
 int isjsontext(const std::string& text) {

@@ -35,7 +35,7 @@ ProcessResult limitedtool(const std::vector<std::string>& args, const std::strin
 }
 
 // Every hostile file, and the small picture the tilesets cut.
-const char* makefiles = R"(import struct, sys, zlib
+const char* makefiles = R"(import base64, struct, sys, zlib
 def chunk(kind, data, length=None):
     size = len(data) if length is None else length
     return struct.pack('>I', size) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
@@ -74,6 +74,19 @@ open('values.json', 'w').write(
     '{"type":"map","orientation":"orthogonal","width":1,"height":1,"tilewidth":16,'
     '"tileheight":16,"layers":[{"type":"tilelayer","width":1,"height":1,"data":[' +
     ','.join(['0'] * 2_000_000) + ']}],"tilesets":[]}')
+# Two thousand layers of the largest map, each a few hundred bytes of zlib.
+packed = base64.b64encode(zlib.compress(bytes(4 * 287 * 167), 9)).decode()
+open('layers.tmx', 'w').write(
+    '<?xml version="1.0"?>\n<map orientation="orthogonal" width="287" height="167" '
+    'tilewidth="16" tileheight="16"><tileset firstgid="1" tilewidth="16" tileheight="16">'
+    '<image source="small.png"/></tileset>' +
+    ('<layer name="a" width="287" height="167"><data encoding="base64" '
+     'compression="zlib">' + packed + '</data></layer>') * 2000 + '</map>\n')
+open('layers.json', 'w').write(
+    '{"type":"map","orientation":"orthogonal","width":287,"height":167,"tilewidth":16,'
+    '"tileheight":16,"tilesets":[],"layers":[' + ','.join(
+        ['{"type":"tilelayer","width":287,"height":167,"encoding":"base64",'
+         '"compression":"zlib","data":"' + packed + '"}'] * 2000) + ']}')
 open('empty.gpl', 'w').write('GIMP Palette\n' + '\n' * 20_000_000)
 open('fewerempty.gpl', 'w').write('GIMP Palette\n' + '\n' * 4_000_000)
 )";
@@ -103,6 +116,12 @@ TEST(ToolReaderLimits, SmallHostileFilesAreRefusedWithinAFewMegabytes) {
          "fewersiblings.tmx: not well-formed XML (line "},
         {{"import", "values.json", "level.dat"},
          "values.json: not well-formed JSON (line 1: more than 524288 values)"},
+        {{"import", "layers.tmx", "level.dat"},
+         "layers.tmx: the map's 88 tile layers hold more than the 4194304 cells this reader "
+         "takes"},
+        {{"import", "layers.json", "level.dat"},
+         "layers.json: the map's 88 tile layers hold more than the 4194304 cells this reader "
+         "takes"},
         {{"palette", "level.dat", "empty.gpl", "--import"},
          "empty.gpl: the file is larger than the 4 MiB a palette may have"},
         {{"palette", "level.dat", "fewerempty.gpl", "--import"},
