@@ -2,6 +2,7 @@
 // tile images redrawn and the colour map sent to the display.
 #include "document/datafile.h"
 
+#include "display/names.h"
 #include "document/backupcopy.h"
 #include "document/colourtransfer.h"
 #include "document/datasections.h"
@@ -46,7 +47,7 @@ void reportkeptbackup(const char* name) {
     if (kept.empty()) return;
     static char text[64];
     std::snprintf(text, sizeof text, filemessages::backupkeptformat,
-                  std::filesystem::path(kept).filename().c_str());
+                  namecells(std::filesystem::path(kept).filename().string()).c_str());
     reportmessage(text);
 }
 

@@ -1,6 +1,7 @@
 // The editor's Export: the question, the progress lines and the reports.
 #include "document/export.h"
 
+#include "display/names.h"
 #include "document/exporttext.h"
 #include "document/filemessages.h"
 #include "document/overwrite.h"
@@ -14,7 +15,8 @@ char exportnotice[40];
 } // namespace
 
 int exportfile(const char* name) {
-    std::snprintf(exportnotice, sizeof exportnotice, filemessages::exportfileformat, name);
+    std::snprintf(exportnotice, sizeof exportnotice, filemessages::exportfileformat,
+                  namecells(name).c_str());
     reportmessage(exportnotice);
     if (!writedocument(name, exportcomment, {exporttiles, filemessages::errorexportingtiles},
                        {exportmap, filemessages::errorexportingmap},

@@ -73,7 +73,7 @@ void reportnewerrescue(const char* name) {
     const std::string copy = newerrescue(name);
     if (copy.empty()) return;
     std::snprintf(text, sizeof text, NEWERRESCUETEXT,
-                  std::filesystem::path(copy).filename().c_str());
+                  namecells(std::filesystem::path(copy).filename().string()).c_str());
     reportmessage(text);
 }
 
