@@ -19,7 +19,7 @@ struct writtencopy {
     struct stat file {};
 };
 
-rescuetimer timer;
+[[maybe_unused]] rescuetimer timer;
 writtencopy ours;
 
 bool isours(const std::string& path) {
@@ -40,7 +40,7 @@ void removeours() {
     ours = writtencopy{};
 }
 
-void writecopy() {
+[[maybe_unused]] void writecopy() {
     const std::string beside = rescuename(document.filename);
     if (someoneelses(beside)) return;
     std::string where;
