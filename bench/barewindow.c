@@ -1,6 +1,6 @@
 /* The yardstick for the window's key to screen: a bare SDL window of the
  * editor's start-up size, presenting through its window surface as the
- * editor's host does, that fills itself with the other of two colours at
+ * editor's host does, that fills itself with the other of two greys at
  * each key press and sleeps in SDL's wait between. It ends on Escape or
  * when the window is closed. */
 #include <SDL.h>
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
             SDL_Surface* surface = SDL_GetWindowSurface(window);
             if (surface == NULL) break;
             if (event.type == SDL_KEYDOWN) light = !light;
-            const Uint8 level = light ? 255 : 0;
+            const Uint8 level = light ? 255 : 128; /* neither is a fresh window's black */
             SDL_FillRect(surface, NULL, SDL_MapRGB(surface->format, level, level, level));
             SDL_UpdateWindowSurface(window);
         }

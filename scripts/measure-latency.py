@@ -1,20 +1,24 @@
 #!/usr/bin/env python3
 """Input-to-screen latency of the editor in a real window, beside a bare SDL
-window's in the same run.
+window's and, where it is installed, Tiled's in the same run.
 
-Starts the editor and the bare window (barewindow, built beside the editor)
-under one virtual X server, one above the other, passes the editor's title
-box, then in rounds that take turns presses a key again and again through
-the X test extension and times how long until a pixel of the window
-changes, reading that one pixel from the X server in a tight loop. For the
-editor the key is "z" (zoom mode on and off); the bare window fills itself
-with the other colour at any key. The CPU that each program used over its
-presses (all its threads, from the scheduler) is given per press.
+Starts the editor, the bare window (barewindow, built beside the editor) and
+Tiled (on a TMX map of a fresh data file made by mosarix-tool) under one
+virtual X server, side by side, passes the editor's title box,
+then in rounds that take turns presses a key again and again through the X
+test extension and times how long until a pixel of the window changes,
+reading that one pixel from the X server in a tight loop. For the editor the
+key is "z" (zoom mode on and off); the bare window fills itself with the
+other colour at any key; Tiled takes "e" and "b" in turn (the eraser and the
+stamp brush), the pixel watched being the first that the first "e" changed.
+The CPU that each program used over its presses (all its threads, from the
+scheduler) is given per press.
 
     scripts/measure-latency.py [BINARY]        (default: build/mosarix)
 """
 import ctypes
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -26,6 +30,7 @@ from virtualx import x11
 
 BINARY = virtualx.binary()
 BARE = os.path.join(os.path.dirname(BINARY), "barewindow")
+TOOL = os.path.join(os.path.dirname(BINARY), "mosarix-tool")
 ROUNDS = 8
 PRESSES = 10  # a round's, for each program
 
@@ -48,7 +53,9 @@ ZPIXMAP = 2
 def main():
     if not os.access(BARE, os.X_OK):
         sys.exit(f"no {BARE}: build the barewindow target")
-    with virtualx.xvfb("1280x1280x24") as name:
+    # Side by side, none over another; the screen's height makes the editor
+    # open at 3x, 960 x 600, the bare window's size.
+    with virtualx.xvfb("3300x999x24") as name:
         run(name)
 
 
@@ -62,25 +69,28 @@ def cpuns(pid):
 
 
 class target:
-    """A program's window, placed at (0, top), and where its changing pixel is."""
+    """A program's window, placed with its left edge at left, and where its changing pixel is."""
 
-    def __init__(self, label, argv, title, env, workdir, top):
+    def __init__(self, label, argv, title, env, workdir, left):
         self.label = label
         self.app = subprocess.Popen(argv, cwd=workdir, env=env, stdin=subprocess.DEVNULL,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.title = title
         self.env = env
-        self.top = top
+        self.at = left
         self.samples = []
         self.cpu = 0
+        self.keys = [ord("z")]
 
     def place(self):
         xdotool = ["xdotool", "search", "--name", self.title]
-        subprocess.run(xdotool + ["windowmove", "0", str(self.top)], env=self.env, capture_output=True)
+        subprocess.run(xdotool + ["windowmove", str(self.at), "0"], env=self.env, capture_output=True)
         time.sleep(0.3)
         geometry = subprocess.run(xdotool + ["getwindowgeometry", "--shell"], env=self.env,
                                   capture_output=True, text=True).stdout
         values = dict(line.split("=", 1) for line in geometry.split() if "=" in line)
+        if "WINDOW" not in values:
+            sys.exit(f"{self.label}: no window")
         self.window = values["WINDOW"]
         self.left, self.y = int(values["X"]), int(values["Y"])
         self.width, self.height = int(values["WIDTH"]), int(values["HEIGHT"])
@@ -96,10 +106,21 @@ def run(name):
     display = x11.XOpenDisplay(name.encode())
     root = x11.XDefaultRootWindow(display)
     editor = target("MOSARIX", [BINARY], "MOSARIX$", env, workdir, 0)
-    bare = target("bare SDL window", [BARE], "^bare window$", env, workdir, 640)
+    bare = target("bare SDL window", [BARE], "^bare window$", env, workdir, 2300)
     targets = [editor, bare]
+    tiled = None
+    if shutil.which("tiled") and os.access(TOOL, os.X_OK):
+        # Its own folder: the editor starts on no data file, as a user's first start.
+        peerdir = os.path.join(workdir, "tiled")
+        os.mkdir(peerdir)
+        tmx = os.path.join(peerdir, "map.tmx")
+        subprocess.run([TOOL, "new", os.path.join(peerdir, "tiles.dat"), "--map", "64x40"], check=True,
+                       capture_output=True)
+        subprocess.run([TOOL, "tmx", os.path.join(peerdir, "tiles.dat"), tmx], check=True, capture_output=True)
+        tiled = target("Tiled", ["tiled", tmx], "^map[.]tmx", dict(env, HOME=peerdir), peerdir, 1000)
+        targets.append(tiled)
     try:
-        time.sleep(1.5)
+        time.sleep(1.5 if tiled is None else 5)
         for t in targets:
             t.place()
 
@@ -108,6 +129,15 @@ def run(name):
             xtst.XTestFakeKeyEvent(display, code, 1, 0)
             xtst.XTestFakeKeyEvent(display, code, 0, 0)
             x11.XFlush(display)
+
+        def window(t):
+            """The window's pixels as the server shows them, 4 bytes each, row by row."""
+            image = x11.XGetImage(display, root, t.left, t.y, t.width, t.height, ALLPLANES, ZPIXMAP)
+            data = ctypes.c_void_p.from_address(image + 16).value
+            perline = ctypes.c_int.from_address(image + 44).value
+            rows = ctypes.string_at(data, perline * t.height)
+            x11.XDestroyImage(image)
+            return b"".join(rows[y * perline:y * perline + t.width * 4] for y in range(t.height))
 
         def pixel(x, y):
             image = x11.XGetImage(display, root, x, y, 1, 1, ALLPLANES, ZPIXMAP)
@@ -126,7 +156,22 @@ def run(name):
         editor.key = ord("z")
         bare.rest = (bare.left + bare.width - 20, bare.y + bare.height - 20)
         bare.spot = (bare.left + bare.width // 2, bare.y + bare.height // 2)
-        bare.key = ord("z")
+        if tiled is not None:
+            tiled.keys = [ord("e"), ord("b")]
+            tiled.rest = (tiled.left + tiled.width // 2, tiled.y + tiled.height - 5)
+            tiled.focus()
+            xtst.XTestFakeMotionEvent(display, -1, *tiled.rest, 0)
+            time.sleep(0.3)
+            before = window(tiled)
+            key(ord("e"))
+            time.sleep(0.5)
+            after = window(tiled)
+            changed = next((i for i in range(0, len(before), 4) if before[i:i + 4] != after[i:i + 4]), None)
+            if changed is None:
+                sys.exit("Tiled: the key changed nothing on its window")
+            tiled.spot = (tiled.left + changed // 4 % tiled.width, tiled.y + changed // 4 // tiled.width)
+            key(ord("b"))
+            time.sleep(0.5)
 
         # The pointer rests on the window, away from what changes; the editor's title box goes.
         editor.focus()
@@ -141,13 +186,13 @@ def run(name):
                 x11.XFlush(display)
                 time.sleep(0.2)
                 before_cpu = cpuns(t.app.pid)
-                for _ in range(PRESSES):
+                for press in range(PRESSES):
                     before = pixel(*t.spot)
                     start = time.perf_counter()
-                    key(t.key)
+                    key(t.keys[press % len(t.keys)])
                     while pixel(*t.spot) == before:
                         if time.perf_counter() - start > 2:
-                            sys.exit(f"{t.label}: the screen did not change")
+                            sys.exit(f"{t.label}: the screen did not change at {t.spot} ({t.left}, {t.y}, {t.width} x {t.height})")
                     t.samples.append((time.perf_counter() - start) * 1000)
                     time.sleep(0.05)
                 t.cpu += cpuns(t.app.pid) - before_cpu
@@ -157,9 +202,10 @@ def run(name):
             print(f"{t.label}: key to screen over {presses} presses: median {statistics.median(samples):.2f} ms, "
                   f"90th percentile {samples[int(len(samples) * 0.9) - 1]:.2f} ms, worst {samples[-1]:.2f} ms; "
                   f"CPU {t.cpu / presses / 1e6:.3f} ms a press")
-        print(f"MOSARIX against the bare SDL window: key to screen "
-              f"{statistics.median(editor.samples) / statistics.median(bare.samples):.2f}x, "
-              f"CPU a press {editor.cpu / max(bare.cpu, 1):.2f}x")
+        for peer in targets[1:]:
+            print(f"MOSARIX against {peer.label}: key to screen "
+                  f"{statistics.median(editor.samples) / statistics.median(peer.samples):.2f}x, "
+                  f"CPU a press {editor.cpu / max(peer.cpu, 1):.2f}x")
     finally:
         for t in targets:
             t.app.kill()
