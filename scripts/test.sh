@@ -23,6 +23,8 @@ run_suite() {
     cmake --build "$dir" -j"$jobs"
     local scratch
     scratch="$(mktemp -d)"
+    # Open to every user as /tmp is: some tests run a part as another user.
+    chmod 1777 "$scratch"
     (cd "$dir" && TMPDIR="$scratch" ctest --output-on-failure -j"$jobs" --timeout 300)
     local left
     left="$(find "$scratch" -mindepth 1 -maxdepth 1 -printf '%f\n')"
