@@ -58,11 +58,12 @@ if [[ ! "$webtest/node_modules/.package-lock.json" -nt "$webtest/package-lock.js
     (cd "$webtest" && npm ci --no-audit --no-fund >/dev/null)
 fi
 node "$webtest/page_test.mjs" "$root/build-web/site"
-echo "== fuzzing the data file and picture readers =="
+echo "== fuzzing the data file, picture, map and palette readers =="
 fuzzdir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzzdir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSARIX_FUZZ=ON \
     -DMOSARIX_TESTS=OFF -DMOSARIX_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzzdir" --target loadfile_fuzz readpcx_fuzz -j"$jobs"
+cmake --build "$fuzzdir" --target loadfile_fuzz readpcx_fuzz xml_fuzz layerdata_fuzz tmx_fuzz \
+    palette_fuzz picture_fuzz -j"$jobs"
 corpus="$fuzzdir/corpus"
 mkdir -p "$corpus"
 ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/loadfile_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
@@ -71,6 +72,17 @@ pcxcorpus="$fuzzdir/pcxcorpus"
 mkdir -p "$pcxcorpus"
 ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/readpcx_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/readpcx.dict" -artifact_prefix="$fuzzdir/pcx-" "$pcxcorpus" "$root/fuzz/pcxseeds"
+# The readers of other programs' files, each seeded with real files and run
+# for a short while.
+for reader in xml:xmlseeds layerdata:layerseeds tmx:tmxseeds palette:paletteseeds \
+    picture:pictureseeds; do
+    target="${reader%%:*}"
+    readercorpus="$fuzzdir/$target-corpus"
+    mkdir -p "$readercorpus"
+    ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/${target}_fuzz" -max_total_time=20 -timeout=10 \
+        -rss_limit_mb=2048 -artifact_prefix="$fuzzdir/$target-" "$readercorpus" \
+        "$root/fuzz/${reader#*:}"
+done
 
 echo "== installing and packaging =="
 "$root/scripts/check-install.sh"
