@@ -31,9 +31,10 @@ const char* sizerefusal(int width, int height) {
     return nullptr;
 }
 
-// The palette into pcx.pcxpalette at 6 bits, entries it lacks black.
+// The palette into pcx.pcxpalette at 6 bits; entries it lacks keep the
+// colour map's, so that a short palette changes only the colours it has.
 void keeppalette(const std::vector<rgbcolour>& palette) {
-    std::memset(pcx.pcxpalette, 0, sizeof pcx.pcxpalette);
+    std::memcpy(pcx.pcxpalette, document.colourmap, sizeof pcx.pcxpalette);
     for (std::size_t i = 0; i < palette.size() && i < 256; ++i)
         for (std::size_t c = 0; c < 3; ++c)
             pcx.pcxpalette[3 * i + c] = sixbit(palette[i][c]);
