@@ -205,6 +205,22 @@ TEST_P(Overview, ShrinkingPastTheViewMovesTheViewInsideAndItsFrameWithIt) {
     EXPECT_EQ(run.pixel(X0 + x + 1, Y0 + y + 1), pattern(x + 1, y + 1));
 }
 
+TEST_P(Overview, ARedoneShrinkUnderTheMapViewMovesTheViewInside) {
+    // Shrunk to 45 x 30 and undone; the view to the bottom-right of the whole
+    // map again; the shrink redone on the map view, whose redraw keeps it inside.
+    const std::string undo = "down Ctrl\nkey z\nup Ctrl\nwait 1\n";
+    const std::string redo = "down Ctrl\nkey y\nup Ctrl\nwait 1\n";
+    const std::string corner = "click left " + overviewcell(COLS - 1, ROWS - 1) + "\n";
+    runscenario(world + resizeto(X0 + 45, Y0 + 30) + "key y\nwait 1\n" + undo + corner + redo +
+                    "move 160 100\nwait 1\n",
+                map());
+    EXPECT_EQ(ui.curscreen, mapeditor.mapeditorscreen.curscreenvalue);
+    EXPECT_EQ(document.mapcols, 45);
+    EXPECT_EQ(document.maprows, 30);
+    EXPECT_EQ(mapeditor.mapx, 45 - tiles.viewcols());
+    EXPECT_EQ(mapeditor.mapy, 30 - tiles.viewrows());
+}
+
 TEST_P(Overview, WorldTakesTheViewHomeWhichTheNextRedrawShows) {
     // The view placed away from the origin; the World item, then a resize.
     const int x = placedx(COLS - 1);
