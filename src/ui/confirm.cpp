@@ -4,12 +4,14 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "input/state.h"
+#include "platform/bridge/host.h"
 #include "ui/draw.h"
 #include "ui/mainloop.h"
 #include "ui/modal.h"
 #include "ui/popup.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -66,6 +68,39 @@ void fillsecond(const confirmlayout& l, int colour) {
              colour);
 }
 
+// A box text in plain words: hot letters as letters, lines run together.
+std::string plainwords(const char* text) {
+    std::string words;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const char plain = static_cast<char>(*c & 0x7F);
+        const char letter = (*c & 0x80) != 0 && plain >= 'A' && plain <= 'Z' ? plain : *c;
+        const bool space = letter == '\n' || letter == ' ';
+        if (space && (words.empty() || words.back() == ' ')) continue;
+        words += space ? ' ' : letter;
+    }
+    if (!words.empty() && words.back() == ' ') words.pop_back();
+    return words;
+}
+
+// The question with its answers, as a host repeats it.
+std::string spokenquestion(const char* question, const char* first, const char* second,
+                           int hotkey) {
+    std::string text = plainwords(question) + " ";
+    if (hotkey > ' ' && hotkey < 0x7F)
+        text += plainwords(first) + ": press " + static_cast<char>(hotkey) + ". " +
+                plainwords(second) + ": any other key.";
+    else
+        text += "Click " + plainwords(first) + " or " + plainwords(second) + ".";
+    return text;
+}
+
+struct dialogscope {
+    explicit dialogscope(const std::string& text) { host::setdialogtext(text); }
+    ~dialogscope() { host::setdialogtext(""); }
+    dialogscope(const dialogscope&) = delete;
+    dialogscope& operator=(const dialogscope&) = delete;
+};
+
 } // namespace
 
 int confirm(const char* question, const char* first, const char* second, int hotkey) {
@@ -84,6 +119,7 @@ int confirm(const char* question, const char* first, const char* second, int hot
     textbox(first, answercolour, firstcolour, answerhot, l.ax, l.ay);
     textbox(second, answercolour, secondcolour, answerhot, l.bx, l.by);
     showpointer();
+    const dialogscope spoken(spokenquestion(question, first, second, hotkey));
 
     if (hotkey)
         waitpress();

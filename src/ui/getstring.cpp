@@ -73,8 +73,16 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
     // Every key is the dialog's while it is up, Tab too.
     struct textscope {
         textscope() { host::settakingtext(true); }
-        ~textscope() { host::settakingtext(false); }
+        ~textscope() {
+            host::settakingtext(false);
+            host::setdialogtext("");
+        }
     } taking;
+    // The dialog in words, with what is typed, for a host that repeats it.
+    const auto tell = [&] {
+        host::setdialogtext(std::string(prompt) + value + " (Enter takes it, Escape cancels)");
+    };
+    tell();
     bool accepted = false;
     for (;;) {
         waitpress();
@@ -102,6 +110,7 @@ int getstring(int x, int y, int width, const char* prompt, char* buffer, int max
         if (changed) {
             s = displayoffset(n, room);
             drawvalue(cursorchar);
+            tell();
         }
         clearkey();
     }

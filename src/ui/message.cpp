@@ -41,7 +41,7 @@ void putmessage(const char* text, bool holdable) {
         ui.messageshowing = 0;
     }
     drawmessage(ui.messagetext);
-    host::setmessagetext(ui.messageshowing ? ui.messagetext : "");
+    host::setmessagetext(ui.messagetext);
 }
 
 } // namespace

@@ -342,6 +342,8 @@ async function storagefailures(browser, url, downloads) {
     // The program goes on: another dot, and F1's help.
     await screen.click('right', ...editcell(3, row));
     await until('the second dot', () => screen.shows(...editcell(3, row), WHITE));
+    // The press cleared the message: the live region reads the line's hint.
+    await until('the hint', async () => (await livetext(page)) === 'press F1 for Help');
     await screen.move(160, 40);
     const before = JSON.stringify((await screen.shot()).at(160, 40));
     await page.keyboard.press('F1');
@@ -778,12 +780,16 @@ async function inputsandplaces(browser, url, downloads, datafile) {
     return [c.matches(':focus-visible'), style.outlineStyle, style.outlineWidth];
   });
   assert.deepEqual(outline, [true, 'solid', '3px'], 'the focused screen is outlined');
-  // File Name takes typed text: Tab stays with it.
+  // File Name takes typed text: Tab stays with it. The live region reads
+  // the dialog with what is typed.
   await page.keyboard.press('f');
   await page.keyboard.press('f');
-  await sleep(300);
+  await until('the dialog read', async () => /^file name > .*\(Enter takes it, Escape cancels\)$/i.test(
+      await livetext(page)));
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(focused), '#screen', 'Tab typed into File Name');
+  await page.keyboard.type('xy');
+  await until('the typed letters read', async () => /xy \(Enter takes it/.test(await livetext(page)));
   await page.keyboard.press('Escape');
   await page.keyboard.press('Escape');
   step('Tab reaches every control (' + round.join(', ') + ') and leaves the screen; ' +
@@ -996,8 +1002,12 @@ async function main() {
     await page.keyboard.press('f');
     await page.keyboard.press('s');
     await until('the question', () => screen.shows(...YES, GREEN));
+    // The live region reads the question and how it is answered.
+    assert.equal(await livetext(page), 'Warning ! Overwriting existing file. Continue ? ' +
+                                       'Yes: press y. No: any other key.');
     await page.keyboard.press('y'); // overwrite the file
     await until('the report', () => screen.says('save completed'));
+    assert.equal(await livetext(page), 'save completed', 'the question gone, the message read');
     await waitstored(page, 'tiles.dat');
     const map = mapsection(await download(page, downloads, 'tiles.dat'));
     assert.deepEqual([map.cols, map.rows], BIGMAP);
@@ -1011,6 +1021,10 @@ async function main() {
     await waitstate(page, 'ended');
     const banner = await page.$eval('#terminal', t => t.hidden ? '' : t.textContent);
     assert.match(banner, /MOSARIX 1\.1 - tile, map and palette editor/);
+    assert.deepEqual(await page.$eval('#status', s => [s.getAttribute('role'), s.getAttribute('aria-live'),
+                                                       s.textContent]),
+                     ['status', 'polite', 'The program has ended.']);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'run', 'the focus on Start again');
     step('Quit ends the run and the page shows the closing banner');
 
     await page.click('#eight');

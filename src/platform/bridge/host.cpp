@@ -31,6 +31,8 @@ bool wakeasked = false;
 std::chrono::steady_clock::time_point wakedue;
 std::string messagetext;
 bool messagechanged = false;
+std::string dialogtext;
+bool dialogchanged = false;
 bool textwanted = false;
 std::string (*titlesource)() = nullptr;
 std::string titletaken;
@@ -92,6 +94,18 @@ bool takemessagetext(std::string& text) {
     if (!messagechanged) return false;
     messagechanged = false;
     text = messagetext;
+    return true;
+}
+
+void setdialogtext(const std::string& text) {
+    dialogtext = text;
+    dialogchanged = true;
+}
+
+bool takedialogtext(std::string& text) {
+    if (!dialogchanged) return false;
+    dialogchanged = false;
+    text = dialogtext;
     return true;
 }
 

@@ -50,10 +50,16 @@ void enddrop();
 bool takeopenrequest(std::vector<std::string>& paths);
 
 // The text the message line shows now, for a host that repeats it elsewhere
-// (a web page's live region); "" when the line shows its standing prompt.
+// (a web page's live region), its standing prompt too.
 void setmessagetext(const std::string& text);
 // The text when it changed since the last call; false when it did not.
 bool takemessagetext(std::string& text);
+
+// A question or a dialog that is up, in words with how it is answered, for
+// the same hosts; "" once it is gone.
+void setdialogtext(const std::string& text);
+// The text when it changed since the last call; false when it did not.
+bool takedialogtext(std::string& text);
 
 // The window's title as the program has it now, from the source the program
 // sets; a host that shows a title asks for it on every pass.

@@ -9,6 +9,7 @@ extern "C" {
 int webhost_takeevent(int* fields, char* code, char* key, int textsize, int motiononly);
 char* webhost_takepath();
 void webhost_message(const char* text);
+void webhost_dialog(const char* text);
 void webhost_takingtext(int taking);
 void webhost_title(const char* title);
 void webhost_wait(int milliseconds);
@@ -58,6 +59,10 @@ double now() {
 
 void showmessagetext(const std::string& text) {
     webhost_message(text.c_str());
+}
+
+void showdialogtext(const std::string& text) {
+    webhost_dialog(text.c_str());
 }
 
 void showtakingtext(bool taking) {

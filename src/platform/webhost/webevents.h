@@ -33,6 +33,8 @@ double now();
 
 // The message line's text repeated on the page ("" for none).
 void showmessagetext(const std::string& text);
+// A question or dialog that is up, in words ("" once it is gone).
+void showdialogtext(const std::string& text);
 // Whether a dialog of the program takes typed text, Tab included.
 void showtakingtext(bool taking);
 // The page's title: the window's title of the program.

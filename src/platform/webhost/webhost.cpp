@@ -110,6 +110,7 @@ void pagehost::delay(int milliseconds) {
 void pagehost::tellpage() {
     std::string text;
     if (host::takemessagetext(text)) showmessagetext(text);
+    if (host::takedialogtext(text)) showdialogtext(text);
     if (host::taketitle(text)) showtitle(text);
     const bool taking = host::takingtext();
     if (taking != toldtakingtext) {

@@ -403,6 +403,11 @@ mergeInto(LibraryManager.library, {
     document.title = UTF8ToString(title);
   },
 
+  webhost_dialog: function(text) {
+    const said = Module['ondialog'];
+    if (said) said(UTF8ToString(text));
+  },
+
   webhost_takingtext__deps: ['$WebHost'],
   webhost_takingtext: function(taking) {
     WebHost.takingtext = taking !== 0;

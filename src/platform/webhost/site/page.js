@@ -597,16 +597,30 @@ function show(line) {
 }
 
 // The message line, repeated as text for screen readers.
+let messagetext = ''; // the message line
+let dialogtext = '';  // a question or dialog that is up
+
 function said(text) {
-  page.said.textContent = text;
+  messagetext = text;
+  if (dialogtext === '') page.said.textContent = text;
   remember();
   rescueanswered(text);
+}
+
+// A question or dialog, with its answers, read in place of the message line
+// while it is up.
+function asked(text) {
+  dialogtext = text;
+  page.said.textContent = text !== '' ? text : messagetext;
 }
 
 function ended(text) {
   page.canvas.hidden = true;
   page.terminal.hidden = false;
+  dialogtext = '';
   setstate('ended', text);
+  // The screen is gone: the focus goes to what starts the program again.
+  page.run.focus();
   store();
 }
 
@@ -628,6 +642,7 @@ async function start(args) {
     // The program's saves wait for this (webhost.js).
     storefolder: store,
     onmessage: said,
+    ondialog: asked,
     touchbutton: touchbutton,
     textfield: document.getElementById('typed'),
     zoomchanged: function(on) { zoombutton.setAttribute('aria-pressed', on ? 'true' : 'false'); },
