@@ -41,10 +41,12 @@ void removeours() {
 }
 
 [[maybe_unused]] void writecopy() {
-    const std::string beside = rescuename(document.filename);
-    if (someoneelses(beside)) return;
+    // A document with no name yet is rescued under the default one, as the
+    // signal path does.
+    const char* name = document.filename[0] != '\0' ? document.filename : "tiles.dat";
+    if (someoneelses(rescuename(name))) return;
     std::string where;
-    if (!writerescue(document.filename, where)) return;
+    if (!writerescue(name, where)) return;
     if (!ours.path.empty() && ours.path != where) removeours();
     ours.path = where;
     ::lstat(where.c_str(), &ours.file);
