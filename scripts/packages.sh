@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the one line to run.
 set -euo pipefail
 
-PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev libdeflate-dev libzstd-dev
+PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libxrender-dev libpng-dev zlib1g-dev libdeflate-dev libzstd-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xdotool x11-apps x11-utils openbox imagemagick netpbm python3-pil tiled zstd
           clang libclang-rt-14-dev
@@ -16,9 +16,9 @@ PACKAGES+=(clang-format git)
 PACKAGES+=(dpkg-dev file desktop-file-utils appstream man-db groff-base lintian devscripts
           shared-mime-info libglib2.0-bin)
 if [[ "${1:-}" == "--run-only" ]]; then
-    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev libdeflate-dev)
+    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libxrender-dev libpng-dev zlib1g-dev libdeflate-dev)
 elif [[ "${1:-}" == "--package" ]]; then
-    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev zlib1g-dev libdeflate-dev dpkg-dev file)
+    PACKAGES=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libxrender-dev libpng-dev zlib1g-dev libdeflate-dev dpkg-dev file)
 elif [[ "${1:-}" == "--web" ]]; then
     PACKAGES=(cmake make emscripten python3)
 else

@@ -64,6 +64,7 @@ class windowhost final : public host::pacedhost {
     // Presenting (sdlpresent.cpp).
     void present() override;
     bool preparesurface();
+    void presentscaled();
     void layout(int windowwidth, int windowheight);
     void presentwithrenderer();
 
@@ -73,6 +74,10 @@ class windowhost final : public host::pacedhost {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // the window surface, fetched again after a resize
     bool surfacevalid = false;
+    // The surface is the screen's pixels, which the X server enlarges into
+    // the window of this size.
+    bool scaledbyserver = false;
+    int shownwidth = 0, shownheight = 0;
     SDL_Renderer* renderer = nullptr; // only when there is no window surface
     SDL_Texture* texture = nullptr;
     std::vector<std::uint32_t> staging;

@@ -39,21 +39,50 @@ void windowhost::layout(int windowwidth, int windowheight) {
     if (moved && pointerx >= 0) pointerto(pointerx, pointery);
 }
 
-// A fresh surface after a resize, its borders black: the one shared with
-// the X server where there is one, else the window's.
+// A fresh surface after a resize, its borders black: the screen's pixels
+// that the X server enlarges where it can, else the window-sized surface
+// shared with it, else the window's own.
 bool windowhost::preparesurface() {
     if (surfacevalid) return true;
     if (renderer) return false;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    surface = x11.sharedsurface(width, height);
-    if (!surface) surface = SDL_GetWindowSurface(window);
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
-    layout(surface->w, surface->h);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    layout(width, height);
+    surface = x11.scaledsurface(scale);
+    scaledbyserver = surface != nullptr;
+    if (scaledbyserver) {
+        shownwidth = width;
+        shownheight = height;
+    } else {
+        surface = x11.sharedsurface(width, height);
+        if (!surface) surface = SDL_GetWindowSurface(window);
+        if (!surface || surface->format->BytesPerPixel != 4) return false;
+        layout(surface->w, surface->h);
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
     surfacevalid = true;
     waiting.addwhole();
     return true;
+}
+
+// The changed screen pixels only, for the server to enlarge.
+void windowhost::presentscaled() {
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    if (waiting.wholeframe()) {
+        colours = surfacelookup(surface->format);
+        x11.blackborders(shownwidth, shownheight, originx, originy);
+    }
+    std::array<SDL_Rect, host::changes::MOST_AREAS> rects{};
+    int count = 0;
+    long bytes = 0;
+    for (const host::screenarea& a : areas) {
+        host::convertarea(pixels, pitch, 1, colours, a);
+        rects[static_cast<std::size_t>(count++)] = {a.x, a.y, a.width, a.height};
+        bytes += static_cast<long>(a.width) * a.height * 4;
+    }
+    x11.sendscaled(rects.data(), count, originx, originy);
+    if constexpr (HOST_LOG) logpresent(count, bytes);
 }
 
 // Converts and shows only the rectangles that changed.
@@ -63,6 +92,10 @@ void windowhost::present() {
         return;
     }
     waiting.areas(areas);
+    if (scaledbyserver) {
+        presentscaled();
+        return;
+    }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
     const int pitch = surface->pitch / 4;

@@ -1,5 +1,7 @@
 #include "platform/sdlhost/xshortcut.h"
 
+#include "platform/host/frame.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -11,6 +13,7 @@
 #include <sys/socket.h>
 #if defined(MOSARIX_WITH_XSHM)
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xrender.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #endif
@@ -89,19 +92,21 @@ void xshortcut::attach(SDL_Window* sdlwindow) {
     usecoremotion(x, info.info.x11.window);
 #if defined(MOSARIX_WITH_XSHM)
     shareable = attributes.depth >= 24 && localserver(x) && XShmQueryExtension(x);
+    int event = 0, error = 0;
+    scalable = shareable && XRenderQueryExtension(x, &event, &error);
 #endif
 }
 
 #if defined(MOSARIX_WITH_XSHM)
 
-bool xshortcut::makeshared(int width, int height) {
+bool xshortcut::makeshared(sharedpixels& pixels, int width, int height) {
     auto* x = static_cast<Display*>(display);
     auto* info = new XShmSegmentInfo{};
     XImage* picture =
         XShmCreateImage(x, static_cast<Visual*>(visual), static_cast<unsigned>(depth), ZPixmap,
                         nullptr, info, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    sharedimage = picture;
-    segment = info;
+    pixels.image = picture;
+    pixels.segment = info;
     if (picture == nullptr || picture->bits_per_pixel != 32) return false;
     const auto bytes = static_cast<std::size_t>(picture->bytes_per_line) * picture->height;
     info->shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
@@ -131,17 +136,17 @@ bool xshortcut::makeshared(int width, int height) {
     const Uint32 format = SDL_MasksToPixelFormatEnum(32, static_cast<Uint32>(v->red_mask),
                                                      static_cast<Uint32>(v->green_mask),
                                                      static_cast<Uint32>(v->blue_mask), 0);
-    shared = SDL_CreateRGBSurfaceWithFormatFrom(picture->data, width, height, 32,
-                                                picture->bytes_per_line, format);
-    return shared != nullptr;
+    pixels.surface = SDL_CreateRGBSurfaceWithFormatFrom(picture->data, width, height, 32,
+                                                        picture->bytes_per_line, format);
+    return pixels.surface != nullptr;
 }
 
-void xshortcut::dropshared() {
+void xshortcut::dropshared(sharedpixels& pixels) {
     auto* x = static_cast<Display*>(display);
-    auto* picture = static_cast<XImage*>(sharedimage);
-    auto* info = static_cast<XShmSegmentInfo*>(segment);
-    if (shared != nullptr) SDL_FreeSurface(shared);
-    shared = nullptr;
+    auto* picture = static_cast<XImage*>(pixels.image);
+    auto* info = static_cast<XShmSegmentInfo*>(pixels.segment);
+    if (pixels.surface != nullptr) SDL_FreeSurface(pixels.surface);
+    pixels.surface = nullptr;
     if (info != nullptr && info->shmaddr != nullptr) {
         // The server may still be reading the old pixels.
         XShmDetach(x, info);
@@ -153,30 +158,104 @@ void xshortcut::dropshared() {
         XDestroyImage(picture);
     }
     delete info;
-    sharedimage = nullptr;
-    segment = nullptr;
+    pixels.image = nullptr;
+    pixels.segment = nullptr;
 }
 
 SDL_Surface* xshortcut::sharedsurface(int width, int height) {
     if (!shareable || gc == nullptr || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* shared = windowpixels.surface;
     if (shared != nullptr && shared->w == width && shared->h == height) return shared;
-    dropshared();
-    if (makeshared(width, height)) return shared;
+    dropshared(windowpixels);
+    if (makeshared(windowpixels, width, height)) return windowpixels.surface;
     // Refused once, refused for good: the window surface from now on.
-    dropshared();
-    shareable = false;
+    dropshared(windowpixels);
+    shareable = scalable = false;
     return nullptr;
+}
+
+// The screen's pixels, the pixmap of the window's depth they are put in, and
+// the pictures of the pixmap and the window in the window's format.
+bool xshortcut::makescaler() {
+    auto* x = static_cast<Display*>(display);
+    const XRenderPictFormat* format = XRenderFindVisualFormat(x, static_cast<Visual*>(visual));
+    if (format == nullptr || !makeshared(screenpixels, host::SCREEN_WIDTH, host::SCREEN_HEIGHT))
+        return false;
+    pixmap = XCreatePixmap(x, static_cast<Window>(window), host::SCREEN_WIDTH, host::SCREEN_HEIGHT,
+                           static_cast<unsigned>(depth));
+    source = XRenderCreatePicture(x, pixmap, format, 0, nullptr);
+    target = XRenderCreatePicture(x, static_cast<Window>(window), format, 0, nullptr);
+    XRenderSetPictureFilter(x, source, FilterNearest, nullptr, 0);
+    return true;
+}
+
+SDL_Surface* xshortcut::scaledsurface(int scale) {
+    if (!scalable || gc == nullptr || scale < 1) return nullptr;
+    if (screenpixels.surface == nullptr && !makescaler()) {
+        dropshared(screenpixels);
+        scalable = false;
+        return nullptr;
+    }
+    if (scale != sourcescale) {
+        // A window pixel samples the screen pixel that its centre falls in.
+        const XFixed step = XDoubleToFixed(1.0 / scale);
+        XTransform transform = {{{step, 0, 0}, {0, step, 0}, {0, 0, XDoubleToFixed(1)}}};
+        XRenderSetPictureTransform(static_cast<Display*>(display), source, &transform);
+        sourcescale = scale;
+    }
+    return screenpixels.surface;
+}
+
+void xshortcut::sendscaled(const SDL_Rect* rects, int count, int originx, int originy) {
+    auto* x = static_cast<Display*>(display);
+    auto* picture = static_cast<XImage*>(screenpixels.image);
+    const int s = sourcescale;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect& r = rects[i];
+        // No completion event here either: see sendrects.
+        XShmPutImage(x, pixmap, static_cast<GC>(gc), picture, r.x, r.y, r.x, r.y,
+                     static_cast<unsigned>(r.w), static_cast<unsigned>(r.h), False);
+        XRenderComposite(x, PictOpSrc, source, None, target, r.x * s, r.y * s, 0, 0,
+                         originx + r.x * s, originy + r.y * s, static_cast<unsigned>(r.w * s),
+                         static_cast<unsigned>(r.h * s));
+    }
+    XFlush(x);
+}
+
+void xshortcut::blackborders(int width, int height, int originx, int originy) {
+    auto* x = static_cast<Display*>(display);
+    const int right = originx + host::SCREEN_WIDTH * sourcescale;
+    const int bottom = originy + host::SCREEN_HEIGHT * sourcescale;
+    XRectangle borders[4] = {
+        {0, 0, static_cast<unsigned short>(width), static_cast<unsigned short>(originy)},
+        {0, static_cast<short>(bottom), static_cast<unsigned short>(width),
+         static_cast<unsigned short>(height - bottom)},
+        {0, static_cast<short>(originy), static_cast<unsigned short>(originx),
+         static_cast<unsigned short>(bottom - originy)},
+        {static_cast<short>(right), static_cast<short>(originy),
+         static_cast<unsigned short>(width - right), static_cast<unsigned short>(bottom - originy)},
+    };
+    XSetForeground(x, static_cast<GC>(gc), BlackPixel(x, DefaultScreen(x)));
+    XFillRectangles(x, static_cast<Window>(window), static_cast<GC>(gc), borders, 4);
 }
 
 #else
 
-bool xshortcut::makeshared(int, int) {
+bool xshortcut::makeshared(sharedpixels&, int, int) {
     return false;
 }
-void xshortcut::dropshared() {}
+void xshortcut::dropshared(sharedpixels&) {}
+bool xshortcut::makescaler() {
+    return false;
+}
 SDL_Surface* xshortcut::sharedsurface(int, int) {
     return nullptr;
 }
+SDL_Surface* xshortcut::scaledsurface(int) {
+    return nullptr;
+}
+void xshortcut::sendscaled(const SDL_Rect*, int, int, int) {}
+void xshortcut::blackborders(int, int, int, int) {}
 
 #endif
 
@@ -224,11 +303,11 @@ bool xshortcut::sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int
     if (gc == nullptr || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
     auto* x = static_cast<Display*>(display);
 #if defined(MOSARIX_WITH_XSHM)
-    if (surface == shared) {
+    if (surface == windowpixels.surface) {
         // No completion event is asked for: the next present writes only
         // rectangles that it sends again, so a server still reading one
         // shows at worst a newer picture that the next request completes.
-        auto* picture = static_cast<XImage*>(sharedimage);
+        auto* picture = static_cast<XImage*>(windowpixels.image);
         for (int i = 0; i < count; ++i) {
             const SDL_Rect& r = rects[i];
             XShmPutImage(x, static_cast<Window>(window), static_cast<GC>(gc), picture, r.x, r.y,
@@ -281,10 +360,18 @@ bool xshortcut::sendrects(const SDL_Surface*, const SDL_Rect*, int) {
 SDL_Surface* xshortcut::sharedsurface(int, int) {
     return nullptr;
 }
-bool xshortcut::makeshared(int, int) {
+bool xshortcut::makeshared(sharedpixels&, int, int) {
     return false;
 }
-void xshortcut::dropshared() {}
+void xshortcut::dropshared(sharedpixels&) {}
+bool xshortcut::makescaler() {
+    return false;
+}
+SDL_Surface* xshortcut::scaledsurface(int) {
+    return nullptr;
+}
+void xshortcut::sendscaled(const SDL_Rect*, int, int, int) {}
+void xshortcut::blackborders(int, int, int, int) {}
 
 #endif
 

@@ -49,8 +49,20 @@ class xshortcut {
     // where there is none: the window surface is used then.
     SDL_Surface* sharedsurface(int width, int height);
     bool isshared(const SDL_Surface* surface) const {
-        return surface != nullptr && surface == shared;
+        return surface != nullptr && surface == windowpixels.surface;
     }
+
+    // The screen's 320 x 200 pixels in memory shared with the server, which
+    // enlarges them by scale into the window itself (the render extension's
+    // nearest-pixel transform), so that a change costs the program its
+    // screen pixels alone. Null where the server cannot: the window-sized
+    // surfaces are used then.
+    SDL_Surface* scaledsurface(int scale);
+    // The rectangles of that surface (screen pixels) shown enlarged with
+    // their top left at the window's (originx, originy) plus scale times
+    // their own; borders: the window of this size is black around the picture.
+    void sendscaled(const SDL_Rect* rects, int count, int originx, int originy);
+    void blackborders(int width, int height, int originx, int originy);
 
     // The changed rectangles of the surface shown: from the shared memory
     // where the surface is the shared one, else sent in the request itself.
@@ -59,8 +71,15 @@ class xshortcut {
     bool sendrects(const SDL_Surface* surface, const SDL_Rect* rects, int count);
 
   private:
-    bool makeshared(int width, int height);
-    void dropshared();
+    // An image in memory shared with the server, and an SDL surface over it.
+    struct sharedpixels {
+        void* image = nullptr;
+        void* segment = nullptr;
+        SDL_Surface* surface = nullptr;
+    };
+    bool makeshared(sharedpixels& pixels, int width, int height);
+    void dropshared(sharedpixels& pixels);
+    bool makescaler();
 
     int socket = -1;
     void* display = nullptr;
@@ -69,11 +88,18 @@ class xshortcut {
     void* gc = nullptr;
     void* image = nullptr; // over the window surface's pixels
     int depth = 0;
-    // MIT-SHM: whether to try it, and the image, its segment and the surface over it.
+    // MIT-SHM: whether to try it, and the window-sized pixels.
     bool shareable = false;
-    void* sharedimage = nullptr;
-    void* segment = nullptr;
-    SDL_Surface* shared = nullptr;
+    sharedpixels windowpixels;
+    // Enlarged by the server: whether to try it, the screen's pixels, the
+    // pixmap they go to and the render extension's pictures of it and the
+    // window, and the scale the transform has.
+    bool scalable = false;
+    sharedpixels screenpixels;
+    unsigned long pixmap = 0;
+    unsigned long source = 0;
+    unsigned long target = 0;
+    int sourcescale = 0;
 };
 
 } // namespace sdlhost
