@@ -27,6 +27,11 @@ for size in 16 32 48 64 128 256; do
     convert "$work/sheet.png" -crop 16x16+16+0 +repage -scale "${size}x${size}" -strip \
         -define png:exclude-chunks=date,time "PNG32:$icons/mosarix-$size.png"
 done
+# The page's maskable icon: the tile inside the middle 80 %, which every
+# shape a desktop cuts it to keeps, on black.
+convert "$work/sheet.png" -crop 16x16+16+0 +repage -scale 144x144 -background black \
+    -gravity center -extent 256x256 -strip -define png:exclude-chunks=date,time \
+    "PNG32:$icons/mosarix-maskable-256.png"
 convert "$work/sheet.png" -crop 16x16+16+0 +repage txt:- | awk '
     NR == 1 { next }
     {

@@ -549,6 +549,72 @@ async function phone(browser, url) {
   await context.close();
 }
 
+// A rebuild of the page: "A new version is ready" as soon as its worker is
+// installed, with no reload until the user asks (the leave-page question
+// first, with unsaved changes); then the new build runs. The manifest lets
+// an installed page open data files and PCX pictures.
+async function updates(browser) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'mosarix-site-'));
+  fs.cpSync(SITE, site, {recursive: true});
+  const server = http.createServer(servesite(site));
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    page.on('pageerror', error => pageerrors.push(String(error.stack || error)));
+    const screen = new Screen(page);
+    await page.goto(url);
+    await waitstate(page, 'running');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+
+    const cdp = await page.createCDPSession();
+    const {data, errors} = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, [], 'the manifest parses');
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.id, './');
+    assert.deepEqual(manifest.file_handlers.map(h => Object.values(h.accept).flat()), [['.dat', '.pcx']]);
+    assert.ok(manifest.launch_handler);
+    const maskable = manifest.icons.find(icon => icon.purpose === 'maskable');
+    const icon = decodepng(fs.readFileSync(path.join(site, maskable.src)));
+    assert.deepEqual([icon.width, icon.height], [256, 256]);
+    assert.deepEqual(icon.rgb(20, 20), BLACK, 'the maskable icon\'s margin');
+    step('the manifest: an id, a maskable icon, file handlers for .dat and .pcx, a launch handler');
+
+    await until('the title box', () => screen.shows(160, 100, BLUE));
+    await page.keyboard.press('x');
+    await until('the editor', () => screen.shows(...MENU, YELLOW));
+    await screen.click('right', ...editcell(2, 3));
+    await until('the unsaved dot', () => screen.shows(...editcell(2, 3), WHITE));
+    // Rebuilt: another page.css, and the worker with its new key.
+    fs.appendFileSync(path.join(site, 'page.css'), '\n/* rebuilt */\n');
+    const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(/mosarix-[0-9a-f]{16}/, 'mosarix-rebuilt0'));
+    await page.evaluate(() => { window.samepage = true; });
+    await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.update()));
+    await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+    await sleep(1000);
+    assert.equal(await page.evaluate(() => window.samepage), true, 'no reload by itself');
+    let asked = false;
+    page.on('dialog', dialog => {
+      asked = asked || dialog.type() === 'beforeunload';
+      dialog.accept();
+    });
+    await page.click('#reload');
+    await page.waitForFunction(() => !window.samepage && document.body.dataset.state === 'running',
+                               {timeout: 20000, polling: 100});
+    assert.equal(asked, true, 'the leave-page question first');
+    assert.match(await page.evaluate(() => fetch('page.css').then(r => r.text())), /rebuilt/);
+    assert.ok((await page.evaluate(() => caches.keys())).includes('mosarix-rebuilt0'));
+    step('rebuilt: "A new version is ready" with no reload by itself; its button reloads into the ' +
+         'new build, asking first about unsaved changes');
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(site, {recursive: true, force: true});
+  }
+}
+
 // The page used for real: files opened and dropped, kept across reloads,
 // the keyboard, touch, small screens, offline.
 async function realuse(browser, url, downloads, datafile) {
@@ -1076,6 +1142,7 @@ async function main() {
     await storagefailures(browser, url, downloads);
     await twotabs(browser, url, downloads);
     await phone(browser, url);
+    await updates(browser);
     await realuse(browser, url, downloads, saved);
     await inputsandplaces(browser, url, downloads, saved);
 

@@ -400,6 +400,54 @@ if (channel) {
   };
 }
 
+// A new build of the page: once its worker is installed, the page says so
+// and offers a reload; it never reloads by itself. A new worker found still
+// waiting at the start takes over at once, so that the next start is on
+// the new build.
+const update = {
+  section: document.getElementById('update'),
+  reload: document.getElementById('reload'),
+  registration: null,
+  reloading: false,
+};
+
+function newversion(registration) {
+  update.registration = registration;
+  update.section.hidden = false;
+  document.body.dataset.update = 'ready';
+}
+
+function watchupdates() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  const workers = navigator.serviceWorker;
+  workers.ready.then(function(registration) {
+    if (registration.waiting && workers.controller) {
+      registration.waiting.postMessage('take over');
+      newversion(registration);
+    }
+    registration.addEventListener('updatefound', function() {
+      const worker = registration.installing;
+      if (!worker) return;
+      worker.addEventListener('statechange', function() {
+        if (worker.state === 'installed' && workers.controller) newversion(registration);
+      });
+    });
+  });
+  workers.addEventListener('controllerchange', function() {
+    if (update.reloading) location.reload();
+  });
+}
+
+update.reload.addEventListener('click', function() {
+  const waiting = update.registration && update.registration.waiting;
+  update.reloading = true;
+  // The leave-page question still comes first with unsaved changes.
+  if (waiting) waiting.postMessage('take over');
+  else location.reload();
+});
+
+watchupdates();
+
 // The folder is the user's only copy of their files: the browser is asked
 // not to clear it when space runs short.
 let askedpersistent = false;
@@ -903,8 +951,20 @@ page.upload.addEventListener('change', function() {
   });
 });
 
-claimfolder().then(function() {
+// Files the desktop opened with the installed page (its file handlers),
+// taken as files opened from the computer once the program runs.
+const started = claimfolder().then(function() {
   return start([]);
 }).then(function() {
   offerrescue();
 });
+if ('launchQueue' in window) {
+  window.launchQueue.setConsumer(function(launch) {
+    if (!launch.files || launch.files.length === 0) return;
+    Promise.all(launch.files.map(function(handle) { return handle.getFile(); })).then(function(files) {
+      return started.then(function() { return openfiles(files); });
+    }).catch(function() {
+      page.folderstatus.textContent = 'The files the desktop gave could not be read.';
+    });
+  });
+}
