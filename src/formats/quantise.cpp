@@ -158,6 +158,12 @@ class nearestcache {
     std::array<std::uint8_t, 1 << cachebits> found{};
 };
 
+std::size_t heldkey(int r, int g, int b, int shift) {
+    const int bits = 8 - shift;
+    return static_cast<std::size_t>((r >> shift) << (2 * bits) | (g >> shift) << bits |
+                                    (b >> shift));
+}
+
 int clamped(int value) {
     return std::clamp(value, 0, 255);
 }
@@ -196,6 +202,14 @@ indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolou
     const int blockwidth = spread.width > 0 ? spread.width : image.width + 1;
     const int blockheight = spread.height > 0 ? spread.height : image.height + 1;
     const int shift = 8 - spread.bits;
+    // The lowest entry of each colour at bits bits, -1 where none is.
+    std::vector<std::int16_t> held;
+    if (spread.bits > 0 && spread.bits <= 6) {
+        held.assign(std::size_t{1} << (3 * spread.bits), -1);
+        for (std::size_t i = palette.size(); i-- > 0;)
+            held[heldkey(palette[i][0], palette[i][1], palette[i][2], shift)] =
+                static_cast<std::int16_t>(i);
+    }
     // The errors carried into this row and the next, three components a
     // pixel, with a pixel of room at either end.
     const std::size_t span = 3 * (static_cast<std::size_t>(image.width) + 2);
@@ -207,13 +221,11 @@ indexedimage nearestcolours(const colourimage& image, const std::vector<rgbcolou
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.at(x, y);
             if (p[3] < opaque) continue;
-            if (dither && spread.bits > 0) {
+            if (!held.empty()) {
                 // A colour the palette holds keeps its entry, and its error stops here.
-                const int held = cache.lookup(p[0], p[1], p[2]);
-                const rgbcolour& entry = palette[static_cast<std::size_t>(held)];
-                if (entry[0] >> shift == p[0] >> shift && entry[1] >> shift == p[1] >> shift &&
-                    entry[2] >> shift == p[2] >> shift) {
-                    out[x] = static_cast<std::uint8_t>(held);
+                const int exact = held[heldkey(p[0], p[1], p[2], shift)];
+                if (exact >= 0) {
+                    out[x] = static_cast<std::uint8_t>(exact);
                     continue;
                 }
             }

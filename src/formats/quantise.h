@@ -16,9 +16,10 @@
 std::vector<rgbcolour> mediancut(const colourimage& image, int count, int bits);
 
 // How the error of a pixel is spread with dither set: within blocks of
-// width x height pixels from the top left (0 x 0: the whole picture), and
-// never from or to a pixel the palette holds exactly at bits bits a
-// component (0: every pixel takes part).
+// width x height pixels from the top left (0 x 0: the whole picture). With
+// bits (1 to 6) set, a pixel whose colour the palette holds at bits bits a
+// component (its top bits equal) takes that entry, dither or not, and no
+// error goes from or to it (0: every pixel takes its nearest entry).
 struct diffusion {
     int width = 0;
     int height = 0;

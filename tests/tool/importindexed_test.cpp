@@ -47,8 +47,11 @@ std::vector<std::vector<int>> tilecolours(const std::filesystem::path& folder) {
 // them; and colours it lacks, for --colours.
 const std::vector<std::vector<int>> startupcolours = {
     {255, 0, 0}, {0, 0, 170}, {255, 255, 85}, {170, 85, 0}, {255, 255, 255}};
-const std::vector<std::vector<int>> othercolours = {{201, 17, 90},  {12, 200, 140}, {66, 66, 250},
-                                                    {250, 130, 10}, {90, 40, 30},   {140, 220, 0}};
+// The last two are nearer each other in 8 bits than the first of them is to
+// its own 6-bit value widened: it must not take the second's entry.
+const std::vector<std::vector<int>> othercolours = {{201, 17, 90},   {12, 200, 140}, {66, 66, 250},
+                                                    {250, 130, 10},  {90, 40, 30},   {140, 220, 0},
+                                                    {192, 236, 196}, {190, 234, 194}};
 
 TEST(ToolImportIndexed, IndexedPicturesOfOutsideProgramsKeepTheirColours) {
     const struct {
@@ -103,7 +106,8 @@ TEST(ToolImportIndexed, DitherLeavesColoursTheColourMapHoldsAlone) {
     std::vector<std::vector<int>> expected;
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const std::vector<int>& colour = othercolours[static_cast<std::size_t>(x) * 6 / 32];
+            const std::vector<int>& colour =
+                othercolours[static_cast<std::size_t>(x) * othercolours.size() / 32];
             expected.push_back({colour[0] >> 2, colour[1] >> 2, colour[2] >> 2});
         }
     }
