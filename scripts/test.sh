@@ -72,16 +72,19 @@ pcxcorpus="$fuzzdir/pcxcorpus"
 mkdir -p "$pcxcorpus"
 ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/readpcx_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/fuzz/readpcx.dict" -artifact_prefix="$fuzzdir/pcx-" "$pcxcorpus" "$root/fuzz/pcxseeds"
-# The readers of other programs' files, each seeded with real files and run
-# for a short while.
-for reader in xml:xmlseeds layerdata:layerseeds tmx:tmxseeds palette:paletteseeds \
-    picture:pictureseeds; do
-    target="${reader%%:*}"
+# The readers of other programs' files, each seeded with real files (and
+# given a dictionary of its formats' words where it has one) and run for a
+# short while.
+for reader in xml:xmlseeds:markup layerdata:layerseeds: tmx:tmxseeds:markup \
+    palette:paletteseeds:palette picture:pictureseeds:picture; do
+    IFS=: read -r target seeds dict <<<"$reader"
     readercorpus="$fuzzdir/$target-corpus"
     mkdir -p "$readercorpus"
+    dictoption=()
+    [[ -n "$dict" ]] && dictoption=(-dict="$root/fuzz/$dict.dict")
     ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/${target}_fuzz" -max_total_time=20 -timeout=10 \
-        -rss_limit_mb=2048 -artifact_prefix="$fuzzdir/$target-" "$readercorpus" \
-        "$root/fuzz/${reader#*:}"
+        -rss_limit_mb=2048 "${dictoption[@]}" -artifact_prefix="$fuzzdir/$target-" \
+        "$readercorpus" "$root/fuzz/$seeds"
 done
 
 echo "== installing and packaging =="

@@ -282,6 +282,12 @@ int readpng(const char* name, anypicture& picture, const sizecheck& check, std::
     png_set_keep_unknown_chunks(reader.png, PNG_HANDLE_CHUNK_NEVER, passedover,
                                 static_cast<int>(sizeof passedover / 5));
     png_set_user_limits(reader.png, widestpicture, widestpicture);
+#if defined(MOSARIX_FUZZING)
+    png_set_crc_action(reader.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#if defined(PNG_IGNORE_ADLER32)
+    png_set_option(reader.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     readstate state;
     if (!readhead(reader.png, reader.info, file.stream, state, picture)) {
         error = state.refusal != nullptr
