@@ -116,3 +116,14 @@ TEST(BackgroundRescue, TheNextStartNamesACopyNewerThanTheFile) {
     const auto run = testsupport::runscenario(points::park, options);
     EXPECT_EQ(run.message, "Newer rescue copy: t.dat.rescue");
 }
+
+TEST(BackgroundRescue, ACopyAnEarlierRunLeftIsNeverReplaced) {
+    const std::string dir = testsupport::makeworkdir();
+    blankfile(dir + "/t.dat");
+    std::ofstream(dir + "/t.dat.rescue") << "an earlier run's work";
+    const pid_t program = startscript(dir, points::dismiss + points::dot(3, 2) +
+                                               "rest 4000\nwait 1\nrest 40000\nwait 1\n");
+    int status = 0;
+    ::waitpid(program, &status, 0);
+    EXPECT_EQ(contents(dir + "/t.dat.rescue"), "an earlier run's work");
+}
