@@ -192,6 +192,17 @@ TEST(ToolImportTmx, LayerTakesOneLayerByName) {
         tool({"import", "two.tmx", "to.dat", "--layer", "overlay"}, folder.string());
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // A hidden layer is taken when named; a map whose tile layers are all
+    // hidden is refused without --layer.
+    std::string hidden = readtext(folder / "two.tmx");
+    for (std::size_t at = 0; (at = hidden.find("<layer ", at)) != std::string::npos; at += 7)
+        hidden.insert(at + 7, "visible=\"0\" ");
+    std::ofstream(folder / "hidden.tmx") << hidden;
+    EXPECT_EQ(tool({"import", "hidden.tmx", "to.dat", "--layer", "map"}, folder.string()).status,
+              0);
+    const ProcessResult allhidden = tool({"import", "hidden.tmx", "to.dat"}, folder.string());
+    EXPECT_EQ(allhidden.status, 1);
+    EXPECT_EQ(allhidden.err, "mosarix-tool: hidden.tmx: every tile layer of the map is hidden\n");
     const ProcessResult none =
         tool({"import", "two.tmx", "to.dat", "--layer", "nothing"}, folder.string());
     EXPECT_EQ(none.status, 1);
