@@ -2,10 +2,11 @@
 // The page's start-up against a blank canvas page, side by side in headless
 // Chromium: the time from navigation to the first frame on the canvas, in
 // pairs of runs (the order swapped each pair), each in a fresh profile
-// context with nothing cached.
+// context: cold, a first visit with nothing cached; warm, the second visit
+// of that context, the page's files from its service worker.
 //   node scripts/measure-webstart.mjs [SITE_DIR] [PAIRS]
 // Needs the page built (scripts/web.sh) and puppeteer-core in tests/web
-// ((cd tests/web && npm ci)). Prints each pair and the medians.
+// ((cd tests/web && npm ci)). Prints each pair and the medians, cold then warm.
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -29,14 +30,25 @@ c.putImageData(c.createImageData(320, 200), 0, 0);
 performance.mark('mosarix-first-frame');
 </script></body></html>`;
 
-async function firstframe(browser, url) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({width: 1280, height: 800});
+async function framemark(page, url) {
   await page.goto(url, {waitUntil: 'domcontentloaded'});
   await page.waitForFunction(() => performance.getEntriesByName('mosarix-first-frame').length > 0,
                              {timeout: 30000, polling: 'raf'});
-  const ms = await page.evaluate(() => performance.getEntriesByName('mosarix-first-frame')[0].startTime);
+  return page.evaluate(() => performance.getEntriesByName('mosarix-first-frame')[0].startTime);
+}
+
+// Cold: a first visit. Warm: a second visit in the same profile, the page's
+// files from its service worker once that has them.
+async function firstframe(browser, url, warm) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1280, height: 800});
+  let ms = await framemark(page, url);
+  if (warm) {
+    if (!url.endsWith('blank.html')) await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await page.evaluate(() => new Promise(resolve => setTimeout(resolve, 300)));
+    ms = await framemark(page, url);
+  }
   await context.close();
   return ms;
 }
@@ -58,26 +70,30 @@ if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({executablePath: BROWSER, ignoreDefaultArgs: true, pipe: true, args});
 try {
   // One of each first, not counted: the browser's own start-up.
-  await firstframe(browser, base);
-  await firstframe(browser, base + 'blank.html');
-  const page = [], blank = [], ratios = [];
-  for (let i = 0; i < PAIRS; ++i) {
-    let p, b;
-    if (i % 2 === 0) {
-      p = await firstframe(browser, base);
-      b = await firstframe(browser, base + 'blank.html');
-    } else {
-      b = await firstframe(browser, base + 'blank.html');
-      p = await firstframe(browser, base);
+  await firstframe(browser, base, false);
+  await firstframe(browser, base + 'blank.html', false);
+  for (const warm of [false, true]) {
+    const kind = warm ? 'warm' : 'cold';
+    const page = [], blank = [], ratios = [];
+    for (let i = 0; i < PAIRS; ++i) {
+      let p, b;
+      if (i % 2 === 0) {
+        p = await firstframe(browser, base, warm);
+        b = await firstframe(browser, base + 'blank.html', warm);
+      } else {
+        b = await firstframe(browser, base + 'blank.html', warm);
+        p = await firstframe(browser, base, warm);
+      }
+      page.push(p);
+      blank.push(b);
+      ratios.push(p / b);
+      console.log(kind + ' pair ' + (i + 1) + ': page ' + p.toFixed(1) + ' ms, blank ' +
+                  b.toFixed(1) + ' ms, ratio ' + (p / b).toFixed(2));
     }
-    page.push(p);
-    blank.push(b);
-    ratios.push(p / b);
-    console.log('pair ' + (i + 1) + ': page ' + p.toFixed(1) + ' ms, blank ' + b.toFixed(1) +
-                ' ms, ratio ' + (p / b).toFixed(2));
+    console.log(kind + ' median first frame: page ' + median(page).toFixed(1) +
+                ' ms, blank canvas page ' + median(blank).toFixed(1) +
+                ' ms; median ratio of the pairs ' + median(ratios).toFixed(2));
   }
-  console.log('median first frame: page ' + median(page).toFixed(1) + ' ms, blank canvas page ' +
-              median(blank).toFixed(1) + ' ms; median ratio of the pairs ' + median(ratios).toFixed(2));
 } finally {
   await browser.close();
   server.close();
