@@ -170,4 +170,23 @@ TEST(ToolReaderLimits, TheLargestSpacingIsSummedWithoutOverflow) {
     }
 }
 
+// The bound on a PNG's rows is deflate's own: the largest level picture in
+// one colour, as Pillow packs it (about 980 bytes of rows to one of file),
+// is still read, within the same limit.
+TEST(ToolReaderLimits, TheMostCompressedLevelPictureIsStillTaken) {
+    const std::filesystem::path folder = testfolder();
+    const char* flat = R"(import sys
+from PIL import Image
+Image.new('1', (4592, 2672), 0).save(sys.argv[1], optimize=True)
+)";
+    ASSERT_EQ(python(flat, {(folder / "flat.png").string()}).status, 0);
+    EXPECT_LT(std::filesystem::file_size(folder / "flat.png"), 2000u);
+    writefile(folder / "level.dat", sample(16, 20, 4, 3));
+    const ProcessResult run =
+        limitedtool({"import", "flat.png", "level.dat", "--map"}, folder.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ProcessResult info = tool({"info", "level.dat"}, folder.string());
+    EXPECT_NE(info.out.find("287 x 167"), std::string::npos) << info.out;
+}
+
 } // namespace
