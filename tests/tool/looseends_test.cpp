@@ -29,7 +29,9 @@ TEST(ToolNew, TwoRunsAtOnceMakeOneFileAndTheOtherIsRefused) {
     constexpr int PAIRS = 40;
     const std::string dir = testfolder().string();
     for (int pair = 0; pair < PAIRS; ++pair) {
-        const std::string name = "x" + std::to_string(pair) + ".dat";
+        std::string name = "x";
+        name += std::to_string(pair);
+        name += ".dat";
         ProcessResult first;
         ProcessResult second;
         std::thread other([&] { second = tool({"new", name, "--map", "30x30"}, dir); });
