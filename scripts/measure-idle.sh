@@ -7,13 +7,16 @@
 #   - wake-ups per second in both (times the scheduler ran the program);
 #   - presents and bytes presented per move, from the logged build
 #     (mosarix-logged beside the binary), moved the same way;
-#   - resident memory and threads.
+#   - resident memory and threads;
+#   - where Tiled is installed, its CPU over the same moves across its window
+#     (on a TMX map of a fresh data file made by mosarix-tool), beside the editor's.
 #   scripts/measure-idle.sh [BINARY [ARGS...]]    (default: build/mosarix)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$(realpath "${1:-$root/build/mosarix}")"
 [[ $# -gt 0 ]] && shift
 logged="$(dirname "$binary")/mosarix-logged"
+tool="$(dirname "$binary")/mosarix-tool"
 settle=3
 window=10
 moves=200
@@ -39,6 +42,26 @@ launch() {
     x mousemove "$(( left + 160 * scale ))" "$(( top + 150 * scale ))" key x >/dev/null 2>&1 || true
     sleep 1
     kill -0 "$app" 2>/dev/null || { echo "the program ended early" >&2; exit 1; }
+}
+
+# Tiled on a map of its own folder; sets app and the window's place as launch does.
+launchtiled() {
+    local folder="$workdir/tiled"
+    mkdir -p "$folder"
+    "$tool" new "$folder/tiles.dat" --map 64x40 >/dev/null
+    "$tool" tmx "$folder/tiles.dat" "$folder/map.tmx" >/dev/null
+    (cd "$folder" && DISPLAY="$display" HOME="$folder" exec tiled map.tmx </dev/null >/dev/null 2>&1) &
+    app=$!
+    sleep 5
+    local geometry X Y WIDTH HEIGHT
+    geometry="$(x search --name '^map[.]tmx' getwindowgeometry --shell 2>/dev/null | tail -n 5)"
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=' <<<"$geometry")"
+    scale=$(( WIDTH / 320 < HEIGHT / 200 ? WIDTH / 320 : HEIGHT / 200 ))
+    left=$X
+    top=$Y
+    x mousemove "$(( left + 160 * scale ))" "$(( top + 150 * scale ))" >/dev/null 2>&1 || true
+    sleep 1
+    kill -0 "$app" 2>/dev/null || { echo "Tiled ended early" >&2; exit 1; }
 }
 
 # Run time in ns and times run, over all threads.
@@ -81,6 +104,18 @@ stopapp
 printf 'idle CPU over %.1f s: %s %% of one core, %s wake-ups/s\n' "$idleseconds" "$idlecpu" "$idlewake"
 printf 'CPU over %d moves in %.1f s: %s %% of one core, %s wake-ups/s\n' "$moves" "$moveseconds_" "$movecpu" "$movewake"
 printf 'resident memory: %.1f MiB (%d kB), threads: %d\n' "$(awk -v r="$rss" 'BEGIN {print r / 1024}')" "$rss" "$threads"
+
+if command -v tiled >/dev/null && [[ -x "$tool" ]]; then
+    launchtiled
+    args="$(movearguments)"
+    # shellcheck disable=SC2086
+    read -r tiledcpu tiledwake tiledseconds < <(measure x $args)
+    stopapp
+    printf 'Tiled, the same moves across its window in %.1f s: %s %% of one core, %s wake-ups/s; MOSARIX %s of it\n' \
+        "$tiledseconds" "$tiledcpu" "$tiledwake" "$(awk -v a="$movecpu" -v b="$tiledcpu" 'BEGIN {printf "%.3fx", a / b}')"
+else
+    echo "no Tiled (or no $tool): its CPU while the pointer moves not measured"
+fi
 
 if [[ -x "$logged" ]]; then
     launch "$logged" "$@"
