@@ -7,6 +7,7 @@
 #include "formats/quantise.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -27,18 +28,22 @@ void takepalette(const std::vector<rgbcolour>& palette) {
 // 1 when every index the picture uses is in its palette and, below entry
 // upto, gives the colour map's colour at its 6 bits.
 int agrees(const indexedimage& image, int upto) {
-    std::vector<std::uint8_t> used(256, 0);
-    for (std::uint8_t index : image.pixels)
-        used[index] = 1;
+    // The indices that would disagree; the pixels are looked at only when
+    // there are any, and only until one uses such an index.
+    std::array<std::uint8_t, 256> disagrees{};
+    bool any = false;
     for (int i = 0; i < 256; ++i) {
-        if (!used[static_cast<std::size_t>(i)]) continue;
-        if (static_cast<std::size_t>(i) >= image.palette.size()) return 0;
-        if (i >= upto) continue;
-        for (int c = 0; c < 3; ++c)
-            if (sixbit(image.palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]) !=
-                (document.colourmap[i][c] & 63))
-                return 0;
+        bool differs = static_cast<std::size_t>(i) >= image.palette.size();
+        for (int c = 0; c < 3 && !differs && i < upto; ++c)
+            differs =
+                sixbit(image.palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]) !=
+                (document.colourmap[i][c] & 63);
+        disagrees[static_cast<std::size_t>(i)] = differs ? 1 : 0;
+        any = any || differs;
     }
+    if (!any) return 1;
+    for (std::uint8_t index : image.pixels)
+        if (disagrees[index]) return 0;
     return 1;
 }
 
@@ -138,8 +143,8 @@ int readimportpictures(const std::vector<picturesource>& sources, const colourch
         const long key = sources[i].key;
         if (read[i].keep) {
             out.image = std::move(picture.image);
-            out.shown.assign(out.image.pixels.size(), 1);
             if (key >= 0) {
+                out.shown.assign(out.image.pixels.size(), 1);
                 for (std::size_t p = 0; p < out.image.pixels.size(); ++p) {
                     const std::uint8_t index = out.image.pixels[p];
                     if (index < out.image.palette.size() && rgbof(out.image.palette[index]) == key)

@@ -30,7 +30,8 @@ struct picturesource {
 // A picture in colour-map indices, and which of its pixels show.
 struct importedpicture {
     indexedimage image;
-    std::vector<std::uint8_t> shown; // 1 a pixel, row by row; 0 where transparent or keyed out
+    // 1 a pixel, row by row; 0 where transparent or keyed out; empty when every pixel shows.
+    std::vector<std::uint8_t> shown;
 };
 
 // Reads the pictures as colour-map indices. An indexed picture keeps its

@@ -216,7 +216,7 @@ void drawtile(indexedimage& map, const sheet& s, int x0, int y0, std::uint32_t g
             const std::size_t at =
                 static_cast<std::size_t>(y0 + sy) * static_cast<std::size_t>(image.width) +
                 static_cast<std::size_t>(x0 + sx);
-            if (s.picture.shown[at]) out[x] = image.pixels[at];
+            if (s.picture.shown.empty() || s.picture.shown[at]) out[x] = image.pixels[at];
         }
     }
 }
