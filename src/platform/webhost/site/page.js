@@ -336,10 +336,13 @@ async function takeover() {
 
 // Before the first run: the lock, or the user's answer when another tab
 // has it.
+let firstrecords = null; // the folder as the head read it, while still current
+
 async function claimfolder() {
-  if (!navigator.locks) return;
-  if (await holdlock({ifAvailable: true})) {
+  window.folderlost = lostfolder;
+  if (await early.lock) {
     document.body.dataset.holding = 'yes';
+    firstrecords = early.records;
     return;
   }
   holding = false;
@@ -469,9 +472,11 @@ function mountfolder(module, args) {
   fs.chdir(FOLDER);
   module.addRunDependency('folder');
   askpersistent();
+  const first = firstrecords;
+  firstrecords = null;
   bounded(early.database, null).then(function(opened) {
     database = opened;
-    return readrecords();
+    return first ? bounded(first, null) : readrecords();
   }).then(function(records) {
     if (records === null) {
       page.status.textContent = 'The folder could not be read from this browser.';
