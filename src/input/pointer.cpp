@@ -6,6 +6,7 @@
 #include "input/livestate.h"
 #include "input/pointerstate.h"
 #include "input/state.h"
+#include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void drawpointer(int x, int y) {
                  input.saveunder.get());
 
     input.onscreen = true;
-    if (input.shape.width > 0 && input.shape.height > 0)
+    if (input.shape.width > 0 && input.shape.height > 0 && host::pointersprite())
         putsprite(input.shape.pixels, input.shape.width, input.shape.height, cornerx, cornery);
 }
 

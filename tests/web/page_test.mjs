@@ -481,7 +481,13 @@ async function phone(browser, url) {
   await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
   const stroke = await screen.shot();
   for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
-  step('390 x 844: a one-finger stroke draws with the switch as it starts');
+  // Where the finger lifted, no pointer arrow (8 x 8 below its tip, over
+  // the cells under the last one), and the screen has no focus frame.
+  for (const x of [6, 7])
+    assert.deepEqual(stroke.at(...editcell(x, row + 1)), BLACK, 'no arrow over cell ' + x);
+  assert.equal(await page.$eval('#screen', c => getComputedStyle(c).outlineStyle), 'none');
+  step('390 x 844: a one-finger stroke draws with the switch as it starts, and leaves no pointer ' +
+       'arrow or focus frame behind');
 
   // Two fingers: no dot where either lands or goes; spread apart, they zoom
   // in round their middle, which stays where it was.

@@ -33,6 +33,7 @@ std::string messagetext;
 bool messagechanged = false;
 std::string dialogtext;
 bool dialogchanged = false;
+bool spriteshown = true;
 bool textwanted = false;
 std::string (*titlesource)() = nullptr;
 std::string titletaken;
@@ -121,6 +122,14 @@ bool taketitle(std::string& title) {
     titletaken = now;
     title = std::move(now);
     return true;
+}
+
+void setpointersprite(bool shown) {
+    spriteshown = shown;
+}
+
+bool pointersprite() {
+    return spriteshown;
 }
 
 void settakingtext(bool taking) {

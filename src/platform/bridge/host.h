@@ -68,6 +68,12 @@ void settitlesource(std::string (*source)());
 // there is no source.
 bool taketitle(std::string& title);
 
+// Whether the pointer's arrow is drawn: a host whose pointer is a finger
+// (a touch screen) leaves it off, so that none stays behind where the
+// finger was. On at first.
+void setpointersprite(bool shown);
+bool pointersprite();
+
 // Whether a dialog is taking typed text, so that a host leaves it every key
 // (a web page keeps Tab for its own focus otherwise). Not at first.
 void settakingtext(bool taking);

@@ -22,7 +22,7 @@ namespace webhost {
 
 namespace {
 
-enum field { KIND, X, Y, BUTTONS, MODIFIERS, FIELDS };
+enum field { KIND, X, Y, BUTTONS, MODIFIERS, TOUCH, FIELDS };
 enum modifierbit { SHIFT = 1, CTRL = 2, ALT = 4, CAPSLOCK = 8 };
 
 } // namespace
@@ -35,6 +35,7 @@ bool takeevent(pageevent& event, bool motiononly) {
     event.x = fields[X];
     event.y = fields[Y];
     event.buttons = fields[BUTTONS];
+    event.touch = fields[TOUCH] != 0;
     const int bits = fields[MODIFIERS];
     event.modifiers.shift = (bits & SHIFT) != 0;
     event.modifiers.ctrl = (bits & CTRL) != 0;

@@ -12,8 +12,9 @@ enum class eventkind { None, Motion, Buttons, KeyDown, KeyUp, FocusLost, Open };
 
 struct pageevent {
     eventkind kind = eventkind::None;
-    int x = 0, y = 0; // screen pixels, held inside the screen
-    int buttons = 0;  // bit 0 left, bit 1 right
+    int x = 0, y = 0;   // screen pixels, held inside the screen
+    int buttons = 0;    // bit 0 left, bit 1 right
+    bool touch = false; // Motion, Buttons: a finger's
     keyboard::hostmodifiers modifiers;
     char code[32] = {}; // KeyboardEvent.code
     char key[32] = {};  // KeyboardEvent.key

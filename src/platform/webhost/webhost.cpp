@@ -69,9 +69,11 @@ void pagehost::pump() {
 bool pagehost::handle(const pageevent& event) {
     switch (event.kind) {
     case eventkind::Motion:
+        host::setpointersprite(!event.touch);
         pointerat(event.x, event.y);
         return false;
     case eventkind::Buttons:
+        host::setpointersprite(!event.touch);
         pointerat(event.x, event.y);
         return setbuttons(event.buttons);
     case eventkind::KeyDown:

@@ -64,7 +64,7 @@ mergeInto(LibraryManager.library, {
       if (x === WebHost.x && y === WebHost.y) return;
       WebHost.x = x;
       WebHost.y = y;
-      WebHost.queue({kind: WebHost.KIND.motion, x: x, y: y});
+      WebHost.queue({kind: WebHost.KIND.motion, x: x, y: y, touch: WebHost.touch !== null});
     },
 
     // Bit 0 left, bit 1 right, as the mouse driver counts them.
@@ -76,6 +76,7 @@ mergeInto(LibraryManager.library, {
       const bit = WebHost.buttonbit(e);
       if (!bit) return;
       WebHost.bytouch = false;
+      delete WebHost.canvas.dataset.touched;
       e.preventDefault();
       WebHost.canvas.focus({preventScroll: true});
       WebHost.buttons |= bit;
@@ -100,6 +101,7 @@ mergeInto(LibraryManager.library, {
     },
 
     keyed: function(e, kind) {
+      if (kind === WebHost.KIND.keydown) delete WebHost.canvas.dataset.touched;
       if (WebHost.forpage(e) || e.metaKey) return;
       // The screen's keyboard: its text comes as input to the field.
       if (e.target === WebHost.field && (e.isComposing || e.key === 'Unidentified' ||
@@ -131,7 +133,8 @@ mergeInto(LibraryManager.library, {
       t.bit = bit;
       WebHost.buttons |= bit;
       const at = WebHost.pixel(e);
-      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
+      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons,
+                     touch: true});
       // Where the finger went before the press, so that a stroke has no gap.
       for (const p of t.path) WebHost.moved(p);
       t.path = [];
@@ -146,7 +149,7 @@ mergeInto(LibraryManager.library, {
       if (t.bit) {
         WebHost.buttons &= ~t.bit;
         WebHost.queue({kind: WebHost.KIND.buttons, x: WebHost.x, y: WebHost.y,
-                       buttons: WebHost.buttons});
+                       buttons: WebHost.buttons, touch: true});
       }
     },
 
@@ -154,6 +157,8 @@ mergeInto(LibraryManager.library, {
       if (e.pointerType !== 'touch') return;
       e.preventDefault();
       WebHost.bytouch = true;
+      // No focus frame after a touch; a key or the mouse brings it back.
+      WebHost.canvas.dataset.touched = '';
       WebHost.fingers.set(e.pointerId, {x: e.clientX, y: e.clientY});
       if (WebHost.fingers.size > 1) {
         WebHost.touchcancel();
@@ -200,7 +205,8 @@ mergeInto(LibraryManager.library, {
       WebHost.touch = null;
       WebHost.buttons &= ~t.bit;
       const at = WebHost.pixel(e);
-      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons});
+      WebHost.queue({kind: WebHost.KIND.buttons, x: at[0], y: at[1], buttons: WebHost.buttons,
+                     touch: true});
     },
 
     // Two fingers: their distance and midpoint when they came down, and
@@ -380,6 +386,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[(fields >> 2) + 2] = e.y || 0;
     HEAP32[(fields >> 2) + 3] = e.buttons || 0;
     HEAP32[(fields >> 2) + 4] = e.modifiers || 0;
+    HEAP32[(fields >> 2) + 5] = e.touch ? 1 : 0;
     WebHost.path = e.path || '';
     stringToUTF8(e.code || '', code, textsize);
     stringToUTF8(e.key || '', key, textsize);
