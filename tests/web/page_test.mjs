@@ -614,6 +614,23 @@ async function updates(browser) {
     assert.ok((await page.evaluate(() => caches.keys())).includes('mosarix-rebuilt0'));
     step('rebuilt: "A new version is ready" with no reload by itself; its button reloads into the ' +
          'new build, asking first about unsaved changes');
+
+    // Rebuilt again with nothing unsaved: the new worker takes over by
+    // itself, the page goes on as it is, and a plain reload is on the build.
+    fs.appendFileSync(path.join(site, 'page.css'), '\n/* rebuilt again */\n');
+    fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(/mosarix-[0-9a-f]{16}/, 'mosarix-rebuilt1'));
+    await page.evaluate(() => { window.samepage = true; });
+    await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.update()));
+    await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+    // Taken over: the older build's cache is dropped.
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'mosarix-rebuilt1',
+                               {timeout: 10000, polling: 200});
+    assert.equal(await page.evaluate(() => window.samepage), true, 'no reload by itself');
+    await page.reload();
+    await waitstate(page, 'running');
+    assert.match(await page.evaluate(() => fetch('page.css').then(r => r.text())), /rebuilt again/);
+    step('rebuilt with nothing unsaved: the new worker takes over by itself, and the next start is ' +
+         'on the new build');
   } finally {
     await context.close();
     server.close();

@@ -404,9 +404,9 @@ if (channel) {
 }
 
 // A new build of the page: once its worker is installed, the page says so
-// and offers a reload; it never reloads by itself. A new worker found still
-// waiting at the start takes over at once, so that the next start is on
-// the new build.
+// and offers a reload; it never reloads by itself. The new worker takes
+// over on the reload, or as soon as no page open has unsaved changes (it
+// asks each), so that the next start is on the new build.
 const update = {
   section: document.getElementById('update'),
   reload: document.getElementById('reload'),
@@ -418,16 +418,29 @@ function newversion(registration) {
   update.registration = registration;
   update.section.hidden = false;
   document.body.dataset.update = 'ready';
+  offertakeover();
+}
+
+// Asked by a new worker before it takes over.
+function answerworker(event) {
+  if (event.data === 'unsaved?' && event.ports[0]) event.ports[0].postMessage(unsaved());
+}
+
+// Whenever this page has nothing unsaved while a new build waits (at the
+// notice, after each message of the program's, such as a save's, and when
+// it ends).
+function offertakeover() {
+  const waiting = update.registration && update.registration.waiting;
+  if (waiting && !unsaved()) waiting.postMessage('take over if saved');
 }
 
 function watchupdates() {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
   const workers = navigator.serviceWorker;
+  workers.addEventListener('message', answerworker);
+  workers.startMessages();
   workers.ready.then(function(registration) {
-    if (registration.waiting && workers.controller) {
-      registration.waiting.postMessage('take over');
-      newversion(registration);
-    }
+    if (registration.waiting && workers.controller) newversion(registration);
     registration.addEventListener('updatefound', function() {
       const worker = registration.installing;
       if (!worker) return;
@@ -658,6 +671,7 @@ function said(text) {
   if (dialogtext === '') page.said.textContent = text;
   remember();
   rescueanswered(text);
+  offertakeover();
 }
 
 // A question or dialog, with its answers, read in place of the message line
@@ -675,6 +689,7 @@ function ended(text) {
   // The screen is gone: the focus goes to what starts the program again.
   page.run.focus();
   store();
+  offertakeover();
 }
 
 async function start(args) {
