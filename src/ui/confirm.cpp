@@ -85,12 +85,22 @@ std::string plainwords(const char* text) {
 // The question with its answers, as a host repeats it.
 std::string spokenquestion(const char* question, const char* first, const char* second,
                            int hotkey) {
-    std::string text = plainwords(question) + " ";
-    if (hotkey > ' ' && hotkey < 0x7F)
-        text += plainwords(first) + ": press " + static_cast<char>(hotkey) + ". " +
-                plainwords(second) + ": any other key.";
-    else
-        text += "Click " + plainwords(first) + " or " + plainwords(second) + ".";
+    std::string text = plainwords(question);
+    if (hotkey > ' ' && hotkey < 0x7F) {
+        text += ' ';
+        text += plainwords(first);
+        text += ": press ";
+        text += static_cast<char>(hotkey);
+        text += ". ";
+        text += plainwords(second);
+        text += ": any other key.";
+    } else {
+        text += " Click ";
+        text += plainwords(first);
+        text += " or ";
+        text += plainwords(second);
+        text += '.';
+    }
     return text;
 }
 
