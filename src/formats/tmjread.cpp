@@ -32,41 +32,24 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+numberfield numbers(const jsonvalue& object) {
+    return [&object](const char* key, long fallback) { return number(object, key, fallback); };
+}
+
 int jsontilesetfields(const std::string& path, const jsonvalue& tileset, maptileset& set,
                       std::string& error) {
     set.name = textof(tileset, "name");
-    if (tileset.member("image") == nullptr) {
-        error = "the tileset " + quoted(set.name) +
-                " is a collection of separate pictures, not one picture of tiles";
-        return 0;
-    }
-    set.tilewidth = static_cast<int>(number(tileset, "tilewidth", -1));
-    set.tileheight = static_cast<int>(number(tileset, "tileheight", -1));
-    set.tilecount = static_cast<int>(number(tileset, "tilecount", 0));
-    set.columns = static_cast<int>(number(tileset, "columns", 0));
-    set.spacing = static_cast<int>(number(tileset, "spacing", 0));
-    set.margin = static_cast<int>(number(tileset, "margin", 0));
     const std::string source = textof(tileset, "image");
-    set.image = source.empty() ? "" : besides(path, source);
-    if (const jsonvalue* key = tileset.member("transparentcolor")) {
-        set.transparent = key->type == jsonvalue::string ? colourkey(key->text) : -1;
-        if (set.transparent < 0) {
-            error = "the tileset " + quoted(set.name) + "'s colour key \"" + key->text +
-                    "\" is not six hexadecimal digits";
-            return 0;
-        }
-    }
-    return checktileset(set, error);
+    // A key that is not a string has no text: it is refused as such.
+    const jsonvalue* key = tileset.member("transparentcolor");
+    return readtilesetfields(path, numbers(tileset),
+                             tileset.member("image") == nullptr ? nullptr : &source,
+                             key == nullptr ? nullptr : &key->text, set, error);
 }
 
 int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, maptileset& set,
                      std::string& error) {
-    const long firstgid = number(entry, "firstgid", 1);
-    if (firstgid < 1) {
-        error = "a tileset's firstgid is not a number from 1 on";
-        return 0;
-    }
-    set.firstgid = static_cast<std::uint32_t>(firstgid);
+    if (!readfirstgid(numbers(entry), set, error)) return 0;
     const std::string source = textof(entry, "source");
     if (!source.empty()) return readtilesetfile(besides(mappath, source), set, error);
     return jsontilesetfields(mappath, entry, set, error);
@@ -75,11 +58,7 @@ int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, maptile
 int layergids(const jsonvalue& layer, const tmxlevel& level, std::vector<std::uint32_t>& gids,
               std::string& error) {
     const std::string name = quoted(textof(layer, "name"));
-    if (number(layer, "width", level.columns) != level.columns ||
-        number(layer, "height", level.rows) != level.rows) {
-        error = "the layer " + name + " is not the map's size";
-        return 0;
-    }
+    if (!layerismapsize(numbers(layer), level, name, error)) return 0;
     if (layer.member("chunks") != nullptr) {
         error = "the layer is stored in chunks, as in an infinite map";
         return 0;
@@ -103,12 +82,7 @@ int layergids(const jsonvalue& layer, const tmxlevel& level, std::vector<std::ui
         }
         gids.push_back(static_cast<std::uint32_t>(cell.value));
     }
-    if (gids.size() != count) {
-        error = "the layer holds " + std::to_string(gids.size()) + " cells, not the " +
-                std::to_string(count) + " of its size";
-        return 0;
-    }
-    return 1;
+    return layerholds(gids, count, error);
 }
 
 // The tile layers in order, groups opened; other kinds named in left when
@@ -148,28 +122,11 @@ int readjsonmap(const std::string& path, const std::string& text, tmxlevel& leve
         error = "not a JSON map (it has no \"type\": \"map\")";
         return 0;
     }
-    const std::string orientation = textof(map, "orientation");
-    if (orientation != "orthogonal") {
-        error = "the map's orientation is \"" + orientation + "\", not orthogonal";
-        return 0;
-    }
     const jsonvalue* infinite = map.member("infinite");
-    if (infinite != nullptr && infinite->type == jsonvalue::boolean && infinite->truth) {
-        error = "the map is infinite";
+    if (!readmaphead(textof(map, "orientation"),
+                     infinite != nullptr && infinite->type == jsonvalue::boolean && infinite->truth,
+                     numbers(map), check, level, error))
         return 0;
-    }
-    level.columns = static_cast<int>(number(map, "width", -1));
-    level.rows = static_cast<int>(number(map, "height", -1));
-    level.tilewidth = static_cast<int>(number(map, "tilewidth", -1));
-    level.tileheight = static_cast<int>(number(map, "tileheight", -1));
-    if (level.columns <= 0 || level.rows <= 0 || level.tilewidth <= 0 || level.tileheight <= 0) {
-        error = "the map's width, height, tilewidth or tileheight is not a whole number above 0";
-        return 0;
-    }
-    if (const char* refusal = check(level.columns, level.rows)) {
-        error = refusal;
-        return 0;
-    }
     if (const jsonvalue* tilesets = map.member("tilesets")) {
         for (const jsonvalue& entry : tilesets->items) {
             level.tilesets.emplace_back();
@@ -178,12 +135,7 @@ int readjsonmap(const std::string& path, const std::string& text, tmxlevel& leve
     }
     std::vector<std::string> left;
     if (!jsonlayers(map, 1, level, left, error)) return 0;
-    if (!left.empty()) {
-        std::string names;
-        for (std::size_t i = 0; i < left.size(); ++i)
-            names += (i > 0 ? ", " : "") + left[i];
-        level.warnings.push_back("only tile layers are taken; left out: " + names);
-    }
+    warnleftout(left, level);
     return 1;
 }
 

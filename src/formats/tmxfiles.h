@@ -5,7 +5,9 @@
 #include "formats/tmxread.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 // The whole file, a UTF-8 byte order mark left out. 1, or 0 with the
 // reason in error.
@@ -35,6 +37,36 @@ int readtilesetfile(const std::string& path, maptileset& set, std::string& error
 // The checks every tileset gets once read: tile sizes and counts that are
 // whole numbers, a picture named. 1, or 0 with the reason.
 int checktileset(const maptileset& set, std::string& error);
+
+// A whole-number field of a map, tileset or layer, by its key: fallback
+// when there is none, -1 when it is not a number from 0 to 999999999.
+using numberfield = std::function<long(const char* key, long fallback)>;
+
+// The map's own fields, in either form: orthogonal, not infinite, its size
+// and tile size whole numbers above 0 (into level), then check asked with
+// its size. 1, or 0 with the reason in error.
+int readmaphead(const std::string& orientation, bool infinite, const numberfield& number,
+                const sizecheck& check, tmxlevel& level, std::string& error);
+
+// A tileset entry's firstgid, a whole number from 1 on (1 when it has none).
+int readfirstgid(const numberfield& number, maptileset& set, std::string& error);
+
+// A tileset's own fields (not firstgid) after its name: image is its
+// picture as the file names it (null for a collection of separate
+// pictures), key its colour key as written (null when it has none). Ends
+// with checktileset. 1, or 0 with the reason in error.
+int readtilesetfields(const std::string& path, const numberfield& number, const std::string* image,
+                      const std::string* key, maptileset& set, std::string& error);
+
+// 1 when the layer's width and height, where it gives them, are the map's.
+int layerismapsize(const numberfield& number, const tmxlevel& level, const std::string& name,
+                   std::string& error);
+
+// 1 when a layer's cells number count, else 0 with the reason.
+int layerholds(const std::vector<std::uint32_t>& gids, std::size_t count, std::string& error);
+
+// The warning that names the layers of other kinds, when there are some.
+void warnleftout(const std::vector<std::string>& left, tmxlevel& level);
 
 // The JSON forms: a map, and a tileset (firstgid kept).
 int readjsonmap(const std::string& path, const std::string& text, tmxlevel& level,

@@ -59,43 +59,23 @@ std::string quoted(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+numberfield numbers(const xmlelement& element) {
+    return [&element](const char* key, long fallback) { return number(element, key, fallback); };
+}
+
 // The tileset element's own fields (not firstgid).
 int xmltileset(const std::string& path, const xmlelement& tileset, maptileset& set,
                std::string& error) {
     set.name = textof(tileset, "name");
     const xmlelement* image = tileset.child("image");
-    if (image == nullptr) {
-        error = "the tileset " + quoted(set.name) +
-                " is a collection of separate pictures, not one picture of tiles";
-        return 0;
-    }
-    set.tilewidth = static_cast<int>(number(tileset, "tilewidth", -1));
-    set.tileheight = static_cast<int>(number(tileset, "tileheight", -1));
-    set.tilecount = static_cast<int>(number(tileset, "tilecount", 0));
-    set.columns = static_cast<int>(number(tileset, "columns", 0));
-    set.spacing = static_cast<int>(number(tileset, "spacing", 0));
-    set.margin = static_cast<int>(number(tileset, "margin", 0));
-    const std::string source = textof(*image, "source");
-    set.image = source.empty() ? "" : besides(path, source);
-    if (const std::string* trans = image->attribute("trans")) {
-        set.transparent = colourkey(*trans);
-        if (set.transparent < 0) {
-            error = "the tileset " + quoted(set.name) + "'s colour key \"" + *trans +
-                    "\" is not six hexadecimal digits";
-            return 0;
-        }
-    }
-    return checktileset(set, error);
+    const std::string source = image == nullptr ? "" : textof(*image, "source");
+    return readtilesetfields(path, numbers(tileset), image == nullptr ? nullptr : &source,
+                             image == nullptr ? nullptr : image->attribute("trans"), set, error);
 }
 
 int readtilesetentry(const std::string& mappath, const xmlelement& entry, maptileset& set,
                      std::string& error) {
-    const long firstgid = number(entry, "firstgid", 1);
-    if (firstgid < 1) {
-        error = "a tileset's firstgid is not a number from 1 on";
-        return 0;
-    }
-    set.firstgid = static_cast<std::uint32_t>(firstgid);
+    if (!readfirstgid(numbers(entry), set, error)) return 0;
     if (const std::string* source = entry.attribute("source"))
         return readtilesetfile(besides(mappath, *source), set, error);
     return xmltileset(mappath, entry, set, error);
@@ -122,11 +102,7 @@ void tilelayers(const xmlelement& element, int visible, std::vector<tmxlayer>& l
 int readlayer(const xmlelement& layer, const tmxlevel& level, std::vector<std::uint32_t>& gids,
               std::string& error) {
     const std::string name = quoted(textof(layer, "name"));
-    if (number(layer, "width", level.columns) != level.columns ||
-        number(layer, "height", level.rows) != level.rows) {
-        error = "the layer " + name + " is not the map's size";
-        return 0;
-    }
+    if (!layerismapsize(numbers(layer), level, name, error)) return 0;
     const xmlelement* data = layer.child("data");
     if (data == nullptr) {
         error = "the layer " + name + " has no data";
@@ -154,12 +130,7 @@ int readlayer(const xmlelement& layer, const tmxlevel& level, std::vector<std::u
                     " cells whose gid is not a number below 2^32";
             return 0;
         }
-        if (gids.size() != count) {
-            error = "the layer holds " + std::to_string(gids.size()) + " cells, not the " +
-                    std::to_string(count) + " of its size";
-            return 0;
-        }
-        return 1;
+        return layerholds(gids, count, error);
     }
     return decodelayer(data->text, *encoding, textof(*data, "compression"), count, gids, error);
 }
@@ -172,27 +143,9 @@ int readxmlmap(const std::string& path, const std::string& text, tmxlevel& level
         error = "not a TMX map (its root is <" + map.name + ">)";
         return 0;
     }
-    const std::string orientation = textof(map, "orientation");
-    if (orientation != "orthogonal") {
-        error = "the map's orientation is \"" + orientation + "\", not orthogonal";
+    if (!readmaphead(textof(map, "orientation"), textof(map, "infinite") == "1", numbers(map),
+                     check, level, error))
         return 0;
-    }
-    if (textof(map, "infinite") == "1") {
-        error = "the map is infinite";
-        return 0;
-    }
-    level.columns = static_cast<int>(number(map, "width", -1));
-    level.rows = static_cast<int>(number(map, "height", -1));
-    level.tilewidth = static_cast<int>(number(map, "tilewidth", -1));
-    level.tileheight = static_cast<int>(number(map, "tileheight", -1));
-    if (level.columns <= 0 || level.rows <= 0 || level.tilewidth <= 0 || level.tileheight <= 0) {
-        error = "the map's width, height, tilewidth or tileheight is not a whole number above 0";
-        return 0;
-    }
-    if (const char* refusal = check(level.columns, level.rows)) {
-        error = refusal;
-        return 0;
-    }
     for (const xmlelement& child : map.children) {
         if (child.name != "tileset") continue;
         level.tilesets.emplace_back();
@@ -205,12 +158,7 @@ int readxmlmap(const std::string& path, const std::string& text, tmxlevel& level
         if (!layersfit(level, i + 1, error) ||
             !readlayer(*elements[i], level, level.layers[i].gids, error))
             return 0;
-    if (!left.empty()) {
-        std::string names;
-        for (std::size_t i = 0; i < left.size(); ++i)
-            names += (i > 0 ? ", " : "") + left[i];
-        level.warnings.push_back("only tile layers are taken; left out: " + names);
-    }
+    warnleftout(left, level);
     return 1;
 }
 
@@ -291,6 +239,90 @@ int checktileset(const maptileset& set, std::string& error) {
         return 0;
     }
     return 1;
+}
+
+int readmaphead(const std::string& orientation, bool infinite, const numberfield& number,
+                const sizecheck& check, tmxlevel& level, std::string& error) {
+    if (orientation != "orthogonal") {
+        error = "the map's orientation is \"" + orientation + "\", not orthogonal";
+        return 0;
+    }
+    if (infinite) {
+        error = "the map is infinite";
+        return 0;
+    }
+    level.columns = static_cast<int>(number("width", -1));
+    level.rows = static_cast<int>(number("height", -1));
+    level.tilewidth = static_cast<int>(number("tilewidth", -1));
+    level.tileheight = static_cast<int>(number("tileheight", -1));
+    if (level.columns <= 0 || level.rows <= 0 || level.tilewidth <= 0 || level.tileheight <= 0) {
+        error = "the map's width, height, tilewidth or tileheight is not a whole number above 0";
+        return 0;
+    }
+    if (const char* refusal = check(level.columns, level.rows)) {
+        error = refusal;
+        return 0;
+    }
+    return 1;
+}
+
+int readfirstgid(const numberfield& number, maptileset& set, std::string& error) {
+    const long firstgid = number("firstgid", 1);
+    if (firstgid < 1) {
+        error = "a tileset's firstgid is not a number from 1 on";
+        return 0;
+    }
+    set.firstgid = static_cast<std::uint32_t>(firstgid);
+    return 1;
+}
+
+int readtilesetfields(const std::string& path, const numberfield& number, const std::string* image,
+                      const std::string* key, maptileset& set, std::string& error) {
+    if (image == nullptr) {
+        error = "the tileset " + quoted(set.name) +
+                " is a collection of separate pictures, not one picture of tiles";
+        return 0;
+    }
+    set.tilewidth = static_cast<int>(number("tilewidth", -1));
+    set.tileheight = static_cast<int>(number("tileheight", -1));
+    set.tilecount = static_cast<int>(number("tilecount", 0));
+    set.columns = static_cast<int>(number("columns", 0));
+    set.spacing = static_cast<int>(number("spacing", 0));
+    set.margin = static_cast<int>(number("margin", 0));
+    set.image = image->empty() ? "" : besides(path, *image);
+    if (key != nullptr) {
+        set.transparent = colourkey(*key);
+        if (set.transparent < 0) {
+            error = "the tileset " + quoted(set.name) + "'s colour key \"" + *key +
+                    "\" is not six hexadecimal digits";
+            return 0;
+        }
+    }
+    return checktileset(set, error);
+}
+
+int layerismapsize(const numberfield& number, const tmxlevel& level, const std::string& name,
+                   std::string& error) {
+    if (number("width", level.columns) == level.columns &&
+        number("height", level.rows) == level.rows)
+        return 1;
+    error = "the layer " + name + " is not the map's size";
+    return 0;
+}
+
+int layerholds(const std::vector<std::uint32_t>& gids, std::size_t count, std::string& error) {
+    if (gids.size() == count) return 1;
+    error = "the layer holds " + std::to_string(gids.size()) + " cells, not the " +
+            std::to_string(count) + " of its size";
+    return 0;
+}
+
+void warnleftout(const std::vector<std::string>& left, tmxlevel& level) {
+    if (left.empty()) return;
+    std::string names;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        names += (i > 0 ? ", " : "") + left[i];
+    level.warnings.push_back("only tile layers are taken; left out: " + names);
 }
 
 int readtmx(const std::string& path, tmxlevel& level, const sizecheck& check, std::string& error) {
