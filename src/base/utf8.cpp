@@ -66,6 +66,11 @@ std::string utf8text(char32_t letter) {
     return out;
 }
 
+void appendletter(std::string& out, char32_t letter) {
+    const std::string bytes = utf8text(letter);
+    out += bytes.empty() ? utf8text(REPLACEMENT_LETTER) : bytes;
+}
+
 std::string validutf8(std::string_view text) {
     std::string out;
     for (const char32_t letter : utf8letters(text))

@@ -13,6 +13,9 @@ inline constexpr char32_t REPLACEMENT_LETTER = 0xFFFD;
 std::u32string utf8letters(std::string_view text);
 // One letter in UTF-8; nothing for a surrogate or a value above 10FFFFh.
 std::string utf8text(char32_t letter);
+// One letter in UTF-8 onto out; REPLACEMENT_LETTER for a surrogate or a
+// value above 10FFFFh (a text's escape or reference to one).
+void appendletter(std::string& out, char32_t letter);
 // The text with every byte that is not UTF-8 as REPLACEMENT_LETTER.
 std::string validutf8(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "formats/json.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -85,24 +87,6 @@ class jsonparser {
         return 1;
     }
 
-    static void appendutf8(std::string& out, unsigned long code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | code >> 6);
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | code >> 12);
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | code >> 18);
-            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     int hex4(unsigned long& code) {
         if (at + 4 > text.size()) return fail("a cut-short \\u escape");
         code = 0;
@@ -145,7 +129,7 @@ class jsonparser {
                 if (!hex4(low)) return 0;
                 code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             }
-            appendutf8(out, code);
+            appendletter(out, static_cast<char32_t>(code));
         }
         if (at >= text.size()) return fail("a string without its closing quote");
         ++at;

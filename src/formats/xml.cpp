@@ -1,5 +1,7 @@
 #include "formats/xml.h"
 
+#include "base/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -87,24 +89,6 @@ class xmlparser {
         return text.substr(start, at - start);
     }
 
-    static void appendutf8(std::string& out, unsigned long code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | code >> 6);
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | code >> 12);
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | code >> 18);
-            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
     // The entity or character reference at at ("&..."), appended to out.
     int reference(std::string& out) {
         const std::size_t semicolon = text.find(';', at);
@@ -128,7 +112,7 @@ class xmlparser {
                     std::string::npos) {
                 const unsigned long code = std::stoul(digits, nullptr, hex ? 16 : 10);
                 if (code > 0 && code <= 0x10FFFF) {
-                    appendutf8(out, code);
+                    appendletter(out, static_cast<char32_t>(code));
                     return 1;
                 }
             }
