@@ -97,6 +97,37 @@ void record(int signal) {
     ::_exit(result == REPLACE_DONE ? 0 : 3);
 }
 
+// Replaces file with fresh in a child (pacedreplace), letting it go on
+// after each chunk and sending it c.signal once chunk at is written; a
+// child killed outright is paced no further. Its wait status in status.
+void pacedwrite(const signalcase& c, const fs::path& file, const bytes& fresh, int at,
+                int& status) {
+    int progress[2];
+    int go[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(progress[0]);
+        ::close(go[1]);
+        pacedreplace(c, file.string(), fresh, progress[1], go[0]);
+    }
+    ::close(progress[1]);
+    ::close(go[0]);
+    char step = 0;
+    for (int k = 0; ::read(progress[0], &step, 1) == 1; ++k) {
+        if (k == at) {
+            ::kill(child, c.signal);
+            if (c.signal == SIGKILL) break;
+        }
+        if (::write(go[1], &step, 1) != 1) break;
+    }
+    ::close(progress[0]);
+    ::close(go[1]);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+}
+
 bool temporaryleft(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().front() == '.') return true;
@@ -122,29 +153,8 @@ TEST_P(SignalDuringWrite, TheFileIsWholeUnderEveryNameAndNoTemporaryIsLeft) {
         const fs::path second = folder / "other.dat";
         writebytes(file, old);
         if (c.linked) fs::create_hard_link(file, second);
-
-        int progress[2];
-        int go[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        ASSERT_EQ(::pipe(go), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(progress[0]);
-            ::close(go[1]);
-            pacedreplace(c, file.string(), fresh, progress[1], go[0]);
-        }
-        ::close(progress[1]);
-        ::close(go[0]);
-        char step = 0;
-        for (int k = 0; ::read(progress[0], &step, 1) == 1; ++k) {
-            if (k == at) ::kill(child, c.signal);
-            if (::write(go[1], &step, 1) != 1) break;
-        }
-        ::close(progress[0]);
-        ::close(go[1]);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_NO_FATAL_FAILURE(pacedwrite(c, file, fresh, at, status));
 
         const bytes now = readbytes(file);
         const bool wrote = c.end == ending::written;
@@ -180,32 +190,8 @@ TEST(KillDuringWrite, TheOldContentsAreWholeInTheBackup) {
         const fs::path file = folder / "tiles.dat";
         writebytes(file, old);
         fs::create_hard_link(file, folder / "other.dat");
-
-        int progress[2];
-        int go[2];
-        ASSERT_EQ(::pipe(progress), 0);
-        ASSERT_EQ(::pipe(go), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(progress[0]);
-            ::close(go[1]);
-            pacedreplace(kill, file.string(), fresh, progress[1], go[0]);
-        }
-        ::close(progress[1]);
-        ::close(go[0]);
-        char step = 0;
-        for (int k = 0; ::read(progress[0], &step, 1) == 1; ++k) {
-            if (k == at) {
-                ::kill(child, SIGKILL);
-                break;
-            }
-            if (::write(go[1], &step, 1) != 1) break;
-        }
-        ::close(progress[0]);
-        ::close(go[1]);
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_NO_FATAL_FAILURE(pacedwrite(kill, file, fresh, at, status));
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         const bytes now = readbytes(file);
