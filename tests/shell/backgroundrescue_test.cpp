@@ -4,8 +4,8 @@
 #include "support/gate.h"
 #include "support/scenario.h"
 #include "support/screenpoints.h"
+#include "support/subprocess.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -41,17 +41,8 @@ void blankfile(const std::string& path) {
 // mosarix-script on dir/t.dat with the script; its pid.
 pid_t startscript(const std::string& dir, const std::string& script) {
     std::ofstream(dir + "/steps.txt") << script;
-    const std::string binary = std::string(MOSARIX_BINARY_DIR) + "/mosarix-script";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        ::execl(binary.c_str(), binary.c_str(), "steps.txt", "t.dat", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return child;
+    return testsupport::startquietly(
+        {std::string(MOSARIX_BINARY_DIR) + "/mosarix-script", "steps.txt", "t.dat"}, dir);
 }
 
 } // namespace

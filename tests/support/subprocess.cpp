@@ -37,6 +37,23 @@ std::string writetempfile(const std::string& text, const std::string& suffix) {
     return written == static_cast<ssize_t>(text.size()) ? path : "";
 }
 
+pid_t startquietly(const std::vector<std::string>& command, const std::string& workdir) {
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(workdir.c_str()) != 0) _exit(127);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
 ProcessResult runprocess(const std::vector<std::string>& command,
                          const std::vector<std::string>& environment, const std::string& workdir) {
     ProcessResult result;

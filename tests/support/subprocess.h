@@ -1,6 +1,8 @@
 // Running a built program as a user would, and collecting what it wrote.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,11 @@ struct ProcessResult {
 ProcessResult runprocess(const std::vector<std::string>& command,
                          const std::vector<std::string>& environment = {},
                          const std::string& workdir = "");
+
+// Starts command[0] with the arguments that follow in workdir, its output
+// thrown away, and returns at once: its pid, for the caller to signal and
+// wait for.
+pid_t startquietly(const std::vector<std::string>& command, const std::string& workdir);
 
 // A new file in the temporary directory holding text, removed when the
 // test's process ends; returns its path.

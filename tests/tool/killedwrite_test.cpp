@@ -4,7 +4,6 @@
 // it. A later run says the backup is there and leaves it.
 #include "tool/toolsupport.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,18 +17,7 @@ namespace {
 using namespace tooltest;
 
 pid_t startrender(const std::string& dir) {
-    const std::string binary = toolbinary();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        ::execl(binary.c_str(), binary.c_str(), "render", "t.dat", "o.png",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return child;
+    return testsupport::startquietly({toolbinary(), "render", "t.dat", "o.png"}, dir);
 }
 
 // o.png with the old contents and a second name, so that it is written in place.
