@@ -36,6 +36,25 @@ numberfield numbers(const jsonvalue& object) {
     return [&object](const char* key, long fallback) { return number(object, key, fallback); };
 }
 
+// The document in text, whose root is an object of the type ("map" or
+// "tileset"). 1, or 0 with the reason in error.
+int readjsonroot(const std::string& text, const char* type, jsonvalue& root, std::string& error) {
+    std::string problem;
+    if (!parsejson(text, root, problem)) {
+        error = "not well-formed JSON (" + problem + ")";
+        return 0;
+    }
+    if (root.type != jsonvalue::object || textof(root, "type") != type) {
+        error = "not a JSON ";
+        error += type;
+        error += " (it has no \"type\": \"";
+        error += type;
+        error += "\")";
+        return 0;
+    }
+    return 1;
+}
+
 int jsontilesetfields(const std::string& path, const jsonvalue& tileset, maptileset& set,
                       std::string& error) {
     set.name = textof(tileset, "name");
@@ -113,15 +132,7 @@ int jsonlayers(const jsonvalue& holder, int visible, tmxlevel& level,
 int readjsonmap(const std::string& path, const std::string& text, tmxlevel& level,
                 const sizecheck& check, std::string& error) {
     jsonvalue map;
-    std::string problem;
-    if (!parsejson(text, map, problem)) {
-        error = "not well-formed JSON (" + problem + ")";
-        return 0;
-    }
-    if (map.type != jsonvalue::object || textof(map, "type") != "map") {
-        error = "not a JSON map (it has no \"type\": \"map\")";
-        return 0;
-    }
+    if (!readjsonroot(text, "map", map, error)) return 0;
     const jsonvalue* infinite = map.member("infinite");
     if (!readmaphead(textof(map, "orientation"),
                      infinite != nullptr && infinite->type == jsonvalue::boolean && infinite->truth,
@@ -142,14 +153,6 @@ int readjsonmap(const std::string& path, const std::string& text, tmxlevel& leve
 int readjsontileset(const std::string& path, const std::string& text, maptileset& set,
                     std::string& error) {
     jsonvalue tileset;
-    std::string problem;
-    if (!parsejson(text, tileset, problem)) {
-        error = "not well-formed JSON (" + problem + ")";
-        return 0;
-    }
-    if (tileset.type != jsonvalue::object || textof(tileset, "type") != "tileset") {
-        error = "not a JSON tileset (it has no \"type\": \"tileset\")";
-        return 0;
-    }
+    if (!readjsonroot(text, "tileset", tileset, error)) return 0;
     return jsontilesetfields(path, tileset, set, error);
 }
