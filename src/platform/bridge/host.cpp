@@ -29,10 +29,26 @@ std::vector<std::string> dropping; // the files of a drop still under way
 bool idlepasses = false;
 bool wakeasked = false;
 std::chrono::steady_clock::time_point wakedue;
-std::string messagetext;
-bool messagechanged = false;
-std::string dialogtext;
-bool dialogchanged = false;
+// A text the host reads when it changes: set marks it new, take hands it
+// over once.
+struct changingtext {
+    std::string text;
+    bool changed = false;
+
+    void set(const std::string& to) {
+        text = to;
+        changed = true;
+    }
+    bool take(std::string& out) {
+        if (!changed) return false;
+        changed = false;
+        out = text;
+        return true;
+    }
+};
+
+changingtext message;
+changingtext dialog;
 bool spriteshown = true;
 bool textwanted = false;
 std::string (*titlesource)() = nullptr;
@@ -87,27 +103,19 @@ bool takeopenrequest(std::vector<std::string>& paths) {
 }
 
 void setmessagetext(const std::string& text) {
-    messagetext = text;
-    messagechanged = true;
+    message.set(text);
 }
 
 bool takemessagetext(std::string& text) {
-    if (!messagechanged) return false;
-    messagechanged = false;
-    text = messagetext;
-    return true;
+    return message.take(text);
 }
 
 void setdialogtext(const std::string& text) {
-    dialogtext = text;
-    dialogchanged = true;
+    dialog.set(text);
 }
 
 bool takedialogtext(std::string& text) {
-    if (!dialogchanged) return false;
-    dialogchanged = false;
-    text = dialogtext;
-    return true;
+    return dialog.take(text);
 }
 
 void settitlesource(std::string (*source)()) {
