@@ -456,6 +456,21 @@ async function twotabs(browser, url, downloads) {
 // A phone: touch only, 390 x 844. A finger draws with the defaults, two
 // never do; they pinch the zoom; File Name puts the focus in a text field
 // whose characters reach the program; on its side, the panel is beside.
+// A finger drawn across cells 1 to 6 of the Edit Tile's row: the screen
+// once the stroke shows, each of its cells checked white.
+async function strokerow(page, screen, row) {
+  await page.touchscreen.touchStart(...await screen.point(...editcell(1, row)));
+  for (let x = 2; x <= 6; ++x) {
+    await page.touchscreen.touchMove(...await screen.point(...editcell(x, row)));
+    await sleep(30);
+  }
+  await page.touchscreen.touchEnd();
+  await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
+  const stroke = await screen.shot();
+  for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
+  return stroke;
+}
+
 async function phone(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -472,15 +487,7 @@ async function phone(browser, url) {
   await until('the editor', () => screen.shows(...MENU, YELLOW));
 
   const row = 4;
-  await page.touchscreen.touchStart(...await screen.point(...editcell(1, row)));
-  for (let x = 2; x <= 6; ++x) {
-    await page.touchscreen.touchMove(...await screen.point(...editcell(x, row)));
-    await sleep(30);
-  }
-  await page.touchscreen.touchEnd();
-  await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
-  const stroke = await screen.shot();
-  for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
+  const stroke = await strokerow(page, screen, row);
   // Where the finger lifted, no pointer arrow (8 x 8 below its tip, over
   // the cells under the last one), and the screen has no focus frame.
   for (const x of [6, 7])
@@ -893,15 +900,7 @@ async function inputsandplaces(browser, url, downloads, datafile) {
   await page.click('input[name="touchbutton"][value="right"]');
   const row = 8;
   assert.deepEqual((await screen.shot()).at(...editcell(4, row)), BLACK);
-  await page.touchscreen.touchStart(...await screen.point(...editcell(1, row)));
-  for (let x = 2; x <= 6; ++x) {
-    await page.touchscreen.touchMove(...await screen.point(...editcell(x, row)));
-    await sleep(30);
-  }
-  await page.touchscreen.touchEnd();
-  await until('the stroke', () => screen.shows(...editcell(6, row), WHITE));
-  const stroke = await screen.shot();
-  for (let x = 1; x <= 6; ++x) assert.deepEqual(stroke.at(...editcell(x, row)), WHITE, 'cell ' + x);
+  const stroke = await strokerow(page, screen, row);
   assert.deepEqual(stroke.at(...editcell(8, row)), BLACK, 'past its end');
   await page.click('input[name="touchbutton"][value="left"]');
   const held = editcell(10, 10);
