@@ -604,10 +604,21 @@ async function updates(browser) {
     const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
     fs.writeFileSync(path.join(site, 'sw.js'), worker.replace(/mosarix-[0-9a-f]{16}/, 'mosarix-rebuilt0'));
     await page.evaluate(() => { window.samepage = true; });
+    // A second tab with nothing unsaved does not bring the new build in
+    // under the first one's dot.
+    const other = await context.newPage();
+    await other.goto(url);
+    await other.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    const oldcache = (await page.evaluate(() => caches.keys()))[0];
+    await page.bringToFront();
     await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.update()));
     await page.waitForSelector('#update:not([hidden])', {timeout: 10000});
+    await other.waitForFunction(() => !document.getElementById('update').hidden,
+                                {timeout: 10000, polling: 200});
     await sleep(1000);
     assert.equal(await page.evaluate(() => window.samepage), true, 'no reload by itself');
+    assert.ok((await page.evaluate(() => caches.keys())).includes(oldcache), 'the old build still in use');
+    await other.close();
     let asked = false;
     page.on('dialog', dialog => {
       asked = asked || dialog.type() === 'beforeunload';
