@@ -131,7 +131,8 @@ int readimportpictures(const std::vector<picturesource>& sources, const colourch
             all.height = all.width > 0 ? 1 : 0;
             const std::vector<rgbcolour> made = mediancut(all, madecolours, colourbits);
             std::vector<rgbcolour> entries(fixedcolours + made.size());
-            std::copy(made.begin(), made.end(), entries.begin() + fixedcolours);
+            for (std::size_t i = 0; i < made.size(); ++i)
+                entries[fixedcolours + i] = made[i];
             takepalette(entries);
         }
     }
