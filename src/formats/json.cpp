@@ -122,12 +122,18 @@ class jsonparser {
             if (e != 'u') return fail("an unknown escape in a string");
             unsigned long code = 0;
             if (!hex4(code)) return 0;
-            // A surrogate pair stands for one code point.
+            // A surrogate pair stands for one code point; a high surrogate
+            // followed by anything else stands alone, and what follows is
+            // read as itself.
             if (code >= 0xD800 && code < 0xDC00 && text.compare(at, 2, "\\u") == 0) {
+                const std::size_t next = at;
                 at += 2;
                 unsigned long low = 0;
                 if (!hex4(low)) return 0;
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                if (low >= 0xDC00 && low < 0xE000)
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                else
+                    at = next;
             }
             appendletter(out, static_cast<char32_t>(code));
         }

@@ -23,7 +23,10 @@ const escapecase cases[] = {
     {"\\udbff\\udfff", "&#x10FFFF;", "\xF4\x8F\xBF\xBF"}, // the last letter
     {"\\ud800", "&#xD800;", "\xEF\xBF\xBD"},              // a lone surrogate
     {"\\udfff.", "&#xDFFF;.", "\xEF\xBF\xBD."},           // a lone low surrogate
-    {"\\udbff\\ufffe", nullptr, "\xEF\xBF\xBD"},          // a pair past the last letter
+    {"\\ud800\\u0041", nullptr,
+     "\xEF\xBF\xBD"
+     "A"},                                                   // a high surrogate, then a letter
+    {"\\udbff\\ufffe", nullptr, "\xEF\xBF\xBD\xEF\xBF\xBE"}, // a high surrogate, then U+FFFE
 };
 
 TEST(Escapes, LettersReadAsUtf8AndNonLettersAsTheReplacement) {
