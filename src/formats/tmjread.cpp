@@ -1,69 +1,15 @@
 // Maps and tilesets in their JSON form, read into the same records as TMX.
-#include "formats/json.h"
 #include "formats/layerdata.h"
+#include "formats/tilesetread.h"
 #include "formats/tmxfiles.h"
 
 #include <cmath>
 
 namespace {
 
-// The whole number in the member; fallback when there is none. -1 when it
-// is not a number from 0 to 999999999.
-long number(const jsonvalue& object, const char* key, long fallback) {
-    const jsonvalue* value = object.member(key);
-    if (value == nullptr) return fallback;
-    if (value->type != jsonvalue::number || value->value < 0 || value->value > 999999999 ||
-        std::floor(value->value) != value->value)
-        return -1;
-    return static_cast<long>(value->value);
-}
-
-std::string textof(const jsonvalue& object, const char* key) {
-    const jsonvalue* value = object.member(key);
-    return value != nullptr && value->type == jsonvalue::string ? value->text : "";
-}
-
 int shows(const jsonvalue& object) {
     const jsonvalue* value = object.member("visible");
     return value == nullptr || value->type != jsonvalue::boolean || value->truth;
-}
-
-std::string quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
-numberfield numbers(const jsonvalue& object) {
-    return [&object](const char* key, long fallback) { return number(object, key, fallback); };
-}
-
-// The document in text, whose root is an object of the type ("map" or
-// "tileset"). 1, or 0 with the reason in error.
-int readjsonroot(const std::string& text, const char* type, jsonvalue& root, std::string& error) {
-    std::string problem;
-    if (!parsejson(text, root, problem)) {
-        error = "not well-formed JSON (" + problem + ")";
-        return 0;
-    }
-    if (root.type != jsonvalue::object || textof(root, "type") != type) {
-        error = "not a JSON ";
-        error += type;
-        error += " (it has no \"type\": \"";
-        error += type;
-        error += "\")";
-        return 0;
-    }
-    return 1;
-}
-
-int jsontilesetfields(const std::string& path, const jsonvalue& tileset, maptileset& set,
-                      std::string& error) {
-    set.name = textof(tileset, "name");
-    const std::string source = textof(tileset, "image");
-    // A key that is not a string has no text: it is refused as such.
-    const jsonvalue* key = tileset.member("transparentcolor");
-    return readtilesetfields(path, numbers(tileset),
-                             tileset.member("image") == nullptr ? nullptr : &source,
-                             key == nullptr ? nullptr : &key->text, set, error);
 }
 
 int jsontilesetentry(const std::string& mappath, const jsonvalue& entry, maptileset& set,
@@ -148,11 +94,4 @@ int readjsonmap(const std::string& path, const std::string& text, tmxlevel& leve
     if (!jsonlayers(map, 1, level, left, error)) return 0;
     warnleftout(left, level);
     return 1;
-}
-
-int readjsontileset(const std::string& path, const std::string& text, maptileset& set,
-                    std::string& error) {
-    jsonvalue tileset;
-    if (!readjsonroot(text, "tileset", tileset, error)) return 0;
-    return jsontilesetfields(path, tileset, set, error);
 }

@@ -27,11 +27,15 @@ int isjsontext(const std::string& text);
 // relative as a path from the working folder, seen from the file at path.
 std::string besides(const std::string& path, const std::string& relative);
 
+// The name in double quotes, as messages show it.
+std::string quoted(const std::string& name);
+
 // "ff00ff" or "#ff00ff" as 0xFF00FF; -1 when it is not six hexadecimal digits.
 long colourkey(const std::string& text);
 
 // The tileset file at path, TSX or JSON, into set (its firstgid kept).
-// 1, or 0 with the reason in error, which names the file.
+// 1, or 0 with the reason in error, which names the file. In
+// tilesetread.cpp, with the tileset readers of both forms.
 int readtilesetfile(const std::string& path, maptileset& set, std::string& error);
 
 // The checks every tileset gets once read: tile sizes and counts that are
@@ -68,7 +72,8 @@ int layerholds(const std::vector<std::uint32_t>& gids, std::size_t count, std::s
 // The warning that names the layers of other kinds, when there are some.
 void warnleftout(const std::vector<std::string>& left, tmxlevel& level);
 
-// The JSON forms: a map, and a tileset (firstgid kept).
+// The JSON forms: a map (tmjread.cpp), and a tileset, firstgid kept
+// (tilesetread.cpp).
 int readjsonmap(const std::string& path, const std::string& text, tmxlevel& level,
                 const sizecheck& check, std::string& error);
 int readjsontileset(const std::string& path, const std::string& text, maptileset& set,
