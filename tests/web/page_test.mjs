@@ -354,8 +354,13 @@ async function storagefailures(browser, url, downloads) {
     const upload = path.join(downloads, 'upload' + row + '.bin');
     fs.writeFileSync(upload, Buffer.alloc(1000, row));
     await (await page.$('#upload')).uploadFile(upload);
-    await page.waitForFunction(() => document.body.dataset.folder === 'unstored',
-                               {timeout: STOREFAILMS});
+    // The folder read 'unstored' since the save already: the upload's own
+    // store has given up only once the file is listed and it reads so again
+    // (listed and 'storing' come together). Mended earlier, that store may
+    // still be pending on the failing storage when the next save joins it.
+    await page.waitForFunction(n => document.body.dataset.folder === 'unstored' &&
+                                    document.querySelector('#files li[data-name="' + n + '"]'),
+                               {timeout: STOREFAILMS}, 'upload' + row + '.bin');
     await mend();
     step('storage ' + storage + ': the save reports "error during save" beside "could not be ' +
          'stored", the document stays modified, the program takes input');

@@ -180,6 +180,11 @@ function placerecord(fs, path, entry) {
 // nor a save of the program waits on it.
 function store() {
   if (!program) return Promise.resolve(true);
+  // This store takes every changed path: one still to come is not needed.
+  if (storetimer !== null) {
+    clearTimeout(storetimer);
+    storetimer = null;
+  }
   if (!holding) {
     document.body.dataset.folder = 'unstored';
     page.status.textContent = NOTHOLDING;
