@@ -175,12 +175,12 @@ def variable(statement):
     if not m:
         return None
     name = m.group(1)
-    spec = declarator[: m.start()]
-    words = re.findall(r"[\w:]+|[*&<>]", spec)
+    typepart = declarator[: m.start()]
+    words = re.findall(r"[\w:]+|[*&<>]", typepart)
     if "constexpr" in words:
         return None
-    if "*" in spec:
-        if re.search(r"\*\s*const\s*$", spec):
+    if "*" in typepart:
+        if re.search(r"\*\s*const\s*$", typepart):
             return None
     elif "const" in words:
         return None
