@@ -138,21 +138,10 @@ function writerecords(fs, paths) {
   }), false);
 }
 
-// The folder's records: {path: entry}, or null when storage does not answer.
+// The folder's records: {path: entry}, or null when storage does not answer
+// (read as the page's head reads them at start).
 function readrecords() {
-  if (!database) return Promise.resolve(null);
-  return bounded(new Promise(function(resolve, reject) {
-    const transaction = database.transaction([STORE], 'readonly');
-    const store = transaction.objectStore(STORE);
-    const keys = store.getAllKeys();
-    const values = store.getAll();
-    transaction.oncomplete = function() {
-      const records = {};
-      keys.result.forEach(function(key, i) { records[key] = values.result[i]; });
-      resolve(records);
-    };
-    transaction.onabort = function() { reject(transaction.error); };
-  }), null);
+  return bounded(early.readrecords(database), null);
 }
 
 // A record put in the folder as it was stored (folders first).
