@@ -62,29 +62,24 @@ echo "== fuzzing the data file, picture, map and palette readers =="
 fuzzdir="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzzdir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOSARIX_FUZZ=ON \
     -DMOSARIX_TESTS=OFF -DMOSARIX_BENCHMARKS=OFF >/dev/null
-cmake --build "$fuzzdir" --target loadfile_fuzz readpcx_fuzz xml_fuzz layerdata_fuzz tmx_fuzz \
-    palette_fuzz picture_fuzz -j"$jobs"
-corpus="$fuzzdir/corpus"
-mkdir -p "$corpus"
-ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/loadfile_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/loadfile.dict" -artifact_prefix="$fuzzdir/" "$corpus" "$root/fuzz/seeds"
-pcxcorpus="$fuzzdir/pcxcorpus"
-mkdir -p "$pcxcorpus"
-ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/readpcx_fuzz" -max_total_time=45 -timeout=10 -rss_limit_mb=2048 \
-    -dict="$root/fuzz/readpcx.dict" -artifact_prefix="$fuzzdir/pcx-" "$pcxcorpus" "$root/fuzz/pcxseeds"
-# The readers of other programs' files, each seeded with real files (and
-# given a dictionary of its formats' words where it has one) and run for a
-# short while.
-for reader in xml:xmlseeds:markup layerdata:layerseeds: tmx:tmxseeds:markup \
-    palette:paletteseeds:palette picture:pictureseeds:picture; do
-    IFS=: read -r target seeds dict <<<"$reader"
-    readercorpus="$fuzzdir/$target-corpus"
-    mkdir -p "$readercorpus"
+# Each target with its seeds of real files, its dictionary of its formats'
+# words ("" for none) and the seconds it runs: the data file and PCX readers
+# longer, the readers of other programs' files for a short while.
+fuzzers=(loadfile:seeds:loadfile:45 readpcx:pcxseeds:readpcx:45 xml:xmlseeds:markup:20
+         layerdata:layerseeds::20 tmx:tmxseeds:markup:20 palette:paletteseeds:palette:20
+         picture:pictureseeds:picture:20)
+targets=()
+for fuzzer in "${fuzzers[@]}"; do targets+=("${fuzzer%%:*}_fuzz"); done
+cmake --build "$fuzzdir" --target "${targets[@]}" -j"$jobs"
+for fuzzer in "${fuzzers[@]}"; do
+    IFS=: read -r target seeds dict seconds <<<"$fuzzer"
+    corpus="$fuzzdir/$target-corpus"
+    mkdir -p "$corpus"
     dictoption=()
     [[ -n "$dict" ]] && dictoption=(-dict="$root/fuzz/$dict.dict")
-    ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/${target}_fuzz" -max_total_time=20 -timeout=10 \
+    ASAN_OPTIONS=detect_leaks=1 "$fuzzdir/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 "${dictoption[@]}" -artifact_prefix="$fuzzdir/$target-" \
-        "$readercorpus" "$root/fuzz/$seeds"
+        "$corpus" "$root/fuzz/$seeds"
 done
 
 echo "== installing and packaging =="
