@@ -50,6 +50,14 @@ std::uint8_t makecode(std::uint8_t scancode) {
     return scancode;
 }
 
+// Appends a key to the buffer; false when it is full.
+bool push(const bufferedkey& key) {
+    if (buffer.count == CAPACITY) return false;
+    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = key;
+    ++buffer.count;
+    return true;
+}
+
 } // namespace
 
 bool keywaiting() {
@@ -74,10 +82,7 @@ std::uint8_t readchar() {
 }
 
 bool storekey(std::uint8_t character, std::uint8_t scancode) {
-    if (buffer.count == CAPACITY) return false;
-    buffer.keys[(buffer.head + buffer.count) % CAPACITY] = bufferedkey{character, scancode};
-    ++buffer.count;
-    return true;
+    return push(bufferedkey{character, scancode});
 }
 
 interceptfn setintercept(interceptfn handler) {
@@ -100,10 +105,8 @@ void hostkeydown(std::uint8_t character, std::uint8_t scancode) {
 }
 
 void hostletter(char32_t letter) {
-    if (letter < 0x80 || letter >= 0x8000 || buffer.count == CAPACITY) return;
-    buffer.keys[(buffer.head + buffer.count) % CAPACITY] =
-        bufferedkey{0, 0, static_cast<std::uint16_t>(letter)};
-    ++buffer.count;
+    if (letter < 0x80 || letter >= 0x8000) return;
+    push(bufferedkey{0, 0, static_cast<std::uint16_t>(letter)});
 }
 
 bool readletter(std::uint16_t& letter) {
