@@ -3,7 +3,6 @@
 #include "document/tempfile.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,13 +17,6 @@ namespace {
 constexpr const char* backupsuffix = ".backup";
 constexpr mode_t backupmode = 0600;
 constexpr std::size_t CHUNK = std::size_t{64} << 10;
-
-fs::path homefolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
-}
 
 bool copyrange(int from, int to, off_t start, off_t end, std::vector<char>& chunk) {
     while (start < end) {

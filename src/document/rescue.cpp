@@ -6,12 +6,10 @@
 #include "document/tempfile.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -51,13 +49,6 @@ void narrowaccess(int fd, const privacy& data) {
     const bool group =
         copy.st_gid == file.st_gid || ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) == 0;
     if (!group || !copyattributes(data.datafd, fd)) ::fchmod(fd, data.mode & ~groupbits);
-}
-
-fs::path homefolder() {
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
 }
 
 // A new file renamed onto path: whatever was at path (an earlier copy, or a

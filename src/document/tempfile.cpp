@@ -1,12 +1,14 @@
 #include "document/tempfile.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +67,13 @@ foldersyncs::~foldersyncs() {
     for (const fs::path& folder : waitingsyncs)
         syncnow(folder);
     waitingsyncs.clear();
+}
+
+fs::path homefolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
 }
 
 fs::path folderof(const fs::path& path) {

@@ -11,6 +11,10 @@
 // The folder that holds path ("." for a bare name).
 std::filesystem::path folderof(const std::filesystem::path& path);
 
+// The user's home folder ($HOME, else the password entry's); empty when
+// neither names one.
+std::filesystem::path homefolder();
+
 // Creates ".<target's name><tag>XXXXXX" in the target's folder with the mode,
 // the target's name cut short where the whole would be longer than the
 // folder takes; its descriptor and name, or -1 when the folder does not take it.
