@@ -56,14 +56,6 @@ bool copydata(int from, int to) {
 #endif
 }
 
-void syncfolderof(const fs::path& path) {
-    const int fd = ::open(folderof(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // A new file for the backup of path in folder: "<name>.backup", or a unique
 // name after it when an earlier backup keeps that one.
 int createbackup(const fs::path& folder, const fs::path& path, std::string& made) {
@@ -98,7 +90,7 @@ int makebackup(int fd, const fs::path& path, std::string& made) {
         const bool whole =
             copydata(fd, copy) && ::fsync(copy) == 0 && ::lseek(fd, 0, SEEK_SET) == 0;
         if (::close(copy) == 0 && whole) {
-            syncfolderof(made);
+            syncfoldernow(folderof(made));
             return 1;
         }
         ::unlink(made.c_str());
@@ -119,7 +111,7 @@ int restorebackup(const std::string& backup, int fd) {
 void dropbackup(std::string& backup) {
     if (backup.empty()) return;
     ::unlink(backup.c_str());
-    syncfolderof(backup);
+    syncfoldernow(folderof(backup));
     backup.clear();
 }
 

@@ -38,17 +38,9 @@ std::string shortened(const std::string& name, std::size_t longest, std::size_t 
 bool syncswait = false;
 std::vector<fs::path> waitingsyncs;
 
-void syncnow(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void syncfolder(const fs::path& folder) {
     if (!syncswait) {
-        syncnow(folder);
+        syncfoldernow(folder);
         return;
     }
     if (std::find(waitingsyncs.begin(), waitingsyncs.end(), folder) == waitingsyncs.end())
@@ -65,8 +57,16 @@ foldersyncs::~foldersyncs() {
     if (!outermost) return;
     syncswait = false;
     for (const fs::path& folder : waitingsyncs)
-        syncnow(folder);
+        syncfoldernow(folder);
     waitingsyncs.clear();
+}
+
+void syncfoldernow(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 fs::path homefolder() {

@@ -48,5 +48,9 @@ class foldersyncs {
     bool outermost = false;
 };
 
+// Syncs the folder at once, whether or not a foldersyncs lives: for a file
+// that must be on disk before what follows.
+void syncfoldernow(const std::filesystem::path& folder);
+
 // Closes the stream (if any) and removes the temporary file (if any).
 void discardtemporary(std::FILE* stream, std::string& temporary);
