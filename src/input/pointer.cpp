@@ -3,8 +3,6 @@
 #include "display/blit.h"
 #include "display/video.h"
 #include "input/input.h"
-#include "input/livestate.h"
-#include "input/pointerstate.h"
 #include "input/state.h"
 #include "platform/bridge/host.h"
 #include "platform/mouse/mousedriver.h"

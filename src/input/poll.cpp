@@ -1,6 +1,5 @@
 #include "base/screensize.h"
 #include "input/input.h"
-#include "input/livestate.h"
 #include "input/state.h"
 #include "platform/bridge/host.h"
 #include "platform/host/stop.h"

@@ -1,5 +1,4 @@
 #include "input/input.h"
-#include "input/livestate.h"
 #include "input/pointer.h"
 #include "input/state.h"
 #include "platform/keyboard/keyboard.h"
