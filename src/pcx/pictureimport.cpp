@@ -1,7 +1,7 @@
 #include "pcx/pictureimport.h"
 
 #include "base/geometry.h"
-#include "display/primitives.h"
+#include "display/blit.h"
 #include "display/video.h"
 #include "document/colourtransfer.h"
 #include "document/document.h"
@@ -72,9 +72,7 @@ indexedimage indicesof(anypicture& picture) {
 void drawpicture(const indexedimage& image) {
     const int page = display.drawpage;
     setdrawpage(PCX_PAGE);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            drawpixel(x, y, image.row(y)[x]);
+    putimage(image.pixels.data(), image.width, image.height, 0, 0);
     setdrawpage(page);
 }
 
