@@ -10,6 +10,7 @@
 #include "document/diskstate.h"
 #include "document/document.h"
 #include "document/filemessages.h"
+#include "document/filepath.h"
 #include "document/history.h"
 #include "document/historytexts.h"
 #include "document/overwrite.h"
@@ -18,10 +19,7 @@
 #include "document/tileimages.h"
 #include "ui/message.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -31,11 +29,7 @@ namespace {
 std::string lastfile;
 
 void remember(const char* name) {
-    char here[PATH_MAX];
-    if (name[0] == '/' || ::getcwd(here, sizeof here) == nullptr)
-        lastfile = name;
-    else
-        lastfile = std::string(here) + "/" + name;
+    lastfile = wholepath(name);
 }
 
 // An earlier save of the file was cut off and left the old contents in a

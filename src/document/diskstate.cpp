@@ -1,9 +1,9 @@
 #include "document/diskstate.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "document/filepath.h"
 
-#include <climits>
+#include <sys/stat.h>
+
 #include <string>
 
 namespace {
@@ -14,12 +14,6 @@ struct diskstate {
 };
 
 diskstate noted;
-
-std::string wholepath(const char* name) {
-    char here[PATH_MAX];
-    if (name[0] == '/' || ::getcwd(here, sizeof here) == nullptr) return name;
-    return std::string(here) + "/" + name;
-}
 
 bool same(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&

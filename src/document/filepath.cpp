@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+
 filepath splitpath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return {"", path};
@@ -24,4 +26,10 @@ bool namefits(const std::string& name) {
 
 int workin(const std::string& folder) {
     return folder.empty() || ::chdir(folder.c_str()) == 0 ? 1 : 0;
+}
+
+std::string wholepath(const char* name) {
+    char here[PATH_MAX];
+    if (name[0] == '/' || ::getcwd(here, sizeof here) == nullptr) return name;
+    return std::string(here) + "/" + name;
 }

@@ -19,3 +19,6 @@ bool namefits(const std::string& name);
 // Makes the folder the one relative names are read from (load, save,
 // export, import, the rescue copy); "" keeps the present one. 1 on success.
 int workin(const std::string& folder);
+// The name with the working folder before it, unless it starts at the root
+// (or the working folder cannot be told).
+std::string wholepath(const char* name);
